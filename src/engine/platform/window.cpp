@@ -1,0 +1,79 @@
+#include "engine/platform/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+namespace Engine {
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a display: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that draw nowhere; a visible window must not.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.hidden && (driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM") &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)";
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = std::string("this display offers no OpenGL ES 3: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(1);
+    std::unique_ptr<Window> result(new Window());
+    result->_window = window;
+    result->_context = context;
+    return result;
+}
+
+Window::~Window() {
+    if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+    if (_window) SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
+}
+
+int Window::Width() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(_window), &w, &h);
+    return w;
+}
+
+int Window::Height() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(_window), &w, &h);
+    return h;
+}
+
+bool Window::PumpEvents() {
+    SDL_Event event;
+    bool running = true;
+    while (SDL_PollEvent(&event))
+        if (event.type == SDL_QUIT) running = false;
+    return running;
+}
+
+void Window::Clear(float r, float g, float b) {
+    glViewport(0, 0, Width(), Height());
+    glClearColor(r, g, b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(_window)); }
+
+}  // namespace Engine
