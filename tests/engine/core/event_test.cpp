@@ -1,0 +1,81 @@
+#include "engine/core/event.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Engine {
+namespace {
+
+struct Listener : Lifetime {
+    std::string* trace;
+    char mark;
+    Event<int>* event = nullptr;
+    Listener(std::string& t, char m) : trace(&t), mark(m) {}
+    void On(int v) { *trace += std::string(1, mark) + std::to_string(v); }
+    void RemoveSelf(int v) {
+        On(v);
+        event->Remove(this, &Listener::RemoveSelf);
+    }
+    void Die() { Kill(); }
+};
+
+TEST(Event, CallsInOrderOverASnapshot) {
+    Event<int> event;
+    std::string trace;
+    Listener a(trace, 'a'), b(trace, 'b'), c(trace, 'c');
+    event.Add(&a, &Listener::On);
+    event.Add([&](int v) {
+        trace += "+";
+        event.Add(&c, &Listener::On);     // first heard by the next raise
+        event.Remove(&b, &Listener::On);  // still hears this raise
+    });
+    event.Add(&b, &Listener::On);
+    event.Invoke(1);
+    EXPECT_EQ(trace, "a1+b1");
+    trace.clear();
+    event.Invoke(2);
+    EXPECT_EQ(trace, "a2+c2");
+}
+
+TEST(Event, RemovesByIdentityAndOnce) {
+    Event<int> event;
+    std::string trace;
+    Listener a(trace, 'a');
+    a.event = &event;
+    event.AddOnce(&a, &Listener::On);
+    event.AddOnce(&a, &Listener::On);
+    event.Add(&a, &Listener::RemoveSelf);
+    event.Invoke(1);
+    event.Invoke(2);
+    EXPECT_EQ(trace, "a1a1a2");
+    event.Remove(&a, &Listener::On);
+    EXPECT_TRUE(event.IsEmpty());
+}
+
+TEST(Event, DropsHandlersWhoseOwnerDied) {
+    Event<int> event;
+    std::string trace;
+    Listener a(trace, 'a'), b(trace, 'b');
+    event.Add(&a, &Listener::On);
+    event.Add([&](int) { trace += "x"; }, &b);
+    a.Die();
+    b.Die();
+    event.Invoke(3);
+    EXPECT_EQ(trace, "");
+    EXPECT_EQ(event.Count(), 0u);
+}
+
+TEST(Event, ReentrantRaise) {
+    Event<int> event;
+    std::string trace;
+    event.Add([&](int v) {
+        trace += std::to_string(v);
+        if (v < 3) event.Invoke(v + 1);
+    });
+    event.Invoke(1);
+    EXPECT_EQ(trace, "123");
+}
+
+}  // namespace
+}  // namespace Engine
