@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <string_view>
+
+namespace Engine {
+
+/// A linear RGBA colour with components from 0 to 1.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+
+    /// "#RRGGBB" or "#RRGGBBAA" (the '#' is optional); anything else gives opaque white.
+    static Color Hex(std::string_view hex);
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    constexpr bool operator==(const Color&) const = default;
+    glm::u8vec4 ToBytes() const;
+    static Color Lerp(const Color& a, const Color& b, float t);
+
+    static constexpr Color White() { return {1, 1, 1, 1}; }
+    static constexpr Color Black() { return {0, 0, 0, 1}; }
+    static constexpr Color Clear() { return {0, 0, 0, 0}; }
+};
+
+}  // namespace Engine
