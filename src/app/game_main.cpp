@@ -1,38 +1,23 @@
 #include "app/game_main.h"
 
+#include "app/options.h"
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
 
-#include <CLI/CLI.hpp>
+#include <cstdio>
 
 namespace Cadenzo {
 
 int GameMain(int argc, char** argv) {
-    CLI::App cli{"Cadenzo: a rhythm game"};
-    std::string dataDir, settingsFile, size = "540x960";
-    bool keepLog = false;
-    cli.add_option("--data-dir", dataDir, "Folder for saves, caches and preferences");
-    cli.add_option("--settings", settingsFile, "Settings file (JSON)");
-    cli.add_option("--size", size, "Window size in pixels, WxH");
-    cli.add_flag("--log", keepLog, "Keep the log on after start-up");
-    cli.set_version_flag("--version", std::string("cadenzo ") + CADENZO_VERSION);
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return cli.exit(e);
-    } catch (const CLI::CallForVersion& e) {
-        return cli.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "cadenzo: %s\n", e.what());
-        return 2;
-    }
-    int width = 0, height = 0;
-    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 64 || height < 64) {
-        std::fprintf(stderr, "cadenzo: --size must look like 540x960\n");
-        return 2;
+    Options options;
+    std::string message;
+    switch (ParseOptions(argc, argv, false, options, message)) {
+        case OptionsResult::Exit: std::printf("%s\n", message.c_str()); return 0;
+        case OptionsResult::Error: std::fprintf(stderr, "cadenzo: %s\n", message.c_str()); return 2;
+        case OptionsResult::Run: break;
     }
     std::string error;
-    auto window = Engine::Window::Create({.width = width, .height = height}, error);
+    auto window = Engine::Window::Create({.width = options.width, .height = options.height}, error);
     if (!window) {
         std::fprintf(stderr, "cadenzo: %s\n", error.c_str());
         return 1;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Cadenzo {
+
+/// The command line of the game and of the test driver.
+struct Options {
+    std::string dataDir;       ///< saves, caches, preferences; empty: the user's data folder
+    std::string settingsFile;  ///< a JSON file of settings; empty: none
+    int width = 540, height = 960;
+    bool keepLog = false;
+    // The driver's own options.
+    int fps = 60;
+    std::optional<unsigned long long> seed;
+    std::string now;  ///< ISO-8601 start of the virtual clock; empty: the real time
+    double audioRate = 1.0;
+    std::string assetsOverride;
+};
+
+enum class OptionsResult { Run, Exit, Error };
+
+/// Parses `argv`. On Exit (help, version) or Error the message to print is in `message`; errors exit with code 2.
+OptionsResult ParseOptions(int argc, char** argv, bool driver, Options& options, std::string& message);
+
+}  // namespace Cadenzo
