@@ -12,9 +12,14 @@ int GameMain(int argc, char** argv) {
     Options options;
     std::string message;
     switch (ParseOptions(argc, argv, false, options, message)) {
-        case OptionsResult::Exit: std::printf("%s\n", message.c_str()); return 0;
-        case OptionsResult::Error: std::fprintf(stderr, "cadenzo: %s\n", message.c_str()); return 2;
-        case OptionsResult::Run: break;
+        case OptionsResult::Exit:
+            std::printf("%s\n", message.c_str());
+            return 0;
+        case OptionsResult::Error:
+            std::fprintf(stderr, "cadenzo: %s\n", message.c_str());
+            return 2;
+        case OptionsResult::Run:
+            break;
     }
     std::string error;
     auto window = Engine::Window::Create({.width = options.width, .height = options.height}, error);

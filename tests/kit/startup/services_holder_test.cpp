@@ -1,0 +1,134 @@
+#include "kit/startup/services_holder.h"
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace GameKit {
+namespace {
+
+/// A service whose job the test finishes by hand.
+class ManualService final : public ServiceInitBase {
+public:
+    float Progress() const override { return 0; }
+    std::vector<Engine::TaskSource<bool>> jobs;
+    std::vector<std::int64_t> startedAtStep;
+
+protected:
+    Engine::Task<bool> InitAsync() override {
+        jobs.emplace_back();
+        startedAtStep.push_back(Engine::Time::FrameCount());
+        return jobs.back().GetTask();
+    }
+};
+
+class RecordingHolder final : public ServicesHolder {
+public:
+    std::vector<std::string> reports;
+
+protected:
+    void OnAllServicesInited() override {
+        ServicesHolder::OnAllServicesInited();
+        reports.push_back("all");
+    }
+    void OnServiceError(const std::string& name) override {
+        ServicesHolder::OnServiceError(name);
+        reports.push_back("error " + name);
+    }
+    void OnServiceTimeOut() override {
+        ServicesHolder::OnServiceTimeOut();
+        reports.push_back("timeout");
+    }
+};
+
+struct Fixture : ::testing::Test {
+    Engine::Runtime runtime;
+    RecordingHolder* holder = nullptr;
+    std::vector<ManualService*> services;
+    std::function<void(Engine::LogLevel, std::string_view)> quiet = [](Engine::LogLevel, std::string_view) {};
+    Engine::Log::Sink previous;
+
+    void SetUp() override { previous = Engine::Log::SetSink(quiet); }
+    void TearDown() override { Engine::Log::SetSink(std::move(previous)); }
+
+    void Build(int count, bool silent = false) {
+        runtime.Scenes().Register("Start", [](Engine::Scene&) {});
+        runtime.Scenes().LoadSceneAsync("Start");
+        Frames(2);
+        auto& root = runtime.Scenes().ActiveScene()->CreateObject("Runner");
+        root.SetActive(false);
+        holder = &root.AddComponent<RecordingHolder>();
+        holder->timeOut = 5;
+        holder->timeOutToSilentCallback = silent;
+        for (int i = 0; i < count; ++i) {
+            auto& s = root.CreateChild("s" + std::to_string(i)).AddComponent<ManualService>();
+            s.SetServiceName("s" + std::to_string(i));
+            services.push_back(&s);
+        }
+        root.SetActive(true);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime.RunFrame(1.0 / 60);
+    }
+};
+
+TEST_F(Fixture, NoServicesReportsAllDoneAtOnce) {
+    Build(0);
+    holder->Init();
+    EXPECT_EQ(holder->reports, (std::vector<std::string>{"all"}));
+}
+
+TEST_F(Fixture, ServicesStartOneFrameApartAndWaitForTheirDependencies) {
+    Build(3);
+    services[2]->SetWaitForServices({services[0]});
+    holder->Init();
+    Frames(3);
+    ASSERT_EQ(services[0]->startedAtStep.size(), 1u);
+    ASSERT_EQ(services[1]->startedAtStep.size(), 1u);
+    EXPECT_EQ(services[1]->startedAtStep[0] - services[0]->startedAtStep[0], 1);
+    EXPECT_TRUE(services[2]->startedAtStep.empty());  // waits for s0
+    services[0]->jobs[0].TrySetResult(true);
+    Frames(10);
+    EXPECT_EQ(services[2]->startedAtStep.size(), 1u);
+    services[1]->jobs[0].TrySetResult(true);
+    services[2]->jobs[0].TrySetResult(true);
+    Frames(20);
+    EXPECT_EQ(holder->reports, (std::vector<std::string>{"all"}));
+}
+
+TEST_F(Fixture, AnErrorStopsTheChecksAndRetryRestartsWhatIsNotDone) {
+    Build(2);
+    holder->Init();
+    Frames(2);
+    services[0]->jobs[0].TrySetResult(true);
+    services[1]->jobs[0].TrySetResult(false);
+    Frames(30);
+    EXPECT_EQ(holder->reports, (std::vector<std::string>{"error s1"}));
+    holder->Retry();
+    Frames(2);
+    EXPECT_EQ(services[0]->jobs.size(), 1u);  // DONE is never restarted
+    ASSERT_EQ(services[1]->jobs.size(), 2u);
+    services[1]->jobs[1].TrySetResult(true);
+    Frames(20);
+    EXPECT_EQ(holder->reports, (std::vector<std::string>{"error s1", "all"}));
+}
+
+TEST_F(Fixture, ATimeOutWithTheSilentSwitchHoldsBackAllDoneUntilANewPass) {
+    Build(1, true);
+    holder->Init();
+    Frames(6 * 60);
+    EXPECT_EQ(holder->reports, (std::vector<std::string>{"timeout"}));
+    services[0]->jobs[0].TrySetResult(true);
+    Frames(60);
+    EXPECT_EQ(holder->reports, (std::vector<std::string>{"timeout"}));
+    holder->Retry();
+    Frames(20);
+    EXPECT_EQ(holder->reports, (std::vector<std::string>{"timeout", "all"}));
+}
+
+}  // namespace
+}  // namespace GameKit
