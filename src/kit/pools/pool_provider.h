@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/core/life.h"
+#include "engine/core/log.h"
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+namespace Orvak::Kit::GamePool {
+
+/// Keeps every item it made and the free ones. Get, release and membership are constant time and allocate
+/// nothing once the pool has grown to its working size.
+template <class T>
+class PoolProviderT final {
+public:
+    using Create = std::function<T*()>;
+    using Action = std::function<void(T&)>;
+
+    PoolProviderT(Create createFunc, Action actionOnGet, Action actionOnRelease, Action actionOnDestroy)
+        : m_CreateFunc(std::move(createFunc)),
+          m_ActionOnGet(std::move(actionOnGet)),
+          m_ActionOnRelease(std::move(actionOnRelease)),
+          m_ActionOnDestroy(std::move(actionOnDestroy)) {}
+
+    /// Items made or handed out by this provider (an item released into it from elsewhere joins when handed out).
+    int Count() const { return _members; }
+
+    /// Makes items until the pool holds `capacity` in all. Stops at the first creation that fails.
+    void WarmUp(int capacity) {
+        while (Count() < capacity) {
+            T* item = m_CreateFunc ? m_CreateFunc() : nullptr;
+            if (!item) {
+                Engine::Log::Error("PoolProvider [WarmUp] || item GET is NULL");
+                return;
+            }
+            Join(Track(*item));
+            Release(item);
+        }
+    }
+
+    T* Get() {
+        T* item = nullptr;
+        while (!_free.empty() && !item) {
+            T* candidate = _free.back();
+            _free.pop_back();
+            auto it = _all.find(candidate);
+            if (it != _all.end()) it->second.free = false;
+            item = candidate;
+        }
+        if (!item && m_CreateFunc) item = m_CreateFunc();
+        if (item && IsGone(item)) item = nullptr;
+        if (item && m_ActionOnGet) m_ActionOnGet(*item);
+        if (!item || IsGone(item)) {
+            Engine::Log::Error("PoolProvider [Get] || item GET is NULL");
+            return nullptr;
+        }
+        Slot& slot = Track(*item);
+        slot.free = false;
+        Join(slot);
+        return item;
+    }
+
+    bool Contains(T* item) const {
+        auto it = item ? _all.find(item) : _all.end();
+        return it != _all.end() && it->second.member;
+    }
+
+    void Release(T* item) {
+        if (!item || IsGone(item)) {
+            Engine::Log::Warning("PoolProvider [Release] || item is NULL");
+            return;
+        }
+        MarkFree(*item);
+        if (m_ActionOnRelease) m_ActionOnRelease(*item);
+    }
+
+    void ReleaseAll() {
+        for (auto& [item, slot] : _all) {
+            if (!slot.member) continue;
+            if (!slot.handle) {
+                Engine::Log::Warning("PoolProvider [ReleaseAll] || item is NULL");
+                continue;
+            }
+            MarkFree(*item);
+            if (m_ActionOnRelease) m_ActionOnRelease(*item);
+        }
+    }
+
+    void Clear() {
+        auto all = std::move(_all);
+        _all.clear();
+        _free.clear();
+        _members = 0;
+        for (auto& [item, slot] : all)
+            if (m_ActionOnDestroy && slot.member && slot.handle) m_ActionOnDestroy(*item);
+    }
+
+private:
+    struct Slot {
+        Engine::Handle<T> handle;
+        bool free = false;
+        bool member = false;
+    };
+    void Join(Slot& slot) {
+        if (slot.member) return;
+        slot.member = true;
+        ++_members;
+    }
+    bool IsGone(T* item) const {
+        auto it = _all.find(item);
+        if (it != _all.end()) return !it->second.handle;
+        return !item->IsAlive();
+    }
+    Slot& Track(T& item) {
+        auto [it, added] = _all.try_emplace(&item);
+        if (added) it->second.handle = Engine::Handle<T>(item);
+        return it->second;
+    }
+    void MarkFree(T& item) {
+        Slot& slot = Track(item);
+        if (slot.free) return;
+        slot.free = true;
+        _free.push_back(&item);
+    }
+
+    std::unordered_map<T*, Slot> _all;
+    std::vector<T*> _free;
+    int _members = 0;
+    Create m_CreateFunc;
+    Action m_ActionOnGet, m_ActionOnRelease, m_ActionOnDestroy;
+};
+
+}  // namespace Orvak::Kit::GamePool
