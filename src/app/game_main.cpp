@@ -1,8 +1,10 @@
 #include "app/game_main.h"
 
+#include "app/game_host.h"
 #include "app/options.h"
 #include "engine/core/log.h"
-#include "engine/platform/window.h"
+
+#include <chrono>
 
 #include <cstdio>
 
@@ -21,16 +23,21 @@ int GameMain(int argc, char** argv) {
         case OptionsResult::Run:
             break;
     }
+    GameHost host(options, GameHost::Mode::Window);
     std::string error;
-    auto window = Engine::Window::Create({.width = options.width, .height = options.height}, error);
-    if (!window) {
+    if (!host.Start(error)) {
         std::fprintf(stderr, "cadenzo: %s\n", error.c_str());
         return 1;
     }
-    while (window->PumpEvents()) {
-        window->Clear(0x0E / 255.f, 0x0B / 255.f, 0x26 / 255.f);
-        window->Present();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (;;) {
+        const auto now = Clock::now();
+        const double seconds = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (!host.RunFrame(seconds)) break;
     }
+    host.Quit();
     return 0;
 }
 

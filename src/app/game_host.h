@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/options.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Runtime;
+class Window;
+}  // namespace Engine
+
+namespace Cadenzo {
+
+/// The whole game: the engine's frame loop with its systems, the scenes and the start-up, in a visible window
+/// driven by the real clock (the game) or off screen on a virtual clock (the test driver).
+class GameHost final {
+public:
+    enum class Mode { Window, Offscreen };
+
+    GameHost(Options options, Mode mode);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    /// Opens the window and starts the game. False with a message in `error` when it cannot.
+    bool Start(std::string& error);
+    /// One drawn frame that lasted `seconds`. False once the game asked to quit.
+    bool RunFrame(double seconds);
+    /// Sends the pause notice, as minimising or quitting does, and tears the game down.
+    void Quit();
+
+    Engine::Runtime& Runtime() { return *_runtime; }
+    Engine::Window* Window() { return _window.get(); }
+    const Options& GetOptions() const { return _options; }
+
+private:
+    Options _options;
+    Mode _mode;
+    std::unique_ptr<Engine::Runtime> _runtime;
+    std::unique_ptr<Engine::Window> _window;
+    bool _quit = false;
+};
+
+}  // namespace Cadenzo

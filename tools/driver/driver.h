@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/game_host.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Cadenzo {
+
+/// Runs the game off screen on a virtual clock and carries out one command a line. Each command is answered by
+/// one JSON line: {"ok":true,...} or {"ok":false,"error":"..."}.
+class Driver final {
+public:
+    explicit Driver(GameHost& host);
+
+    /// Carries out one command line and returns its answer.
+    std::string Execute(const std::string& line);
+    bool AnyFailed() const { return _failed; }
+
+private:
+    using Words = std::vector<std::string>;
+    struct Command {
+        int minWords;
+        std::function<std::string(const Words&)> run;  ///< returns the answer's members after "ok":true
+    };
+
+    void Frames(double seconds);
+    void OneFrame(double seconds);
+
+    GameHost& _host;
+    double _frame;
+    std::map<std::string, Command> _commands;
+    bool _failed = false;
+};
+
+/// Thrown by a command that cannot be carried out; its text is the answer's error.
+struct CommandError {
+    std::string message;
+};
+
+}  // namespace Cadenzo
