@@ -134,7 +134,9 @@ IoStatus WriteAtomicRaw(const FileSystem::Path& file, const char* data, std::siz
         return IoStatus::Fail(Describe("replace", file, error));
     }
     // The new content is in place; a failure here means it may not survive a power cut, which the caller hears of.
-    return SyncFolder(folder);
+    if (IoStatus synced = SyncFolder(folder); !synced)
+        return IoStatus::Fail(fmt::format("{} was written but may not be on disk: {}", file.string(), synced.Error()));
+    return IoStatus::Ok();
 }
 
 template <class Container>
