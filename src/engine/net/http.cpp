@@ -295,16 +295,19 @@ private:
         response.lastModified = response.headers.Get("Last-Modified").value_or("");
         if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             response.error = fmt::format("the answer is larger than {} bytes", transfer.maxBytes);
+            response.body.clear();
         } else if (result != CURLE_OK) {
+            // A body cut short is no body.
+            response.body.clear();
             std::string detail = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(result);
             while (!detail.empty() && detail.back() == '\n') detail.pop_back();
             response.error = Scrub(std::move(detail), transfer.url);
         } else if ((status >= 200 && status < 300) || status == 304) {
             response.ok = true;
         } else {
+            // The body stays: an error page or message can tell the caller more.
             response.error = fmt::format("the server answered {}", status);
         }
-        if (!response.ok) response.body.clear();
     }
 
     void Deliver(Finished finished) {

@@ -50,6 +50,7 @@ struct HttpResponse {
     int status = 0;
     /// Why it failed; empty on success. Never holds the URL's query.
     std::string error;
+    /// Empty when the transfer failed; kept for an error status (the server's error page).
     std::vector<std::uint8_t> body;
     HttpHeaders headers;
     /// The Last-Modified header as sent (for a file, its modification time in the same form); empty if none.
