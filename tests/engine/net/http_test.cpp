@@ -304,3 +304,48 @@ TEST_F(HttpTest, QueriesNeverReachTheLogOrTheErrors) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A server whose certificate no authority signed must be refused: verification is never turned off.
+TEST(HttpTls, AnUntrustedCertificateIsRefused) {
+    const auto folder = std::filesystem::temp_directory_path() / ("cadenzo-tls-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string cert = (folder / "cert.pem").string(), key = (folder / "key.pem").string();
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+        "subjectAltName=IP:127.0.0.1 -keyout '" +
+        key + "' -out '" + cert + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) {
+        std::filesystem::remove_all(folder);
+        GTEST_SKIP() << "no openssl program to make a certificate";
+    }
+    httplib::SSLServer server(cert.c_str(), key.c_str());
+    server.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+
+    Scheduler scheduler;
+    scheduler.MakeCurrent();
+    Task<HttpResponse> request = Http::Get("https://127.0.0.1:" + std::to_string(port) + "/", 10);
+    for (int i = 0; i < 8000 && !request.IsCompleted(); ++i) {
+        Http::Pump();
+        scheduler.BeginStep(1.0 / 60, 1.0 / 60);
+        scheduler.RunContinuations();
+        scheduler.RunEndOfStep();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    server.stop();
+    thread.join();
+    Http::Shutdown();
+    std::filesystem::remove_all(folder);
+
+    ASSERT_TRUE(request.IsCompleted());
+    EXPECT_FALSE(request.Result().ok);
+    EXPECT_TRUE(request.Result().body.empty());
+    EXPECT_NE(std::string::npos, request.Result().error.find("certificate")) << request.Result().error;
+}
+
+}  // namespace
+}  // namespace Engine
