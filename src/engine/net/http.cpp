@@ -1,0 +1,478 @@
+#include "engine/net/http.h"
+
+#include "engine/core/log.h"
+#include "engine/net/url.h"
+#include "engine/platform/file_system.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
+
+namespace Engine {
+
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+/// Removes queries and credentials from every URL inside a failure text, and the request's own query wherever it
+/// appears.
+std::string Scrub(std::string text, std::string_view requestUrl) {
+    const std::size_t question = requestUrl.find('?');
+    if (question != std::string_view::npos && question + 1 < requestUrl.size()) {
+        const std::string query(requestUrl.substr(question + 1));
+        for (std::size_t at; (at = text.find(query)) != std::string::npos;) text.replace(at, query.size(), "...");
+    }
+    for (std::size_t at = text.find("://"); at != std::string::npos; at = text.find("://", at + 3)) {
+        std::size_t start = at;
+        while (start > 0 && std::isalnum(static_cast<unsigned char>(text[start - 1]))) --start;
+        std::size_t end = at;
+        while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) && text[end] != '"' &&
+               text[end] != '\'')
+            ++end;
+        const std::string redacted = RedactUrl(std::string_view(text).substr(start, end - start));
+        text.replace(start, end - start, redacted);
+        at = start + redacted.size() - 3;
+    }
+    return text;
+}
+
+/// One request as the transfer thread sees it.
+struct Job {
+    std::uint64_t id = 0;
+    HttpRequest request;
+};
+
+struct Finished {
+    std::uint64_t id = 0;
+    HttpResponse response;
+};
+
+/// A curl transfer in flight.
+struct Transfer {
+    std::uint64_t id = 0;
+    std::string url;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    HttpResponse response;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headerList) curl_slist_free_all(headerList);
+    }
+};
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer.response.body.size() + bytes > transfer.maxBytes) {
+        transfer.tooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    transfer.response.body.insert(transfer.response.body.end(), data, data + bytes);
+    return bytes;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    const std::string_view line(data, bytes);
+    if (line.substr(0, 5) == "HTTP/") {
+        // A new answer in a chain of redirects: only the last one's headers are kept.
+        transfer.response.headers.Clear();
+    } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+        transfer.response.headers.Add(std::string(Trim(line.substr(0, colon))),
+                                      std::string(Trim(line.substr(colon + 1))));
+    }
+    return bytes;
+}
+
+long Milliseconds(double seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) return 30000;
+    return std::max(1L, static_cast<long>(std::min(seconds, 24.0 * 3600) * 1000));
+}
+
+HttpResponse Failure(std::string error) {
+    HttpResponse response;
+    response.error = std::move(error);
+    return response;
+}
+
+HttpResponse ReadFileUrl(const HttpRequest& request) {
+    const std::optional<std::string> path = FileUrlPath(request.url);
+    if (!path) return Failure("not a local file address");
+    struct stat info{};
+    if (::stat(path->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        HttpResponse response = Failure("no such file");
+        response.status = 404;
+        return response;
+    }
+    HttpResponse response;
+    response.lastModifiedTime = info.st_mtime;
+    response.lastModified = HttpDate(info.st_mtime);
+    response.headers.Add("Last-Modified", response.lastModified);
+    response.headers.Add("Content-Length", std::to_string(info.st_size));
+    if (request.ifModifiedSince && info.st_mtime <= *request.ifModifiedSince) {
+        response.ok = true;
+        response.status = 304;
+        return response;
+    }
+    if (request.method == HttpRequest::Method::Get) {
+        if (static_cast<std::uint64_t>(info.st_size) > request.maxBodyBytes)
+            return Failure(fmt::format("the answer is larger than {} bytes", request.maxBodyBytes));
+        auto bytes = FileSystem::ReadBytes(*path);
+        if (!bytes) return Failure("the file cannot be read");
+        response.body = std::move(*bytes);
+    }
+    response.ok = true;
+    response.status = 200;
+    return response;
+}
+
+/// The transfer thread: runs every curl transfer and reads file:// requests, hands results back through a queue.
+class Client final {
+public:
+    Client() {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        _multi = curl_multi_init();
+        curl_multi_setopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, 8L);
+        curl_multi_setopt(_multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 16L);
+        _thread = std::thread([this] { Run(); });
+    }
+    ~Client() {
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+        }
+        curl_multi_wakeup(_multi);
+        _thread.join();
+        curl_multi_cleanup(_multi);
+    }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    void Submit(Job job) {
+        {
+            std::lock_guard lock(_mutex);
+            _incoming.push_back(std::move(job));
+        }
+        curl_multi_wakeup(_multi);
+    }
+    void Abort(std::uint64_t id) {
+        {
+            std::lock_guard lock(_mutex);
+            _aborts.push_back(id);
+        }
+        curl_multi_wakeup(_multi);
+    }
+    std::vector<Finished> TakeFinished() {
+        std::lock_guard lock(_mutex);
+        return std::exchange(_finished, {});
+    }
+
+private:
+    void Run() {
+        std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
+        for (;;) {
+            std::vector<Job> incoming;
+            std::vector<std::uint64_t> aborts;
+            {
+                std::lock_guard lock(_mutex);
+                if (_stop) break;
+                incoming.swap(_incoming);
+                aborts.swap(_aborts);
+            }
+            for (Job& job : incoming) {
+                if (UrlScheme(job.request.url) == "file") {
+                    Deliver({job.id, ReadFileUrl(job.request)});
+                    continue;
+                }
+                auto transfer = Start(job);
+                if (!transfer) continue;
+                curl_multi_add_handle(_multi, transfer->easy);
+                transfers.emplace(job.id, std::move(transfer));
+            }
+            for (std::uint64_t id : aborts) {
+                auto it = transfers.find(id);
+                if (it == transfers.end()) continue;
+                curl_multi_remove_handle(_multi, it->second->easy);
+                transfers.erase(it);
+            }
+            int running = 0;
+            curl_multi_perform(_multi, &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                Transfer* done = nullptr;
+                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
+                const CURLcode result = message->data.result;
+                curl_multi_remove_handle(_multi, message->easy_handle);
+                if (!done) continue;
+                Finish(*done, result);
+                Deliver({done->id, std::move(done->response)});
+                transfers.erase(done->id);
+            }
+            curl_multi_poll(_multi, nullptr, 0, 200, nullptr);
+        }
+        for (auto& [id, transfer] : transfers) curl_multi_remove_handle(_multi, transfer->easy);
+    }
+
+    std::unique_ptr<Transfer> Start(const Job& job) {
+        const HttpRequest& request = job.request;
+        auto transfer = std::make_unique<Transfer>();
+        transfer->id = job.id;
+        transfer->url = request.url;
+        transfer->maxBytes = request.maxBodyBytes;
+        transfer->easy = curl_easy_init();
+        if (!transfer->easy) {
+            Deliver({job.id, Failure("the transfer could not be set up")});
+            return nullptr;
+        }
+        CURL* easy = transfer->easy;
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // Only the web: a redirect must not lead to a local file or another protocol.
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        const long timeout = Milliseconds(request.timeoutSeconds);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeout, 15000L));
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Cadenzo");
+        curl_easy_setopt(easy, CURLOPT_FILETIME, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+        if (request.method == HttpRequest::Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        for (const auto& [name, value] : request.headers)
+            transfer->headerList = curl_slist_append(transfer->headerList, (name + ": " + value).c_str());
+        if (request.ifModifiedSince)
+            transfer->headerList = curl_slist_append(
+                transfer->headerList, ("If-Modified-Since: " + HttpDate(*request.ifModifiedSince)).c_str());
+        if (transfer->headerList) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+        return transfer;
+    }
+
+    static void Finish(Transfer& transfer, CURLcode result) {
+        HttpResponse& response = transfer.response;
+        long status = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        curl_off_t fileTime = -1;
+        if (curl_easy_getinfo(transfer.easy, CURLINFO_FILETIME_T, &fileTime) == CURLE_OK && fileTime >= 0)
+            response.lastModifiedTime = static_cast<std::time_t>(fileTime);
+        response.lastModified = response.headers.Get("Last-Modified").value_or("");
+        if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            response.error = fmt::format("the answer is larger than {} bytes", transfer.maxBytes);
+            response.body.clear();
+        } else if (result != CURLE_OK) {
+            // A body cut short is no body.
+            response.body.clear();
+            std::string detail = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(result);
+            while (!detail.empty() && detail.back() == '\n') detail.pop_back();
+            response.error = Scrub(std::move(detail), transfer.url);
+        } else if ((status >= 200 && status < 300) || status == 304) {
+            response.ok = true;
+        } else {
+            // The body stays: an error page or message can tell the caller more.
+            response.error = fmt::format("the server answered {}", status);
+        }
+    }
+
+    void Deliver(Finished finished) {
+        std::lock_guard lock(_mutex);
+        _finished.push_back(std::move(finished));
+    }
+
+    CURLM* _multi = nullptr;
+    std::thread _thread;
+    std::mutex _mutex;
+    bool _stop = false;
+    std::vector<Job> _incoming;
+    std::vector<std::uint64_t> _aborts;
+    std::vector<Finished> _finished;
+};
+
+/// The main thread's side of a request.
+struct Pending {
+    TaskSource<HttpResponse> source;
+    std::uint64_t askedAtPump = 0;
+    CancellationToken token;
+    std::uint64_t registration = 0;
+    bool cancelled = false;
+    std::string method;
+    std::string redactedUrl;
+    std::optional<HttpResponse> response;
+};
+
+struct HttpState {
+    std::unique_ptr<Client> client;
+    std::map<std::uint64_t, Pending> pending;
+    std::uint64_t nextId = 1;
+    std::uint64_t pumps = 0;
+    bool pumping = false;
+};
+
+HttpState& State() {
+    static HttpState state;
+    return state;
+}
+
+Client& TheClient() {
+    HttpState& state = State();
+    if (!state.client) state.client = std::make_unique<Client>();
+    return *state.client;
+}
+
+void CancelRequest(std::uint64_t id) {
+    HttpState& state = State();
+    auto it = state.pending.find(id);
+    if (it == state.pending.end() || it->second.cancelled) return;
+    it->second.cancelled = true;
+    if (state.client) state.client->Abort(id);
+}
+
+}  // namespace
+
+std::optional<std::string> HttpHeaders::Get(std::string_view name) const {
+    for (const auto& [key, value] : _fields)
+        if (EqualsIgnoringCase(key, name)) return value;
+    return std::nullopt;
+}
+
+std::string HttpDate(std::time_t time) {
+    static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm parts{};
+    ::gmtime_r(&time, &parts);
+    return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT", kDays[parts.tm_wday % 7], parts.tm_mday,
+                       kMonths[parts.tm_mon % 12], parts.tm_year + 1900, parts.tm_hour, parts.tm_min, parts.tm_sec);
+}
+
+Task<HttpResponse> Http::Send(HttpRequest request) {
+    HttpState& state = State();
+    const std::uint64_t id = state.nextId++;
+    Pending& pending = state.pending[id];
+    pending.askedAtPump = state.pumps;
+    pending.method = request.method == HttpRequest::Method::Head ? "HEAD" : "GET";
+    pending.redactedUrl = RedactUrl(request.url);
+    Task<HttpResponse> task = pending.source.GetTask();
+
+    const std::string scheme = UrlScheme(request.url);
+    if (scheme != "http" && scheme != "https" && scheme != "file") {
+        pending.response = Failure("only http, https and file addresses are fetched");
+        return task;
+    }
+    pending.token = request.token;
+    request.token = {};
+    TheClient().Submit({id, std::move(request)});
+    // Registered last: a token that is already cancelled calls back at once.
+    pending.registration = pending.token.Register([id] { CancelRequest(id); });
+    return task;
+}
+
+Task<HttpResponse> Http::Get(std::string url, double timeoutSeconds, CancellationToken token) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.timeoutSeconds = timeoutSeconds;
+    request.token = std::move(token);
+    return Send(std::move(request));
+}
+
+Task<HttpResponse> Http::Head(std::string url, std::optional<std::time_t> ifModifiedSince, double timeoutSeconds,
+                              CancellationToken token) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.method = HttpRequest::Method::Head;
+    request.ifModifiedSince = ifModifiedSince;
+    request.timeoutSeconds = timeoutSeconds;
+    request.token = std::move(token);
+    return Send(std::move(request));
+}
+
+void Http::Pump() {
+    HttpState& state = State();
+    if (state.pumping) return;
+    ++state.pumps;
+    if (state.client)
+        for (Finished& finished : state.client->TakeFinished())
+            if (auto it = state.pending.find(finished.id); it != state.pending.end())
+                it->second.response = std::move(finished.response);
+
+    // Completions run awaiting code at once, which may ask for more: take the due ones out first.
+    std::vector<Pending> due;
+    for (auto it = state.pending.begin(); it != state.pending.end();) {
+        Pending& pending = it->second;
+        // Never in the frame of the call: at least one whole Pump must lie between the call and its result.
+        if ((pending.response || pending.cancelled) && pending.askedAtPump + 1 < state.pumps) {
+            pending.token.Unregister(pending.registration);
+            due.push_back(std::move(pending));
+            it = state.pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    state.pumping = true;
+    for (Pending& pending : due) {
+        if (pending.cancelled) {
+            pending.source.TrySetCanceled();
+            continue;
+        }
+        if (!pending.response->ok)
+            Log::Info("http: {} {} failed: {}", pending.method, pending.redactedUrl, pending.response->error);
+        pending.source.TrySetResult(std::move(*pending.response));
+    }
+    state.pumping = false;
+}
+
+int Http::OpenRequestCount() { return static_cast<int>(State().pending.size()); }
+
+void Http::AbortAll() {
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, pending] : State().pending) ids.push_back(id);
+    for (std::uint64_t id : ids) CancelRequest(id);
+}
+
+void Http::Shutdown() {
+    HttpState& state = State();
+    state.client.reset();
+    auto pending = std::exchange(state.pending, {});
+    for (auto& [id, request] : pending) {
+        request.token.Unregister(request.registration);
+        request.source.TrySetCanceled();
+    }
+}
+
+}  // namespace Engine
