@@ -16,7 +16,7 @@ packages=(
   # content pipeline (build time only)
   python3 fluidsynth fluidr3mono-gm-soundfont lame librsvg2-bin sox
   # tests
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xdotool xauth imagemagick
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xdotool xauth imagemagick openssl
 )
 
 missing=()
