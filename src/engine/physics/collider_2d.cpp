@@ -6,6 +6,7 @@
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_polygon_shape.h>
 
@@ -17,11 +18,10 @@
 
 namespace Engine {
 
-/// A collider's shapes in world coordinates, with their bounds and the smallest extent (used to size sweep steps).
+/// A collider's convex parts in world coordinates, with their bounds.
 struct ColliderShapes {
     std::vector<std::variant<b2PolygonShape, b2CircleShape, b2EdgeShape>> parts;
     Bounds2D bounds;
-    float minExtent = 0;
 
     const b2Shape& Part(std::size_t i) const {
         return std::visit([](const auto& s) -> const b2Shape& { return s; }, parts[i]);
@@ -29,7 +29,6 @@ struct ColliderShapes {
     void Clear() {
         parts.clear();
         bounds = {};
-        minExtent = 0;
     }
 };
 
@@ -142,15 +141,47 @@ bool Collider2D::Overlaps(const Collider2D& other) const {
 bool Collider2D::SweptOverlaps(const Collider2D& other, glm::vec2 motion, glm::vec2 otherMotion) const {
     const ColliderShapes& a = Shapes();
     const ColliderShapes& b = other.Shapes();
+    // Seen from this shape at its current place, the other one moved from `relative` to 0. Every part is convex, so
+    // the distance between two parts along that straight path is a convex function of the path's parameter: its
+    // minimum, found by ternary search, tells whether they touched at any moment, grazing contacts included.
     const glm::vec2 relative = motion - otherMotion;
-    const float distance = glm::length(relative);
-    // Crossing each other takes a relative move of at least the two thicknesses together; samples half that far
-    // apart cannot step over the overlap.
-    const float spacing = std::max(0.5f * (a.minExtent + b.minExtent), 1e-3f);
-    const int samples = std::clamp(static_cast<int>(std::ceil(distance / spacing)), 1, 4096);
-    for (int k = 0; k <= samples; ++k) {
-        const float back = 1.0f - static_cast<float>(k) / static_cast<float>(samples);
-        if (PartsOverlap(a, -back * motion, b, -back * otherMotion)) return true;
+    for (std::size_t i = 0; i < a.parts.size(); ++i) {
+        const b2Shape& pa = a.Part(i);
+        const Bounds2D ba = PartBounds(pa);
+        for (std::size_t j = 0; j < b.parts.size(); ++j) {
+            const b2Shape& pb = b.Part(j);
+            const Bounds2D bb = PartBounds(pb);
+            if (!ba.Overlaps(bb.Union({bb.min + relative, bb.max + relative}))) continue;
+            b2DistanceInput input;
+            input.proxyA.Set(&pa, 0);
+            input.proxyB.Set(&pb, 0);
+            input.transformA.SetIdentity();
+            input.useRadii = false;
+            const float reach = pa.m_radius + pb.m_radius + 10.0f * b2_epsilon;
+            auto gap = [&](float s) {
+                input.transformB.Set(b2Vec2(relative.x * s, relative.y * s), 0);
+                b2SimplexCache cache;
+                cache.count = 0;
+                b2DistanceOutput output;
+                b2Distance(&output, &cache, &input);
+                return output.distance - reach;
+            };
+            float lo = 0, hi = 1;
+            if (gap(lo) < 0 || gap(hi) < 0) return true;
+            for (int k = 0; k < 40 && hi - lo > 1e-6f; ++k) {
+                const float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+                const float g1 = gap(m1), g2 = gap(m2);
+                if (g1 < 0 || g2 < 0) return true;
+                if (g1 < g2)
+                    hi = m2;
+                else if (g2 < g1)
+                    lo = m1;
+                else {
+                    lo = m1;
+                    hi = m2;
+                }
+            }
+        }
     }
     return false;
 }
@@ -190,14 +221,12 @@ void BoxCollider2D::BuildShapes(const glm::mat4& world, ColliderShapes& out) con
     const glm::vec2 corners[4] = {Apply(world, o + glm::vec2(-h.x, -h.y)), Apply(world, o + glm::vec2(h.x, -h.y)),
                                   Apply(world, o + glm::vec2(h.x, h.y)), Apply(world, o + glm::vec2(-h.x, h.y))};
     AddQuad(out, corners);
-    out.minExtent = std::min(glm::distance(corners[0], corners[1]), glm::distance(corners[1], corners[2]));
 }
 
 void CircleCollider2D::BuildShapes(const glm::mat4& world, ColliderShapes& out) const {
     const glm::vec2 c = Apply(world, Offset());
     const float r = std::abs(_radius) * MaxScale(world);
     AddCapsule(out, c, c, r);
-    out.minExtent = 2 * r;
 }
 
 void PolylineCollider2D::BuildShapes(const glm::mat4& world, ColliderShapes& out) const {
@@ -210,7 +239,6 @@ void PolylineCollider2D::BuildShapes(const glm::mat4& world, ColliderShapes& out
     }
     for (std::size_t i = 1; i < _points.size(); ++i)
         AddCapsule(out, Apply(world, o + _points[i - 1]), Apply(world, o + _points[i]), r);
-    out.minExtent = 2 * r;
 }
 
 }  // namespace Engine

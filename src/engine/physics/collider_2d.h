@@ -54,8 +54,8 @@ public:
     /// A box centred at `center`, `size` wide and high, rotated by `angle` degrees about z.
     bool OverlapsBox(glm::vec2 center, glm::vec2 size, float angle) const;
     /// Whether the shapes touched at any time while this collider moved by `motion` and the other by
-    /// `otherMotion` (both world units, ending at the current placement). Translation only; the sweep is sampled
-    /// finely enough that neither shape can pass through the other between samples.
+    /// `otherMotion` (both world units, ending at the current placement). Translation only: a rotation in the same
+    /// step is taken at its end.
     bool SweptOverlaps(const Collider2D& other, glm::vec2 motion, glm::vec2 otherMotion) const;
     /// The world point the shape's motion is measured at.
     glm::vec2 Anchor() const;

@@ -231,11 +231,25 @@ TEST_F(TriggerFixture, SweepCatchesAPassThroughInOneStep) {
     EXPECT_EQ(Rec(figure).enters, 1);
     Step();
     EXPECT_EQ(Rec(figure).exits, 1);
+    // Clipping a corner on the way is a contact; passing just outside it is not.
+    struct Case {
+        float offset;
+        int enters;
+    };
+    for (const Case& c : {Case{0.64f, 1}, Case{0.66f, 0}}) {
+        GameObject& chip = Box("chip", {-3 + c.offset, 3}, {0.1f, 0.1f});
+        Step();
+        chip.GetTransform().SetPosition({3 + c.offset, -3, 0});
+        Step();
+        EXPECT_EQ(Rec(chip).enters, c.enters) << c.offset;
+        Destroy(&chip);
+        Step();
+    }
     // Placed rather than moved: no sweep.
     tile.GetTransform().SetPosition({0.3f, 3, 0});
     tile.GetComponent<Collider2D>()->ResetMotion();
     Step();
-    EXPECT_EQ(Rec(figure).enters, 1);
+    EXPECT_EQ(Rec(figure).enters, 2);  // the first pass and the clipped corner
 }
 
 }  // namespace
