@@ -187,10 +187,4 @@ int TriggerWorld::OverlapBox(glm::vec2 center, glm::vec2 size, float angle, cons
     return Query(filter, results, nullptr, [&](const Collider2D& c) { return c.OverlapsBox(center, size, angle); });
 }
 
-void TriggerSystem::StepTriggers() {
-    _scenes->ForEachScene([](Scene& scene) {
-        if (auto* world = scene.FindExtension<TriggerWorld>()) world->Step();
-    });
-}
-
 }  // namespace Engine

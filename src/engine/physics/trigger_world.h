@@ -2,7 +2,6 @@
 
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
-#include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 
 #include <set>
@@ -53,16 +52,6 @@ private:
     Scene* _scene;
     std::vector<Entry> _colliders;  ///< in creation order
     std::set<Pair> _contacts;
-};
-
-/// Steps the trigger world of every loaded scene in the trigger phase of the frame loop.
-class TriggerSystem final : public RuntimeSystem {
-public:
-    explicit TriggerSystem(SceneManager& scenes) : _scenes(&scenes) {}
-    void StepTriggers() override;
-
-private:
-    SceneManager* _scenes;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/physics/trigger_world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/trigger_system.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/time.h"
 
