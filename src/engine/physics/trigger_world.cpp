@@ -141,8 +141,8 @@ void TriggerWorld::Step() {
     };
     std::sort(changes.begin(), changes.end(), [&](const Change& a, const Change& b) { return key(a) < key(b); });
 
-    // Pointers in `changes` are checked against the world before each use: a callback may remove (and so free)
-    // any collider, and removal always goes through Remove.
+    // A callback may take any collider out of the world (nothing is freed before the end of the step): each change
+    // is checked against the world again before it is delivered.
     auto registered = [this](const Collider2D* c) {
         return std::any_of(_colliders.begin(), _colliders.end(), [c](const Entry& e) { return e.collider == c; });
     };
