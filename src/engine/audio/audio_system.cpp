@@ -1,0 +1,166 @@
+#include "engine/audio/audio_system.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/time.h"
+
+#include <SDL.h>
+#include <kiss_fftr.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace Engine {
+
+namespace {
+
+AudioSystem* g_current = nullptr;
+
+void DeviceCallback(void* user, Uint8* stream, int bytes) {
+    static_cast<AudioMixer*>(user)->Render(reinterpret_cast<float*>(stream),
+                                           bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem() : AudioSystem(Options{}) {}
+
+AudioSystem::AudioSystem(Options options)
+    : _mixer(options.sampleRate == 44100 ? 44100 : 48000),
+      _device(options.device),
+      _bufferFrames(std::clamp(options.bufferFrames, 64, 512)),
+      _rateScale(options.rateScale > 0 ? options.rateScale : 1),
+      _previous(g_current) {
+    g_current = this;
+    _mixer.MarkFrame(static_cast<std::int64_t>(kHoldSeconds * SampleRate()));
+    if (_device == Device::Sound) OpenDevice();
+}
+
+AudioSystem::~AudioSystem() {
+    CloseDevice();
+    if (g_current == this) g_current = _previous;
+}
+
+AudioSystem* AudioSystem::Current() { return g_current; }
+
+void AudioSystem::OpenDevice() {
+    std::string problem;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        problem = SDL_GetError();
+    } else {
+        _sdlAudioInit = true;
+        const char* driver = SDL_GetCurrentAudioDriver();
+        // The dummy and disk drivers play into nothing on their own clock: treat them as no sound card.
+        if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0) {
+            problem = std::string("no sound card (driver ") + (driver ? driver : "none") + ")";
+        } else {
+            SDL_AudioSpec want{};
+            want.freq = SampleRate();
+            want.format = AUDIO_F32SYS;
+            want.channels = 2;
+            want.samples = static_cast<Uint16>(_bufferFrames);
+            want.callback = DeviceCallback;
+            want.userdata = &_mixer;
+            SDL_AudioSpec got{};
+            _sdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+            if (_sdlDevice == 0) problem = SDL_GetError();
+        }
+    }
+    if (!problem.empty()) {
+        Log::Warning("Audio: {}; playing silently on the frame clock", problem);
+        CloseDevice();
+        _device = Device::Silent;
+        return;
+    }
+    SDL_PauseAudioDevice(_sdlDevice, 0);
+}
+
+void AudioSystem::CloseDevice() {
+    if (_sdlDevice) SDL_CloseAudioDevice(_sdlDevice);
+    _sdlDevice = 0;
+    if (_sdlAudioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _sdlAudioInit = false;
+}
+
+AudioMixerGroup& AudioSystem::Group(const std::string& name) {
+    auto it = _groups.find(name);
+    if (it == _groups.end()) it = _groups.emplace(name, std::make_unique<AudioMixerGroup>(name)).first;
+    return *it->second;
+}
+
+void AudioSystem::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume, AudioMixerGroup* group) {
+    _mixer.PlayOneShot(std::move(clip), volume, group);
+}
+
+std::vector<float> AudioSystem::Advance(int frames) {
+    std::vector<float> out(static_cast<std::size_t>(std::max(0, frames)) * 2);
+    for (int done = 0; done < frames;) {
+        const int n = std::min(_bufferFrames, frames - done);
+        _mixer.Render(out.data() + static_cast<std::size_t>(done) * 2, n);
+        done += n;
+    }
+    return out;
+}
+
+double AudioSystem::AdjustFrameTime(double seconds) {
+    if (!(seconds > 0)) seconds = 0;
+    if (_device == Device::Silent) {
+        _silentCarry += seconds * _rateScale * SampleRate();
+        const auto frames = static_cast<int>(std::floor(_silentCarry));
+        _silentCarry -= frames;
+        std::vector<float> discard(static_cast<std::size_t>(_bufferFrames) * 2);
+        for (int done = 0; done < frames;) {
+            const int n = std::min(_bufferFrames, frames - done);
+            _mixer.Render(discard.data(), n);
+            done += n;
+        }
+    }
+    const std::int64_t played = _mixer.Played();
+    const double heard = static_cast<double>(played - _lastPlayed) / SampleRate();
+    _lastPlayed = played;
+    _mixer.MarkFrame(static_cast<std::int64_t>(kHoldSeconds * SampleRate()));
+
+    double out;
+    if (seconds - heard > kHoldSeconds / 2) {
+        // The mix held through a stall: the game only moves on by what was heard.
+        out = heard;
+    } else {
+        // Steer a tenth of the gap per frame, never more than a few percent of the frame.
+        const double gap = _lag + heard - seconds;
+        out = seconds + std::clamp(0.1 * gap, -kMaxSteer * seconds, kMaxSteer * seconds);
+    }
+    _lag += heard - out;
+    return out;
+}
+
+void AudioSystem::BeginFrame() { AudioClip::PumpLoads(); }
+
+void AudioSystem::BeginStep(int index, int count) {
+    _stepIndex = index;
+    _stepCount = count;
+    _stepSeconds = Time::UnscaledDeltaTime();
+}
+
+void AudioSystem::GetSpectrumData(std::span<float> bands) const {
+    constexpr int kN = AudioMixer::kSpectrumWindow;
+    static kiss_fftr_cfg config = kiss_fftr_alloc(kN, 0, nullptr, nullptr);
+    std::vector<float> window(kN);
+    _mixer.CopyRecent(window);
+    for (int i = 0; i < kN; ++i)
+        window[i] *= 0.5f * (1.0f - std::cos(2.0f * static_cast<float>(M_PI) * static_cast<float>(i) / (kN - 1)));
+    std::vector<kiss_fft_cpx> bins(kN / 2 + 1);
+    kiss_fftr(config, window.data(), bins.data());
+    const auto count = static_cast<int>(bands.size());
+    if (count == 0) return;
+    constexpr int kBins = kN / 2;
+    // A full-scale sine reads 1: the Hann window halves the amplitude, the real transform halves it again.
+    constexpr float kScale = 4.0f / kN;
+    for (int b = 0; b < count; ++b) {
+        const int from = 1 + b * kBins / count;
+        const int to = std::max(from + 1, 1 + (b + 1) * kBins / count);
+        float sum = 0;
+        for (int k = from; k < to && k <= kBins; ++k) sum += std::hypot(bins[k].r, bins[k].i);
+        bands[b] = sum * kScale / static_cast<float>(to - from);
+    }
+}
+
+}  // namespace Engine
