@@ -1,0 +1,312 @@
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/time.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+constexpr int kRate = 48000;
+
+std::shared_ptr<AudioClip> Constant(std::int64_t frames, float value) {
+    return std::make_shared<AudioClip>("constant", kRate,
+                                       std::vector<float>(static_cast<std::size_t>(frames) * 2, value));
+}
+
+/// Silence with one loud sample frame at `at`.
+std::shared_ptr<AudioClip> Click(std::int64_t frames, std::int64_t at) {
+    std::vector<float> data(static_cast<std::size_t>(frames) * 2, 0.0f);
+    data[static_cast<std::size_t>(at) * 2] = data[static_cast<std::size_t>(at) * 2 + 1] = 1.0f;
+    return std::make_shared<AudioClip>("click", kRate, std::move(data));
+}
+
+std::vector<std::int64_t> Clicks(const std::vector<float>& out) {
+    std::vector<std::int64_t> at;
+    for (std::size_t i = 0; i < out.size(); i += 2)
+        if (std::abs(out[i]) > 0.5f) at.push_back(static_cast<std::int64_t>(i / 2));
+    return at;
+}
+
+std::filesystem::path DataDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+
+struct AudioFixture : ::testing::Test {
+    explicit AudioFixture(AudioSystem::Options options = {AudioSystem::Device::Virtual, kRate, 512, 1})
+        : audio(options) {}
+    Runtime runtime;
+    AudioSystem audio;
+    Scene* scene = nullptr;
+    AudioSource* source = nullptr;
+
+    void SetUp() override {
+        runtime.AddSystem(audio);
+        runtime.Scenes().Register("Main", [](Scene&) {});
+        runtime.Scenes().LoadSceneAsync("Main");
+        runtime.RunFrame(0);
+        runtime.RunFrame(0);
+        scene = runtime.Scenes().ActiveScene();
+        ASSERT_NE(scene, nullptr);
+        source = &scene->CreateObject("music").AddComponent<AudioSource>();
+    }
+
+    /// Plays `frames` on the virtual device with the frame loop running alongside, 1/60 s at a time.
+    std::vector<float> Mix(int frames) {
+        std::vector<float> out;
+        for (int done = 0; done < frames;) {
+            const int n = std::min(kRate / 60, frames - done);
+            const auto part = audio.Advance(n);
+            out.insert(out.end(), part.begin(), part.end());
+            runtime.RunFrame(static_cast<double>(n) / kRate);
+            done += n;
+        }
+        return out;
+    }
+};
+
+TEST_F(AudioFixture, ClickIsMixedAtItsTimeAfterPlaySeekAndPause) {
+    source->SetClip(Click(kRate, 14400));  // 0.3 s
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{14400});
+
+    source->SetTime(0.1);
+    EXPECT_EQ(source->GetTimeSamples(), 4800);
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{9600});
+
+    source->SetTime(0);
+    Mix(4800);
+    source->Pause();
+    EXPECT_TRUE(Clicks(Mix(kRate)).empty());
+    EXPECT_EQ(source->GetTimeSamples(), 4800);
+    source->UnPause();
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{9600});
+
+    // The clip ends: the source stops and rewinds.
+    Mix(kRate);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->GetTimeSamples(), 0);
+}
+
+TEST_F(AudioFixture, SourceStartedInsideAStepCatchesUpTheRestOfTheFrame) {
+    struct Starter : Component {
+        AudioSource* target = nullptr;
+        int steps = 0;
+        void Update() override {
+            if (steps++ == 1) target->Play();
+        }
+    };
+    source->SetClip(Constant(kRate, 0.1f));
+    scene->CreateObject("starter").AddComponent<Starter>().target = source;
+    audio.Advance(3 * kRate / 60);
+    EXPECT_EQ(runtime.RunFrame(3.0 / 60), 3);
+    // Started in the second of three steps: one step (800 samples) is already behind it at the end of the frame.
+    EXPECT_EQ(source->GetTimeSamples(), 800);
+}
+
+TEST_F(AudioFixture, VolumeIsPlayerTimesGroupTimesMaster) {
+    auto& music = audio.Group("MUSIC_CHANNEL");
+    source->SetClip(Constant(kRate, 0.5f));
+    source->SetLoop(true);
+    source->SetOutputGroup(&music);
+    source->Play();
+    struct Case {
+        float player, group, master;
+        bool playerMute, groupMute, masterMute;
+        float expected;
+    };
+    for (const Case& c : {Case{1, 1, 1, false, false, false, 0.5f}, Case{0.5f, 0.5f, 0.8f, false, false, false, 0.1f},
+                          Case{1, 0.25f, 1, false, false, false, 0.125f}, Case{1, 1, 1, true, false, false, 0},
+                          Case{1, 1, 1, false, true, false, 0}, Case{1, 1, 1, false, false, true, 0}}) {
+        source->SetVolume(c.player);
+        source->SetMute(c.playerMute);
+        music.SetVolume(c.group);
+        music.SetMute(c.groupMute);
+        audio.SetMasterVolume(c.master);
+        audio.SetMasterMute(c.masterMute);
+        const auto out = Mix(256);
+        EXPECT_NEAR(out[100], c.expected, 1e-6) << c.player << " " << c.group << " " << c.master;
+    }
+}
+
+TEST_F(AudioFixture, LoopWrapsExactly) {
+    source->SetClip(Click(1000, 100));
+    source->SetLoop(true);
+    source->Play();
+    EXPECT_EQ(Clicks(Mix(3050)), (std::vector<std::int64_t>{100, 1100, 2100}));
+    EXPECT_EQ(source->GetTimeSamples(), 50);
+    EXPECT_TRUE(source->IsPlaying());
+    source->SetTime(2.5 * 1000 / kRate);  // seeks past the end wrap into the clip
+    source->SetTimeSamples(2950);
+    EXPECT_EQ(source->GetTimeSamples(), 950);
+}
+
+TEST_F(AudioFixture, OneShotsMixUpToTheVoiceLimitAndFreeThemselves) {
+    auto clip = Constant(1000, 0.01f);
+    for (int i = 0; i < 40; ++i) audio.PlayOneShot(clip, 1, &audio.Group("SFX_CHANNEL"));
+    const auto out = Mix(500);
+    EXPECT_NEAR(out[0], 0.01f * AudioMixer::kOneShotLimit, 1e-5);
+    EXPECT_EQ(audio.Mixer().ActiveVoices(), AudioMixer::kOneShotLimit);
+    Mix(600);
+    EXPECT_EQ(audio.Mixer().ActiveVoices(), 0);
+}
+
+TEST_F(AudioFixture, FiltersSeeTheSourceAndTheMix) {
+    static std::atomic<int> sourceFrames{0}, mixFrames{0};
+    sourceFrames = mixFrames = 0;
+    source->SetClip(Constant(kRate, 0.5f));
+    source->SetFilter(
+        [](std::span<float> samples, int channels) { sourceFrames += static_cast<int>(samples.size()) / channels; });
+    audio.SetOutputFilter([](std::span<float> samples, int channels) {
+        mixFrames += static_cast<int>(samples.size()) / channels;
+        for (auto& s : samples) s = 0;
+    });
+    source->Play();
+    const auto out = Mix(1000);
+    EXPECT_EQ(sourceFrames.load(), 1000);
+    EXPECT_EQ(mixFrames.load(), 1000);
+    EXPECT_EQ(out[10], 0.0f);
+}
+
+TEST_F(AudioFixture, SpectrumPeaksAtTheTone) {
+    std::vector<float> tone(kRate * 2);
+    for (int i = 0; i < kRate; ++i)
+        tone[i * 2] = tone[i * 2 + 1] = 0.5f * std::sin(2 * static_cast<float>(M_PI) * 3000.0f * i / kRate);
+    source->SetClip(std::make_shared<AudioClip>("tone", kRate, std::move(tone)));
+    source->Play();
+    Mix(4096);
+    // 3 kHz falls exactly on bin 64 of 512: one band per bin shows its amplitude, 64 bands of 8 bins put it in
+    // band 7 (bins 57 to 64).
+    std::vector<float> fine(512), coarse(64);
+    audio.GetSpectrumData(fine);
+    audio.GetSpectrumData(coarse);
+    EXPECT_EQ(std::max_element(fine.begin(), fine.end()) - fine.begin(), 63);
+    EXPECT_NEAR(fine[63], 0.5f, 0.01f);
+    EXPECT_EQ(std::max_element(coarse.begin(), coarse.end()) - coarse.begin(), 7);
+    EXPECT_LT(coarse[40], 1e-3f);
+}
+
+TEST_F(AudioFixture, StallHoldsTheMixAndCutsTheFrame) {
+    source->SetClip(Constant(10 * kRate, 0.5f));
+    source->Play();
+    runtime.RunFrame(1.0 / 60);
+    const double before = Time::UnscaledTimeSinceStart();
+    const auto startSamples = source->GetTimeSamples();
+    // Three seconds without a frame: the device plays 0.1 s and then holds.
+    const auto out = audio.Advance(3 * kRate);
+    std::int64_t loud = 0;
+    for (std::size_t i = 0; i < out.size(); i += 2) loud += out[i] != 0;
+    EXPECT_EQ(loud, kRate / 10);
+    runtime.RunFrame(3.0);
+    EXPECT_NEAR(Time::UnscaledTimeSinceStart() - before, 0.1, 1e-9);
+    EXPECT_EQ(source->GetTimeSamples() - startSamples, kRate / 10);
+    // Frames resume and the music goes on with them.
+    audio.Advance(800);
+    runtime.RunFrame(1.0 / 60);
+    EXPECT_EQ(source->GetTimeSamples() - startSamples, kRate / 10 + 800);
+}
+
+struct FastDeviceFixture : AudioFixture {
+    FastDeviceFixture() : AudioFixture({AudioSystem::Device::Silent, kRate, 512, 1.001}) {}
+};
+
+TEST_F(FastDeviceFixture, SteeringKeepsMusicAndFrameClockTogether) {
+    source->SetClip(Constant(10 * kRate, 0.5f));
+    source->SetLoop(true);
+    runtime.RunFrame(1.0 / 60);
+    source->Play();
+    const double start = Time::UnscaledTimeSinceStart();
+    double worst = 0;
+    for (int frame = 0; frame < 60 * 600; ++frame) {
+        const double t0 = Time::UnscaledTimeSinceStart();
+        runtime.RunFrame(1.0 / 60);
+        const double dt = Time::UnscaledTimeSinceStart() - t0;
+        ASSERT_NEAR(dt, 1.0 / 60, AudioSystem::kMaxSteer / 60 + 1e-9);
+        const double song = std::fmod(Time::UnscaledTimeSinceStart() - start, 10.0);
+        double gap = std::abs(song - source->GetTime());
+        gap = std::min(gap, 10.0 - gap);
+        worst = std::max(worst, gap);
+    }
+    EXPECT_LT(worst, 0.015);
+}
+
+TEST(AudioDevice, NoSoundCardWarnsOnceAndTimeStillMoves) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    int warnings = 0;
+    auto previous = Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    {
+        Runtime runtime;
+        AudioSystem audio;
+        runtime.AddSystem(audio);
+        EXPECT_EQ(audio.ActiveDevice(), AudioSystem::Device::Silent);
+        runtime.Scenes().Register("Main", [](Scene&) {});
+        runtime.Scenes().LoadSceneAsync("Main");
+        runtime.RunFrame(0);
+        runtime.RunFrame(0);
+        auto& source = runtime.Scenes().ActiveScene()->CreateObject("music").AddComponent<AudioSource>();
+        source.SetClip(Constant(2 * kRate, 0.5f));
+        source.Play();
+        for (int i = 0; i < 60; ++i) runtime.RunFrame(1.0 / 60);
+        EXPECT_NEAR(source.GetTime(), 1.0, 0.002);
+        EXPECT_TRUE(source.IsPlaying());
+    }
+    Log::SetSink(previous);
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST(AudioClipLoad, DecodesMp3AndResamples) {
+    const auto path = (DataDir() / "tone.mp3").string();
+    for (int rate : {44100, 48000}) {
+        const auto clip = AudioClip::LoadFile(path, rate);
+        EXPECT_EQ(clip->SampleRate(), rate);
+        // A quarter second of a half-scale tone, the encoder's delay taken off.
+        EXPECT_NEAR(clip->Length(), 0.25, 0.03);
+        float peak = 0;
+        for (float s : clip->Data()) peak = std::max(peak, std::abs(s));
+        EXPECT_NEAR(peak, 0.5f, 0.1f);
+    }
+}
+
+TEST(AudioClipLoad, BadInputGivesAClearError) {
+    std::vector<std::byte> junk(300, std::byte{0x5a});
+    EXPECT_THROW(AudioClip::LoadBytes(junk, kRate, "junk"), AudioError);
+    EXPECT_THROW(AudioClip::LoadFile((DataDir() / "missing.mp3").string(), kRate), AudioError);
+    try {
+        AudioClip::LoadFile("/nonexistent/song.mp3", kRate);
+    } catch (const AudioError& e) {
+        EXPECT_NE(std::string(e.what()).find("song.mp3"), std::string::npos);
+    }
+}
+
+TEST_F(AudioFixture, AsyncLoadCompletesOnTheMainThreadInALaterFrame) {
+    std::ifstream file(DataDir() / "tone.mp3", std::ios::binary);
+    std::vector<char> raw((std::istreambuf_iterator<char>(file)), {});
+    std::vector<std::byte> bytes(raw.size());
+    std::memcpy(bytes.data(), raw.data(), raw.size());
+
+    auto fromBytes = AudioClip::LoadBytesAsync(bytes, kRate, "tone");
+    auto fromFile = AudioClip::LoadFileAsync((DataDir() / "tone.mp3").string(), kRate);
+    auto bad = AudioClip::LoadFileAsync("/nonexistent/song.mp3", kRate);
+    EXPECT_FALSE(fromFile.IsCompleted());
+    for (int i = 0; i < 500 && AudioClip::PendingLoads() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        runtime.RunFrame(1.0 / 60);
+    }
+    ASSERT_TRUE(fromBytes.IsCompleted() && fromFile.IsCompleted() && bad.IsCompleted());
+    EXPECT_NEAR(fromBytes.Result()->Length(), fromFile.Result()->Length(), 1e-9);
+    EXPECT_THROW(bad.Result(), AudioError);
+}
+
+}  // namespace
+}  // namespace Engine
