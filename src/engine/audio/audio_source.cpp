@@ -32,10 +32,7 @@ std::int64_t AudioSource::ClampToClip(std::int64_t samples) const {
 }
 
 void AudioSource::Send(std::optional<std::int64_t> seekTo) {
-    if (seekTo) {
-        _sentPosition = *seekTo;
-        _seekPending = true;
-    }
+    if (seekTo) _sentPosition = *seekTo;
     auto* system = AudioSystem::Current();
     if (!system) return;
     _settings.group = _group;
@@ -55,7 +52,8 @@ void AudioSource::Play() {
     Sync();
     if (!_settings.clip) return;
     // A time set while stopped is where play begins; otherwise play starts over.
-    const std::int64_t from = (!_settings.playing && !_paused && _seekPending) ? _sentPosition : 0;
+    const std::int64_t from = (!_settings.playing && !_paused && _startAt) ? *_startAt : 0;
+    _startAt.reset();
     _settings.playing = true;
     _paused = false;
     Send(ClampToClip(from + CatchUp()));
@@ -83,8 +81,8 @@ void AudioSource::UnPause() {
 void AudioSource::Stop() {
     _settings.playing = false;
     _paused = false;
+    _startAt.reset();
     Send(std::int64_t{0});
-    _seekPending = false;
 }
 
 bool AudioSource::IsPlaying() const {
@@ -107,6 +105,7 @@ double AudioSource::GetTime() const {
 void AudioSource::SetTimeSamples(std::int64_t samples) {
     Sync();
     samples = ClampToClip(samples);
+    if (!_settings.playing && !_paused) _startAt = samples;
     Send(_settings.playing ? ClampToClip(samples + CatchUp()) : samples);
 }
 

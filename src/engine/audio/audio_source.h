@@ -69,8 +69,8 @@ private:
     std::shared_ptr<VoiceStatus> _status = std::make_shared<VoiceStatus>();
     std::uint64_t _lastCommand = 0;
     std::uint64_t _lastSeek = 0;
-    std::int64_t _sentPosition = 0;  ///< where the last seek put the voice
-    bool _seekPending = false;
+    std::int64_t _sentPosition = 0;        ///< where the last seek put the voice
+    std::optional<std::int64_t> _startAt;  ///< a time set while stopped, where the next Play begins
     bool _paused = false;
     bool _registered = false;
 };

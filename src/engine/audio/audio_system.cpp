@@ -116,11 +116,10 @@ double AudioSystem::AdjustFrameTime(double seconds) {
     }
     const std::int64_t played = _mixer.Played();
     const double heard = static_cast<double>(played - _lastPlayed) / SampleRate();
-    _lastPlayed = played;
-    _mixer.MarkFrame(static_cast<std::int64_t>(kHoldSeconds * SampleRate()));
 
     double out;
-    if (seconds - heard > kHoldSeconds / 2) {
+    const auto holdFrames = static_cast<std::int64_t>(kHoldSeconds * SampleRate());
+    if (played - _lastPlayed >= holdFrames && seconds > heard) {
         // The mix held through a stall: the game only moves on by what was heard.
         out = heard;
     } else {
@@ -129,6 +128,8 @@ double AudioSystem::AdjustFrameTime(double seconds) {
         out = seconds + std::clamp(0.1 * gap, -kMaxSteer * seconds, kMaxSteer * seconds);
     }
     _lag += heard - out;
+    _lastPlayed = played;
+    _mixer.MarkFrame(holdFrames);
     return out;
 }
 

@@ -97,6 +97,13 @@ TEST_F(AudioFixture, ClickIsMixedAtItsTimeAfterPlaySeekAndPause) {
     Mix(kRate);
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(source->GetTimeSamples(), 0);
+    // Played again it starts over; a time set while stopped is where the next play begins.
+    source->Play();
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{14400});
+    source->Stop();
+    source->SetTime(0.2);
+    source->Play();
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{4800});
 }
 
 TEST_F(AudioFixture, SourceStartedInsideAStepCatchesUpTheRestOfTheFrame) {
