@@ -277,11 +277,15 @@ TEST(AudioClipLoad, DecodesMp3AndResamples) {
     for (int rate : {44100, 48000}) {
         const auto clip = AudioClip::LoadFile(path, rate);
         EXPECT_EQ(clip->SampleRate(), rate);
-        // A quarter second of a half-scale tone, the encoder's delay taken off.
-        EXPECT_NEAR(clip->Length(), 0.25, 0.03);
+        // A quarter second of a half-scale 440 Hz tone from its very first sample: the encoder's delay and padding
+        // are gone.
+        EXPECT_EQ(clip->Samples(), rate / 4);
+        const auto data = clip->Data();
+        const auto first = std::find_if(data.begin(), data.end(), [](float s) { return std::abs(s) > 0.01f; });
+        EXPECT_LT((first - data.begin()) / 2, rate / 1000);
         float peak = 0;
-        for (float s : clip->Data()) peak = std::max(peak, std::abs(s));
-        EXPECT_NEAR(peak, 0.5f, 0.1f);
+        for (float s : data) peak = std::max(peak, std::abs(s));
+        EXPECT_NEAR(peak, 0.5f, 0.05f);
     }
 }
 
