@@ -155,9 +155,11 @@ void AudioSystem::GetSpectrumData(std::span<float> bands) const {
     constexpr int kBins = kN / 2;
     // A full-scale sine reads 1: the Hann window halves the amplitude, the real transform halves it again.
     constexpr float kScale = 4.0f / kN;
+    // Band b spans frequencies b to b + 1 times the Nyquist frequency over the band count; more bands than bins
+    // repeat a bin.
     for (int b = 0; b < count; ++b) {
-        const int from = 1 + b * kBins / count;
-        const int to = std::max(from + 1, 1 + (b + 1) * kBins / count);
+        const int from = b * kBins / count;
+        const int to = std::max(from + 1, (b + 1) * kBins / count);
         float sum = 0;
         for (int k = from; k < to && k <= kBins; ++k) sum += std::hypot(bins[k].r, bins[k].i);
         bands[b] = sum * kScale / static_cast<float>(to - from);

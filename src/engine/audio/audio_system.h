@@ -67,8 +67,9 @@ public:
     /// A filter over the whole mix, after every voice (see AudioFilter for what it may do).
     void SetOutputFilter(AudioFilter filter) { _mixer.SetOutputFilter(std::move(filter)); }
 
-    /// The magnitude spectrum of the latest kSpectrumWindow mixed samples in `bands.size()` bands (64 to 512),
-    /// lowest first, each the mean of its FFT bins. Main thread.
+    /// The magnitude spectrum of the latest kSpectrumWindow mixed samples (Hann window) in `bands.size()` bands of
+    /// equal width from 0 Hz to half the sample rate, each the mean of its FFT bins; a full-scale sine reads 1.
+    /// Main thread.
     void GetSpectrumData(std::span<float> bands) const;
     /// The same over one window of the latest mixed samples.
     void GetOutputData(std::span<float> samples) const { _mixer.CopyRecent(samples); }

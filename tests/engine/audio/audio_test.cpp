@@ -194,13 +194,13 @@ TEST_F(AudioFixture, SpectrumPeaksAtTheTone) {
     source->Play();
     Mix(4096);
     // 3 kHz falls exactly on bin 64 of 512: one band per bin shows its amplitude, 64 bands of 8 bins put it in
-    // band 7 (bins 57 to 64).
+    // band 8 (bins 64 to 71).
     std::vector<float> fine(512), coarse(64);
     audio.GetSpectrumData(fine);
     audio.GetSpectrumData(coarse);
-    EXPECT_EQ(std::max_element(fine.begin(), fine.end()) - fine.begin(), 63);
-    EXPECT_NEAR(fine[63], 0.5f, 0.01f);
-    EXPECT_EQ(std::max_element(coarse.begin(), coarse.end()) - coarse.begin(), 7);
+    EXPECT_EQ(std::max_element(fine.begin(), fine.end()) - fine.begin(), 64);
+    EXPECT_NEAR(fine[64], 0.5f, 0.01f);
+    EXPECT_EQ(std::max_element(coarse.begin(), coarse.end()) - coarse.begin(), 8);
     EXPECT_LT(coarse[40], 1e-3f);
 }
 
