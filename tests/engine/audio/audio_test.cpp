@@ -224,11 +224,14 @@ TEST_F(AudioFixture, StallHoldsTheMixAndCutsTheFrame) {
     EXPECT_EQ(source->GetTimeSamples() - startSamples, kRate / 10 + 800);
 }
 
-struct FastDeviceFixture : AudioFixture {
-    FastDeviceFixture() : AudioFixture({AudioSystem::Device::Silent, kRate, 512, 1.001}) {}
+/// A sound card whose clock runs a little fast or slow against the frame clock.
+struct DriftingDeviceFixture : AudioFixture, ::testing::WithParamInterface<double> {
+    DriftingDeviceFixture() : AudioFixture({AudioSystem::Device::Silent, kRate, 512, GetParam()}) {}
 };
 
-TEST_F(FastDeviceFixture, SteeringKeepsMusicAndFrameClockTogether) {
+INSTANTIATE_TEST_SUITE_P(Rates, DriftingDeviceFixture, ::testing::Values(1.001, 0.999));
+
+TEST_P(DriftingDeviceFixture, SteeringKeepsMusicAndFrameClockTogetherForTenMinutes) {
     source->SetClip(Constant(10 * kRate, 0.5f));
     source->SetLoop(true);
     runtime.RunFrame(1.0 / 60);
@@ -309,7 +312,9 @@ TEST_F(AudioFixture, AsyncLoadCompletesOnTheMainThreadInALaterFrame) {
     auto fromBytes = AudioClip::LoadBytesAsync(bytes, kRate, "tone");
     auto fromFile = AudioClip::LoadFileAsync((DataDir() / "tone.mp3").string(), kRate);
     auto bad = AudioClip::LoadFileAsync("/nonexistent/song.mp3", kRate);
-    EXPECT_FALSE(fromFile.IsCompleted());
+    // Decoded or not, nothing completes before a frame pumps the loads.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(fromFile.IsCompleted() || fromBytes.IsCompleted() || bad.IsCompleted());
     for (int i = 0; i < 500 && AudioClip::PendingLoads() > 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         runtime.RunFrame(1.0 / 60);
