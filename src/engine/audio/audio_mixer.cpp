@@ -10,8 +10,17 @@ AudioMixer::AudioMixer(int sampleRate) : _sampleRate(sampleRate), _recent(kSpect
     _taking.reserve(64);
 }
 
+void AudioMixer::KeepAlive(std::shared_ptr<const void> object) {
+    if (!object) return;
+    for (const auto& held : _keepAlive)
+        if (held == object) return;
+    _keepAlive.push_back(std::move(object));
+}
+
 std::uint64_t AudioMixer::Submit(const std::shared_ptr<VoiceStatus>& status, const VoiceSettings& settings,
                                  std::optional<std::int64_t> seekTo) {
+    KeepAlive(settings.clip);
+    KeepAlive(settings.filter);
     std::lock_guard lock(_commandMutex);
     const auto number = ++_nextCommand;
     _commands.push_back({Command::Kind::Set, status, settings, seekTo, number, {}});
@@ -25,6 +34,7 @@ void AudioMixer::Remove(const std::shared_ptr<VoiceStatus>& status) {
 
 void AudioMixer::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume, const AudioMixerGroup* group) {
     if (!clip || clip->Samples() == 0) return;
+    KeepAlive(clip);
     VoiceSettings settings;
     settings.clip = std::move(clip);
     settings.playing = true;
@@ -40,6 +50,12 @@ void AudioMixer::SetOutputFilter(AudioFilter filter) {
 }
 
 void AudioMixer::MarkFrame(std::int64_t holdFrames) {
+    // The audio thread only ever drops references, so a count of one means that nobody else holds it any more.
+    std::erase_if(_keepAlive, [](const std::shared_ptr<const void>& held) {
+        if (held.use_count() != 1) return false;
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return true;
+    });
     _holdAt.store(_played.load(std::memory_order_acquire) + holdFrames, std::memory_order_release);
 }
 

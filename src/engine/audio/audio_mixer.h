@@ -112,12 +112,15 @@ private:
     };
 
     void TakeCommands();
+    /// Holds what a command hands the audio thread, so that the last reference is dropped here and not there.
+    void KeepAlive(std::shared_ptr<const void> object);
     void MixVoice(Voice& voice, float* out, int frames, float master);
 
     const int _sampleRate;
     std::mutex _commandMutex;
     std::vector<Command> _commands, _taking;
     std::uint64_t _nextCommand = 0;
+    std::vector<std::shared_ptr<const void>> _keepAlive;  // main thread
 
     std::vector<Voice> _voices;  // audio thread
     std::vector<float> _scratch;

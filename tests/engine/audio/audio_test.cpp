@@ -169,6 +169,20 @@ TEST_F(AudioFixture, OneShotsMixUpToTheVoiceLimitAndFreeThemselves) {
     EXPECT_EQ(audio.Mixer().ActiveVoices(), 0);
 }
 
+TEST_F(AudioFixture, ClipsAreFreedOnceNothingPlaysThem) {
+    auto song = Constant(1000, 0.5f);
+    auto effect = Constant(100, 0.5f);
+    std::weak_ptr<AudioClip> songAlive = song, effectAlive = effect;
+    source->SetClip(std::move(song));
+    source->Play();
+    audio.PlayOneShot(std::move(effect));
+    Mix(800);
+    source->SetClip(nullptr);
+    Mix(1600);
+    EXPECT_TRUE(songAlive.expired());
+    EXPECT_TRUE(effectAlive.expired());
+}
+
 TEST_F(AudioFixture, FiltersSeeTheSourceAndTheMix) {
     static std::atomic<int> sourceFrames{0}, mixFrames{0};
     sourceFrames = mixFrames = 0;
