@@ -265,6 +265,30 @@ TEST_P(DriftingDeviceFixture, SteeringKeepsMusicAndFrameClockTogetherForTenMinut
     EXPECT_LT(worst, 0.015);
 }
 
+TEST_F(AudioFixture, SteeringSmoothsADeviceThatPlaysWholeBuffersAgainstUnevenFrames) {
+    source->SetClip(Constant(10 * kRate, 0.5f));
+    source->SetLoop(true);
+    source->Play();
+    const double start = Time::UnscaledTimeSinceStart();
+    double real = 0, worst = 0;
+    std::int64_t played = 0;
+    for (int frame = 0; frame < 60 * 600; ++frame) {
+        const double measured = frame % 2 ? 0.015 : 0.0183;
+        real += measured;
+        // The card runs 0.1 % fast and takes 512 frames at a time.
+        const auto due = static_cast<std::int64_t>(real * 1.001 * kRate / 512) * 512;
+        audio.Advance(static_cast<int>(due - played));
+        played = due;
+        const double t0 = Time::UnscaledTimeSinceStart();
+        runtime.RunFrame(measured);
+        ASSERT_NEAR(Time::UnscaledTimeSinceStart() - t0, measured, AudioSystem::kMaxSteer * measured + 1e-9);
+        const double song = std::fmod(Time::UnscaledTimeSinceStart() - start, 10.0);
+        double gap = std::abs(song - source->GetTime());
+        worst = std::max(worst, std::min(gap, 10.0 - gap));
+    }
+    EXPECT_LT(worst, 0.015);
+}
+
 TEST(AudioDevice, NoSoundCardWarnsOnceAndTimeStillMoves) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     int warnings = 0;
