@@ -128,12 +128,22 @@ double AudioSystem::AdjustFrameTime(double seconds) {
         out = seconds + std::clamp(0.1 * gap, -kMaxSteer * seconds, kMaxSteer * seconds);
     }
     _lag += heard - out;
+    // The frame loop cuts the frame the same way; a source started before its first step catches up all of them.
+    _frameSteps = std::max(1, static_cast<int>(std::ceil(out / Runtime::kMaxStep - 1e-9)));
+    _frameStep = out / _frameSteps;
     _lastPlayed = played;
     _mixer.MarkFrame(holdFrames);
     return out;
 }
 
-void AudioSystem::BeginFrame() { AudioClip::PumpLoads(); }
+void AudioSystem::BeginFrame() {
+    _stepIndex = -1;
+    _stepCount = _frameSteps;
+    _stepSeconds = _frameStep;
+    AudioClip::PumpLoads();
+}
+
+void AudioSystem::EndFrame() { _stepIndex = _stepCount - 1; }
 
 void AudioSystem::BeginStep(int index, int count) {
     _stepIndex = index;

@@ -77,7 +77,8 @@ public:
     /// Virtual device: plays `frames` sample frames and returns them, interleaved stereo.
     std::vector<float> Advance(int frames);
 
-    /// Where the current step sits in its frame; sources use it to catch up the rest of the frame.
+    /// Where the current step sits in its frame (-1 before the first step); sources use it to catch up the rest of
+    /// the frame.
     int StepIndex() const { return _stepIndex; }
     int StepCount() const { return _stepCount; }
     double StepSeconds() const { return _stepSeconds; }
@@ -85,6 +86,7 @@ public:
     double AdjustFrameTime(double seconds) override;
     void BeginFrame() override;
     void BeginStep(int index, int count) override;
+    void EndFrame() override;
 
 private:
     void OpenDevice();
@@ -101,6 +103,8 @@ private:
     double _lag = 0;  ///< seconds played minus seconds of frames handed out
     int _stepIndex = 0, _stepCount = 1;
     double _stepSeconds = 0;
+    int _frameSteps = 1;
+    double _frameStep = 0;
     std::map<std::string, std::unique_ptr<AudioMixerGroup>, std::less<>> _groups;
     AudioSystem* _previous = nullptr;
 };

@@ -122,6 +122,22 @@ TEST_F(AudioFixture, SourceStartedInsideAStepCatchesUpTheRestOfTheFrame) {
     EXPECT_EQ(source->GetTimeSamples(), 800);
 }
 
+Task<> PlayWhenLoaded(AudioSource* source, Task<std::shared_ptr<AudioClip>> load) {
+    source->SetClip(co_await load);
+    source->Play();
+}
+
+TEST_F(AudioFixture, SourceStartedBeforeTheFirstStepCatchesUpTheWholeFrame) {
+    auto load = AudioClip::LoadFileAsync((DataDir() / "tone.mp3").string(), kRate);
+    auto played = PlayWhenLoaded(source, load);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the decode takes a few milliseconds
+    audio.Advance(1600);
+    EXPECT_EQ(runtime.RunFrame(2.0 / 60), 2);
+    ASSERT_TRUE(played.IsCompleted());
+    // The load completed as the frame began, before either of its two steps.
+    EXPECT_EQ(source->GetTimeSamples(), 1600);
+}
+
 TEST_F(AudioFixture, VolumeIsPlayerTimesGroupTimesMaster) {
     auto& music = audio.Group("MUSIC_CHANNEL");
     source->SetClip(Constant(kRate, 0.5f));
