@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-AudioMixer::AudioMixer(int sampleRate) : _sampleRate(sampleRate), _recent(kSpectrumWindow, 0.0f) {
+AudioMixer::AudioMixer(int sampleRate) : _sampleRate(sampleRate) {
     _voices.reserve(64);
     _commands.reserve(64);
     _taking.reserve(64);
@@ -21,6 +21,7 @@ std::uint64_t AudioMixer::Submit(const std::shared_ptr<VoiceStatus>& status, con
                                  std::optional<std::int64_t> seekTo) {
     KeepAlive(settings.clip);
     KeepAlive(settings.filter);
+    KeepAlive(settings.tap);
     std::lock_guard lock(_commandMutex);
     const auto number = ++_nextCommand;
     _commands.push_back({Command::Kind::Set, status, settings, seekTo, number, {}});
@@ -57,12 +58,6 @@ void AudioMixer::MarkFrame(std::int64_t holdFrames) {
         return true;
     });
     _holdAt.store(_played.load(std::memory_order_acquire) + holdFrames, std::memory_order_release);
-}
-
-void AudioMixer::CopyRecent(std::span<float> out) const {
-    std::lock_guard lock(_recentMutex);
-    const int n = static_cast<int>(std::min<std::size_t>(out.size(), _recent.size()));
-    for (int i = 0; i < n; ++i) out[i] = _recent[(_recentHead + kSpectrumWindow - n + i) % kSpectrumWindow];
 }
 
 void AudioMixer::TakeCommands() {
@@ -136,6 +131,7 @@ void AudioMixer::MixVoice(Voice& voice, float* out, int frames, float master) {
     const float gain = mute ? 0.0f : s.volume * (s.group ? s.group->Volume() : 1.0f) * master;
     for (auto& x : _scratch) x *= gain;
     if (s.filter && *s.filter) (*s.filter)(std::span<float>(_scratch), 2);
+    if (s.tap) s.tap->Write(_scratch);
     for (std::size_t i = 0; i < _scratch.size(); ++i) out[i] += _scratch[i];
 }
 
@@ -157,13 +153,7 @@ void AudioMixer::Render(float* out, int frames) {
         }
         std::erase_if(_voices, [](const Voice& v) { return v.oneShot && !v.settings.playing; });
         if (_outputFilter) _outputFilter(std::span<float>(out, static_cast<std::size_t>(n) * 2), 2);
-        {
-            std::lock_guard lock(_recentMutex);
-            for (int i = 0; i < n; ++i) {
-                _recent[_recentHead] = 0.5f * (out[i * 2] + out[i * 2 + 1]);
-                _recentHead = (_recentHead + 1) % kSpectrumWindow;
-            }
-        }
+        _output.Write(std::span<const float>(out, static_cast<std::size_t>(n) * 2));
         _played.store(played + n, std::memory_order_release);
     }
     int active = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_tap.h"
 
 #include <algorithm>
 #include <atomic>
@@ -55,6 +56,7 @@ struct VoiceSettings {
     float volume = 1;
     const AudioMixerGroup* group = nullptr;
     std::shared_ptr<const AudioFilter> filter;
+    std::shared_ptr<AudioTap> tap;  ///< gets the voice's sound after its volume and filter
 };
 
 /// The mix of every voice. The main thread queues commands under a brief lock; the audio thread takes them at the
@@ -62,7 +64,6 @@ struct VoiceSettings {
 /// clock.
 class AudioMixer final {
 public:
-    static constexpr int kSpectrumWindow = 1024;
     static constexpr int kOneShotLimit = 32;
 
     explicit AudioMixer(int sampleRate);
@@ -84,8 +85,8 @@ public:
     bool MasterMute() const { return _masterMute.load(std::memory_order_relaxed); }
     /// Marks the start of a drawn frame: the mix holds once it has run `holdFrames` past the last mark.
     void MarkFrame(std::int64_t holdFrames);
-    /// The latest mixed samples, mono, oldest first (kSpectrumWindow of them).
-    void CopyRecent(std::span<float> out) const;
+    /// The whole output, after the output filter.
+    const AudioTap& Output() const { return _output; }
     int ActiveVoices() const { return _activeVoices.load(std::memory_order_relaxed); }
 
     // --- audio thread ---
@@ -133,9 +134,7 @@ private:
     std::atomic<std::int64_t> _played{0};
     std::atomic<std::int64_t> _holdAt{INT64_MAX};
 
-    mutable std::mutex _recentMutex;
-    std::vector<float> _recent;
-    int _recentHead = 0;
+    AudioTap _output;
 };
 
 }  // namespace Engine

@@ -145,6 +145,19 @@ void AudioSource::SetFilter(AudioFilter filter) {
     Send(std::nullopt);
 }
 
+AudioTap& AudioSource::Tap() {
+    if (!_settings.tap) {
+        Sync();
+        _settings.tap = std::make_shared<AudioTap>();
+        Send(std::nullopt);
+    }
+    return *_settings.tap;
+}
+
+void AudioSource::GetSpectrumData(std::span<float> bands, int channel) { Tap().Spectrum(bands, channel); }
+
+void AudioSource::GetOutputData(std::span<float> samples, int channel) { Tap().Copy(samples, channel); }
+
 void AudioSource::OnDestroy() {
     if (auto* system = AudioSystem::Current(); system && _registered) system->Mixer().Remove(_status);
     _registered = false;

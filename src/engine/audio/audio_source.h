@@ -53,6 +53,12 @@ public:
     /// Runs on the audio thread over this source's sound after its volume (see AudioFilter for the rules).
     void SetFilter(AudioFilter filter);
 
+    /// The spectrum of this source's own sound (see AudioTap::Spectrum). The first call starts listening, so it
+    /// reads silence until the next block has been mixed.
+    void GetSpectrumData(std::span<float> bands, int channel = -1);
+    /// The latest samples of this source's own sound, the same way.
+    void GetOutputData(std::span<float> samples, int channel = -1);
+
 protected:
     void OnDestroy() override;
 
@@ -63,6 +69,7 @@ private:
     void Send(std::optional<std::int64_t> seekTo);
     std::int64_t CatchUp() const;
     std::int64_t ClampToClip(std::int64_t samples) const;
+    AudioTap& Tap();
 
     VoiceSettings _settings;
     AudioMixerGroup* _group = nullptr;

@@ -4,7 +4,6 @@
 #include "engine/scene/time.h"
 
 #include <SDL.h>
-#include <kiss_fftr.h>
 
 #include <cmath>
 #include <cstring>
@@ -149,31 +148,6 @@ void AudioSystem::BeginStep(int index, int count) {
     _stepIndex = index;
     _stepCount = count;
     _stepSeconds = Time::UnscaledDeltaTime();
-}
-
-void AudioSystem::GetSpectrumData(std::span<float> bands) const {
-    constexpr int kN = AudioMixer::kSpectrumWindow;
-    static kiss_fftr_cfg config = kiss_fftr_alloc(kN, 0, nullptr, nullptr);
-    std::vector<float> window(kN);
-    _mixer.CopyRecent(window);
-    for (int i = 0; i < kN; ++i)
-        window[i] *= 0.5f * (1.0f - std::cos(2.0f * static_cast<float>(M_PI) * static_cast<float>(i) / (kN - 1)));
-    std::vector<kiss_fft_cpx> bins(kN / 2 + 1);
-    kiss_fftr(config, window.data(), bins.data());
-    const auto count = static_cast<int>(bands.size());
-    if (count == 0) return;
-    constexpr int kBins = kN / 2;
-    // A full-scale sine reads 1: the Hann window halves the amplitude, the real transform halves it again.
-    constexpr float kScale = 4.0f / kN;
-    // Band b spans frequencies b to b + 1 times the Nyquist frequency over the band count; more bands than bins
-    // repeat a bin.
-    for (int b = 0; b < count; ++b) {
-        const int from = b * kBins / count;
-        const int to = std::max(from + 1, (b + 1) * kBins / count);
-        float sum = 0;
-        for (int k = from; k < to && k <= kBins; ++k) sum += std::hypot(bins[k].r, bins[k].i);
-        bands[b] = sum * kScale / static_cast<float>(to - from);
-    }
 }
 
 }  // namespace Engine

@@ -67,12 +67,10 @@ public:
     /// A filter over the whole mix, after every voice (see AudioFilter for what it may do).
     void SetOutputFilter(AudioFilter filter) { _mixer.SetOutputFilter(std::move(filter)); }
 
-    /// The magnitude spectrum of the latest kSpectrumWindow mixed samples (Hann window) in `bands.size()` bands of
-    /// equal width from 0 Hz to half the sample rate, each the mean of its FFT bins; a full-scale sine reads 1.
-    /// Main thread.
-    void GetSpectrumData(std::span<float> bands) const;
-    /// The same over one window of the latest mixed samples.
-    void GetOutputData(std::span<float> samples) const { _mixer.CopyRecent(samples); }
+    /// The spectrum of the whole output (see AudioTap::Spectrum; 64 to 8192 bands). Main thread.
+    void GetSpectrumData(std::span<float> bands, int channel = -1) const { _mixer.Output().Spectrum(bands, channel); }
+    /// The latest output samples (at most AudioTap::kWindow).
+    void GetOutputData(std::span<float> samples, int channel = -1) const { _mixer.Output().Copy(samples, channel); }
 
     /// Virtual device: plays `frames` sample frames and returns them, interleaved stereo.
     std::vector<float> Advance(int frames);

@@ -222,6 +222,12 @@ TEST_F(AudioFixture, SpectrumPeaksAtTheTone) {
         tone[i * 2] = tone[i * 2 + 1] = 0.5f * std::sin(2 * static_cast<float>(M_PI) * 3000.0f * i / kRate);
     source->SetClip(std::make_shared<AudioClip>("tone", kRate, std::move(tone)));
     source->Play();
+    auto& other = scene->CreateObject("other").AddComponent<AudioSource>();
+    other.SetClip(Constant(kRate, 0.1f));
+    other.SetLoop(true);
+    other.Play();
+    std::vector<float> own(512);
+    source->GetSpectrumData(own);
     Mix(4096);
     // 3 kHz falls exactly on bin 64 of 512: one band per bin shows its amplitude, 64 bands of 8 bins put it in
     // band 8 (bins 64 to 71).
@@ -232,6 +238,11 @@ TEST_F(AudioFixture, SpectrumPeaksAtTheTone) {
     EXPECT_NEAR(fine[64], 0.5f, 0.01f);
     EXPECT_EQ(std::max_element(coarse.begin(), coarse.end()) - coarse.begin(), 8);
     EXPECT_LT(coarse[40], 1e-3f);
+    // The other source's constant shows in the mix at 0 Hz but not in this source's own spectrum.
+    source->GetSpectrumData(own);
+    EXPECT_GT(fine[0], 0.1f);
+    EXPECT_LT(own[0], 1e-3f);
+    EXPECT_NEAR(own[64], 0.5f, 0.01f);
 }
 
 TEST_F(AudioFixture, StallHoldsTheMixAndCutsTheFrame) {
