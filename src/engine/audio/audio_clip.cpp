@@ -1,5 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
+#include "engine/audio/audio_system.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -76,6 +78,13 @@ std::shared_ptr<AudioClip> Decode(SNDFILE* file, const SF_INFO& info, int sample
     return std::make_shared<AudioClip>(name, sampleRate, std::move(out));
 }
 
+/// Read on the calling thread, so that a worker decodes at the rate of the system that asked.
+int RateOrDefault(int sampleRate) {
+    if (sampleRate > 0) return sampleRate;
+    auto* system = AudioSystem::Current();
+    return system ? system->SampleRate() : 48000;
+}
+
 struct FileCloser {
     void operator()(SNDFILE* f) const { sf_close(f); }
 };
@@ -120,6 +129,7 @@ Task<std::shared_ptr<AudioClip>> StartLoad(std::function<std::shared_ptr<AudioCl
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, int sampleRate) {
+    sampleRate = RateOrDefault(sampleRate);
     SF_INFO info{};
     std::unique_ptr<SNDFILE, FileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file) throw AudioError("cannot read sound file '" + path + "': " + sf_strerror(nullptr));
@@ -128,6 +138,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path, int samp
 
 std::shared_ptr<AudioClip> AudioClip::LoadBytes(std::span<const std::byte> bytes, int sampleRate,
                                                 const std::string& name) {
+    sampleRate = RateOrDefault(sampleRate);
     SF_VIRTUAL_IO io{VirtualLength, VirtualSeek, VirtualRead, VirtualWrite, VirtualTell};
     MemoryFile memory{bytes};
     SF_INFO info{};
@@ -137,11 +148,13 @@ std::shared_ptr<AudioClip> AudioClip::LoadBytes(std::span<const std::byte> bytes
 }
 
 Task<std::shared_ptr<AudioClip>> AudioClip::LoadFileAsync(std::string path, int sampleRate) {
+    sampleRate = RateOrDefault(sampleRate);
     return StartLoad([path = std::move(path), sampleRate] { return LoadFile(path, sampleRate); });
 }
 
 Task<std::shared_ptr<AudioClip>> AudioClip::LoadBytesAsync(std::vector<std::byte> bytes, int sampleRate,
                                                            std::string name) {
+    sampleRate = RateOrDefault(sampleRate);
     return StartLoad(
         [bytes = std::move(bytes), sampleRate, name = std::move(name)] { return LoadBytes(bytes, sampleRate, name); });
 }

@@ -26,15 +26,16 @@ public:
 
     AudioClip(std::string name, int sampleRate, std::vector<float> interleavedStereo);
 
-    /// Decodes a file (MP3, WAV, OGG, FLAC) and resamples it to `sampleRate` Hz. Throws AudioError.
-    static std::shared_ptr<AudioClip> LoadFile(const std::string& path, int sampleRate);
+    /// Decodes a file (MP3, WAV, OGG, FLAC) and resamples it to `sampleRate` Hz; 0 (the default) takes the current
+    /// audio system's rate, 48000 without one. Throws AudioError.
+    static std::shared_ptr<AudioClip> LoadFile(const std::string& path, int sampleRate = 0);
     /// The same from bytes in memory; `name` only labels errors.
-    static std::shared_ptr<AudioClip> LoadBytes(std::span<const std::byte> bytes, int sampleRate,
+    static std::shared_ptr<AudioClip> LoadBytes(std::span<const std::byte> bytes, int sampleRate = 0,
                                                 const std::string& name = "memory");
     /// Decodes on a worker thread; the task completes on the main thread in a later frame (the audio system pumps
     /// finished loads in BeginFrame; without one, call PumpLoads). A bad file faults the task with AudioError.
-    static Task<std::shared_ptr<AudioClip>> LoadFileAsync(std::string path, int sampleRate);
-    static Task<std::shared_ptr<AudioClip>> LoadBytesAsync(std::vector<std::byte> bytes, int sampleRate,
+    static Task<std::shared_ptr<AudioClip>> LoadFileAsync(std::string path, int sampleRate = 0);
+    static Task<std::shared_ptr<AudioClip>> LoadBytesAsync(std::vector<std::byte> bytes, int sampleRate = 0,
                                                            std::string name = "memory");
     /// Completes the tasks of finished loads. Main thread only.
     static void PumpLoads();

@@ -72,7 +72,11 @@ public:
     /// The latest output samples (at most AudioTap::kWindow).
     void GetOutputData(std::span<float> samples, int channel = -1) const { _mixer.Output().Copy(samples, channel); }
 
-    /// Virtual device: plays `frames` sample frames and returns them, interleaved stereo.
+    /// Buffers between the mix and the speaker: the one playing and the one being filled.
+    int BufferCount() const { return 2; }
+
+    /// Virtual device: plays `frames` sample frames and returns them, interleaved stereo. Like a sound card it
+    /// holds (silence, time stands) once kHoldSeconds have played since the last frame.
     std::vector<float> Advance(int frames);
 
     /// Where the current step sits in its frame (-1 before the first step); sources use it to catch up the rest of

@@ -374,7 +374,7 @@ TEST_F(AudioFixture, AsyncLoadCompletesOnTheMainThreadInALaterFrame) {
     std::vector<std::byte> bytes(raw.size());
     std::memcpy(bytes.data(), raw.data(), raw.size());
 
-    auto fromBytes = AudioClip::LoadBytesAsync(bytes, kRate, "tone");
+    auto fromBytes = AudioClip::LoadBytesAsync(bytes);  // at the system's rate
     auto fromFile = AudioClip::LoadFileAsync((DataDir() / "tone.mp3").string(), kRate);
     auto bad = AudioClip::LoadFileAsync("/nonexistent/song.mp3", kRate);
     // Decoded or not, nothing completes before a frame pumps the loads.
@@ -385,7 +385,7 @@ TEST_F(AudioFixture, AsyncLoadCompletesOnTheMainThreadInALaterFrame) {
         runtime.RunFrame(1.0 / 60);
     }
     ASSERT_TRUE(fromBytes.IsCompleted() && fromFile.IsCompleted() && bad.IsCompleted());
-    EXPECT_NEAR(fromBytes.Result()->Length(), fromFile.Result()->Length(), 1e-9);
+    EXPECT_EQ(fromBytes.Result()->Samples(), fromFile.Result()->Samples());
     EXPECT_THROW(bad.Result(), AudioError);
 }
 
