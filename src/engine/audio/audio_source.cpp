@@ -45,14 +45,15 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     _settings.clip = std::move(clip);
     _settings.playing = false;
     _paused = false;
+    _startAt.reset();
     Send(std::int64_t{0});
 }
 
 void AudioSource::Play() {
     Sync();
     if (!_settings.clip) return;
-    // A time set while stopped is where play begins; otherwise play starts over.
-    const std::int64_t from = (!_settings.playing && !_paused && _startAt) ? *_startAt : 0;
+    // A time set since the source last played (stopped or paused) is where play begins; otherwise it starts over.
+    const std::int64_t from = (!_settings.playing && _startAt) ? *_startAt : 0;
     _startAt.reset();
     _settings.playing = true;
     _paused = false;
@@ -105,7 +106,7 @@ double AudioSource::GetTime() const {
 void AudioSource::SetTimeSamples(std::int64_t samples) {
     Sync();
     samples = ClampToClip(samples);
-    if (!_settings.playing && !_paused) _startAt = samples;
+    if (!_settings.playing) _startAt = samples;
     Send(_settings.playing ? ClampToClip(samples + CatchUp()) : samples);
 }
 

@@ -10,7 +10,8 @@ namespace Engine {
 
 /// Plays one clip through the current AudioSystem. Its time is the voice's own position, exact to the sample; it
 /// moves without a sound card too. A source started or seeked inside a step of a frame is advanced by the rest of
-/// that frame's steps, so that it keeps pace with the clock of the frame loop.
+/// that frame's steps, so that it keeps pace with the clock of the frame loop. Deactivating its object does not
+/// silence it; destroying it does.
 class AudioSource final : public Component {
 public:
     AudioSource() = default;
@@ -19,7 +20,7 @@ public:
     /// Stops the source and sets the clip (none allowed).
     void SetClip(std::shared_ptr<const AudioClip> clip);
 
-    /// Plays from the start, or from a time set while stopped.
+    /// Plays from the start, or from a time set since it last played (while stopped or paused).
     void Play();
     /// Holds the position; UnPause goes on from it.
     void Pause();
@@ -77,7 +78,7 @@ private:
     std::uint64_t _lastCommand = 0;
     std::uint64_t _lastSeek = 0;
     std::int64_t _sentPosition = 0;        ///< where the last seek put the voice
-    std::optional<std::int64_t> _startAt;  ///< a time set while stopped, where the next Play begins
+    std::optional<std::int64_t> _startAt;  ///< a time set while not playing, where the next Play begins
     bool _paused = false;
     bool _registered = false;
 };

@@ -104,6 +104,16 @@ TEST_F(AudioFixture, ClickIsMixedAtItsTimeAfterPlaySeekAndPause) {
     source->SetTime(0.2);
     source->Play();
     EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{4800});
+    // Paused, moved and played again (how the music is put back in step with the song clock).
+    source->Play();
+    Mix(1000);
+    source->Pause();
+    source->SetTime(0.25);
+    source->Play();
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{2400});
+    source->Pause();
+    source->Play();
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{14400});
 }
 
 TEST_F(AudioFixture, SourceStartedInsideAStepCatchesUpTheRestOfTheFrame) {
