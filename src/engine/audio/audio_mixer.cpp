@@ -129,7 +129,14 @@ void AudioMixer::MixVoice(Voice& voice, float* out, int frames, float master) {
     if (s.playing && s.loop && voice.position >= length) voice.position %= length;
     const bool mute = s.mute || (s.group && s.group->Mute()) || MasterMute();
     const float gain = mute ? 0.0f : s.volume * (s.group ? s.group->Volume() : 1.0f) * master;
-    for (auto& x : _scratch) x *= gain;
+    // A change of volume glides across the block instead of stepping, which would buzz through a fade.
+    const float from = voice.gain < 0 ? gain : voice.gain;
+    for (int i = 0; i < frames; ++i) {
+        const float g = from + (gain - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
+        _scratch[i * 2] *= g;
+        _scratch[i * 2 + 1] *= g;
+    }
+    voice.gain = gain;
     if (s.filter && *s.filter) (*s.filter)(std::span<float>(_scratch), 2);
     if (s.tap) s.tap->Write(_scratch);
     for (std::size_t i = 0; i < _scratch.size(); ++i) out[i] += _scratch[i];

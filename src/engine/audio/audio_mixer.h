@@ -102,6 +102,7 @@ private:
         std::int64_t position = 0;
         bool oneShot = false;
         std::uint64_t age = 0;
+        float gain = -1;  ///< the gain the last block ended on; below 0 before the first block
     };
     struct Command {
         enum class Kind { Set, Remove, OneShot, Filter } kind;

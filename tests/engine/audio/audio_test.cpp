@@ -168,9 +168,17 @@ TEST_F(AudioFixture, VolumeIsPlayerTimesGroupTimesMaster) {
         music.SetMute(c.groupMute);
         audio.SetMasterVolume(c.master);
         audio.SetMasterMute(c.masterMute);
-        const auto out = Mix(256);
-        EXPECT_NEAR(out[100], c.expected, 1e-6) << c.player << " " << c.group << " " << c.master;
+        const auto out = Mix(1024);  // a change glides across one block
+        EXPECT_NEAR(out[2 * 700], c.expected, 1e-6) << c.player << " " << c.group << " " << c.master;
     }
+    // From full to none: the first block glides down instead of stepping.
+    audio.SetMasterMute(false);
+    Mix(1024);
+    source->SetVolume(0);
+    const auto glide = audio.Advance(512);
+    EXPECT_NEAR(glide[0], 0.5f, 0.01f);
+    EXPECT_NEAR(glide[2 * 256], 0.25f, 0.01f);
+    EXPECT_EQ(glide[2 * 511], 0.0f);
 }
 
 TEST_F(AudioFixture, LoopWrapsExactly) {
