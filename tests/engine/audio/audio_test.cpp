@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <thread>
 
 namespace Engine {
@@ -237,7 +238,7 @@ TEST_F(AudioFixture, FiltersSeeTheSourceAndTheMix) {
 TEST_F(AudioFixture, SpectrumPeaksAtTheTone) {
     std::vector<float> tone(kRate * 2);
     for (int i = 0; i < kRate; ++i)
-        tone[i * 2] = tone[i * 2 + 1] = 0.5f * std::sin(2 * static_cast<float>(M_PI) * 3000.0f * i / kRate);
+        tone[i * 2] = tone[i * 2 + 1] = 0.5f * std::sin(2 * std::numbers::pi_v<float> * 3000.0f * i / kRate);
     source->SetClip(std::make_shared<AudioClip>("tone", kRate, std::move(tone)));
     source->Play();
     auto& other = scene->CreateObject("other").AddComponent<AudioSource>();
