@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/net/http.h"
 #include "engine/physics/trigger_system.h"
 #include "engine/platform/app_events.h"
@@ -42,8 +43,14 @@ bool GameHost::Start(std::string& error) {
     _events = std::make_unique<Engine::PlatformEvents>(_mode == Mode::Window);
     _triggers = std::make_unique<Engine::TriggerSystem>(_runtime->Scenes());
     _network = std::make_unique<NetworkPump>();
+    Engine::AudioSystem::Options audio;
+    // Off screen the clock is virtual: a real sound card would run at its own pace.
+    audio.device = _mode == Mode::Window ? Engine::AudioSystem::Device::Sound : Engine::AudioSystem::Device::Silent;
+    audio.rateScale = _options.audioRate;
+    _audio = std::make_unique<Engine::AudioSystem>(audio);
     _runtime->AddSystem(*_events);
     _runtime->AddSystem(*_network);
+    _runtime->AddSystem(*_audio);
     _runtime->AddSystem(*_triggers);
     return true;
 }
@@ -67,6 +74,7 @@ void GameHost::Quit() {
     _triggers.reset();
     _network.reset();
     _runtime.reset();
+    _audio.reset();
     _window.reset();
 }
 

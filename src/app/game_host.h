@@ -11,6 +11,7 @@ class Window;
 class PlatformEvents;
 class TriggerSystem;
 class RuntimeSystem;
+class AudioSystem;
 }  // namespace Engine
 
 namespace Cadenzo {
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<Engine::PlatformEvents> _events;
     std::unique_ptr<Engine::TriggerSystem> _triggers;
     std::unique_ptr<Engine::RuntimeSystem> _network;
+    std::unique_ptr<Engine::AudioSystem> _audio;
     bool _quit = false;
 };
 
