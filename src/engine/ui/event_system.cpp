@@ -94,7 +94,10 @@ void EventSystem::Press(PointerEventData& e) {
     } else if (FindHandler<IPointerClickHandler>(start, &owner)) {
         e.pressed = owner;
     }
-    if (FindHandler<IDragHandler>(start, &owner)) e.dragTarget = owner;
+    if (FindHandler<IDragHandler>(start, &owner)) {
+        e.dragTarget = owner;
+        if (auto* h = FindHandler<IInitializePotentialDragHandler>(owner)) h->OnInitializePotentialDrag(e);
+    }
 }
 
 void EventSystem::Move(PointerEventData& e) {

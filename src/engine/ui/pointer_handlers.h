@@ -35,6 +35,12 @@ public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
+/// Told at the press when this object would take a drag (a scroller stops gliding).
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+};
 class IBeginDragHandler {
 public:
     virtual ~IBeginDragHandler() = default;

@@ -48,10 +48,13 @@ struct UiFixture : ::testing::Test {
         Touch(at, TouchPhase::Began);
         Touch(at, TouchPhase::Ended);
     }
-    /// A press at `from`, moves in `steps` frames to `to`, then a release.
-    void Drag(glm::vec2 from, glm::vec2 to, int steps = 6) {
+    /// A press at `from` and moves in `steps` frames to `to`, still held.
+    void Hold(glm::vec2 from, glm::vec2 to, int steps = 6) {
         Touch(from, TouchPhase::Began);
         for (int i = 1; i <= steps; ++i) Touch(from + (to - from) * (float(i) / steps), TouchPhase::Moved);
+    }
+    void Drag(glm::vec2 from, glm::vec2 to, int steps = 6) {
+        Hold(from, to, steps);
         Touch(to, TouchPhase::Ended);
     }
 };
