@@ -96,22 +96,22 @@ void EventSystem::Press(PointerEventData& e) {
     }
     if (FindHandler<IDragHandler>(start, &owner)) {
         e.dragTarget = owner;
-        if (auto* h = FindHandler<IInitializePotentialDragHandler>(owner)) h->OnInitializePotentialDrag(e);
+        if (auto* h = HandlerOn<IInitializePotentialDragHandler>(owner)) h->OnInitializePotentialDrag(e);
     }
 }
 
 void EventSystem::Move(PointerEventData& e) {
     if (!e.dragging && e.dragTarget && glm::distance(e.position, e.pressPosition) >= dragThreshold) {
         e.dragging = true;
-        if (auto* h = FindHandler<IBeginDragHandler>(e.dragTarget)) h->OnBeginDrag(e);
+        if (auto* h = HandlerOn<IBeginDragHandler>(e.dragTarget)) h->OnBeginDrag(e);
     }
     if (e.dragging && e.dragTarget)
-        if (auto* h = FindHandler<IDragHandler>(e.dragTarget)) h->OnDrag(e);
+        if (auto* h = HandlerOn<IDragHandler>(e.dragTarget)) h->OnDrag(e);
 }
 
 void EventSystem::Release(PointerEventData& e) {
     if (e.pressed)
-        if (auto* h = FindHandler<IPointerUpHandler>(e.pressed)) h->OnPointerUp(e);
+        if (auto* h = HandlerOn<IPointerUpHandler>(e.pressed)) h->OnPointerUp(e);
     if (e.pressed && !e.dragging) {
         Graphic* hit = Raycast(e.position);
         GameObject* owner = nullptr;
@@ -119,7 +119,7 @@ void EventSystem::Release(PointerEventData& e) {
         if (click && owner == e.pressed) click->OnPointerClick(e);
     }
     if (e.dragging && e.dragTarget)
-        if (auto* h = FindHandler<IEndDragHandler>(e.dragTarget)) h->OnEndDrag(e);
+        if (auto* h = HandlerOn<IEndDragHandler>(e.dragTarget)) h->OnEndDrag(e);
 }
 
 void EventSystem::Update() {
@@ -148,9 +148,9 @@ void EventSystem::Update() {
             case TouchPhase::Canceled:
                 e.dragging = e.dragging && e.dragTarget;
                 if (e.dragging)
-                    if (auto* h = FindHandler<IEndDragHandler>(e.dragTarget)) h->OnEndDrag(e);
+                    if (auto* h = HandlerOn<IEndDragHandler>(e.dragTarget)) h->OnEndDrag(e);
                 if (e.pressed)
-                    if (auto* h = FindHandler<IPointerUpHandler>(e.pressed)) h->OnPointerUp(e);
+                    if (auto* h = HandlerOn<IPointerUpHandler>(e.pressed)) h->OnPointerUp(e);
                 e.pressed = e.dragTarget = nullptr;
                 break;
         }

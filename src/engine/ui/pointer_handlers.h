@@ -65,6 +65,9 @@ public:
 /// The nearest object from `start` upwards with an enabled component implementing `H`, and that component.
 template <class H>
 H* FindHandler(GameObject* start, GameObject** owner = nullptr);
+/// The enabled component of exactly `object` implementing `H`.
+template <class H>
+H* HandlerOn(GameObject* object);
 
 }  // namespace Engine
 
@@ -80,6 +83,14 @@ H* FindHandler(GameObject* start, GameObject** owner) {
                 if (owner) *owner = o;
                 return h;
             }
+    return nullptr;
+}
+
+template <class H>
+H* HandlerOn(GameObject* object) {
+    if (!object) return nullptr;
+    for (auto& c : object->Components())
+        if (auto* h = dynamic_cast<H*>(c.get()); h && c->IsActiveAndEnabled()) return h;
     return nullptr;
 }
 

@@ -131,8 +131,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
         GameObject* owner = nullptr;
         if (FindHandler<IDragHandler>(GetGameObject().Parent(), &owner)) {
             e.dragTarget = owner;
-            if (auto* h = FindHandler<IInitializePotentialDragHandler>(owner)) h->OnInitializePotentialDrag(e);
-            if (auto* h = FindHandler<IBeginDragHandler>(owner)) h->OnBeginDrag(e);
+            if (auto* h = HandlerOn<IInitializePotentialDragHandler>(owner)) h->OnInitializePotentialDrag(e);
+            if (auto* h = HandlerOn<IBeginDragHandler>(owner)) h->OnBeginDrag(e);
             return;
         }
     }
