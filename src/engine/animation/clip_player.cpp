@@ -53,8 +53,12 @@ void ClipPlayer::Stop() {
 }
 
 void ClipPlayer::Update() {
+    if (!manual) Advance(unscaled ? Engine::Time::UnscaledDeltaTime() : Engine::Time::DeltaTime());
+}
+
+void ClipPlayer::Advance(float seconds) {
     if (!_playing) return;
-    _time += unscaled ? Engine::Time::UnscaledDeltaTime() : Engine::Time::DeltaTime();
+    _time += seconds;
     const AnimationClip* clip = _playing;
     const bool ended = !clip->loop && _time >= clip->Length();
     clip->Sample(GetGameObject(), ended ? clip->Length() : _time);

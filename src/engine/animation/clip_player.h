@@ -16,6 +16,8 @@ class ClipPlayer final : public Component {
 public:
     /// Plays on real time (through pauses); false by default.
     bool unscaled = false;
+    /// The owner steps the clip with Advance instead of the frame loop; false by default.
+    bool manual = false;
 
     void AddClip(AnimationClip clip);
     const AnimationClip* FindClip(const std::string& name) const;
@@ -26,6 +28,8 @@ public:
     /// Shows a clip at `time` seconds and stops playback. Returns false for an unknown name.
     bool Sample(const std::string& name, float time);
     void Stop();
+    /// Moves the playing clip on by `seconds` (a view transition passes the real frame time).
+    void Advance(float seconds);
 
     bool IsPlaying() const { return _playing != nullptr; }
     const std::string& Current() const;

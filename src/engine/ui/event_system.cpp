@@ -58,6 +58,7 @@ std::vector<EventSystem::ReachableButton> EventSystem::ReachableButtons() {
         c->GetGameObject().GetComponentsInChildren<Button>(buttons);
         for (Button* b : buttons) {
             if (!b->IsActiveAndEnabled() || !b->IsInteractable()) continue;
+            if (b->GetGameObject().GetComponentInParent<Canvas>() != c) continue;  // its own nested canvas lists it
             c->UpdateLayout();
             glm::vec2 corners[4];
             PixelCorners(*c, b->GetTransform(), corners);

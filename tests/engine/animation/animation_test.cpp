@@ -156,6 +156,16 @@ TEST_F(AnimationFixture, ClipsSampleByHandAndPlay) {
     Task<> again = player.Play("show");
     player.Stop();
     EXPECT_TRUE(again.IsCanceled());
+
+    player.manual = true;  // stepped by hand: the frame loop leaves it alone
+    Task<> stepped = player.Play("show");
+    Frames(5);
+    EXPECT_EQ(group.alpha, 0);
+    player.Advance(0.125f);
+    EXPECT_FLOAT_EQ(group.alpha, 0.25f);
+    player.Advance(1);
+    EXPECT_TRUE(stepped.IsSucceeded());
+    EXPECT_EQ(group.alpha, 1);
 }
 
 }  // namespace
