@@ -101,7 +101,8 @@ private:
 
 using TweenPtr = std::shared_ptr<Tween>;
 
-/// Tweens played one after another (Append), together (Join), with pauses and callbacks in between.
+/// Tweens played one after another (Append), together (Join), with pauses and callbacks in between. Set a
+/// tween's delay and loops before adding it: its place in the sequence is fixed when it is added.
 class Sequence final : public Tween {
 public:
     Sequence& Append(const TweenPtr& tween);

@@ -44,6 +44,12 @@ void Dropdown::Open() {
     r.anchorMax = {1, 0};
     r.pivot = {0.5f, 1};
     r.sizeDelta = {0, rowHeight * static_cast<float>(_options.size())};
+    // Its own canvas above the enclosing one, so the list covers whatever follows the drop-down.
+    if (const Canvas* outer = GetGameObject().GetComponentInParent<Canvas>()) {
+        auto& canvas = list.AddComponent<Canvas>();
+        canvas.SetSortingLayer(outer->SortingLayer());
+        canvas.SetSortingOrder(outer->SortingOrder() + 100);
+    }
     list.AddComponent<Image>().SetColor(Color::Hex("#2B2663"));
     auto& column = list.AddComponent<VerticalLayoutGroup>();
     column.controlChildWidth = column.controlChildHeight = true;

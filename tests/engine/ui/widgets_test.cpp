@@ -118,6 +118,7 @@ TEST_F(UiFixture, DropdownOpensAndChooses) {
     int chosen = -1;
     dd.onValueChanged.Add([&chosen](int v) { chosen = v; });
     EXPECT_EQ(dd.Caption().Text(), "Easy");
+    Box(*this, "later", {0, 0}, {1000, 500});  // a later sibling under the list
     Tap({540, 960 + 400});
     ASSERT_TRUE(dd.IsOpen());
     // Rows of 90 below the button's bottom edge (y 1315): the third one is centred at 1315 - 225.
