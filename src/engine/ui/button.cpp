@@ -29,7 +29,7 @@ void Button::OnPointerClick(PointerEventData&) {
 }
 
 void Button::LateUpdate() {
-    if (Graphic* g = Target()) g->SetColor(!IsInteractable() ? disabledTint : _pressed ? pressedTint : normalTint);
+    if (Graphic* g = Target()) g->SetTint(!IsInteractable() ? disabledTint : _pressed ? pressedTint : normalTint);
     Transform& t = GetTransform();
     const bool want = _pressed && pressedScale != 1;
     if (want != _scaled) {

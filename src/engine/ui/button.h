@@ -10,8 +10,8 @@ namespace Engine {
 class Graphic;
 
 /// A tap target: clicked by a press and a release inside it with no drag between. While pressed it tints its
-/// target graphic and scales its object; when not interactable (itself or through a canvas group) it shows the
-/// disabled tint and ignores taps.
+/// target graphic (the tint multiplies the graphic's own colour) and scales its object; when not interactable (itself
+/// or through a canvas group) it shows the disabled tint and ignores taps.
 class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     Event<> onClick;

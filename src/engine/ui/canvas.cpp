@@ -141,7 +141,7 @@ void Canvas::Collect(DrawList& list, const Camera&) {
             if (up == &GetGameObject()) break;
         }
         mesh.parts.clear();
-        Color tint = g->GetColor();
+        Color tint = g->GetColor() * g->Tint();
         tint.a *= group.alpha;
         g->BuildMesh(mesh, tint);
         const glm::mat4 m = ObjectToPixels(o.GetTransform());

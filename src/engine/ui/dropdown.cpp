@@ -56,7 +56,7 @@ void Dropdown::Open() {
     for (std::size_t i = 0; i < _options.size(); ++i) {
         GameObject& row = list.CreateChild("Option" + std::to_string(i));
         row.GetTransform().EnsureRect();
-        row.AddComponent<Image>().SetColor(Color::Clear());
+        row.AddComponent<Image>();  // shown only through the pressed tint
         auto& b = row.AddComponent<Button>();
         b.pressedScale = 1;
         b.normalTint = Color::Clear();

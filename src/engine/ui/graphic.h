@@ -32,6 +32,9 @@ class Graphic : public Component {
 public:
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& c) { _color = c; }
+    /// Multiplies the colour when drawn; widgets show their pressed and disabled looks with it. White by default.
+    const Color& Tint() const { return _tint; }
+    void SetTint(const Color& c) { _tint = c; }
     /// Taps stop at this graphic; true by default.
     bool raycastTarget = true;
 
@@ -45,6 +48,7 @@ protected:
 
 private:
     Color _color = Color::White();
+    Color _tint = Color::White();
 };
 
 }  // namespace Engine

@@ -85,7 +85,8 @@ TEST_F(UiFixture, RaycastsTopMostFirstAndHidingGroupsTakeNoTaps) {
 TEST_F(UiFixture, ClickNeedsPressAndReleaseInsideWithoutADrag) {
     GameObject& o = Ui("ok");
     RectOf(o).sizeDelta = {300, 300};
-    o.AddComponent<Image>();
+    auto& img = o.AddComponent<Image>();
+    img.SetColor(Color::Hex("#FF5C9E"));
     auto& b = o.AddComponent<Button>();
     int clicks = 0;
     b.onClick.Add([&clicks] { ++clicks; });
@@ -94,7 +95,9 @@ TEST_F(UiFixture, ClickNeedsPressAndReleaseInsideWithoutADrag) {
     Touch(c, TouchPhase::Began);
     EXPECT_TRUE(b.IsPressed());
     EXPECT_NEAR(o.GetTransform().LocalScale().x, 0.95f, 1e-6);
-    Touch(c + glm::vec2(3, 0), TouchPhase::Moved);  // within the drag threshold
+    EXPECT_EQ(img.Tint(), b.pressedTint);
+    EXPECT_EQ(img.GetColor(), Color::Hex("#FF5C9E"));  // the tint leaves the colour alone
+    Touch(c + glm::vec2(3, 0), TouchPhase::Moved);     // within the drag threshold
     Touch(c, TouchPhase::Ended);
     EXPECT_EQ(clicks, 1);
     EXPECT_FLOAT_EQ(o.GetTransform().LocalScale().x, 1.f);
