@@ -207,10 +207,17 @@ Label::Layout Label::ComputeLayout() const {
 
 glm::vec2 Label::PreferredSize() const {
     IGlyphSource& g = Glyphs();
-    const Laid laid = Lay(g, Parse(_text, richText), fontSize, 1e9f, false, lineSpacing);
+    const auto chars = Parse(_text, richText);
+    const Laid laid = Lay(g, chars, fontSize, 1e9f, false, lineSpacing);
     float w = 0;
     for (float x : laid.widths) w = std::max(w, x);
-    return {w, laid.lineHeight * static_cast<float>(laid.lines.size())};
+    float h = laid.lineHeight * static_cast<float>(laid.lines.size());
+    // A wrapping label is as tall as its lines at its present width (known from the previous layout).
+    if (const RectData* r = GetGameObject().GetTransform().Rect(); wrap && r && r->rect.z > 0 && r->rect.z < w) {
+        const Laid wrapped = Lay(g, chars, fontSize, r->rect.z, true, lineSpacing);
+        h = wrapped.lineHeight * static_cast<float>(wrapped.lines.size());
+    }
+    return {w, h};
 }
 
 void Label::BuildMesh(UiMesh& mesh, Color tint) const {

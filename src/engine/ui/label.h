@@ -52,7 +52,7 @@ public:
     Layout ComputeLayout() const;
 
     void BuildMesh(UiMesh& mesh, Color tint) const override;
-    /// Unwrapped width and the height of its lines.
+    /// Unwrapped width, and the height of the lines wrapped at the present width.
     glm::vec2 PreferredSize() const override;
 
 private:

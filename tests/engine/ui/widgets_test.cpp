@@ -166,6 +166,8 @@ TEST_F(UiFixture, LabelsWrapCutAndFit) {
     EXPECT_EQ(layout.lines[0].text, "one two");
     EXPECT_EQ(layout.lines[1].text, "three four");
 
+    EXPECT_EQ(label.PreferredSize(), glm::vec2(18 * 20, 2 * 50));  // a fitter makes it two lines tall
+
     label.overflow = Label::Overflow::Ellipsis;
     layout = label.ComputeLayout();
     ASSERT_EQ(layout.lines.size(), 1u);
