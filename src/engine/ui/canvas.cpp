@@ -113,7 +113,7 @@ void PixelCorners(const Canvas& canvas, const Transform& t, glm::vec2 (&out)[4])
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Gather(GetGameObject(), out, true); }
 
-void Canvas::Collect(DrawList& list, const Camera&) {
+void Canvas::Draw(DrawList& list) {
     UpdateLayout();
     std::vector<Graphic*> graphics;
     CollectGraphics(graphics);

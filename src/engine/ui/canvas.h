@@ -38,7 +38,9 @@ public:
     /// The graphics under this canvas in drawing order (later draws on top), not those of nested canvases.
     void CollectGraphics(std::vector<Graphic*>& out) const;
 
-    void Collect(DrawList& list, const Camera& camera) override;
+    /// Appends the triangles of this canvas (not of nested ones) in render pixels.
+    void Draw(DrawList& list);
+    void Collect(DrawList& list, const Camera& camera) override { Draw(list); }
     /// Enabled canvases, in the order they were enabled.
     static const std::vector<Canvas*>& All() { return _all; }
 

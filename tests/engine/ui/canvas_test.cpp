@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "ui_fixture.h"
 
 namespace Engine {
@@ -39,6 +40,38 @@ TEST_F(UiFixture, StretchedAnchorsAndNestedGroupsLayOut) {
     // The row is as tall as its tallest cell, and its cells run left to right from the row's corner.
     EXPECT_EQ(RectOf(row).rect.w, 60);
     EXPECT_EQ(PixelRect(*canvas, row.Child(2)), glm::vec4(25 + 35, 860 - 5 - 50 - 10 - 30, 15, 30));
+    Canvas::SetRenderSize({1080, 1920});
+}
+
+TEST_F(UiFixture, DrawingMultipliesGroupAlphasAndClipsToMasks) {
+    Canvas::SetRenderSize({540, 960});
+    canvas->SetSortingLayer(2);
+    canvas->SetSortingOrder(7);
+    GameObject& view = Ui("view");
+    Stretch(view);
+    view.AddComponent<CanvasGroup>().alpha = 0.5f;
+    GameObject& window = Ui("window", &view);
+    RectOf(window).sizeDelta = {400, 200};
+    window.AddComponent<RectMask>();
+    window.AddComponent<CanvasGroup>().alpha = 0.5f;
+    GameObject& big = Ui("big", &window);
+    RectOf(big).sizeDelta = {2000, 2000};
+    big.AddComponent<Image>().SetColor(Color(1, 0, 0, 1));
+    GameObject& hidden = Ui("hidden", &view);
+    hidden.AddComponent<Image>();
+    hidden.AddComponent<CanvasGroup>().alpha = 0;
+    Ui("free", &view).AddComponent<Image>();
+
+    DrawList list;
+    canvas->Draw(list);
+    ASSERT_EQ(list.Commands().size(), 2u);  // the transparent one is skipped
+    const DrawCommand& clipped = list.Commands()[0];
+    EXPECT_EQ(clipped.key, (SortKey{2, 7}));
+    ASSERT_TRUE(clipped.hasScissor);
+    EXPECT_EQ(clipped.scissor, glm::ivec4(270 - 100, 480 - 50, 200, 100));  // the window, in render pixels
+    EXPECT_EQ(list.Vertices()[0].color, glm::u8vec4(255, 0, 0, 64));        // a quarter: 0.5 x 0.5
+    EXPECT_EQ(list.Vertices()[0].position, glm::vec3(270 - 500, 480 - 500, 0));
+    EXPECT_FALSE(list.Commands()[1].hasScissor);
     Canvas::SetRenderSize({1080, 1920});
 }
 
