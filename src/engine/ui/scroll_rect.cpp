@@ -16,8 +16,8 @@ float RubberDelta(float over, float view) {
     return (1 - 1 / (std::abs(over) * 0.55f / view + 1)) * view * (over < 0 ? -1.f : 1.f);
 }
 
-/// Damped spring towards a target with a given time scale, as a game designer's "smooth damp".
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+/// A critically damped spring towards a target; `smoothTime` is roughly the seconds it takes to arrive.
+float Spring(float current, float target, float& velocity, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2 / smoothTime, x = omega * dt;
     const float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
@@ -179,7 +179,7 @@ void ScrollRect::LateUpdate() {
         for (int a = 0; a < 2; ++a) {
             if (elastic && offset[a] != 0) {
                 float speed = _velocity[a];
-                p[a] = SmoothDamp(p[a], p[a] + offset[a], speed, elasticity, dt);
+                p[a] = Spring(p[a], p[a] + offset[a], speed, elasticity, dt);
                 if (std::abs(p[a] - (ContentPosition()[a] + offset[a])) < 0.01f) {
                     p[a] = ContentPosition()[a] + offset[a];
                     speed = 0;
