@@ -49,17 +49,5 @@ namespace Engine {
 [[gnu::weak]] void DrawList::PushScissor(const glm::ivec4& rect) { _scissors.push_back(rect); }
 [[gnu::weak]] void DrawList::PopScissor() { _scissors.pop_back(); }
 
-[[gnu::weak]] void Input::SetFrame(Frame frame) {
-    _touches = std::move(frame.touches);
-    _scroll = frame.scroll;
-    _typed = std::move(frame.typed);
-    _composition = std::move(frame.composition);
-    _pointer = frame.pointer;
-    std::copy(std::begin(frame.keys), std::end(frame.keys), _keys);
-    std::copy(std::begin(frame.keysDown), std::end(frame.keysDown), _keysDown);
-}
-[[gnu::weak]] void Input::EnterStep(int) {}
-[[gnu::weak]] void Input::StartTextInput() { _textInput = true; }
-[[gnu::weak]] void Input::StopTextInput() { _textInput = false; }
 
 }  // namespace Engine
