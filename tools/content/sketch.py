@@ -131,16 +131,16 @@ def motif(kind, s, rnd):
     return f'<circle cx="{c}" cy="{c}" r="100" fill="{w}"/>'
 
 
-def cover(spec: dict, seed: int) -> str:
+def cover(look: dict, seed: int) -> str:
     s = 512
     rnd = random.Random(seed)
-    a, b = spec.get("from", PINK), spec.get("to", VIOLET)
+    a, b = look.get("from", PINK), look.get("to", VIOLET)
     defs = grad("bg", a, b) + radial("hi", "#FFFFFF", 0.35) + glow("gl", 10)
     rings = "".join(f'<circle cx="{rnd.randint(0, s)}" cy="{rnd.randint(0, s)}" r="{rnd.randint(60, 180)}" '
                     f'fill="#FFFFFF" opacity="0.06"/>' for _ in range(3))
     body = (f'<rect width="{s}" height="{s}" rx="64" fill="url(#bg)"/>{rings}'
             f'<circle cx="{s*0.3}" cy="{s*0.25}" r="220" fill="url(#hi)"/>'
-            f'<g filter="url(#gl)">{motif(spec.get("motif", "sun"), s, rnd)}</g>')
+            f'<g filter="url(#gl)">{motif(look.get("motif", "sun"), s, rnd)}</g>')
     return svg(s, s, body, defs)
 
 
@@ -499,13 +499,13 @@ def covers(repo):
         score = os.path.join(songs, slug, "score.txt")
         if not os.path.exists(score):
             continue
-        spec, sid = {}, 0
+        look, sid = {}, 0
         for line in open(score):
             if line.startswith("cover "):
-                spec = dict(p.split("=", 1) for p in line.split()[1:])
+                look = dict(p.split("=", 1) for p in line.split()[1:])
             if line.startswith("id "):
                 sid = int(line.split()[1])
-        write(os.path.join(songs, slug, "cover.svg"), cover(spec, sid))
+        write(os.path.join(songs, slug, "cover.svg"), cover(look, sid))
 
 
 def main(repo):
