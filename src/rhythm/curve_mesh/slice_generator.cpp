@@ -2,7 +2,9 @@
 
 #include "rhythm/curve_mesh/vector_math.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 
@@ -66,7 +68,21 @@ void SliceGenerator::AddSubSlice2(int& index, const glm::vec3& from, const glm::
     }
 }
 
+bool SliceGenerator::IsDrawable(const glm::vec3& p) {
+    for (int i = 0; i < 3; ++i)
+        if (!(std::fabs(p[i]) <= kMaxCoordinate)) return false;
+    return true;
+}
+
 void SliceGenerator::GenerateSlices() {
+    // Points that are not finite, or so far out that their squared distances overflow, are left out.
+    const std::vector<glm::vec3>* source = &positions;
+    if (!std::all_of(positions.begin(), positions.end(), IsDrawable)) {
+        _drawable.clear();
+        std::copy_if(positions.begin(), positions.end(), std::back_inserter(_drawable), IsDrawable);
+        source = &_drawable;
+    }
+    const std::vector<glm::vec3>& positions = *source;
     const int count = static_cast<int>(positions.size());
     if (count < 2) return;
     int index = 0;

@@ -58,7 +58,12 @@ private:
     /// Steps of at most `step` over `total`, as a whole count; a non-positive or non-finite quotient gives 0.
     static int StepCount(float total, float step, bool ceiling);
 
+    /// Local units; farther points are not drawn.
+    static constexpr float kMaxCoordinate = 1e15f;
+    static bool IsDrawable(const glm::vec3& p);
+
     SliceList _slices;
+    std::vector<glm::vec3> _drawable;
     static SliceList& Pool();
 };
 
