@@ -37,6 +37,16 @@ Node Row(std::string name) {
     return Layout::Row(std::move(name), 16).Preferred(-1, kRowHeight, 1, 0).Height(kRowHeight);
 }
 
+/// A step that stores the object in a handle member of its parent's component C (the parent's components exist
+/// before its children are built).
+template <class C>
+Node::Step AsPart(Engine::Handle<Engine::GameObject> C::* member) {
+    return [member](Engine::GameObject& o, const Layout::BuildContext&) {
+        if (C* owner = o.Parent() ? o.Parent()->GetComponent<C>() : nullptr)
+            owner->*member = Engine::Handle<Engine::GameObject>(o);
+    };
+}
+
 template <class C>
 GMGuiConcept::Template<C> Make(Node tree) {
     return [tree](Engine::GameObject& parent) -> C& { return tree.BuildView<C>(parent); };
@@ -61,11 +71,7 @@ GMGuiConcept GMGuiConcept::Default() {
         Background("Arguments", Ink())
             .Preferred(-1, kRowHeight, 1, 0)
             .With<Engine::InputField>()
-            .Children({Text("Placeholder", "", 28).Fill(16, 0, 16, 0)})
-            .Then([](Engine::GameObject& o, const Layout::BuildContext&) {
-                o.GetComponent<Engine::InputField>()->placeholder =
-                    Engine::Handle<Engine::GameObject>(o.Find("Placeholder"));
-            })
+            .Children({Text("Placeholder", "", 28).Fill(16, 0, 16, 0).Then(AsPart(&Engine::InputField::placeholder))})
             .Bind(&GMCommandActionable::_inputField),
         Background("Run", Cyan())
             .Preferred(140, kRowHeight)
@@ -79,10 +85,7 @@ GMGuiConcept GMGuiConcept::Default() {
         Background("Box", Raised())
             .Preferred(kRowHeight, kRowHeight)
             .With<Engine::Toggle>()
-            .Children({Background("Check", Cyan()).Fill(18, 18, 18, 18)})
-            .Then([](Engine::GameObject& o, const Layout::BuildContext&) {
-                o.GetComponent<Engine::Toggle>()->graphic = Engine::Handle<Engine::GameObject>(o.Find("Check"));
-            })
+            .Children({Background("Check", Cyan()).Fill(18, 18, 18, 18).Then(AsPart(&Engine::Toggle::graphic))})
             .Bind(&ToggleActionable::toggle),
     }));
 
