@@ -1,6 +1,7 @@
 #include "app/game_host.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/net/http.h"
 #include "engine/physics/trigger_system.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/window.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 
 #include <vector>
 
@@ -60,7 +62,21 @@ bool GameHost::Start(std::string& error) {
     _renderer = std::make_unique<Engine::Renderer>(*_runtime, *_window, glm::ivec2(_options.width, _options.height));
     Engine::Canvas::SetRenderSize(glm::vec2(_renderer->RenderSize()));
     _events->SetPixelMapping([renderer = _renderer.get()](glm::vec2 p) { return renderer->WindowToRender(p); });
+    BuildScreenLayer();
     return true;
+}
+
+void GameHost::BuildScreenLayer() {
+    // The screen layer survives every scene change: the UI camera, which draws the canvases in render pixels,
+    // and the event system that routes taps to them.
+    const glm::vec2 size(_renderer->RenderSize());
+    Engine::Scene& persistent = _runtime->Scenes().Persistent();
+    auto& cameraObject = persistent.CreateObject("UICamera");
+    cameraObject.GetTransform().SetLocalPosition({size.x / 2, size.y / 2, -10});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(size.y / 2);
+    camera.SetBackground(Engine::Color::Hex("#0E0B26"));
+    persistent.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
 }
 
 bool GameHost::RunFrame(double seconds) {

@@ -42,6 +42,8 @@ public:
     const Options& GetOptions() const { return _options; }
 
 private:
+    void BuildScreenLayer();
+
     Options _options;
     Mode _mode;
     std::unique_ptr<Engine::Runtime> _runtime;
