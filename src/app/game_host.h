@@ -8,6 +8,10 @@
 namespace Engine {
 class Runtime;
 class Window;
+class PlatformEvents;
+class TriggerSystem;
+class RuntimeSystem;
+class AudioSystem;
 }  // namespace Engine
 
 namespace Cadenzo {
@@ -32,6 +36,7 @@ public:
 
     Engine::Runtime& Runtime() { return *_runtime; }
     Engine::Window* Window() { return _window.get(); }
+    Engine::PlatformEvents& Events() { return *_events; }
     const Options& GetOptions() const { return _options; }
 
 private:
@@ -39,6 +44,10 @@ private:
     Mode _mode;
     std::unique_ptr<Engine::Runtime> _runtime;
     std::unique_ptr<Engine::Window> _window;
+    std::unique_ptr<Engine::PlatformEvents> _events;
+    std::unique_ptr<Engine::TriggerSystem> _triggers;
+    std::unique_ptr<Engine::RuntimeSystem> _network;
+    std::unique_ptr<Engine::AudioSystem> _audio;
     bool _quit = false;
 };
 

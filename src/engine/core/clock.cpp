@@ -3,13 +3,19 @@
 #include "engine/core/time_zone.h"
 
 #include <chrono>
+#include <memory>
+#include <mutex>
 
 namespace Engine {
 
 namespace {
-Clock::Source& SourceSlot() {
-    static Clock::Source source;
-    return source;
+struct SourceSlot {
+    std::mutex mutex;
+    std::shared_ptr<const Clock::Source> source;
+};
+SourceSlot& Slot() {
+    static SourceSlot slot;
+    return slot;
 }
 }  // namespace
 
@@ -21,13 +27,22 @@ DateTime Clock::SystemUtcNow() {
 }
 
 DateTime Clock::UtcNow() {
-    const auto& source = SourceSlot();
-    return source ? source().WithKind(DateTimeKind::Utc) : SystemUtcNow();
+    std::shared_ptr<const Source> source;
+    {
+        auto& slot = Slot();
+        const std::lock_guard lock(slot.mutex);
+        source = slot.source;
+    }
+    return source ? (*source)().WithKind(DateTimeKind::Utc) : SystemUtcNow();
 }
 
-DateTime Clock::Now() { return TimeZone::Current().ToLocal(UtcNow()); }
+DateTime Clock::Now() { return TimeZone::Current()->ToLocal(UtcNow()); }
 
-void Clock::SetSource(Source source) { SourceSlot() = std::move(source); }
+void Clock::SetSource(Source source) {
+    auto& slot = Slot();
+    const std::lock_guard lock(slot.mutex);
+    slot.source = source ? std::make_shared<const Source>(std::move(source)) : nullptr;
+}
 
 void Clock::Freeze(DateTime utc) {
     SetSource([utc] { return utc; });

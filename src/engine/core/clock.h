@@ -7,6 +7,7 @@
 namespace Engine {
 
 /// The wall clock. Everything that asks for "now" asks here, so tests and the driver can fix or shift it.
+/// Any thread may read it; a source is called on the reading thread.
 class Clock final {
 public:
     using Source = std::function<DateTime()>;

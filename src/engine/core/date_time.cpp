@@ -160,12 +160,12 @@ DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds) {
 
 DateTime DateTime::ToUniversalTime() const {
     if (_kind == DateTimeKind::Utc) return *this;
-    return TimeZone::Current().ToUtc(*this);
+    return TimeZone::Current()->ToUtc(*this);
 }
 
 DateTime DateTime::ToLocalTime() const {
     if (_kind == DateTimeKind::Local) return *this;
-    return TimeZone::Current().ToLocal(*this);
+    return TimeZone::Current()->ToLocal(*this);
 }
 
 std::string DateTime::ToIso8601() const {
@@ -194,7 +194,7 @@ std::string DateTime::ToIso8601() const {
         out.push_back('Z');
     } else if (_kind == DateTimeKind::Local) {
         const std::int64_t minutes =
-            TimeZone::Current().UtcOffset(ToUniversalTime()).Ticks() / TimeSpan::TicksPerMinute;
+            TimeZone::Current()->UtcOffset(ToUniversalTime()).Ticks() / TimeSpan::TicksPerMinute;
         out.push_back(minutes < 0 ? '-' : '+');
         const int m = int(minutes < 0 ? -minutes : minutes);
         AppendDigits(out, m / 60, 2);

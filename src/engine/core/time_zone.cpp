@@ -5,6 +5,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -251,8 +252,12 @@ std::shared_ptr<const TimeZone> Fail(std::string* error, std::string message) {
     return nullptr;
 }
 
-std::shared_ptr<const TimeZone>& CurrentSlot() {
-    static std::shared_ptr<const TimeZone> current;
+struct CurrentZone {
+    std::mutex mutex;
+    std::shared_ptr<const TimeZone> zone;
+};
+CurrentZone& CurrentSlot() {
+    static CurrentZone current;
     return current;
 }
 
@@ -274,13 +279,18 @@ DateTime TimeZone::ToUtc(DateTime local) const {
     return early;  // in a gap: read with the offset before it
 }
 
-const TimeZone& TimeZone::Current() {
+std::shared_ptr<const TimeZone> TimeZone::Current() {
     auto& current = CurrentSlot();
-    if (!current) current = System();
-    return *current;
+    const std::lock_guard lock(current.mutex);
+    if (!current.zone) current.zone = System();
+    return current.zone;
 }
 
-void TimeZone::SetCurrent(std::shared_ptr<const TimeZone> zone) { CurrentSlot() = std::move(zone); }
+void TimeZone::SetCurrent(std::shared_ptr<const TimeZone> zone) {
+    auto& current = CurrentSlot();
+    const std::lock_guard lock(current.mutex);
+    current.zone = std::move(zone);
+}
 
 std::shared_ptr<const TimeZone> TimeZone::System() { return std::make_shared<SystemTimeZone>(); }
 std::shared_ptr<const TimeZone> TimeZone::Utc() { return Fixed(TimeSpan()); }

@@ -26,8 +26,9 @@ public:
     /// The local wall-clock time (kind Local) of the instant `utc`.
     DateTime ToLocal(DateTime utc) const;
 
-    /// The zone that DateTime::ToLocalTime and Clock::Now use: the system's zone until set.
-    static const TimeZone& Current();
+    /// The zone that DateTime::ToLocalTime and Clock::Now use: the system's zone until set. Safe to call from any
+    /// thread; a caller keeps the zone it got even if it is replaced meanwhile.
+    static std::shared_ptr<const TimeZone> Current();
     /// Replaces the current zone; nullptr restores the system's.
     static void SetCurrent(std::shared_ptr<const TimeZone> zone);
 

@@ -1,5 +1,8 @@
 #include "engine/platform/window.h"
 
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform_events.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -61,11 +64,14 @@ int Window::Height() const {
 }
 
 bool Window::PumpEvents() {
+    if (PlatformEvents* events = PlatformEvents::Current()) {
+        events->Pump();
+        return !AppEvents::QuitRequested();
+    }
     SDL_Event event;
-    bool running = true;
     while (SDL_PollEvent(&event))
-        if (event.type == SDL_QUIT) running = false;
-    return running;
+        if (event.type == SDL_QUIT) AppEvents::RequestQuit();
+    return !AppEvents::QuitRequested();
 }
 
 void Window::Clear(float r, float g, float b) {
