@@ -57,7 +57,7 @@ struct ResultName<Sprite> {
     static constexpr const char* value = "Sprite";
 };
 template <>
-struct ResultName<AudioClip> {
+struct ResultName<Engine::AudioClip> {
     static constexpr const char* value = "AudioClip";
 };
 
@@ -196,7 +196,7 @@ Engine::Task<std::shared_ptr<T>> LoadData(StatePtr state, std::string key) {
         request.timeoutSeconds = state->_timeout;
         const Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request));
         if (!response.ok) co_return nullptr;
-        std::shared_ptr<T> value = module->GetData(response);
+        std::shared_ptr<T> value = co_await module->GetData(response);
         // Only what decoded is cached and stored: a bad body must not displace a good copy.
         if (!value) co_return nullptr;
         AddDataToWeakReference(key, value);
@@ -329,9 +329,11 @@ Engine::Task<std::shared_ptr<const std::string>> AWebRequestHandle::LoadAsText()
 Engine::Task<std::shared_ptr<Texture>> AWebRequestHandle::LoadAsTexture() {
     return Start<Texture>(Global()._textureModule);
 }
-Engine::Task<std::shared_ptr<Sprite>> AWebRequestHandle::LoadAsSprite() { return Start<Sprite>(Global()._spriteModule); }
-Engine::Task<std::shared_ptr<AudioClip>> AWebRequestHandle::LoadAsAudioClip() {
-    return Start<AudioClip>(std::make_shared<RequestAudioClipModule>(_state->_audioType));
+Engine::Task<std::shared_ptr<Sprite>> AWebRequestHandle::LoadAsSprite() {
+    return Start<Sprite>(Global()._spriteModule);
+}
+Engine::Task<std::shared_ptr<Engine::AudioClip>> AWebRequestHandle::LoadAsAudioClip() {
+    return Start<Engine::AudioClip>(std::make_shared<RequestAudioClipModule>(_state->_audioType));
 }
 
 template <class T>
@@ -342,7 +344,7 @@ bool AWebRequestHandle::HasData(const std::string& url, std::shared_ptr<T>& data
 template bool AWebRequestHandle::HasData(const std::string&, std::shared_ptr<const std::string>&);
 template bool AWebRequestHandle::HasData(const std::string&, std::shared_ptr<Texture>&);
 template bool AWebRequestHandle::HasData(const std::string&, std::shared_ptr<Sprite>&);
-template bool AWebRequestHandle::HasData(const std::string&, std::shared_ptr<AudioClip>&);
+template bool AWebRequestHandle::HasData(const std::string&, std::shared_ptr<Engine::AudioClip>&);
 
 std::string AWebRequestHandle::GetLocalOrEmbedPath() {
     return FileAPI::GetLocalFilePathNewest(FileName(), _state->_folder);

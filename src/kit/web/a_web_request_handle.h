@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/task.h"
 #include "kit/web/request_module.h"
 #include "kit/web/web_media.h"
@@ -37,7 +38,7 @@ public:
     Engine::Task<std::shared_ptr<const std::string>> LoadAsText();
     Engine::Task<std::shared_ptr<Texture>> LoadAsTexture();
     Engine::Task<std::shared_ptr<Sprite>> LoadAsSprite();
-    Engine::Task<std::shared_ptr<AudioClip>> LoadAsAudioClip();
+    Engine::Task<std::shared_ptr<Engine::AudioClip>> LoadAsAudioClip();
 
     /// The live value of `url` as a T in the memory cache, without loading anything.
     template <class T>

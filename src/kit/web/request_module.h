@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/task.h"
 #include "engine/net/http.h"
 
 #include <memory>
@@ -15,11 +16,12 @@ public:
     virtual Engine::HttpRequest GetWebRequest(const std::string& url) const = 0;
 };
 
-/// Turns a request that succeeded into its value; nothing when the body does not decode.
+/// Turns a request that succeeded into its value; nothing when the body does not decode. Decoding may take frames
+/// (sound is decoded off the main thread); the response stays alive until the task ends.
 template <class T>
 class IRequestModuleT : public IRequestModule {
 public:
-    virtual std::shared_ptr<T> GetData(const Engine::HttpResponse& webRequest) const = 0;
+    virtual Engine::Task<std::shared_ptr<T>> GetData(const Engine::HttpResponse& webRequest) const = 0;
 };
 
 }  // namespace CoreKit::Webloader2

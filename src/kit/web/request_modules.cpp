@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+#include <cstring>
+
 namespace CoreKit::Webloader2 {
 
 namespace {
@@ -12,41 +14,51 @@ Engine::HttpRequest PlainGet(const std::string& url) {
 }
 }  // namespace
 
-std::shared_ptr<const std::string> RequestTextModule::GetData(const Engine::HttpResponse& webRequest) const {
-    return std::make_shared<const std::string>(webRequest.Text());
+Engine::Task<std::shared_ptr<const std::string>> RequestTextModule::GetData(
+    const Engine::HttpResponse& webRequest) const {
+    co_return std::make_shared<const std::string>(webRequest.Text());
 }
 Engine::HttpRequest RequestTextModule::GetWebRequest(const std::string& url) const { return PlainGet(url); }
 
-std::shared_ptr<const std::vector<std::uint8_t>> RequestBinaryModule::GetData(
+Engine::Task<std::shared_ptr<const std::vector<std::uint8_t>>> RequestBinaryModule::GetData(
     const Engine::HttpResponse& webRequest) const {
-    return std::make_shared<const std::vector<std::uint8_t>>(webRequest.body);
+    co_return std::make_shared<const std::vector<std::uint8_t>>(webRequest.body);
 }
 Engine::HttpRequest RequestBinaryModule::GetWebRequest(const std::string& url) const { return PlainGet(url); }
 
-std::shared_ptr<Texture> RequestTextureModule::GetData(const Engine::HttpResponse& webRequest) const {
-    return MediaDecoders::DecodeImage(webRequest.body);
+Engine::Task<std::shared_ptr<Texture>> RequestTextureModule::GetData(const Engine::HttpResponse& webRequest) const {
+    co_return MediaDecoders::DecodeImage(webRequest.body);
 }
 Engine::HttpRequest RequestTextureModule::GetWebRequest(const std::string& url) const { return PlainGet(url); }
 
-std::shared_ptr<Sprite> RequestSpriteModule::GetData(const Engine::HttpResponse& webRequest) const {
+Engine::Task<std::shared_ptr<Sprite>> RequestSpriteModule::GetData(const Engine::HttpResponse& webRequest) const {
     auto texture = MediaDecoders::DecodeImage(webRequest.body);
-    if (!texture) return nullptr;
+    if (!texture) co_return nullptr;
     texture->ignoreMipmapLimit = true;
     auto sprite = std::make_shared<Sprite>();
     sprite->width = float(texture->Width());
     sprite->height = float(texture->Height());
     sprite->texture = std::move(texture);
-    return sprite;
+    co_return sprite;
 }
 Engine::HttpRequest RequestSpriteModule::GetWebRequest(const std::string& url) const { return PlainGet(url); }
 
-std::shared_ptr<AudioClip> RequestAudioClipModule::GetData(const Engine::HttpResponse& webRequest) const {
-    auto clip = MediaDecoders::DecodeAudio(webRequest.body, audioType);
-    if (!clip || clip->Length() <= 0) {
-        Engine::Log::Error("[WebRequest] The audio decoder cannot parse the clip");
-        return nullptr;
+Engine::Task<std::shared_ptr<Engine::AudioClip>> RequestAudioClipModule::GetData(
+    const Engine::HttpResponse& webRequest) const {
+    std::vector<std::byte> bytes(webRequest.body.size());
+    if (!bytes.empty()) std::memcpy(bytes.data(), webRequest.body.data(), bytes.size());
+    std::shared_ptr<Engine::AudioClip> clip;
+    std::string reason = "the clip is empty";
+    try {
+        clip = co_await Engine::AudioClip::LoadBytesAsync(std::move(bytes), 0, "download");
+    } catch (const Engine::AudioError& error) {
+        reason = error.what();
     }
-    return clip;
+    if (!clip || clip->Length() <= 0) {
+        Engine::Log::Error("[WebRequest] The audio decoder cannot parse the clip: " + reason);
+        co_return nullptr;
+    }
+    co_return clip;
 }
 Engine::HttpRequest RequestAudioClipModule::GetWebRequest(const std::string& url) const { return PlainGet(url); }
 

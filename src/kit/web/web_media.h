@@ -1,8 +1,8 @@
 #pragma once
 
-// What the web loader hands out for pictures and sounds, and the seam through which downloaded bytes become them.
-// The engine's decoders plug in here (SetImageDecoder, SetAudioDecoder); without one, a picture or a sound does
-// not decode and its source counts as failed.
+// What the web loader hands out for pictures, and the seam through which downloaded bytes become them: the
+// engine's image decoder plugs in with SetImageDecoder; without one, a picture does not decode and its source
+// counts as failed. Sounds are the engine's own clips (engine/audio/audio_clip.h).
 
 #include <cstdint>
 #include <functional>
@@ -35,27 +35,17 @@ struct Sprite final {
     bool IsDestroyed() const { return !texture || texture->IsDestroyed(); }
 };
 
+/// The format a sound download is expected in. The engine's decoder recognises the format from the bytes, so this
+/// only documents what the caller asked for.
 enum class AudioType { Unknown, MPEG, WAV, OGGVORBIS };
-
-/// A decoded sound held in memory.
-class AudioClip {
-public:
-    virtual ~AudioClip() = default;
-    /// Seconds.
-    virtual double Length() const = 0;
-    virtual bool IsDestroyed() const { return false; }
-};
 
 class MediaDecoders final {
 public:
     using ImageDecoder = std::function<std::shared_ptr<Texture>(std::span<const std::uint8_t>)>;
-    using AudioDecoder = std::function<std::shared_ptr<AudioClip>(std::span<const std::uint8_t>, AudioType)>;
 
     static void SetImageDecoder(ImageDecoder decoder);
-    static void SetAudioDecoder(AudioDecoder decoder);
     /// Nothing when no decoder is set or the bytes do not decode.
     static std::shared_ptr<Texture> DecodeImage(std::span<const std::uint8_t> bytes);
-    static std::shared_ptr<AudioClip> DecodeAudio(std::span<const std::uint8_t> bytes, AudioType type);
 };
 
 }  // namespace CoreKit::Webloader2
