@@ -262,3 +262,49 @@ TEST_F(WebRequestHandleTest, AUseLocalFirstLoadAsksNothingWhileTheCopyReads) {
 
 }  // namespace
 }  // namespace CoreKit::Webloader2
+
+namespace CoreKit::Webloader2 {
+namespace {
+
+/// A short stereo 16-bit WAV file of silence.
+std::string Wav(int frames) {
+    std::string out;
+    const auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out += char(v >> (8 * i) & 0xFF);
+    };
+    const auto put16 = [&](std::uint16_t v) {
+        out += char(v & 0xFF);
+        out += char(v >> 8);
+    };
+    const std::uint32_t data = std::uint32_t(frames) * 4;
+    out += "RIFF";
+    put32(36 + data);
+    out += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(2);
+    put32(48000);
+    put32(48000 * 4);
+    put16(4);
+    put16(16);
+    out += "data";
+    put32(data);
+    out.append(data, '\0');
+    return out;
+}
+
+TEST_F(WebRequestHandleTest, SoundsDecodeOffTheMainThreadAndABadBodyFailsItsSource) {
+    server.Set("/s/song.wav", {Wav(4800), kOld});
+    auto clip = frames.Await(ToWebRequestHandle(server.Url("/s/song.wav")).LoadAsAudioClip());
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(0.1, clip->Length(), 1e-6);
+
+    server.Set("/s/noise.mp3", {"this is no sound at all", kOld});
+    EXPECT_FALSE(frames.Await(ToWebRequestHandle(server.Url("/s/noise.mp3")).LoadAsAudioClip()));
+    EXPECT_EQ(1, log.Count(LogLevel::Error, "[WebRequest] The audio decoder cannot parse the clip"));
+    EXPECT_EQ(1, log.Count(LogLevel::Error, "[WebRequest] Failed to load from :"));
+    EXPECT_EQ(std::vector<std::string>{"song_wav_" + Ticks(kOld)}, folders.Downloads());
+}
+
+}  // namespace
+}  // namespace CoreKit::Webloader2
