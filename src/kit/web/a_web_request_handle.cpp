@@ -49,11 +49,11 @@ struct ResultName<const std::string> {
     static constexpr const char* value = "String";
 };
 template <>
-struct ResultName<Texture> {
+struct ResultName<Engine::Texture> {
     static constexpr const char* value = "Texture";
 };
 template <>
-struct ResultName<Sprite> {
+struct ResultName<Engine::Sprite> {
     static constexpr const char* value = "Sprite";
 };
 template <>
@@ -326,11 +326,11 @@ Engine::Task<std::shared_ptr<T>> AWebRequestHandle::Start(std::shared_ptr<IReque
 Engine::Task<std::shared_ptr<const std::string>> AWebRequestHandle::LoadAsText() {
     return Start<const std::string>(Global()._textModule);
 }
-Engine::Task<std::shared_ptr<Texture>> AWebRequestHandle::LoadAsTexture() {
-    return Start<Texture>(Global()._textureModule);
+Engine::Task<std::shared_ptr<Engine::Texture>> AWebRequestHandle::LoadAsTexture() {
+    return Start<Engine::Texture>(Global()._textureModule);
 }
-Engine::Task<std::shared_ptr<Sprite>> AWebRequestHandle::LoadAsSprite() {
-    return Start<Sprite>(Global()._spriteModule);
+Engine::Task<std::shared_ptr<Engine::Sprite>> AWebRequestHandle::LoadAsSprite() {
+    return Start<Engine::Sprite>(Global()._spriteModule);
 }
 Engine::Task<std::shared_ptr<Engine::AudioClip>> AWebRequestHandle::LoadAsAudioClip() {
     return Start<Engine::AudioClip>(std::make_shared<RequestAudioClipModule>(_state->_audioType));
@@ -342,8 +342,8 @@ bool AWebRequestHandle::HasData(const std::string& url, std::shared_ptr<T>& data
     return data != nullptr;
 }
 template bool AWebRequestHandle::HasData(const std::string&, std::shared_ptr<const std::string>&);
-template bool AWebRequestHandle::HasData(const std::string&, std::shared_ptr<Texture>&);
-template bool AWebRequestHandle::HasData(const std::string&, std::shared_ptr<Sprite>&);
+template bool AWebRequestHandle::HasData(const std::string&, std::shared_ptr<Engine::Texture>&);
+template bool AWebRequestHandle::HasData(const std::string&, std::shared_ptr<Engine::Sprite>&);
 template bool AWebRequestHandle::HasData(const std::string&, std::shared_ptr<Engine::AudioClip>&);
 
 std::string AWebRequestHandle::GetLocalOrEmbedPath() {

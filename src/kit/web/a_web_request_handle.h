@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/task.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
 #include "kit/web/request_module.h"
 #include "kit/web/web_media.h"
 
@@ -36,8 +38,8 @@ public:
     /// Each yields the value, or nothing when every source failed. An exception from the disk lookup reaches the
     /// caller after the waiters have been answered.
     Engine::Task<std::shared_ptr<const std::string>> LoadAsText();
-    Engine::Task<std::shared_ptr<Texture>> LoadAsTexture();
-    Engine::Task<std::shared_ptr<Sprite>> LoadAsSprite();
+    Engine::Task<std::shared_ptr<Engine::Texture>> LoadAsTexture();
+    Engine::Task<std::shared_ptr<Engine::Sprite>> LoadAsSprite();
     Engine::Task<std::shared_ptr<Engine::AudioClip>> LoadAsAudioClip();
 
     /// The live value of `url` as a T in the memory cache, without loading anything.

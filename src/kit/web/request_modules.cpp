@@ -26,20 +26,18 @@ Engine::Task<std::shared_ptr<const std::vector<std::uint8_t>>> RequestBinaryModu
 }
 Engine::HttpRequest RequestBinaryModule::GetWebRequest(const std::string& url) const { return PlainGet(url); }
 
-Engine::Task<std::shared_ptr<Texture>> RequestTextureModule::GetData(const Engine::HttpResponse& webRequest) const {
+Engine::Task<std::shared_ptr<Engine::Texture>> RequestTextureModule::GetData(
+    const Engine::HttpResponse& webRequest) const {
     co_return MediaDecoders::DecodeImage(webRequest.body);
 }
 Engine::HttpRequest RequestTextureModule::GetWebRequest(const std::string& url) const { return PlainGet(url); }
 
-Engine::Task<std::shared_ptr<Sprite>> RequestSpriteModule::GetData(const Engine::HttpResponse& webRequest) const {
+Engine::Task<std::shared_ptr<Engine::Sprite>> RequestSpriteModule::GetData(
+    const Engine::HttpResponse& webRequest) const {
+    // Always drawn at full resolution: the engine has no global texture-quality limit to escape from.
     auto texture = MediaDecoders::DecodeImage(webRequest.body);
     if (!texture) co_return nullptr;
-    texture->ignoreMipmapLimit = true;
-    auto sprite = std::make_shared<Sprite>();
-    sprite->width = float(texture->Width());
-    sprite->height = float(texture->Height());
-    sprite->texture = std::move(texture);
-    co_return sprite;
+    co_return std::make_shared<Engine::Sprite>(Engine::Sprite::Whole(std::move(texture), 100));
 }
 Engine::HttpRequest RequestSpriteModule::GetWebRequest(const std::string& url) const { return PlainGet(url); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/graphics/sprite.h"
 #include "kit/web/request_module.h"
 #include "kit/web/web_media.h"
 
@@ -26,16 +27,16 @@ public:
 };
 
 /// The body decoded into a texture (PNG or JPEG, as the image decoder reads).
-class RequestTextureModule final : public IRequestModuleT<Texture> {
+class RequestTextureModule final : public IRequestModuleT<Engine::Texture> {
 public:
-    Engine::Task<std::shared_ptr<Texture>> GetData(const Engine::HttpResponse& webRequest) const override;
+    Engine::Task<std::shared_ptr<Engine::Texture>> GetData(const Engine::HttpResponse& webRequest) const override;
     Engine::HttpRequest GetWebRequest(const std::string& url) const override;
 };
 
-/// A sprite over the whole decoded texture: pivot at the centre, 100 pixels per unit, full resolution.
-class RequestSpriteModule final : public IRequestModuleT<Sprite> {
+/// A sprite over the whole decoded texture: pivot at the centre, 100 pixels per unit.
+class RequestSpriteModule final : public IRequestModuleT<Engine::Sprite> {
 public:
-    Engine::Task<std::shared_ptr<Sprite>> GetData(const Engine::HttpResponse& webRequest) const override;
+    Engine::Task<std::shared_ptr<Engine::Sprite>> GetData(const Engine::HttpResponse& webRequest) const override;
     Engine::HttpRequest GetWebRequest(const std::string& url) const override;
 };
 

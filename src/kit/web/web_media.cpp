@@ -11,7 +11,7 @@ MediaDecoders::ImageDecoder& Images() {
 
 void MediaDecoders::SetImageDecoder(ImageDecoder decoder) { Images() = std::move(decoder); }
 
-std::shared_ptr<Texture> MediaDecoders::DecodeImage(std::span<const std::uint8_t> bytes) {
+std::shared_ptr<Engine::Texture> MediaDecoders::DecodeImage(std::span<const std::uint8_t> bytes) {
     return Images() ? Images()(bytes) : nullptr;
 }
 

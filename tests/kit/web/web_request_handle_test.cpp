@@ -24,23 +24,11 @@ constexpr std::time_t kNew = 1700000100;
 std::string Ticks(std::time_t seconds) { return std::to_string(Engine::DateTime::FromUnixSeconds(seconds).Ticks()); }
 
 /// A picture format of the tests' own: "IMG" then the width and height as text.
-class FakeTexture final : public Texture {
-public:
-    FakeTexture(int width, int height) : _width(width), _height(height) {}
-    int Width() const override { return _width; }
-    int Height() const override { return _height; }
-    bool IsDestroyed() const override { return destroyed; }
-    bool destroyed = false;
-
-private:
-    int _width, _height;
-};
-
-std::shared_ptr<Texture> DecodeFake(std::span<const std::uint8_t> bytes) {
+std::shared_ptr<Engine::Texture> DecodeFake(std::span<const std::uint8_t> bytes) {
     const std::string text(bytes.begin(), bytes.end());
     int width = 0, height = 0;
-    if (std::sscanf(text.c_str(), "IMG %d %d", &width, &height) != 2) return nullptr;
-    return std::make_shared<FakeTexture>(width, height);
+    if (std::sscanf(text.c_str(), "IMG %d %d", &width, &height) != 2 || width <= 0 || height <= 0) return nullptr;
+    return Engine::Texture::FromPixels(width, height, std::vector<std::uint8_t>(std::size_t(width * height * 4)));
 }
 
 class WebRequestHandleTest : public ::testing::Test {
@@ -229,15 +217,17 @@ TEST_F(WebRequestHandleTest, AnUndecodableDownloadIsNeitherStoredNorCached) {
     // The same file as a sprite: its own load and cache entry, the same disk copy.
     auto sprite = frames.Await(ToWebRequestHandle(server.Url("/c/cover.png")).LoadAsSprite());
     ASSERT_TRUE(sprite);
-    EXPECT_FLOAT_EQ(2.56f, sprite->WidthUnits());
-    EXPECT_FLOAT_EQ(1.28f, sprite->HeightUnits());
-    EXPECT_TRUE(sprite->texture->ignoreMipmapLimit);
-    std::shared_ptr<Texture> cached;
+    EXPECT_FLOAT_EQ(2.56f, sprite->WorldSize().x);
+    EXPECT_FLOAT_EQ(1.28f, sprite->WorldSize().y);
+    EXPECT_EQ(glm::vec2(0.5f), sprite->pivot);
+    std::shared_ptr<Engine::Texture> cached;
     EXPECT_TRUE(AWebRequestHandle::HasData(server.Url("/c/cover.png"), cached));
     EXPECT_EQ(texture, cached);
 
-    // A texture the engine released counts as gone.
-    static_cast<FakeTexture&>(*texture).destroyed = true;
+    // Once nobody holds it, the memory cache has nothing to give.
+    texture.reset();
+    cached.reset();
+    sprite.reset();
     EXPECT_FALSE(AWebRequestHandle::HasData(server.Url("/c/cover.png"), cached));
 }
 
