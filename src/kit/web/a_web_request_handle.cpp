@@ -200,7 +200,6 @@ Engine::Task<std::shared_ptr<T>> LoadData(StatePtr state, std::string key) {
         // Only what decoded is cached and stored: a bad body must not displace a good copy.
         if (!value) co_return nullptr;
         AddDataToWeakReference(key, value);
-        state->_requestUrl = source;
         SaveFileData(*state, response);
         co_return value;
     } catch (const Engine::OperationCanceled&) {
