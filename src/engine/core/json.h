@@ -52,6 +52,10 @@ public:
     Json() = default;
     Json(std::nullptr_t) {}
     Json(bool value) : _value(value) {}
+    /// No pointer other than text turns silently into a boolean.
+    template <class P>
+        requires(!std::is_same_v<std::remove_cv_t<P>, char>)
+    Json(P*) = delete;
     template <class I>
         requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>)
     Json(I value) {

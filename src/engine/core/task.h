@@ -526,9 +526,15 @@ Task<T> WithToken(Task<T> task, CancellationToken token) {
 
 /// Waits until every task has finished; rethrows the first failure in argument order.
 Task<> WhenAll(std::vector<Task<>> tasks);
+namespace Detail {
+template <class T>
+Task<> AsVoid(Task<T> task) {
+    co_await task;
+}
+}  // namespace Detail
 template <class... T>
 Task<> WhenAll(Task<T>... tasks) {
-    (co_await tasks, ...);
+    co_await WhenAll(std::vector<Task<>>{Detail::AsVoid(std::move(tasks))...});
 }
 
 /// Waits until the first of the tasks finishes and gives its index; the others go on.

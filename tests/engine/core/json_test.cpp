@@ -75,6 +75,9 @@ TEST(Json, ObjectsKeepInsertionOrder) {
     EXPECT_EQ(Json::Parse("{}").Dump(2), "{}");
     EXPECT_EQ(Json::Parse(" [ ] ").Dump(2), "[]");
     EXPECT_EQ(j.Find("none"), nullptr);
+    static_assert(!std::is_constructible_v<Json, const std::string*>);
+    char name[] = "text";
+    EXPECT_EQ(Json(static_cast<char*>(name)).AsString(), "text");
     EXPECT_THROW(j.AsArray(), JsonTypeError);
 }
 

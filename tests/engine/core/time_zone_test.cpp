@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -95,6 +97,69 @@ TEST(TimeZone, SystemZoneHonoursTz) {
         setenv("TZ", saved.c_str(), 1);
     else
         unsetenv("TZ");
+}
+
+TEST(TimeZone, SouthernRuleWrapsTheYear) {
+    const auto sydney = TimeZone::FromDatabase("Australia/Sydney");
+    ASSERT_TRUE(sydney);
+    // 2091: summer time ends on 1 April at 03:00 local and starts on 7 October at 02:00 local.
+    ExpectOffsets(*sydney, {{Utc(2091, 1, 15, 0), 11},
+                            {Utc(2091, 3, 31, 15, 59), 11},
+                            {Utc(2091, 3, 31, 16), 10},
+                            {Utc(2091, 10, 6, 15, 59), 10},
+                            {Utc(2091, 10, 6, 16), 11},
+                            {Utc(2091, 12, 31, 23), 11}});
+}
+
+// A TZif file put together by hand: the parts a conversion reads.
+std::string Tzif(char version, const std::vector<std::int64_t>& times, const std::vector<std::uint8_t>& indices,
+                 const std::vector<std::int32_t>& offsets, const std::string& footer) {
+    auto put = [](std::string& out, std::uint64_t v, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i) out.push_back(char(v >> (8 * i)));
+    };
+    auto block = [&](std::string& out, int timeSize, bool empty) {
+        out += "TZif";
+        out.push_back(version);
+        out.append(15, '\0');
+        const std::size_t n = empty ? 0 : times.size(), types = empty ? 0 : offsets.size();
+        for (std::uint64_t count : {std::uint64_t(0), std::uint64_t(0), std::uint64_t(0), std::uint64_t(n),
+                                    std::uint64_t(types), std::uint64_t(empty ? 0 : 4)})
+            put(out, count, 4);
+        if (empty) return;
+        for (auto t : times) put(out, std::uint64_t(t), timeSize);
+        for (auto i : indices) out.push_back(char(i));
+        for (auto o : offsets) put(out, std::uint32_t(o), 4), out.push_back(0), out.push_back(0);
+        out.append("ZZZ", 4);
+    };
+    std::string out;
+    if (version == '\0') {
+        block(out, 4, false);
+    } else {
+        block(out, 4, true);  // writers may leave the 32-bit part empty
+        block(out, 8, false);
+        out += "\n" + footer + "\n";
+    }
+    return out;
+}
+
+TEST(TimeZone, HandMadeFiles) {
+    // Version 1: two transitions, no rule after them.
+    const auto v1 = TimeZone::FromTzif(Tzif('\0', {0, 86400}, {1, 0}, {3600, 7200}, ""), "v1");
+    ASSERT_TRUE(v1);
+    ExpectOffsets(
+        *v1, {{Utc(1969, 12, 31, 23), 1}, {Utc(1970, 1, 1, 12), 2}, {Utc(1970, 1, 2, 0), 1}, {Utc(2100, 1, 1, 0), 1}});
+    // Version 2 without transitions: the rule covers all time. Quoted names, half hours, Julian days at 24:00.
+    const auto v2 = TimeZone::FromTzif(Tzif('2', {}, {}, {12600}, "<+0330>-3:30<+0430>,J79/24,J263/24"), "v2");
+    ASSERT_TRUE(v2);
+    ExpectOffsets(*v2, {{Utc(2021, 3, 20, 20, 29), 3.5},
+                        {Utc(2021, 3, 20, 20, 30), 4.5},
+                        {Utc(2021, 9, 20, 19, 29), 4.5},
+                        {Utc(2021, 9, 20, 19, 30), 3.5}});
+    std::string error;
+    EXPECT_FALSE(TimeZone::FromTzif(Tzif('2', {}, {}, {0}, "CET-1CEST,M3.5.0"), "bad", &error));
+    EXPECT_NE(error.find("cannot read rule"), std::string::npos);
+    EXPECT_FALSE(TimeZone::FromTzif(Tzif('\0', {86400, 0}, {0, 0}, {0}, ""), "unsorted", &error));
+    EXPECT_FALSE(TimeZone::FromTzif(Tzif('\0', {0}, {3}, {0}, ""), "bad index", &error));
 }
 
 TEST(TimeZone, RejectsBadNamesAndFiles) {

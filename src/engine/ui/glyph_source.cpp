@@ -1,0 +1,25 @@
+#include "engine/ui/glyph_source.h"
+
+namespace Engine {
+
+namespace {
+std::shared_ptr<IGlyphSource>& DefaultSlot() {
+    static std::shared_ptr<IGlyphSource> source = std::make_shared<FixedGlyphSource>();
+    return source;
+}
+}  // namespace
+
+IGlyphSource& IGlyphSource::Default() { return *DefaultSlot(); }
+
+void IGlyphSource::SetDefault(std::shared_ptr<IGlyphSource> source) {
+    DefaultSlot() = source ? std::move(source) : std::make_shared<FixedGlyphSource>();
+}
+
+GlyphMetrics FixedGlyphSource::Glyph(char32_t codepoint, float size, bool) {
+    GlyphMetrics g;
+    g.advance = size * 0.5f;
+    if (codepoint != U' ') g.quad = {size * 0.05f, 0, size * 0.4f, size * 0.7f};
+    return g;
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <memory>
+
+namespace Engine {
+
+class Texture;
+
+/// One glyph of a font at a size, in canvas units relative to the pen on the baseline.
+struct GlyphMetrics {
+    float advance = 0;
+    glm::vec4 quad{0};  ///< x, y of the lower left corner, width, height; empty for a space
+    glm::vec4 uv{0, 0, 1, 1};
+    const Texture* texture = nullptr;
+};
+
+/// Where labels get their glyphs: a font atlas of the renderer, or a test double.
+class IGlyphSource {
+public:
+    virtual ~IGlyphSource() = default;
+    virtual GlyphMetrics Glyph(char32_t codepoint, float size, bool bold) = 0;
+    /// Distance between baselines; the ascent is the part above the baseline.
+    virtual float LineHeight(float size) = 0;
+    virtual float Ascent(float size) = 0;
+
+    /// The source labels use unless they are given one; a fixed-width one without textures until the renderer sets
+    /// a real font.
+    static IGlyphSource& Default();
+    static void SetDefault(std::shared_ptr<IGlyphSource> source);
+};
+
+/// Every glyph half as wide as the size, lines 1.25 times the size; drawn as untextured boxes. Layout tests use it.
+class FixedGlyphSource final : public IGlyphSource {
+public:
+    GlyphMetrics Glyph(char32_t codepoint, float size, bool bold) override;
+    float LineHeight(float size) override { return size * 1.25f; }
+    float Ascent(float size) override { return size; }
+};
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/scene/game_object.h"
+
+namespace Engine {
+
+UiMesh::Part& UiMesh::For(const Texture* texture) {
+    if (parts.empty() || parts.back().texture != texture) parts.push_back(Part{texture, {}, {}});
+    return parts.back();
+}
+
+void UiMesh::AddQuad(const Texture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                     Color color) {
+    Part& p = For(texture);
+    const auto base = static_cast<std::uint32_t>(p.vertices.size());
+    const glm::u8vec4 c = color.ToBytes();
+    p.vertices.push_back({{min.x, min.y, 0}, {uvMin.x, uvMin.y}, c});
+    p.vertices.push_back({{max.x, min.y, 0}, {uvMax.x, uvMin.y}, c});
+    p.vertices.push_back({{max.x, max.y, 0}, {uvMax.x, uvMax.y}, c});
+    p.vertices.push_back({{min.x, max.y, 0}, {uvMin.x, uvMax.y}, c});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) p.indices.push_back(base + i);
+}
+
+bool Graphic::HitsLocal(glm::vec2 local) const {
+    const RectData* r = GetGameObject().GetTransform().Rect();
+    if (!r) return false;
+    return local.x >= r->rect.x && local.y >= r->rect.y && local.x <= r->rect.x + r->rect.z &&
+           local.y <= r->rect.y + r->rect.w;
+}
+
+}  // namespace Engine

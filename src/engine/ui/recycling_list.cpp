@@ -1,0 +1,162 @@
+#include "engine/ui/recycling_list.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/ui/scroll_rect.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+ScrollRect& RecyclingList::Scroller() {
+    if (auto* s = GetGameObject().GetComponent<ScrollRect>()) return *s;
+    auto& s = GetGameObject().AddComponent<ScrollRect>();
+    s.horizontal = false;
+    s.vertical = true;
+    return s;
+}
+
+GameObject& RecyclingList::Content() { return Scroller().Content(); }
+
+float RecyclingList::ScrollPosition() { return Scroller().ContentPosition().y; }
+
+void RecyclingList::Measure() {
+    _sizes.clear();
+    _offsets.clear();
+    const int count = _source ? std::max(0, _source->RowCount(*this)) : 0;
+    float at = paddingTop;
+    for (int i = 0; i < count; ++i) {
+        const float size = std::max(0.f, _source->RowSize(*this, i));
+        _offsets.push_back(at);
+        _sizes.push_back(size);
+        at += size + (i + 1 < count ? spacing : 0);
+    }
+    _total = at + paddingBottom;
+    RectData& r = Content().GetTransform().EnsureRect();
+    r.anchorMin = {0, 1};
+    r.anchorMax = {1, 1};
+    r.pivot = {0.5f, 1};
+    r.sizeDelta = {0, _total};
+}
+
+void RecyclingList::ReloadData() {
+    for (auto it = _active.begin(); it != _active.end();) Recycle((it++)->first);
+    Measure();
+    _loaded = true;
+    _jump.active = false;
+    Scroller().StopMovement();
+    Scroller().SetContentPosition({Scroller().ContentPosition().x, 0});
+    UpdateVisible();
+}
+
+void RecyclingList::RefreshActiveCellViews() {
+    for (auto& [row, handle] : _active)
+        if (GameObject* o = handle.Get())
+            if (auto* cell = o->GetComponent<RecyclingListCell>()) cell->RefreshCellView();
+}
+
+void RecyclingList::JumpToIndex(int row, float scrollerOffset, float cellOffset, float duration, Ease ease) {
+    if (!_loaded) ReloadData();
+    if (row < 0 || row >= RowCount()) {
+        Log::Warning("RecyclingList {}: no row {} (of {})", GetGameObject().Name(), row, RowCount());
+        return;
+    }
+    const float view = Scroller().ViewSize().y;
+    const float target = _offsets[static_cast<std::size_t>(row)] + cellOffset * _sizes[static_cast<std::size_t>(row)] -
+                         scrollerOffset * view;
+    const float clamped = std::clamp(target, 0.f, std::max(0.f, _total - view));
+    Scroller().StopMovement();
+    if (duration <= 0) {
+        _jump.active = false;
+        Scroller().SetContentPosition({Scroller().ContentPosition().x, clamped});
+        UpdateVisible();
+        return;
+    }
+    _jump = {ScrollPosition(), clamped, duration, 0, ease, true};
+}
+
+GameObject* RecyclingList::DequeueCell(const std::string& identifier) {
+    auto range = _pool.equal_range(identifier);
+    for (auto it = range.first; it != range.second;) {
+        GameObject* o = it->second.Get();
+        it = _pool.erase(it);
+        if (o) {
+            o->SetActive(true);
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+void RecyclingList::Recycle(int row) {
+    auto it = _active.find(row);
+    if (it == _active.end()) return;
+    if (GameObject* o = it->second.Get()) {
+        o->SetActive(false);
+        auto* cell = o->GetComponent<RecyclingListCell>();
+        _pool.emplace(cell ? cell->identifier : "cell", it->second);
+    }
+    _active.erase(it);
+}
+
+void RecyclingList::UpdateVisible() {
+    if (!_source || _sizes.empty()) {
+        _first = -1;
+        _last = -2;
+        return;
+    }
+    const float top = ScrollPosition(), bottom = top + Scroller().ViewSize().y;
+    // The first row whose bottom edge is below the view's top.
+    int first = 0;
+    {
+        int lo = 0, hi = RowCount() - 1;
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (_offsets[static_cast<std::size_t>(mid)] + _sizes[static_cast<std::size_t>(mid)] <= top)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        first = lo;
+    }
+    int last = first;
+    while (last + 1 < RowCount() && _offsets[static_cast<std::size_t>(last + 1)] < bottom) ++last;
+    for (auto it = _active.begin(); it != _active.end();) {
+        const int row = (it++)->first;
+        if (row < first || row > last) Recycle(row);
+    }
+    for (int row = first; row <= last; ++row) {
+        if (auto it = _active.find(row); it != _active.end() && it->second) continue;
+        GameObject& o = _source->CellForRow(*this, row);
+        if (o.Parent() != &Content()) o.SetParent(&Content());
+        auto* cell = o.GetComponent<RecyclingListCell>();
+        if (!cell) cell = &o.AddComponent<RecyclingListCell>();
+        cell->_row = row;
+        RectData& r = o.GetTransform().EnsureRect();
+        r.anchorMin = {0, 1};
+        r.anchorMax = {1, 1};
+        r.pivot = {0.5f, 1};
+        r.sizeDelta = {0, _sizes[static_cast<std::size_t>(row)]};
+        r.anchoredPosition = {0, -_offsets[static_cast<std::size_t>(row)]};
+        if (!o.ActiveSelf()) o.SetActive(true);
+        _active[row] = Handle<GameObject>(o);
+    }
+    _first = first;
+    _last = last;
+}
+
+void RecyclingList::LateUpdate() {
+    if (!_loaded) return;
+    if (_jump.active) {
+        _jump.elapsed += Time::UnscaledDeltaTime();
+        const float t = std::min(1.f, _jump.elapsed / _jump.duration);
+        const float y = _jump.from + (_jump.to - _jump.from) * Evaluate(_jump.ease, t);
+        Scroller().StopMovement();
+        Scroller().SetContentPosition({Scroller().ContentPosition().x, y});
+        if (t >= 1) _jump.active = false;
+    }
+    UpdateVisible();
+}
+
+}  // namespace Engine

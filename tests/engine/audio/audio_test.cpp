@@ -1,0 +1,412 @@
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/time.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+constexpr int kRate = 48000;
+
+std::shared_ptr<AudioClip> Constant(std::int64_t frames, float value) {
+    return std::make_shared<AudioClip>("constant", kRate,
+                                       std::vector<float>(static_cast<std::size_t>(frames) * 2, value));
+}
+
+/// Silence with one loud sample frame at `at`.
+std::shared_ptr<AudioClip> Click(std::int64_t frames, std::int64_t at) {
+    std::vector<float> data(static_cast<std::size_t>(frames) * 2, 0.0f);
+    data[static_cast<std::size_t>(at) * 2] = data[static_cast<std::size_t>(at) * 2 + 1] = 1.0f;
+    return std::make_shared<AudioClip>("click", kRate, std::move(data));
+}
+
+std::vector<std::int64_t> Clicks(const std::vector<float>& out) {
+    std::vector<std::int64_t> at;
+    for (std::size_t i = 0; i < out.size(); i += 2)
+        if (std::abs(out[i]) > 0.5f) at.push_back(static_cast<std::int64_t>(i / 2));
+    return at;
+}
+
+std::filesystem::path DataDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+
+struct AudioFixture : ::testing::Test {
+    explicit AudioFixture(AudioSystem::Options options = {AudioSystem::Device::Virtual, kRate, 512, 1})
+        : audio(options) {}
+    Runtime runtime;
+    AudioSystem audio;
+    Scene* scene = nullptr;
+    AudioSource* source = nullptr;
+
+    void SetUp() override {
+        runtime.AddSystem(audio);
+        runtime.Scenes().Register("Main", [](Scene&) {});
+        runtime.Scenes().LoadSceneAsync("Main");
+        runtime.RunFrame(0);
+        runtime.RunFrame(0);
+        scene = runtime.Scenes().ActiveScene();
+        ASSERT_NE(scene, nullptr);
+        source = &scene->CreateObject("music").AddComponent<AudioSource>();
+    }
+
+    /// Plays `frames` on the virtual device with the frame loop running alongside, 1/60 s at a time.
+    std::vector<float> Mix(int frames) {
+        std::vector<float> out;
+        for (int done = 0; done < frames;) {
+            const int n = std::min(kRate / 60, frames - done);
+            const auto part = audio.Advance(n);
+            out.insert(out.end(), part.begin(), part.end());
+            runtime.RunFrame(static_cast<double>(n) / kRate);
+            done += n;
+        }
+        return out;
+    }
+};
+
+TEST_F(AudioFixture, ClickIsMixedAtItsTimeAfterPlaySeekAndPause) {
+    source->SetClip(Click(kRate, 14400));  // 0.3 s
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{14400});
+
+    source->SetTime(0.1);
+    EXPECT_EQ(source->GetTimeSamples(), 4800);
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{9600});
+
+    source->SetTime(0);
+    Mix(4800);
+    source->Pause();
+    EXPECT_TRUE(Clicks(Mix(kRate)).empty());
+    EXPECT_EQ(source->GetTimeSamples(), 4800);
+    source->UnPause();
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{9600});
+
+    // The clip ends: the source stops and rewinds.
+    Mix(kRate);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->GetTimeSamples(), 0);
+    // Played again it starts over; a time set while stopped is where the next play begins.
+    source->Play();
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{14400});
+    source->Stop();
+    source->SetTime(0.2);
+    source->Play();
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{4800});
+    // Paused, moved and played again (how the music is put back in step with the song clock).
+    source->Play();
+    Mix(1000);
+    source->Pause();
+    source->SetTime(0.25);
+    source->Play();
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{2400});
+    source->Pause();
+    source->Play();
+    EXPECT_EQ(Clicks(Mix(kRate / 2)), std::vector<std::int64_t>{14400});
+}
+
+TEST_F(AudioFixture, SourceStartedInsideAStepCatchesUpTheRestOfTheFrame) {
+    struct Starter : Component {
+        AudioSource* target = nullptr;
+        int steps = 0;
+        void Update() override {
+            if (steps++ == 1) target->Play();
+        }
+    };
+    source->SetClip(Constant(kRate, 0.1f));
+    scene->CreateObject("starter").AddComponent<Starter>().target = source;
+    audio.Advance(3 * kRate / 60);
+    EXPECT_EQ(runtime.RunFrame(3.0 / 60), 3);
+    // Started in the second of three steps: one step (800 samples) is already behind it at the end of the frame.
+    EXPECT_EQ(source->GetTimeSamples(), 800);
+}
+
+Task<> PlayWhenLoaded(AudioSource* source, Task<std::shared_ptr<AudioClip>> load) {
+    source->SetClip(co_await load);
+    source->Play();
+}
+
+TEST_F(AudioFixture, SourceStartedBeforeTheFirstStepCatchesUpTheWholeFrame) {
+    auto load = AudioClip::LoadFileAsync((DataDir() / "tone.mp3").string(), kRate);
+    auto played = PlayWhenLoaded(source, load);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the decode takes a few milliseconds
+    audio.Advance(1600);
+    EXPECT_EQ(runtime.RunFrame(2.0 / 60), 2);
+    ASSERT_TRUE(played.IsCompleted());
+    // The load completed as the frame began, before either of its two steps.
+    EXPECT_EQ(source->GetTimeSamples(), 1600);
+}
+
+TEST_F(AudioFixture, VolumeIsPlayerTimesGroupTimesMaster) {
+    auto& music = audio.Group("MUSIC_CHANNEL");
+    source->SetClip(Constant(kRate, 0.5f));
+    source->SetLoop(true);
+    source->SetOutputGroup(&music);
+    source->Play();
+    struct Case {
+        float player, group, master;
+        bool playerMute, groupMute, masterMute;
+        float expected;
+    };
+    for (const Case& c : {Case{1, 1, 1, false, false, false, 0.5f}, Case{0.5f, 0.5f, 0.8f, false, false, false, 0.1f},
+                          Case{1, 0.25f, 1, false, false, false, 0.125f}, Case{1, 1, 1, true, false, false, 0},
+                          Case{1, 1, 1, false, true, false, 0}, Case{1, 1, 1, false, false, true, 0}}) {
+        source->SetVolume(c.player);
+        source->SetMute(c.playerMute);
+        music.SetVolume(c.group);
+        music.SetMute(c.groupMute);
+        audio.SetMasterVolume(c.master);
+        audio.SetMasterMute(c.masterMute);
+        const auto out = Mix(1024);  // a change glides across one block
+        EXPECT_NEAR(out[2 * 700], c.expected, 1e-6) << c.player << " " << c.group << " " << c.master;
+    }
+    // From full to none: the first block glides down instead of stepping.
+    audio.SetMasterMute(false);
+    Mix(1024);
+    source->SetVolume(0);
+    const auto glide = audio.Advance(512);
+    EXPECT_NEAR(glide[0], 0.5f, 0.01f);
+    EXPECT_NEAR(glide[2 * 256], 0.25f, 0.01f);
+    EXPECT_EQ(glide[2 * 511], 0.0f);
+}
+
+TEST_F(AudioFixture, LoopWrapsExactly) {
+    source->SetClip(Click(1000, 100));
+    source->SetLoop(true);
+    source->Play();
+    EXPECT_EQ(Clicks(Mix(3050)), (std::vector<std::int64_t>{100, 1100, 2100}));
+    EXPECT_EQ(source->GetTimeSamples(), 50);
+    EXPECT_TRUE(source->IsPlaying());
+    source->SetTime(2.5 * 1000 / kRate);  // seeks past the end wrap into the clip
+    source->SetTimeSamples(2950);
+    EXPECT_EQ(source->GetTimeSamples(), 950);
+}
+
+TEST_F(AudioFixture, OneShotsMixUpToTheVoiceLimitAndFreeThemselves) {
+    auto clip = Constant(1000, 0.01f);
+    for (int i = 0; i < 40; ++i) audio.PlayOneShot(clip, 1, &audio.Group("SFX_CHANNEL"));
+    const auto out = Mix(500);
+    EXPECT_NEAR(out[0], 0.01f * AudioMixer::kOneShotLimit, 1e-5);
+    EXPECT_EQ(audio.Mixer().ActiveVoices(), AudioMixer::kOneShotLimit);
+    Mix(600);
+    EXPECT_EQ(audio.Mixer().ActiveVoices(), 0);
+}
+
+TEST_F(AudioFixture, ClipsAreFreedOnceNothingPlaysThem) {
+    auto song = Constant(1000, 0.5f);
+    auto effect = Constant(100, 0.5f);
+    std::weak_ptr<AudioClip> songAlive = song, effectAlive = effect;
+    source->SetClip(std::move(song));
+    source->Play();
+    audio.PlayOneShot(std::move(effect));
+    Mix(800);
+    source->SetClip(nullptr);
+    Mix(1600);
+    EXPECT_TRUE(songAlive.expired());
+    EXPECT_TRUE(effectAlive.expired());
+}
+
+TEST_F(AudioFixture, FiltersSeeTheSourceAndTheMix) {
+    static std::atomic<int> sourceFrames{0}, mixFrames{0};
+    sourceFrames = mixFrames = 0;
+    source->SetClip(Constant(kRate, 0.5f));
+    source->SetFilter(
+        [](std::span<float> samples, int channels) { sourceFrames += static_cast<int>(samples.size()) / channels; });
+    audio.SetOutputFilter([](std::span<float> samples, int channels) {
+        mixFrames += static_cast<int>(samples.size()) / channels;
+        for (auto& s : samples) s = 0;
+    });
+    source->Play();
+    const auto out = Mix(1000);
+    EXPECT_EQ(sourceFrames.load(), 1000);
+    EXPECT_EQ(mixFrames.load(), 1000);
+    EXPECT_EQ(out[10], 0.0f);
+}
+
+TEST_F(AudioFixture, SpectrumPeaksAtTheTone) {
+    std::vector<float> tone(kRate * 2);
+    for (int i = 0; i < kRate; ++i)
+        tone[i * 2] = tone[i * 2 + 1] = 0.5f * std::sin(2 * std::numbers::pi_v<float> * 3000.0f * i / kRate);
+    source->SetClip(std::make_shared<AudioClip>("tone", kRate, std::move(tone)));
+    source->Play();
+    auto& other = scene->CreateObject("other").AddComponent<AudioSource>();
+    other.SetClip(Constant(kRate, 0.1f));
+    other.SetLoop(true);
+    other.Play();
+    std::vector<float> own(512);
+    source->GetSpectrumData(own);
+    Mix(4096);
+    // 3 kHz falls exactly on bin 64 of 512: one band per bin shows its amplitude, 64 bands of 8 bins put it in
+    // band 8 (bins 64 to 71).
+    std::vector<float> fine(512), coarse(64);
+    audio.GetSpectrumData(fine);
+    audio.GetSpectrumData(coarse);
+    EXPECT_EQ(std::max_element(fine.begin(), fine.end()) - fine.begin(), 64);
+    EXPECT_NEAR(fine[64], 0.5f, 0.01f);
+    EXPECT_EQ(std::max_element(coarse.begin(), coarse.end()) - coarse.begin(), 8);
+    EXPECT_LT(coarse[40], 1e-3f);
+    // The other source's constant shows in the mix at 0 Hz but not in this source's own spectrum.
+    source->GetSpectrumData(own);
+    EXPECT_GT(fine[0], 0.1f);
+    EXPECT_LT(own[0], 1e-3f);
+    EXPECT_NEAR(own[64], 0.5f, 0.01f);
+}
+
+TEST_F(AudioFixture, StallHoldsTheMixAndCutsTheFrame) {
+    source->SetClip(Constant(10 * kRate, 0.5f));
+    source->Play();
+    runtime.RunFrame(1.0 / 60);
+    const double before = Time::UnscaledTimeSinceStart();
+    const auto startSamples = source->GetTimeSamples();
+    // Three seconds without a frame: the device plays 0.1 s and then holds.
+    const auto out = audio.Advance(3 * kRate);
+    std::int64_t loud = 0;
+    for (std::size_t i = 0; i < out.size(); i += 2) loud += out[i] != 0;
+    EXPECT_EQ(loud, kRate / 10);
+    runtime.RunFrame(3.0);
+    EXPECT_NEAR(Time::UnscaledTimeSinceStart() - before, 0.1, 1e-9);
+    EXPECT_EQ(source->GetTimeSamples() - startSamples, kRate / 10);
+    // Frames resume and the music goes on with them.
+    audio.Advance(800);
+    runtime.RunFrame(1.0 / 60);
+    EXPECT_EQ(source->GetTimeSamples() - startSamples, kRate / 10 + 800);
+}
+
+/// A sound card whose clock runs a little fast or slow against the frame clock.
+struct DriftingDeviceFixture : AudioFixture, ::testing::WithParamInterface<double> {
+    DriftingDeviceFixture() : AudioFixture({AudioSystem::Device::Silent, kRate, 512, GetParam()}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Rates, DriftingDeviceFixture, ::testing::Values(1.001, 0.999));
+
+TEST_P(DriftingDeviceFixture, SteeringKeepsMusicAndFrameClockTogetherForTenMinutes) {
+    source->SetClip(Constant(10 * kRate, 0.5f));
+    source->SetLoop(true);
+    runtime.RunFrame(1.0 / 60);
+    source->Play();
+    const double start = Time::UnscaledTimeSinceStart();
+    double worst = 0;
+    for (int frame = 0; frame < 60 * 600; ++frame) {
+        const double t0 = Time::UnscaledTimeSinceStart();
+        runtime.RunFrame(1.0 / 60);
+        const double dt = Time::UnscaledTimeSinceStart() - t0;
+        ASSERT_NEAR(dt, 1.0 / 60, AudioSystem::kMaxSteer / 60 + 1e-9);
+        const double song = std::fmod(Time::UnscaledTimeSinceStart() - start, 10.0);
+        double gap = std::abs(song - source->GetTime());
+        gap = std::min(gap, 10.0 - gap);
+        worst = std::max(worst, gap);
+    }
+    EXPECT_LT(worst, 0.015);
+}
+
+TEST_F(AudioFixture, SteeringSmoothsADeviceThatPlaysWholeBuffersAgainstUnevenFrames) {
+    source->SetClip(Constant(10 * kRate, 0.5f));
+    source->SetLoop(true);
+    source->Play();
+    const double start = Time::UnscaledTimeSinceStart();
+    double real = 0, worst = 0;
+    std::int64_t played = 0;
+    for (int frame = 0; frame < 60 * 600; ++frame) {
+        const double measured = frame % 2 ? 0.015 : 0.0183;
+        real += measured;
+        // The card runs 0.1 % fast and takes 512 frames at a time.
+        const auto due = static_cast<std::int64_t>(real * 1.001 * kRate / 512) * 512;
+        audio.Advance(static_cast<int>(due - played));
+        played = due;
+        const double t0 = Time::UnscaledTimeSinceStart();
+        runtime.RunFrame(measured);
+        ASSERT_NEAR(Time::UnscaledTimeSinceStart() - t0, measured, AudioSystem::kMaxSteer * measured + 1e-9);
+        const double song = std::fmod(Time::UnscaledTimeSinceStart() - start, 10.0);
+        double gap = std::abs(song - source->GetTime());
+        worst = std::max(worst, std::min(gap, 10.0 - gap));
+    }
+    EXPECT_LT(worst, 0.015);
+}
+
+TEST(AudioDevice, NoSoundCardWarnsOnceAndTimeStillMoves) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    int warnings = 0;
+    auto previous = Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    {
+        Runtime runtime;
+        AudioSystem audio;
+        runtime.AddSystem(audio);
+        EXPECT_EQ(audio.ActiveDevice(), AudioSystem::Device::Silent);
+        runtime.Scenes().Register("Main", [](Scene&) {});
+        runtime.Scenes().LoadSceneAsync("Main");
+        runtime.RunFrame(0);
+        runtime.RunFrame(0);
+        auto& source = runtime.Scenes().ActiveScene()->CreateObject("music").AddComponent<AudioSource>();
+        source.SetClip(Constant(2 * kRate, 0.5f));
+        source.Play();
+        for (int i = 0; i < 60; ++i) runtime.RunFrame(1.0 / 60);
+        EXPECT_NEAR(source.GetTime(), 1.0, 0.002);
+        EXPECT_TRUE(source.IsPlaying());
+    }
+    Log::SetSink(previous);
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST(AudioClipLoad, DecodesMp3AndResamples) {
+    const auto path = (DataDir() / "tone.mp3").string();
+    for (int rate : {44100, 48000}) {
+        const auto clip = AudioClip::LoadFile(path, rate);
+        EXPECT_EQ(clip->SampleRate(), rate);
+        // A quarter second of a half-scale 440 Hz tone from its very first sample: the encoder's delay and padding
+        // are gone.
+        EXPECT_EQ(clip->Samples(), rate / 4);
+        const auto data = clip->Data();
+        const auto first = std::find_if(data.begin(), data.end(), [](float s) { return std::abs(s) > 0.01f; });
+        EXPECT_LT((first - data.begin()) / 2, rate / 1000);
+        float peak = 0;
+        for (float s : data) peak = std::max(peak, std::abs(s));
+        EXPECT_NEAR(peak, 0.5f, 0.05f);
+    }
+}
+
+TEST(AudioClipLoad, BadInputGivesAClearError) {
+    std::vector<std::byte> junk(300, std::byte{0x5a});
+    EXPECT_THROW(AudioClip::LoadBytes(junk, kRate, "junk"), AudioError);
+    EXPECT_THROW(AudioClip::LoadFile((DataDir() / "missing.mp3").string(), kRate), AudioError);
+    try {
+        AudioClip::LoadFile("/nonexistent/song.mp3", kRate);
+    } catch (const AudioError& e) {
+        EXPECT_NE(std::string(e.what()).find("song.mp3"), std::string::npos);
+    }
+}
+
+TEST_F(AudioFixture, AsyncLoadCompletesOnTheMainThreadInALaterFrame) {
+    std::ifstream file(DataDir() / "tone.mp3", std::ios::binary);
+    std::vector<char> raw((std::istreambuf_iterator<char>(file)), {});
+    std::vector<std::byte> bytes(raw.size());
+    std::memcpy(bytes.data(), raw.data(), raw.size());
+
+    auto fromBytes = AudioClip::LoadBytesAsync(bytes);  // at the system's rate
+    auto fromFile = AudioClip::LoadFileAsync((DataDir() / "tone.mp3").string(), kRate);
+    auto bad = AudioClip::LoadFileAsync("/nonexistent/song.mp3", kRate);
+    // Decoded or not, nothing completes before a frame pumps the loads.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(fromFile.IsCompleted() || fromBytes.IsCompleted() || bad.IsCompleted());
+    for (int i = 0; i < 500 && AudioClip::PendingLoads() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        runtime.RunFrame(1.0 / 60);
+    }
+    ASSERT_TRUE(fromBytes.IsCompleted() && fromFile.IsCompleted() && bad.IsCompleted());
+    EXPECT_EQ(fromBytes.Result()->Samples(), fromFile.Result()->Samples());
+    EXPECT_THROW(bad.Result(), AudioError);
+}
+
+}  // namespace
+}  // namespace Engine
