@@ -21,7 +21,7 @@ struct BinaryAsset {
     std::vector<std::uint8_t> bytes;
 };
 
-/// How an asset kind is read from the resource folder. Specialise it beside a new kind:
+/// How an asset kind is read from the resource folder. A new kind brings its own, beside it:
 ///     template <> struct GameKit::ResourceKind<Sprite> {
 ///         static constexpr std::string_view Name = "Sprite";
 ///         static std::optional<Sprite> Load(std::string_view path);
