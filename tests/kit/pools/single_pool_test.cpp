@@ -14,7 +14,7 @@ public:
     void OnItemReturned() override { ++returned; }
 };
 
-struct PoolFixture : ::testing::Test {
+struct SinglePoolTest : ::testing::Test {
     Engine::Runtime runtime;
     Engine::GameObject* container = nullptr;
     int made = 0;
@@ -38,7 +38,7 @@ struct PoolFixture : ::testing::Test {
     void TearDown() override { Engine::Log::SetSink(std::move(previous)); }
 };
 
-TEST_F(PoolFixture, WarmUpFillsToATotal) {
+TEST_F(SinglePoolTest, WarmUpFillsToATotal) {
     pool->Wramup(4);
     pool->Wramup(10);
     pool->Wramup(3);
@@ -46,7 +46,7 @@ TEST_F(PoolFixture, WarmUpFillsToATotal) {
     EXPECT_EQ(pool->Pool().Count(), 10);
 }
 
-TEST_F(PoolFixture, ItemsComeBackInactiveUnderTheContainerAndAreReused) {
+TEST_F(SinglePoolTest, ItemsComeBackInactiveUnderTheContainerAndAreReused) {
     Item* a = pool->Get();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->provided, 1);
@@ -63,7 +63,7 @@ TEST_F(PoolFixture, ItemsComeBackInactiveUnderTheContainerAndAreReused) {
     EXPECT_EQ(made, 2);
 }
 
-TEST_F(PoolFixture, AStrayElementDestroysItselfAndClearDestroysEverything) {
+TEST_F(SinglePoolTest, AStrayElementDestroysItselfAndClearDestroysEverything) {
     auto& stray = container->CreateChild("stray").AddComponent<Item>();
     Engine::Handle<Engine::GameObject> strayObject(stray.GetGameObject());
     stray.ReleaseMe();  // no holder
@@ -77,7 +77,7 @@ TEST_F(PoolFixture, AStrayElementDestroysItselfAndClearDestroysEverything) {
     EXPECT_EQ(made, 2);
 }
 
-TEST_F(PoolFixture, TheHolderIsSetOnce) {
+TEST_F(SinglePoolTest, TheHolderIsSetOnce) {
     Item* a = pool->Get();
     SinglePool<Item> other([](Engine::GameObject& p) -> Item& { return p.AddComponent<Item>(); }, container);
     a->SetHolder(&other);

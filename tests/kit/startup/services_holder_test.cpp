@@ -45,7 +45,7 @@ protected:
     }
 };
 
-struct Fixture : ::testing::Test {
+struct ServicesHolderTest : ::testing::Test {
     Engine::Runtime runtime;
     RecordingHolder* holder = nullptr;
     std::vector<ManualService*> services;
@@ -76,13 +76,13 @@ struct Fixture : ::testing::Test {
     }
 };
 
-TEST_F(Fixture, NoServicesReportsAllDoneAtOnce) {
+TEST_F(ServicesHolderTest, NoServicesReportsAllDoneAtOnce) {
     Build(0);
     holder->Init();
     EXPECT_EQ(holder->reports, (std::vector<std::string>{"all"}));
 }
 
-TEST_F(Fixture, ServicesStartOneFrameApartAndWaitForTheirDependencies) {
+TEST_F(ServicesHolderTest, ServicesStartOneFrameApartAndWaitForTheirDependencies) {
     Build(3);
     services[2]->SetWaitForServices({services[0]});
     holder->Init();
@@ -100,7 +100,7 @@ TEST_F(Fixture, ServicesStartOneFrameApartAndWaitForTheirDependencies) {
     EXPECT_EQ(holder->reports, (std::vector<std::string>{"all"}));
 }
 
-TEST_F(Fixture, AnErrorStopsTheChecksAndRetryRestartsWhatIsNotDone) {
+TEST_F(ServicesHolderTest, AnErrorStopsTheChecksAndRetryRestartsWhatIsNotDone) {
     Build(2);
     holder->Init();
     Frames(2);
@@ -117,7 +117,7 @@ TEST_F(Fixture, AnErrorStopsTheChecksAndRetryRestartsWhatIsNotDone) {
     EXPECT_EQ(holder->reports, (std::vector<std::string>{"error s1", "all"}));
 }
 
-TEST_F(Fixture, ATimeOutWithTheSilentSwitchHoldsBackAllDoneUntilANewPass) {
+TEST_F(ServicesHolderTest, ATimeOutWithTheSilentSwitchHoldsBackAllDoneUntilANewPass) {
     Build(1, true);
     holder->Init();
     Frames(6 * 60);

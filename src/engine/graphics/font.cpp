@@ -1,0 +1,153 @@
+#include "engine/graphics/font.h"
+
+#include "engine/core/log.h"
+#include "engine/graphics/texture.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+namespace Engine {
+
+namespace {
+
+/// Shelves of glyph bitmaps on 1024 x 1024 pages, shared by every font.
+class GlyphAtlas final {
+public:
+    static constexpr int kSize = 1024;
+    static GlyphAtlas& Shared() {
+        static GlyphAtlas atlas;
+        return atlas;
+    }
+    /// Copies an RGBA bitmap in and returns its page and top-left corner.
+    std::pair<const Texture*, glm::ivec2> Add(int w, int h, std::span<const std::uint8_t> pixels) {
+        if (_pages.empty() || !Fits(w, h)) {
+            _pages.push_back(Texture::FromPixels(kSize, kSize, {}, false));
+            _cursor = {1, 1};
+            _shelf = 0;
+        }
+        if (_cursor.x + w + 1 > kSize) {
+            _cursor = {1, _cursor.y + _shelf + 1};
+            _shelf = 0;
+        }
+        const glm::ivec2 at = _cursor;
+        _pages.back()->SetPixels(at.x, at.y, w, h, pixels);
+        _cursor.x += w + 1;  // one clear pixel between glyphs keeps filtering from bleeding
+        _shelf = std::max(_shelf, h);
+        return {_pages.back().get(), at};
+    }
+
+private:
+    bool Fits(int w, int h) const {
+        if (_cursor.x + w + 1 <= kSize) return _cursor.y + h + 1 <= kSize;
+        return _cursor.y + _shelf + 1 + h + 1 <= kSize;
+    }
+    std::vector<std::shared_ptr<Texture>> _pages;
+    glm::ivec2 _cursor{1, 1};
+    int _shelf = 0;
+};
+
+bool EnsureTtf(std::string& error) {
+    if (TTF_WasInit() || TTF_Init() == 0) return true;
+    error = std::string("cannot start the font library: ") + TTF_GetError();
+    return false;
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Font::Load(const std::vector<std::string>& paths, std::string& error) {
+    if (paths.empty()) {
+        error = "a font needs at least one face";
+        return nullptr;
+    }
+    if (!EnsureTtf(error)) return nullptr;
+    std::shared_ptr<Font> font(new Font());
+    font->_paths = paths;
+    if (!font->Open(0, 16)) {
+        error = "cannot open font " + paths[0] + ": " + TTF_GetError();
+        return nullptr;
+    }
+    return font;
+}
+
+std::shared_ptr<Font> Font::Game(const std::string& fontDir, const std::string& weight, std::string& error) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> paths{(fs::path(fontDir) / ("Quicksand-" + weight + ".ttf")).string()};
+    for (const char* name : {"Inter-Regular.ttf", "Inter-Regular.otf", "NotoSansCJK-Regular.ttc", "CJK.ttf"})
+        if (fs::exists(fs::path(fontDir) / name)) paths.push_back((fs::path(fontDir) / name).string());
+    return Load(paths, error);
+}
+
+Font::~Font() {
+    for (auto& [key, font] : _fonts) TTF_CloseFont(static_cast<TTF_Font*>(font));
+}
+
+void* Font::Open(int face, int pixelSize) {
+    auto& slot = _fonts[{face, pixelSize}];
+    if (!slot) {
+        slot = TTF_OpenFont(_paths[face].c_str(), pixelSize);
+        if (slot) TTF_SetFontHinting(static_cast<TTF_Font*>(slot), TTF_HINTING_LIGHT);
+    }
+    return slot;
+}
+
+int Font::FaceFor(char32_t codepoint) {
+    for (std::size_t i = 0; i < _paths.size(); ++i)
+        if (auto* f = static_cast<TTF_Font*>(Open(static_cast<int>(i), 16)); f && TTF_GlyphIsProvided32(f, codepoint))
+            return static_cast<int>(i);
+    return -1;
+}
+
+float Font::Ascent(int pixelSize) {
+    return static_cast<float>(TTF_FontAscent(static_cast<TTF_Font*>(Open(0, pixelSize))));
+}
+
+float Font::LineHeight(int pixelSize) {
+    return static_cast<float>(TTF_FontLineSkip(static_cast<TTF_Font*>(Open(0, pixelSize))));
+}
+
+float Font::Kerning(char32_t a, char32_t b, int pixelSize) {
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(static_cast<TTF_Font*>(Open(0, pixelSize)), a, b));
+}
+
+const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
+    int face = FaceFor(codepoint);
+    if (face < 0) {
+        face = 0;
+        codepoint = 0xFFFD;  // the replacement mark, or the primary face's missing-glyph box
+    }
+    auto [it, fresh] = _glyphs.try_emplace({face, pixelSize, codepoint});
+    Glyph& glyph = it->second;
+    if (!fresh) return glyph;
+    glyph.face = face;
+    auto* font = static_cast<TTF_Font*>(Open(face, pixelSize));
+    if (!font) return glyph;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance);
+    glyph.advance = static_cast<float>(advance);
+    if (codepoint == U' ' || codepoint == U'\t') return glyph;
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
+    if (!rendered) return glyph;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba) return glyph;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    auto [page, at] = GlyphAtlas::Shared().Add(rgba->w, rgba->h, pixels);
+    const float s = GlyphAtlas::kSize;
+    glyph.texture = page;
+    glyph.size = {rgba->w, rgba->h};
+    glyph.uv = {at.x / s, at.y / s, (at.x + rgba->w) / s, (at.y + rgba->h) / s};
+    // The bitmap is one line tall with the baseline at the face's ascent.
+    glyph.top = static_cast<float>(TTF_FontAscent(font));
+    SDL_FreeSurface(rgba);
+    return glyph;
+}
+
+}  // namespace Engine

@@ -1,0 +1,276 @@
+#include "engine/graphics/renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/render_world.h"
+#include "engine/graphics/renderable.h"
+#include "engine/graphics/texture.h"
+#include "engine/platform/window.h"
+#include "engine/scene/game_object.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Engine {
+
+namespace {
+Renderer* g_current = nullptr;
+
+const Texture& WhiteTexture() {
+    static const std::uint8_t white[4] = {255, 255, 255, 255};
+    static const auto texture = Texture::FromPixels(1, 1, white, false);
+    return *texture;
+}
+
+void ApplyMaterial(const Material& m, const glm::mat4& viewProj) {
+    const Shader& shader = m.GetShader();
+    glUniformMatrix4fv(shader.UniformLocation("u_viewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    int unit = 1;
+    for (const auto& [name, value] : m.Properties()) {
+        const int loc = shader.UniformLocation(name);
+        if (loc < 0) continue;
+        if (auto* f = std::get_if<float>(&value))
+            glUniform1f(loc, *f);
+        else if (auto* v = std::get_if<glm::vec4>(&value))
+            glUniform4fv(loc, 1, glm::value_ptr(*v));
+        else if (auto* c = std::get_if<Color>(&value))
+            glUniform4f(loc, c->r, c->g, c->b, c->a);
+        else if (auto* t = std::get_if<std::shared_ptr<Texture>>(&value); t && *t) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            (*t)->Bind();
+            glUniform1i(loc, unit++);
+            glActiveTexture(GL_TEXTURE0);
+        }
+    }
+    glEnable(GL_BLEND);
+    switch (m.Blend()) {
+        case BlendMode::Alpha:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::Premultiplied:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            break;
+    }
+    if (m.Cull() == CullMode::None) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(m.Cull() == CullMode::Back ? GL_BACK : GL_FRONT);
+    }
+    if (m.DepthTest()) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+}
+}  // namespace
+
+Renderer::Renderer(Runtime& runtime, Window& window, glm::ivec2 renderSize)
+    : _runtime(runtime), _window(window), _renderSize(renderSize), _previous(g_current) {
+    if (_renderSize.x <= 0 || _renderSize.y <= 0) _renderSize = {window.Width(), window.Height()};
+    g_current = this;
+    _runtime.AddSystem(*this);
+}
+
+Renderer::~Renderer() {
+    _runtime.RemoveSystem(*this);
+    if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
+    if (_colorBuffer) glDeleteRenderbuffers(1, &_colorBuffer);
+    if (_depthBuffer) glDeleteRenderbuffers(1, &_depthBuffer);
+    if (_vbo) glDeleteBuffers(1, &_vbo);
+    if (_ibo) glDeleteBuffers(1, &_ibo);
+    if (_vao) glDeleteVertexArrays(1, &_vao);
+    if (g_current == this) g_current = _previous;
+}
+
+Renderer* Renderer::Current() { return g_current; }
+
+void Renderer::SetRenderSize(glm::ivec2 size) {
+    if (size.x > 0 && size.y > 0) _renderSize = size;
+}
+
+glm::vec4 Renderer::WindowViewport() const {
+    const float ww = static_cast<float>(_window.Width()), wh = static_cast<float>(_window.Height());
+    const float scale = std::min(ww / _renderSize.x, wh / _renderSize.y);
+    const float w = _renderSize.x * scale, h = _renderSize.y * scale;
+    return {(ww - w) / 2, (wh - h) / 2, w, h};
+}
+
+glm::vec2 Renderer::WindowToRender(const glm::vec2& windowPixel) const {
+    const glm::vec4 v = WindowViewport();
+    const glm::vec2 local = (windowPixel - glm::vec2(v.x, v.y)) / glm::vec2(v.z, v.w);
+    return {local.x * _renderSize.x, (1 - local.y) * _renderSize.y};
+}
+
+void Renderer::EnsureTarget() {
+    if (_framebuffer && _targetSize == _renderSize) return;
+    if (!_framebuffer) glGenFramebuffers(1, &_framebuffer);
+    if (!_colorBuffer) glGenRenderbuffers(1, &_colorBuffer);
+    if (!_depthBuffer) glGenRenderbuffers(1, &_depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, _renderSize.x, _renderSize.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _renderSize.x, _renderSize.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("the render target of {} x {} is incomplete", _renderSize.x, _renderSize.y);
+    _targetSize = _renderSize;
+    if (!_vao) {
+        glGenVertexArrays(1, &_vao);
+        glGenBuffers(1, &_vbo);
+        glGenBuffers(1, &_ibo);
+        glBindVertexArray(_vao);
+        glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    }
+}
+
+void Renderer::Render() {
+    EnsureTarget();
+    _drawCalls = 0;
+    _triangles = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, _renderSize.x, _renderSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _cameras.clear();
+    _runtime.Scenes().ForEachScene([&](Scene& scene) {
+        if (auto* world = scene.FindExtension<RenderWorld>())
+            for (Camera* c : world->Cameras())
+                if (c->RenderType() == CameraRenderType::Base) _cameras.push_back(c);
+    });
+    std::stable_sort(_cameras.begin(), _cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    for (Camera* base : _cameras) {
+        DrawCamera(*base, false);
+        for (Camera* overlay : base->Stack())
+            if (overlay && overlay->IsActiveAndEnabled()) DrawCamera(*overlay, true);
+    }
+}
+
+void Renderer::DrawCamera(Camera& camera, bool overlay) {
+    camera.SetPixelSize(_renderSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (overlay) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else if (camera.ClearFlags() == CameraClear::SolidColor) {
+        const Color& c = camera.Background();
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.ClearFlags() == CameraClear::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    _list.Clear();
+    auto* world = camera.GetGameObject().GetScene().FindExtension<RenderWorld>();
+    if (!world) return;
+    for (Renderable* r : world->Renderables())
+        if (camera.Sees(r->GetGameObject().Layer())) r->Collect(_list, camera);
+    Flush(camera);
+}
+
+void Renderer::Flush(const Camera& camera) {
+    BuildBatches(_list, _indices, _batches);
+    if (_batches.empty()) return;
+    glBindVertexArray(_vao);
+    const auto vertices = _list.Vertices();
+    const std::size_t vbytes = vertices.size_bytes(), ibytes = _indices.size() * sizeof(std::uint32_t);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    if (vbytes > _vboCapacity) {
+        _vboCapacity = std::max(vbytes, _vboCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vboCapacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    if (ibytes > _iboCapacity) {
+        _iboCapacity = std::max(ibytes, _iboCapacity * 2);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_iboCapacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), _indices.data());
+    const glm::mat4 viewProj = camera.ViewProjection();
+    const Material* current = nullptr;
+    for (const Batch& b : _batches) {
+        const Material& m = b.material ? *b.material : Material::Default();
+        if (!m.GetShader().Use()) continue;
+        if (&m != current) {
+            ApplyMaterial(m, viewProj);
+            current = &m;
+        }
+        glActiveTexture(GL_TEXTURE0);
+        (b.texture ? *b.texture : WhiteTexture()).Bind();
+        if (b.hasScissor) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(b.scissor.x, b.scissor.y, b.scissor.z, b.scissor.w);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(b.firstIndex) * 4));
+        ++_drawCalls;
+        _triangles += static_cast<int>(b.indexCount / 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels() {
+    EnsureTarget();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_renderSize.x) * _renderSize.y * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, _renderSize.x, _renderSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL reads from the bottom row; images store the top row first.
+    const std::size_t row = static_cast<std::size_t>(_renderSize.x) * 4;
+    for (int y = 0; y < _renderSize.y / 2; ++y)
+        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
+                         pixels.begin() + (_renderSize.y - 1 - y) * row);
+    return pixels;
+}
+
+bool Renderer::Screenshot(const std::string& path, std::string& error) {
+    const auto pixels = ReadPixels();
+    return SavePng(path, _renderSize.x, _renderSize.y, pixels, error);
+}
+
+void Renderer::EndFrame() {
+    Render();
+    // Show the target scaled into the window; the bars around it are black.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, _window.Width(), _window.Height());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const glm::vec4 v = WindowViewport();
+    const int wh = _window.Height();
+    glBlitFramebuffer(0, 0, _renderSize.x, _renderSize.y, static_cast<int>(v.x), wh - static_cast<int>(v.y + v.w),
+                      static_cast<int>(v.x + v.z), wh - static_cast<int>(v.y), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _window.Present();
+}
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/graphics/batch.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/scene/runtime.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class Scene;
+class Window;
+
+/// Draws every loaded scene once per drawn frame. The cameras draw into an offscreen target of the render size,
+/// which is then scaled to the window keeping its aspect (bars fill the rest).
+class Renderer final : public RuntimeSystem {
+public:
+    /// `renderSize` 0 x 0: the window's size. The window must outlive the renderer.
+    Renderer(Runtime& runtime, Window& window, glm::ivec2 renderSize = {0, 0});
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    static Renderer* Current();
+
+    glm::ivec2 RenderSize() const { return _renderSize; }
+    void SetRenderSize(glm::ivec2 size);
+    /// The rectangle of the window (pixels, origin top left) the render target is shown in.
+    glm::vec4 WindowViewport() const;
+    /// Converts a window pixel (origin top left, as the system reports touches) to a render pixel (origin
+    /// bottom left).
+    glm::vec2 WindowToRender(const glm::vec2& windowPixel) const;
+
+    /// Draw calls issued by the last drawn frame.
+    int DrawCalls() const { return _drawCalls; }
+    int Triangles() const { return _triangles; }
+
+    /// Draws now (the frame loop does so at the end of every drawn frame) without presenting.
+    void Render();
+    /// Writes the render target as PNG; false and `error` when it cannot.
+    bool Screenshot(const std::string& path, std::string& error);
+    /// The render target's pixels, RGBA rows from the top.
+    std::vector<std::uint8_t> ReadPixels();
+
+    void EndFrame() override;
+
+private:
+    void EnsureTarget();
+    void DrawCamera(Camera& camera, bool clearDepthOnly);
+    void Flush(const Camera& camera);
+
+    Runtime& _runtime;
+    Window& _window;
+    glm::ivec2 _renderSize;
+    unsigned _framebuffer = 0, _colorBuffer = 0, _depthBuffer = 0;
+    glm::ivec2 _targetSize{0};
+    unsigned _vao = 0, _vbo = 0, _ibo = 0;
+    std::size_t _vboCapacity = 0, _iboCapacity = 0;
+    DrawList _list;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Batch> _batches;
+    std::vector<Camera*> _cameras;
+    int _drawCalls = 0, _triangles = 0;
+    Renderer* _previous = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,117 @@
+#include "engine/graphics/texture.h"
+
+#include "engine/core/log.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace Engine {
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> pixels,
+                                             bool mipmaps) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_width = width;
+    texture->_height = height;
+    texture->_mipmaps = mipmaps;
+    texture->_pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    if (pixels.size() >= texture->_pixels.size())
+        std::memcpy(texture->_pixels.data(), pixels.data(), texture->_pixels.size());
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = "cannot read image " + path + ": " + IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        error = "cannot convert image " + path + ": " + SDL_GetError();
+        return nullptr;
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    auto texture = FromPixels(rgba->w, rgba->h, pixels);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+Texture::~Texture() {
+    if (_id) glDeleteTextures(1, &_id);
+}
+
+void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+    for (int row = 0; row < height; ++row) {
+        const int ty = y + row;
+        if (ty < 0 || ty >= _height) continue;
+        for (int col = 0; col < width; ++col) {
+            const int tx = x + col;
+            if (tx < 0 || tx >= _width) continue;
+            std::memcpy(&_pixels[(static_cast<std::size_t>(ty) * _width + tx) * 4],
+                        &pixels[(static_cast<std::size_t>(row) * width + col) * 4], 4);
+        }
+    }
+    _dirty = true;
+}
+
+unsigned Texture::Bind() const {
+    if (!_id) glGenTextures(1, &_id);
+    glBindTexture(GL_TEXTURE_2D, _id);
+    if (_dirty) {
+        _dirty = false;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        // Rows are stored from the top; texture coordinates put v = 0 at the top row as well.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return _id;
+}
+
+bool SavePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels, std::string& error) {
+    if (pixels.size() < static_cast<std::size_t>(width) * height * 4) {
+        error = "too few pixels for " + path;
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
+                                                              32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        error = std::string("cannot make an image: ") + SDL_GetError();
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+    return ok;
+}
+
+TextureCache& TextureCache::Shared() {
+    static TextureCache cache;
+    return cache;
+}
+
+std::shared_ptr<Texture> TextureCache::Get(const std::string& path) {
+    if (auto it = _textures.find(path); it != _textures.end())
+        if (auto texture = it->second.lock()) return texture;
+    std::string error;
+    auto texture = Texture::Load(path, error);
+    if (!texture) {
+        Log::Error(error);
+        return nullptr;
+    }
+    _textures[path] = texture;
+    return texture;
+}
+
+}  // namespace Engine

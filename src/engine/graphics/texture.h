@@ -1,0 +1,61 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// An RGBA8 image on the GPU, linearly filtered with mipmaps. The pixels stay on the CPU until the first draw
+/// uploads them (so textures can be built before the context exists); later changes are uploaded again.
+class Texture final {
+public:
+    /// `pixels` holds width * height * 4 bytes, rows from the top.
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint8_t> pixels,
+                                               bool mipmaps = true);
+    /// Loads a PNG (or any format SDL_image reads); nullptr and `error` set when it cannot.
+    static std::shared_ptr<Texture> Load(const std::string& path, std::string& error);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    glm::vec2 Size() const { return {_width, _height}; }
+    /// Replaces a rectangle of pixels (rows from the top); uploaded before the next draw.
+    void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+
+    /// Uploads if needed and returns the GL name. Needs a current GL context.
+    unsigned Bind() const;
+
+private:
+    Texture() = default;
+    int _width = 0, _height = 0;
+    bool _mipmaps = true;
+    std::vector<std::uint8_t> _pixels;
+    mutable unsigned _id = 0;
+    mutable bool _dirty = true;
+};
+
+/// Writes RGBA8 pixels (rows from the top) as a PNG file; false and `error` when it cannot.
+bool SavePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels, std::string& error);
+
+/// Textures by path, shared while anyone holds them.
+class TextureCache final {
+public:
+    static TextureCache& Shared();
+    /// The texture at `path`, loading it on the first request; nullptr (logged) when it cannot be read.
+    std::shared_ptr<Texture> Get(const std::string& path);
+    void Clear() { _textures.clear(); }
+
+private:
+    std::map<std::string, std::weak_ptr<Texture>> _textures;
+};
+
+}  // namespace Engine

@@ -1,0 +1,199 @@
+"""The content checks: each broken rule is caught and named with its file and line, and the built charts
+keep every rule (run over the build tree given in CADENZO_BUILD_DIR)."""
+import json
+import os
+import sys
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+
+import build  # noqa: E402
+import tables  # noqa: E402
+from chart import check_chart, make_chart  # noqa: E402
+from arrange import arrange  # noqa: E402
+from errors import ContentError  # noqa: E402
+from score import parse_score  # noqa: E402
+
+SCORE = """id 900
+title Fixture
+author Test Band
+genre Pop
+tempo 120
+key C major
+difficulty normal
+speeds 6;6;6;6
+unlockLevel 0
+unlock free
+inst lead 0 oct=4
+inst bass 33 oct=2
+chords c: C G Am F
+phrase p: 1e 2e 3e 4e 5q 3q | 2e 3e 4e 5e 6h | 5e 4e 3e 2e 1q 3q | 2w
+section a bars=8 chords=c lead=p bass=eighth
+section b bars=8 chords=c lead=p bass=eighth stage
+section c bars=8 chords=c lead=p bass=eighth stage
+"""
+
+
+def where(i):
+    return f"chart.json:{(i or 0) + 2}"
+
+
+class ChartRules(unittest.TestCase):
+    def chart(self):
+        arr = arrange(parse_score("score.txt", SCORE))
+        chart, _ = make_chart(arr, "single", "normal", [6, 6, 6, 6])
+        return chart, arr.duration
+
+    def test_made_chart_passes(self):
+        chart, length = self.chart()
+        facts = check_chart(chart, "single", "normal", [6] * 4, length, 30, where)
+        self.assertGreaterEqual(facts.play_notes, 30)
+        self.assertEqual(sum(n.get("param") in ("s", "sb") for n in chart["notes"]), 3)
+
+    def test_broken_rules_are_named(self):
+        cases = {
+            "out of time order": lambda c: c["notes"].__setitem__(1, dict(c["notes"][1], timeAppear=-1.0)),
+            "exactly three stage": lambda c: c["notes"][0].__setitem__("param", "s"),
+            "neither": lambda c: c["notes"][0].__setitem__("block", 13),
+            "within 0.1 s": lambda c: c["notes"].insert(1, dict(c["notes"][0], timeAppear=c["notes"][0]["timeAppear"] + 0.05)),
+            "track units": lambda c: c["notes"][0].__setitem__("notes", [{"timeAppear": c["notes"][0]["timeAppear"] + 0.05, "block": c["notes"][0]["block"]}]),
+        }
+        for expected, damage in cases.items():
+            with self.subTest(expected):
+                chart, length = self.chart()
+                chart["notes"] = [n for n in chart["notes"] if n["block"] <= 5]
+                damage(chart)
+                with self.assertRaises(ContentError) as ctx:
+                    check_chart(chart, "single", "normal", [6] * 4, length, 30, where)
+                self.assertIn(expected, str(ctx.exception))
+                self.assertRegex(str(ctx.exception), r"chart\.json:\d+")
+
+    def test_too_few_notes_for_the_streaks(self):
+        chart, length = self.chart()
+        with self.assertRaises(ContentError):
+            check_chart(chart, "single", "normal", [6] * 4, length, 10_000, where)
+
+    def test_duet_curve_stays_in_its_half(self):
+        chart = {"BPM": 120, "notes": [
+            {"timeAppear": 0.5, "block": 0, "param": "s"}, {"timeAppear": 0.8, "block": 3, "param": "s"},
+            {"timeAppear": 1.0, "block": 1, "notes": [{"timeAppear": 1.3, "block": 1}, {"timeAppear": 1.6, "block": 4},
+                                                   {"timeAppear": 2.0, "block": 4}]},
+            {"timeAppear": 3.0, "block": 4, "param": "s"}]}
+        with self.assertRaises(ContentError) as ctx:
+            check_chart(chart, "duet", "normal", [6] * 4, 10, 0, where)
+        self.assertIn("half", str(ctx.exception))
+
+    def test_score_errors_name_the_line(self):
+        with self.assertRaises(ContentError) as ctx:
+            parse_score("score.txt", SCORE.replace("5q 3q |", "5q 3x |"))
+        self.assertIn("score.txt:14", str(ctx.exception))
+
+
+class Segments(unittest.TestCase):
+    def test_duplicate_last_segment_is_refused(self):
+        out = build.Output()
+        out.add_www("cadenzo/Songs/1/cover.png", "content/songs/a/score.txt:1")
+        out.add_www("cadenzo/Songs/2/cover.png", "content/songs/b/score.txt:1")
+        with self.assertRaises(ContentError) as ctx:
+            out.check_unique_segments()
+        self.assertIn("content/songs/b/score.txt:1", str(ctx.exception))
+
+    def test_names_that_normalise_alike_collide(self):
+        out = build.Output()
+        out.add_www("a/x.png", "one")
+        out.add_www("b/x_png", "two")
+        with self.assertRaises(ContentError):
+            out.check_unique_segments()
+
+    def test_copy_name_and_ticks(self):
+        self.assertEqual(build.copy_name("CZ_SongList.tsv"), "CZ_SongList_tsv")
+        self.assertEqual(build.copy_name("cover 01.png?alt=media"), "cover 01_png_alt_media")
+        import datetime as dt
+        self.assertEqual(build.ticks(dt.datetime(2015, 10, 21, 7, 28, tzinfo=dt.timezone.utc)), 635810092800000000)
+
+
+class References(unittest.TestCase):
+    def ctx(self, name, text):
+        out = build.Output()
+        out.add_www("cadenzo/Transfers/SHOP/skipit_pack_1.png", "x")
+        return {"songs": {}, "out": out, "profiles": {"max_score": [50000, 75000, 100000]},
+                "tables": {name: tables.Table(name, f"content/tables/{name}", text)}}
+
+    def test_missing_file_is_named_with_its_line(self):
+        text = ("Offer Id\tOffer Icon\tPrice Type\tPrice Amount\tReward Type\tReward Amount\n"
+                "skipit_pack_1\t/cadenzo/Transfers/SHOP/skipit_pack_1.png\tCOIN\t100\tSKIPIT\t1\n"
+                "skipit_pack_2\t/cadenzo/Transfers/SHOP/missing.png\tCOIN\t200\tSKIPIT\t2\n")
+        with self.assertRaises(ContentError) as ctx:
+            tables.check_offers(self.ctx("CZ_ShopOffer.tsv", text))
+        self.assertIn("CZ_ShopOffer.tsv:3", str(ctx.exception))
+
+    def test_missing_song_is_named(self):
+        text = "Song Start\tSong Play Id\tSong Difficulty\tScore Tier\tTrial Song\n2\t\tNormal\t10000;50000\t101;777\n"
+        with self.assertRaises(ContentError) as ctx:
+            tables.check_trials(self.ctx("TrialRewardConfig.tsv", text))
+        self.assertIn("TrialRewardConfig.tsv:2", str(ctx.exception))
+
+    def test_level_rules(self):
+        base = "Level ID\tStar\tFeature\tReward Type\tReward Value\n0\t0\tEmpty\t\t\n"
+        bad = {"gaps": base + "2\t5\tCoin\tCOIN\t5\n",
+               "level 0": "Level ID\tStar\tFeature\tReward Type\tReward Value\n0\t0\tEmpty\tCOIN\t5\n"}
+        for name, text in bad.items():
+            with self.subTest(name), self.assertRaises(ContentError):
+                tables.check_levels(self.ctx("LevelRewardConfig.tsv", text), set(), set())
+
+
+@unittest.skipUnless(os.environ.get("CADENZO_BUILD_DIR"), "needs a built content tree")
+class BuiltContent(unittest.TestCase):
+    """Runs over what the build made: every chart keeps the rules, every tile sits on a heard onset."""
+
+    def setUp(self):
+        self.build = os.environ["CADENZO_BUILD_DIR"]
+        with open(os.path.join(self.build, "content-report.json")) as f:
+            self.report = json.load(f)
+
+    def test_every_built_chart(self):
+        www = os.path.join(self.build, "www", "cadenzo", "Songs")
+        scoring = tables.load_scoring(os.path.join(ROOT, "content", "resources", "ScoreModeConfig.json"))
+        rows = {}
+        with open(os.path.join(self.build, "www", "cadenzo", "Configs", "CZ_SongList.tsv")) as f:
+            header = f.readline().rstrip("\n").split("\t")
+            for line in f:
+                row = dict(zip(header, line.rstrip("\n").split("\t")))
+                rows[row["songId"]] = row
+        self.assertEqual(len(rows), 16)
+        for sid, row in rows.items():
+            for mode, key, diff, speeds in (("single", "midiUrl", "difficulty", "speedNote"),
+                                            ("duet", "duetMidi", "duetDifficulty", "duetSpeed")):
+                if not row[key]:
+                    continue
+                with self.subTest(song=sid, mode=mode):
+                    path = os.path.join(self.build, "www", row[key].lstrip("/"))
+                    with open(path) as f:
+                        chart = json.load(f)
+                    d = row[diff]
+                    need = scoring["streak_sum"][{"normal": 0, "hard": 1, "extreme": 2, "tutorial": 0}[d]]
+                    check_chart(chart, mode, d, [float(v) for v in row[speeds].split(";")], None, need,
+                                lambda i: f"{path}:{i}")
+        self.assertTrue(os.path.isdir(www))
+
+    def test_levels_and_onsets(self):
+        for song in self.report["songs"]:
+            with self.subTest(song=song["title"]):
+                self.assertLessEqual(song["peak"], -1.0)
+                self.assertLess(abs(song["rms"] + 17), 2.0)
+                self.assertTrue(60 <= song["length"] <= 100)
+                for chart in song["charts"].values():
+                    self.assertLess(chart["meanOnsetMs"], 6.0)
+
+    def test_shipped_copies_match_the_index(self):
+        assets = os.path.join(self.build, "share", "cadenzo")
+        with open(os.path.join(assets, "resources", "RResource2", "EmbedInfor.txt")) as f:
+            lines = [l.strip() for l in f if l.strip()]
+        for rel in lines:
+            self.assertTrue(os.path.exists(os.path.join(assets, "streaming", "RResource2", rel)), rel)
+        self.assertEqual(len({l.rsplit("_", 1)[1] for l in lines}), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()

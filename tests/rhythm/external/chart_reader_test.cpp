@@ -1,0 +1,128 @@
+#include "engine/core/log.h"
+#include "rhythm/external/content_from_chart_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace RhythmTile::ExternalModule {
+namespace {
+
+struct QuietLog : ::testing::Test {
+    Engine::Log::Sink previous;
+    void SetUp() override {
+        previous = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+    }
+    void TearDown() override { Engine::Log::SetSink(std::move(previous)); }
+};
+using ChartReader = QuietLog;
+
+// Byte-order mark, a single, a swipe, a straight hold, a zig-zag whose duration comes from its last child, a stage
+// and a strong stage, a "U" that is no swipe, and an effect-lane note.
+const char* kChart =
+    "\xEF\xBB\xBF"
+    R"({"BPM": 120, "extra": [1], "notes": [
+  {"timeAppear": 1.0, "block": 2},
+  {"timeAppear": 1.5, "block": 1, "param": "u"},
+  {"timeAppear": 2.0, "block": 0, "notes": [{"timeAppear": 2.5, "block": 0}, {"timeAppear": 3.0, "block": 0}]},
+  {"timeAppear": 4.0, "block": 3, "notes": [{"timeAppear": 5.5, "block": 4}, {"timeAppear": 4.99, "block": 3}]},
+  {"timeAppear": 6.0, "block": 1, "param": "s"},
+  {"timeAppear": 7.0, "block": 1, "param": "sb", "notes": [{"timeAppear": 7.97, "block": 1}]},
+  {"timeAppear": 8.0, "block": 2, "param": "U"},
+  {"timeAppear": 8.5, "block": 9}
+]})";
+
+TEST_F(ChartReader, ReadsKindsPathsAndBeatBonuses) {
+    int bpm = 0;
+    auto notes = ContentFromChartTool::GetOriginNotes(kChart, bpm);
+    EXPECT_EQ(bpm, 120);
+    ASSERT_EQ(notes.size(), 8u);
+    struct Want {
+        NoteType type, fallback;
+        float duration;
+        std::vector<float> bonus;
+        std::size_t children;
+    };
+    using enum NoteType;
+    const std::vector<Want> want{
+        {Single, Single, 0, {}, 0},
+        {Single | Swipe, Single, 0, {}, 0},
+        {Long, Long, 1.0f, {2.5f, 3.0f}, 2},           // a bonus on every full beat, none on the start
+        {Long | Curve, Long, 0.99f, {4.5f, 5.0f}, 2},  // the second within the grace at the end
+        {Single | Stage, Single, 0, {}, 0},
+        {Long | Stage | Strong, Long, 0.97f, {7.5f}, 1},
+        {Single, Single, 0, {}, 0},
+        {Single, Single, 0, {}, 0},
+    };
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        const NoteData& n = *notes[i];
+        EXPECT_EQ(n.Index(), static_cast<int>(i) + 1);
+        EXPECT_EQ(n.GetNoteType(), want[i].type);
+        EXPECT_EQ(n.FallbackType(), want[i].fallback);
+        EXPECT_NEAR(n.Duration(), want[i].duration, 1e-5);
+        ASSERT_EQ(n.BonusTime().size(), want[i].bonus.size());
+        for (std::size_t k = 0; k < want[i].bonus.size(); ++k) EXPECT_NEAR(n.BonusTime()[k], want[i].bonus[k], 1e-5);
+        EXPECT_EQ(n.ChildNotes().size(), want[i].children);
+    }
+    EXPECT_EQ(notes[3]->ChildNotes()[0].laneIndex, 4);
+    EXPECT_EQ(notes[1]->Param(), std::optional<std::string>("u"));
+    EXPECT_FALSE(notes[0]->Param().has_value());
+    EXPECT_EQ(notes[7]->LaneIndex(), 9);
+}
+
+TEST_F(ChartReader, ABlankBeforeTheObjectIsDroppedAndNoBpmGivesNoBonus) {
+    for (const char* text : {R"( {"notes": [{"timeAppear": 1, "block": 0, "notes": [{"timeAppear": 3, "block": 0}]}]})",
+                             R"({"BPM": -60, "notes": [{"timeAppear": 1, "notes": [{"timeAppear": 3}]}]})",
+                             R"({"BPM": 1, "notes": [{"timeAppear": 0, "notes": [{"timeAppear": 3e38}]}]})"}) {
+        SCOPED_TRACE(text);
+        int bpm = 99;
+        auto notes = ContentFromChartTool::GetOriginNotes(text, bpm);
+        ASSERT_EQ(notes.size(), 1u);
+        if (bpm <= 0) EXPECT_TRUE(notes[0]->BonusTime().empty());
+        // An absurd duration stays bounded.
+        EXPECT_LE(notes[0]->BonusTime().size(), static_cast<std::size_t>(ContentFromChartTool::kMaxBonusTimes));
+    }
+}
+
+TEST_F(ChartReader, RefusesWhatIsNotAPlayableChart) {
+    for (const char* text : {
+             "",
+             "not json",
+             "[1, 2]",
+             R"({"BPM": 120})",
+             R"({"notes": {}})",
+             R"({"notes": []})",
+             R"({"notes": [{"timeAppear": 1, "block": 7}, {"timeAppear": 2, "block": -1}]})",
+             R"({"notes": [3]})",
+             R"({"notes": [{"timeAppear": "soon", "block": 0}]})",
+             R"({"notes": [{"timeAppear": 1, "block": 1e300}]})",
+             R"({"notes": [{"timeAppear": 1e300, "block": 0}]})",
+             R"({"notes": [{"timeAppear": 1, "block": 0, "notes": [5]}]})",
+             R"({"notes": [{"timeAppear": 1, "block": 0, "param": 4}]})",
+             R"({"notes": [{"timeAppear": 1, "block": 0}])",
+         }) {
+        SCOPED_TRACE(text);
+        int bpm = 0;
+        EXPECT_THROW(ContentFromChartTool::GetOriginNotes(text, bpm), ChartReadError);
+    }
+}
+
+TEST(NoteCollection, KeepsSimultaneousNotesInChartOrderAndFindsByTime) {
+    NoteDataCollection collection;
+    std::vector<std::shared_ptr<NoteData>> list;
+    for (int i = 0; i < 40; ++i)
+        list.push_back(std::make_shared<NoteData>(i + 1, static_cast<float>(i / 2), 0.f, i % 2));
+    std::reverse(list.begin(), list.end());
+    collection.SetNotes(list);
+    for (int i = 0; i + 1 < collection.Count(); i += 2)  // a duet pair comes out in the order it was given
+        EXPECT_GT(collection.GetNoteDataAt(i)->Index(), collection.GetNoteDataAt(i + 1)->Index());
+    EXPECT_EQ(collection.FindNoteDataIndexByTime(-5), 0);
+    EXPECT_EQ(collection.GetNoteDataAt(collection.FindNoteDataIndexByTime(3.5f))->TimeAppears(), 3.f);
+    EXPECT_EQ(collection.GetNoteDataAt(collection.FindNoteDataIndexByTime(7.0005f))->TimeAppears(), 7.f);
+    EXPECT_EQ(collection.FindNoteDataIndexByTime(100), 39);
+}
+
+}  // namespace
+}  // namespace RhythmTile::ExternalModule
