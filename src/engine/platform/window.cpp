@@ -11,6 +11,8 @@
 namespace Engine {
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
+    // Off screen there is no display to look for: draw into the offscreen driver's surface.
+    if (options.hidden && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a display: ") + SDL_GetError();
         return nullptr;
