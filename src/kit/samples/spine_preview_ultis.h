@@ -15,7 +15,7 @@ class Scene;
 
 namespace Toolkit::SpinePreviewer {
 
-/// Set-up helpers for preview assets and viewers; nothing calls them while the game runs.
+/// Set-up operations for preview assets and viewers; nothing calls them while the game runs.
 class SpinePreviewUltis final {
 public:
     /// Every skin name of the asset's skeleton; none when the asset or its data is missing.

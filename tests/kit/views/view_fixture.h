@@ -112,17 +112,18 @@ struct ViewFixture : ::testing::Test {
         });
     }
 
-    struct AdapterSpec {
+    struct AdapterSetup {
         std::string name;
         HideJobState hideJob = HideJobState::Disable;
         std::shared_ptr<UITransitionObject> transition = nullptr;
         bool hasTemplate = true;
     };
-    void Build(std::vector<AdapterSpec> specs, LayerSetting defaultLayer = {3, 10}, std::string defaultView = "Home") {
+    void Build(std::vector<AdapterSetup> setups, LayerSetting defaultLayer = {3, 10},
+               std::string defaultView = "Home") {
         auto& root = runtime.Scenes().ActiveScene()->CreateObject("UI");
         root.SetActive(false);
         manager = &root.AddComponent<UIViewManager>();
-        for (auto& s : specs) {
+        for (auto& s : setups) {
             manager->AddViewAdapter(s.name, loader, s.hideJob, s.transition);
             if (s.hasTemplate) RegisterProbe(s.name);
         }
