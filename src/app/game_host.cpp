@@ -4,6 +4,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/guid.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
@@ -77,7 +78,12 @@ bool GameHost::Start(std::string& error) {
     Engine::Canvas::SetRenderSize(glm::vec2(_renderer->RenderSize()));
     _events->SetPixelMapping([renderer = _renderer.get()](glm::vec2 p) { return renderer->WindowToRender(p); });
     BuildScreenLayer();
+    EndStartUp();
     return true;
+}
+
+void GameHost::EndStartUp() {
+    if (!_options.keepLog) Engine::Log::SetEnabled(false);
 }
 
 void GameHost::BuildScreenLayer() {

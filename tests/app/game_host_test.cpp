@@ -88,5 +88,20 @@ TEST_F(GameHostTest, OffScreenTheWallClockStartsAtNowAndMovesWithTheFrames) {
     EXPECT_LE(before, Engine::Clock::UtcNow());
 }
 
+TEST_F(GameHostTest, TheLogGoesOffAfterStartUpUnlessKept) {
+    for (bool keep : {false, true}) {
+        Engine::AppEvents::Reset();
+        Engine::Log::SetEnabled(true);
+        Options options = DriverOptions();
+        options.keepLog = keep;
+        GameHost host(options, GameHost::Mode::Offscreen);
+        std::string error;
+        ASSERT_TRUE(host.Start(error)) << error;
+        EXPECT_EQ(keep, Engine::Log::IsEnabled()) << "--log " << keep;
+        ASSERT_TRUE(host.RunFrame(1.0 / 60));
+        EXPECT_EQ(keep, Engine::Log::IsEnabled());
+    }
+}
+
 }  // namespace
 }  // namespace Cadenzo
