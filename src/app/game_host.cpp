@@ -1,12 +1,18 @@
 #include "app/game_host.h"
 
+#include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/clock.h"
+#include "engine/core/guid.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/net/http.h"
 #include "engine/physics/trigger_system.h"
 #include "engine/platform/app_events.h"
+#include "engine/platform/device.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/platform_events.h"
 #include "engine/platform/window.h"
@@ -27,7 +33,16 @@ public:
 };
 }  // namespace
 
-GameHost::GameHost(Options options, Mode mode) : _options(std::move(options)), _mode(mode) {}
+GameHost::GameHost(Options options, Mode mode) : _options(std::move(options)), _mode(mode) {
+    if (_options.seed) {
+        // The device id comes from its own stream of the seed, so the game's sequence starts at the seed itself.
+        Engine::Random::SetSeed(*_options.seed ^ 0x5EEDDE71CE1Dull);
+        Engine::Device::SetUniqueId(Engine::Guid::NewGuid().ToString());
+        Engine::Random::SetSeed(*_options.seed);
+    }
+    if (_mode == Mode::Offscreen)
+        _clock = std::make_unique<VirtualClock>(_options.now.value_or(Engine::Clock::SystemUtcNow()));
+}
 
 GameHost::~GameHost() { Quit(); }
 
@@ -69,7 +84,12 @@ bool GameHost::Start(std::string& error) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
     });
+    EndStartUp();
     return true;
+}
+
+void GameHost::EndStartUp() {
+    if (!_options.keepLog) Engine::Log::SetEnabled(false);
 }
 
 void GameHost::BuildScreenLayer() {
@@ -89,6 +109,9 @@ bool GameHost::RunFrame(double seconds) {
     if (_quit) return false;
     if (_mode == Mode::Window && !_window->PumpEvents()) return false;
     _runtime->RunFrame(seconds);
+    // The wall clock moves by the frame as it was measured: a stall is time lost to the game (the mix holds), not
+    // to the calendar.
+    if (_clock) _clock->Advance(seconds);
     return !_quit && !Engine::AppEvents::QuitRequested();
 }
 

@@ -17,8 +17,12 @@ class Renderer;
 
 namespace Cadenzo {
 
+class VirtualClock;
+
 /// The whole game: the engine's frame loop with its systems, the scenes and the start-up, in a visible window
-/// driven by the real clock (the game) or off screen on a virtual clock (the test driver).
+/// driven by the real clock (the game) or off screen on a virtual clock (the test driver). Off screen the wall clock
+/// starts at `now` (or the real time) and moves with the frames; a `seed` fixes every random choice and the device
+/// id. Once start-up is done the log goes off, unless `keepLog`.
 class GameHost final {
 public:
     enum class Mode { Window, Offscreen };
@@ -43,6 +47,7 @@ public:
 
 private:
     void BuildScreenLayer();
+    void EndStartUp();
 
     Options _options;
     Mode _mode;
@@ -53,6 +58,7 @@ private:
     std::unique_ptr<Engine::RuntimeSystem> _network;
     std::unique_ptr<Engine::AudioSystem> _audio;
     std::unique_ptr<Engine::Renderer> _renderer;
+    std::unique_ptr<VirtualClock> _clock;
     bool _quit = false;
 };
 

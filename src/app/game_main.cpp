@@ -2,9 +2,8 @@
 
 #include "app/game_host.h"
 #include "app/options.h"
-#include "engine/core/log.h"
-
-#include <chrono>
+#include "engine/platform/frame_limiter.h"
+#include "engine/scene/time.h"
 
 #include <cstdio>
 
@@ -29,11 +28,15 @@ int GameMain(int argc, char** argv) {
         std::fprintf(stderr, "cadenzo: %s\n", error.c_str());
         return 1;
     }
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    // Vertical sync alone does not hold every display to its rate (a virtual one returns at once), so the loop
+    // also sleeps to the target frame rate.
+    Engine::FrameLimiter limiter(Engine::Time::TargetFrameRate());
+    double last = Engine::Platform::MonotonicSeconds();
     for (;;) {
-        const auto now = Clock::now();
-        const double seconds = std::chrono::duration<double>(now - last).count();
+        if (limiter.Target() != Engine::Time::TargetFrameRate()) limiter.SetTarget(Engine::Time::TargetFrameRate());
+        limiter.Wait();
+        const double now = Engine::Platform::MonotonicSeconds();
+        const double seconds = now - last;
         last = now;
         if (!host.RunFrame(seconds)) break;
     }

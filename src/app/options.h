@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/date_time.h"
+
 #include <optional>
 #include <string>
 
@@ -8,20 +10,21 @@ namespace Cadenzo {
 /// The command line of the game and of the test driver.
 struct Options {
     std::string dataDir;       ///< saves, caches, preferences; empty: the user's data folder
-    std::string settingsFile;  ///< a JSON file of settings; empty: none
+    std::string settingsFile;  ///< a JSON file of settings, read into Settings; empty: none
     int width = 540, height = 960;
     bool keepLog = false;
     // The driver's own options.
     int fps = 60;
     std::optional<unsigned long long> seed;
-    std::string now;  ///< ISO-8601 start of the virtual clock; empty: the real time
+    std::optional<Engine::DateTime> now;  ///< UTC start of the virtual wall clock; none: the time the driver started
     double audioRate = 1.0;
     std::string assetsOverride;
 };
 
 enum class OptionsResult { Run, Exit, Error };
 
-/// Parses `argv`. On Exit (help, version) or Error the message to print is in `message`; errors exit with code 2.
+/// Parses `argv` and reads the settings file into Settings. On Exit (help, version) or Error the message to print
+/// is in `message`; errors exit with code 2.
 OptionsResult ParseOptions(int argc, char** argv, bool driver, Options& options, std::string& message);
 
 }  // namespace Cadenzo

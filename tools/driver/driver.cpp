@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include "engine/graphics/renderer.h"
+#include "engine/net/http.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform_events.h"
 #include "engine/scene/runtime.h"
@@ -150,6 +151,7 @@ std::string Driver::State() const {
 }
 
 void Driver::OneFrame(double seconds) {
+    _pacer.BeforeFrame(seconds, Engine::Http::OpenRequestCount() > 0);
     if (!_host.RunFrame(seconds)) throw CommandError{"the game has quit"};
 }
 

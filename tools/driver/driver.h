@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_host.h"
+#include "engine/platform/real_time_pacer.h"
 
 #include <glm/glm.hpp>
 
@@ -12,7 +13,8 @@
 namespace Cadenzo {
 
 /// Runs the game off screen on a virtual clock and carries out one command a line. Each command is answered by
-/// one JSON line: {"ok":true,...} or {"ok":false,"error":"..."}.
+/// one JSON line: {"ok":true,...} or {"ok":false,"error":"..."}. Frames run as fast as they can, but no faster than
+/// real time while a request to a server is open.
 class Driver final {
 public:
     explicit Driver(GameHost& host);
@@ -38,6 +40,7 @@ private:
     double _frame;
     std::map<std::string, Command> _commands;
     bool _failed = false;
+    Engine::RealTimePacer _pacer;
 };
 
 /// Thrown by a command that cannot be carried out; its text is the answer's error.

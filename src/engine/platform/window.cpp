@@ -13,6 +13,15 @@ namespace Engine {
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
     // Off screen there is no display to look for: draw into the offscreen driver's surface.
     if (options.hidden && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Asked for a visible window with no display named, the drivers SDL tries print their own complaints first.
+    auto named = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    };
+    if (!options.hidden && !named("SDL_VIDEODRIVER") && !named("DISPLAY") && !named("WAYLAND_DISPLAY")) {
+        error = "cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a display: ") + SDL_GetError();
         return nullptr;

@@ -1,7 +1,6 @@
 #include "kit/settings/settings.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/platform/file_system.h"
 
 namespace GameKit {
 
@@ -22,22 +21,20 @@ std::optional<Settings> Settings::Parse(std::string_view text, std::string& erro
         return std::nullopt;
     }
     if (!json->IsObject()) {
-        error = "the settings must be one JSON object";
+        error = "the settings must be one JSON object, not " + std::string(json->TypeName());
         return std::nullopt;
     }
     return Settings(std::move(*json));
 }
 
 std::optional<Settings> Settings::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "settings file " + path + ": cannot be read";
+    const auto text = Engine::FileSystem::ReadText(path);
+    if (!text) {
+        error = "settings: " + text.Error();
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto settings = Parse(text.str(), error);
-    if (!settings) error = "settings file " + path + ": " + error;
+    auto settings = Parse(*text, error);
+    if (!settings) error = "settings file '" + path + "': " + error;
     return settings;
 }
 

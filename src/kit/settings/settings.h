@@ -27,11 +27,13 @@ public:
     static void SetCurrent(Settings settings);
 
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    /// The value at `key`, or nullptr.
+    const Engine::Json* Find(std::string_view key) const;
+    const Engine::Json& Root() const { return _root; }
     /// A string value, or `fallback` when the key is missing or not a string (numbers are given as their text).
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
 private:
-    const Engine::Json* Find(std::string_view key) const;
     Engine::Json _root = Engine::Json::MakeObject();
 };
 

@@ -156,5 +156,35 @@ TEST_F(SceneFixture, LoadingTearsTheOldSceneDownFirstAndKeepsPersistentObjects) 
     EXPECT_EQ(runtime.Scenes().ActiveScene()->Name(), "Next");
 }
 
+TEST_F(SceneFixture, ASceneOnTopRunsBesideTheActiveOneAndAReloadBuildsAfresh) {
+    scene->CreateObject("song").AddComponent<Probe>("song");
+    runtime.Scenes().Register("Calibration", [](Scene& s) { s.CreateObject("cal").AddComponent<Probe>("cal"); });
+    runtime.Scenes().LoadSceneAsync("Calibration", LoadSceneMode::Additive);
+    for (int i = 0; i < 3; ++i) runtime.RunFrame(1.0 / 60);
+    ASSERT_NE(runtime.Scenes().GetScene("Calibration"), nullptr);
+    EXPECT_EQ(runtime.Scenes().ActiveScene(), scene) << "a scene on top does not take the active place";
+    g_trace.clear();
+    runtime.RunFrame(1.0 / 60);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"song.Update", "cal.Update"}));
+
+    g_trace.clear();
+    runtime.Scenes().UnloadScene("Calibration");
+    runtime.RunFrame(1.0 / 60);
+    EXPECT_EQ(runtime.Scenes().GetScene("Calibration"), nullptr);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "cal.OnDestroy"), 1);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "song.OnDestroy"), 0);
+
+    // Loading the active scene again tears it down and builds it from its function.
+    runtime.Scenes().Register("Main", [](Scene& s) { s.CreateObject("fresh").AddComponent<Probe>("fresh"); });
+    g_trace.clear();
+    runtime.Scenes().LoadSceneAsync("Main");
+    for (int i = 0; i < 3; ++i) runtime.RunFrame(1.0 / 60);
+    auto built = std::find(g_trace.begin(), g_trace.end(), "fresh.Awake");
+    auto gone = std::find(g_trace.begin(), g_trace.end(), "song.OnDestroy");
+    ASSERT_NE(built, g_trace.end());
+    EXPECT_LT(gone, built);
+    EXPECT_EQ(runtime.Scenes().ActiveScene()->Name(), "Main");
+}
+
 }  // namespace
 }  // namespace Engine
