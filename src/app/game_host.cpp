@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
 #include "engine/net/http.h"
 #include "engine/physics/trigger_system.h"
 #include "engine/platform/app_events.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "kit/web/web_media.h"
 
 #include <vector>
 
@@ -63,6 +65,10 @@ bool GameHost::Start(std::string& error) {
     Engine::Canvas::SetRenderSize(glm::vec2(_renderer->RenderSize()));
     _events->SetPixelMapping([renderer = _renderer.get()](glm::vec2 p) { return renderer->WindowToRender(p); });
     BuildScreenLayer();
+    CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
+        std::string problem;
+        return Engine::Texture::Decode(bytes, problem);
+    });
     return true;
 }
 

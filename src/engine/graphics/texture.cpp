@@ -22,16 +22,16 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+namespace {
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what, std::string& error) {
     if (!loaded) {
-        error = "cannot read image " + path + ": " + IMG_GetError();
+        error = "cannot read image " + what + ": " + IMG_GetError();
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        error = "cannot convert image " + path + ": " + SDL_GetError();
+        error = "cannot convert image " + what + ": " + SDL_GetError();
         return nullptr;
     }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
@@ -39,9 +39,23 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& err
         std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
-    auto texture = FromPixels(rgba->w, rgba->h, pixels);
+    auto texture = Texture::FromPixels(rgba->w, rgba->h, pixels);
     SDL_FreeSurface(rgba);
     return texture;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& error) {
+    return FromSurface(IMG_Load(path.c_str()), path, error);
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
+    if (bytes.empty()) {
+        error = "cannot read image from memory: no bytes";
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FromSurface(stream ? IMG_Load_RW(stream, 1) : nullptr, "from memory", error);
 }
 
 Texture::~Texture() {

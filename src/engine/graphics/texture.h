@@ -20,6 +20,8 @@ public:
                                                bool mipmaps = true);
     /// Loads a PNG (or any format SDL_image reads); nullptr and `error` set when it cannot.
     static std::shared_ptr<Texture> Load(const std::string& path, std::string& error);
+    /// Decodes a PNG or JPEG held in memory; nullptr and `error` set when the bytes are not a picture.
+    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string& error);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
