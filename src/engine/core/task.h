@@ -150,6 +150,8 @@ struct StateAwaiter : WaitBase {
         awaited->AddContinuation({waiter, waitId, {}});
         return true;
     }
+    /// Only waits; the caller reads the outcome.
+    void await_resume() const noexcept {}
 };
 
 template <class T>

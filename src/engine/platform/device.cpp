@@ -52,17 +52,19 @@ std::string ReadSmallFile(const char* path) {
 
 void ReadCpu(Facts& facts) {
     Device::CpuInfo info = Device::ParseCpuInfo(ReadSmallFile("/proc/cpuinfo"));
+    // The highest clock first: /proc/cpuinfo shows the current one, low on a machine that idles. It stays the
+    // fallback where cpufreq is absent (virtual machines).
+    for (const char* file : {"/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"}) {
+        const std::string text(Trim(ReadSmallFile(file)));
+        long khz = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), khz).ec == std::errc() && khz > 0)
+            info.mhz = std::max(info.mhz, static_cast<int>(khz / 1000));
+    }
     if (info.mhz <= 0) {
-        // kHz; the maximum is the better estimate on a machine that idles at a low clock.
-        for (const char* file : {"/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq",
-                                 "/sys/devices/system/cpu/cpu0/cpufreq/scaling_cur_freq"}) {
-            const std::string text(Trim(ReadSmallFile(file)));
-            long khz = 0;
-            if (std::from_chars(text.data(), text.data() + text.size(), khz).ec == std::errc() && khz > 0) {
-                info.mhz = static_cast<int>(khz / 1000);
-                break;
-            }
-        }
+        const std::string text(Trim(ReadSmallFile("/sys/devices/system/cpu/cpu0/cpufreq/scaling_cur_freq")));
+        long khz = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), khz).ec == std::errc() && khz > 0)
+            info.mhz = static_cast<int>(khz / 1000);
     }
     facts.cpuName = info.name.empty() ? std::string("unknown CPU") : info.name;
     facts.cpuMhz = info.mhz > 0 ? info.mhz : kDefaultMhz;

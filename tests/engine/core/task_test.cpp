@@ -258,3 +258,33 @@ TEST(TaskSource, CompletesAwaitersLater) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(Task, WithTokenGivesUpTheWaitButNotTheTask) {
+    Loop loop;
+    auto slow = AfterFrames(3, 9);
+    CancellationSource source;
+    std::string trace;
+    auto waiter = [](Task<int> t, CancellationToken token, std::string& out) -> Task<> {
+        try {
+            out += std::to_string(co_await WithToken(t, token));
+        } catch (const OperationCanceled&) {
+            out += "cancelled";
+        }
+    };
+    waiter(slow, source.Token(), trace).Forget();
+    loop.Step();
+    source.Cancel();
+    EXPECT_EQ(trace, "cancelled");
+    for (int i = 0; i < 3; ++i) loop.Step();
+    EXPECT_TRUE(slow.IsSucceeded());
+    std::string second;
+    waiter(AfterFrames(1, 4), CancellationSource().Token(), second).Forget();
+    loop.Step();
+    EXPECT_EQ(second, "4");
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "kit/skeleton_viewer/builder.h"
+#include "kit/skeleton_viewer/spine_preview_asset.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Engine {
+class AnimationState;
+class SkeletonData;
+class SkeletonRenderer;
+}  // namespace Engine
+
+namespace Toolkit::SpinePreviewer {
+
+/// What a viewer reports of an animation it started or queued.
+struct SpineTrackEntry {
+    int track = 0;
+    /// Empty for an empty animation.
+    std::string animation;
+    bool loop = false;
+    float delay = 0;
+    /// Seconds.
+    float duration = 0;
+};
+
+/// Shows a character of a preview asset: builds its look from skins, plays animations by name on numbered tracks,
+/// queues sequences, flips it and reads or changes its draw order. Every missing piece is logged and the operation
+/// does nothing or gives its empty result.
+class SpineViewer : public Engine::Component {
+public:
+    const std::shared_ptr<SpinePreviewAsset>& CurrentSpinePreviewAsset() const { return _spinePreviewAsset; }
+    /// The current look (a private copy after any Build), or nullptr.
+    const Builder* GetBuilder() const { return _builder ? &*_builder : nullptr; }
+    /// Build the default look when the object is created (world viewers).
+    bool _buildOnAwake = false;
+
+    virtual Engine::SkeletonRenderer* skeletonComponent() = 0;
+    virtual Engine::AnimationState* currentAnimationState() = 0;
+    /// Brings the pose up to date at once.
+    virtual void UpdateSpineView() = 0;
+    /// Shows another skeleton, replacing what the component showed.
+    virtual void ChangeSpineAsset(std::shared_ptr<const Engine::SkeletonData> asset) = 0;
+    /// The skin the component starts with when it is (re)initialised.
+    virtual void SetInitalSkin(const std::string& skin) = 0;
+    virtual void ApplyBuilder(const Builder& setup);
+    virtual void UpdateSkin();
+
+    /// An absent asset is ignored.
+    void SetFormEntry(std::shared_ptr<SpinePreviewAsset> asset);
+    void BuildDefault();
+    void Build(const Builder* builder);
+    void Rebuild() { UpdateSkin(); }
+    /// Adds a skin to the look; a viewer without a look starts from its own copy of the default one.
+    bool AddSkin(const std::string& name);
+    bool RemoveSkin(const std::string& name);
+
+    /// The entry and the animation's duration in seconds, or none and 0.
+    std::pair<std::optional<SpineTrackEntry>, float> PlayAnimSpine(int layer, const std::string& anm, bool loop,
+                                                                   bool forcePlay);
+    std::optional<SpineTrackEntry> AddSequenceAnim(int layer, const std::string& anm, bool loop, float delay);
+    /// The engine's tracks cannot queue an empty entry: logged, none.
+    std::optional<SpineTrackEntry> AddEmptySequenceAnim(int layer, float mixDuration, float delay);
+    /// Clears the track at once; the engine's tracks do not mix out, so `mixDuration` is not used.
+    std::optional<SpineTrackEntry> SetEmptyAnimation(int layer, float mixDuration);
+    void PlaySequence(const std::string& name);
+    void SetTimeScaleAnimation(float timeScale);
+    float GetAnimationDuration(const std::string& name);
+    bool IsPlayingAnimation(int track);
+    bool IsPlayingAnimationWithName(int track, const std::string& name);
+    std::string GetCurrentAnimationName(int track);
+    bool IsAnimationExist(const std::string& name);
+    /// Sets (not toggles) the mirroring on each axis.
+    void Flip(bool flipX, bool flipY);
+    int GetSortingLayer();
+    int GetSortingOrder();
+    void SetSortingLayer(int layer);
+    void SetSortingOrder(int order);
+
+protected:
+    /// The skeleton data shown, as given to ChangeSpineAsset.
+    const Engine::SkeletonData* ShownData();
+    /// The viewer's own copy of the shown data, which holds the combined skin of the look.
+    std::shared_ptr<Engine::SkeletonData> MakePrivateCopy(const std::shared_ptr<const Engine::SkeletonData>& data);
+
+    std::shared_ptr<SpinePreviewAsset> _spinePreviewAsset;
+    std::optional<Builder> _builder;
+    std::shared_ptr<const Engine::SkeletonData> _shownData;
+    std::shared_ptr<Engine::SkeletonData> _privateData;
+};
+
+}  // namespace Toolkit::SpinePreviewer

@@ -1,0 +1,163 @@
+#include "kit/skeleton_viewer/spine_viewer.h"
+
+#include "engine/core/log.h"
+#include "engine/graphics/skeleton.h"
+#include "engine/scene/runtime.h"
+#include "kit/samples/spine_preview_ultis.h"
+#include "kit/skeleton_viewer/spine_renderer_viewer.h"
+
+#include <gtest/gtest.h>
+
+namespace Toolkit::SpinePreviewer {
+namespace {
+
+Engine::Attachment Picture(std::string image) {
+    Engine::Attachment a;
+    a.image = std::move(image);
+    return a;
+}
+
+std::shared_ptr<Engine::SkeletonData> Figure() {
+    auto data = std::make_shared<Engine::SkeletonData>();
+    data->bones.emplace_back();
+    data->slots.push_back({"body", 0, "body", Engine::Color::White()});
+    data->slots.push_back({"hat", 0, "hat", Engine::Color::White()});
+    data->skins["default"][0]["body"] = Picture("body-plain");
+    data->skins["red"][0]["body"] = Picture("body-red");
+    data->skins["cap"][1]["hat"] = Picture("cap");
+    for (auto [name, duration] : {std::pair{"idle", 1.0f}, {"run", 0.5f}, {"jump", 0.25f}, {"land", 0.25f}}) {
+        Engine::SkeletonData::Animation a;
+        a.name = name;
+        a.duration = duration;
+        data->animations[name] = a;
+    }
+    return data;
+}
+
+struct ViewerFixture : ::testing::Test {
+    Engine::Runtime runtime;
+    std::shared_ptr<SpinePreviewAsset> asset;
+    SpineRendererViewer* viewer = nullptr;
+    std::vector<std::pair<Engine::LogLevel, std::string>> logs;
+    Engine::Log::Sink previous;
+
+    void SetUp() override {
+        previous = Engine::Log::SetSink(
+            [this](Engine::LogLevel level, std::string_view m) { logs.emplace_back(level, std::string(m)); });
+        runtime.Scenes().Register("Main", [](Engine::Scene&) {});
+        runtime.Scenes().LoadSceneAsync("Main");
+        Frames(2);
+        Builder look{"hero", std::vector<std::string>{"red", "wings"}, "idle"};
+        asset = std::make_shared<SpinePreviewAsset>("Hero", Figure(), look);
+        asset->AddAnimSequence({"combo", {{"run", 0, false, 0}, {"jump", 0, false, 0.1f}, {"land", 0, true, 0}}});
+        viewer = SpinePreviewUltis::CreateSpineRenderer(asset, "hero", nullptr);
+        ASSERT_NE(viewer, nullptr);
+    }
+    void TearDown() override { Engine::Log::SetSink(std::move(previous)); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime.RunFrame(1.0 / 60);
+    }
+    int Count(Engine::LogLevel level, const std::string& m) const {
+        int n = 0;
+        for (auto& [l, s] : logs) n += l == level && s == m;
+        return n;
+    }
+    Engine::Skeleton& Skeleton() { return *viewer->skeletonComponent()->GetSkeleton(); }
+    std::string Shown(int slot) {
+        const Engine::Attachment* a = Skeleton().FindAttachment(slot, Skeleton().Slots()[slot].attachment);
+        return a ? a->image : "";
+    }
+};
+
+TEST_F(ViewerFixture, ALookCombinesTheSkinsItFindsOnAPrivateCopy) {
+    EXPECT_EQ(Count(Engine::LogLevel::Warning, "Could not found skin : wings"), 1);
+    EXPECT_EQ(Shown(0), "body-red");
+    EXPECT_EQ(viewer->GetBuilder()->builderName, "hero_clone");
+    EXPECT_EQ(viewer->GetCurrentAnimationName(0), "idle");
+
+    EXPECT_TRUE(viewer->AddSkin("cap"));
+    EXPECT_FALSE(viewer->AddSkin("cap"));
+    EXPECT_EQ(Shown(1), "cap");
+    EXPECT_FALSE(asset->DefaultBuilder().HasSkin("cap"));
+    EXPECT_FALSE(asset->SkeletonDataAsset()->skins.contains("@look:hero_clone"));
+    EXPECT_TRUE(viewer->RemoveSkin("cap"));
+    EXPECT_EQ(Shown(1), "");  // no attachment of that name left to show
+
+    // A viewer without a look adds to its own copy of the default look, never to the shared one.
+    auto& bare = runtime.Scenes().ActiveScene()->CreateObject("bare");
+    bare.AddComponent<Engine::SkeletonRenderer>();
+    auto& other = bare.AddComponent<SpineRendererViewer>();
+    other.SetFormEntry(asset);
+    EXPECT_TRUE(other.AddSkin("cap"));
+    EXPECT_FALSE(Builder::Default().HasSkin("cap"));
+    EXPECT_TRUE(other.GetBuilder()->HasSkin("cap"));
+}
+
+TEST_F(ViewerFixture, AnEmptyAnimationLeavesTrackZeroAsItWas) {
+    viewer->Build(nullptr);
+    EXPECT_EQ(Count(Engine::LogLevel::Error, "Builder is NULL"), 1);
+    viewer->Build(std::make_unique<Builder>(Builder{"quiet", std::nullopt, ""}).get());
+    EXPECT_EQ(Count(Engine::LogLevel::Warning, "animationName cannot be null."), 1);
+    EXPECT_EQ(viewer->GetCurrentAnimationName(0), "idle");
+}
+
+TEST_F(ViewerFixture, TheRunningAnimationIsRestartedOnlyWhenForced) {
+    Frames(20);
+    const float time = viewer->currentAnimationState()->TrackTime(0);
+    EXPECT_GT(time, 0.3f);
+    auto [entry, duration] = viewer->PlayAnimSpine(0, "idle", true, false);
+    EXPECT_FALSE(entry);
+    EXPECT_EQ(duration, 0);
+    EXPECT_FLOAT_EQ(viewer->currentAnimationState()->TrackTime(0), time);
+
+    std::tie(entry, duration) = viewer->PlayAnimSpine(0, "idle", true, true);
+    ASSERT_TRUE(entry);
+    EXPECT_FLOAT_EQ(duration, 1.0f);
+    EXPECT_FLOAT_EQ(viewer->currentAnimationState()->TrackTime(0), 0);
+
+    std::tie(entry, duration) = viewer->PlayAnimSpine(1, "fly", false, false);
+    EXPECT_FALSE(entry);
+    EXPECT_EQ(Count(Engine::LogLevel::Warning, "Could not found Animation by name : fly"), 1);
+    EXPECT_EQ(viewer->GetAnimationDuration("fly"), 0);
+    EXPECT_EQ(Count(Engine::LogLevel::Error, "Animation not found: fly"), 1);
+}
+
+TEST_F(ViewerFixture, ASequencePlaysItsFirstTrackAndQueuesTheRest) {
+    viewer->PlaySequence("combo");
+    EXPECT_TRUE(viewer->IsPlayingAnimationWithName(0, "run"));
+    Frames(40);  // run ends at 0.5 s, jump follows 0.1 s later
+    EXPECT_TRUE(viewer->IsPlayingAnimationWithName(0, "jump"));
+    Frames(15);  // jump ends at 0.85 s
+    EXPECT_TRUE(viewer->IsPlayingAnimationWithName(0, "land"));
+
+    viewer->PlaySequence("nothing");
+    EXPECT_EQ(Count(Engine::LogLevel::Error, "Sequence not found: nothing"), 1);
+    asset->AddAnimSequence({"hollow", {}});
+    viewer->PlaySequence("hollow");
+    EXPECT_EQ(Count(Engine::LogLevel::Warning, "Sequence has no tracks: hollow"), 1);
+}
+
+TEST_F(ViewerFixture, FlipSetsTheMirroringAndDrawOrderGoesToTheRenderer) {
+    viewer->Flip(true, false);
+    viewer->Flip(true, false);
+    EXPECT_EQ(viewer->GetTransform().LocalScale().x, -1);
+    EXPECT_EQ(viewer->GetTransform().LocalScale().y, 1);
+    viewer->SetSortingOrder(7);
+    EXPECT_EQ(viewer->skeletonComponent()->SortingOrder(), 7);
+    EXPECT_EQ(viewer->GetSortingOrder(), 7);
+}
+
+TEST_F(ViewerFixture, CreatedGraphicsAreNamedAfterTheAssetUnderTheirParent) {
+    auto& parent = runtime.Scenes().ActiveScene()->CreateObject("Collection");
+    SpineGraphicViewer* graphic = SpinePreviewUltis::CreateSpineGraphic(asset, "", &parent);
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(graphic->GetGameObject().Name(), "Hero Graphic");
+    EXPECT_EQ(graphic->GetGameObject().Parent(), &parent);
+    EXPECT_EQ(graphic->GetCurrentAnimationName(0), "idle");
+    EXPECT_EQ(SpinePreviewUltis::GetAllSequenceNames(asset.get()), std::vector<std::string>{"combo"});
+    EXPECT_FALSE(SpinePreviewUltis::GetAllSkinName(nullptr));
+    EXPECT_EQ(SpinePreviewUltis::CreateSpineGraphic(nullptr, "", &parent), nullptr);
+}
+
+}  // namespace
+}  // namespace Toolkit::SpinePreviewer
