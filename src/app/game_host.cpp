@@ -1,6 +1,8 @@
 #include "app/game_host.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/net/http.h"
 #include "engine/physics/trigger_system.h"
 #include "engine/platform/app_events.h"
@@ -8,6 +10,10 @@
 #include "engine/platform/platform_events.h"
 #include "engine/platform/window.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+
+#include <vector>
 
 namespace Cadenzo {
 
@@ -52,15 +58,31 @@ bool GameHost::Start(std::string& error) {
     _runtime->AddSystem(*_network);
     _runtime->AddSystem(*_audio);
     _runtime->AddSystem(*_triggers);
+    // Drawing comes last in every frame; it registers itself.
+    _renderer = std::make_unique<Engine::Renderer>(*_runtime, *_window, glm::ivec2(_options.width, _options.height));
+    Engine::Canvas::SetRenderSize(glm::vec2(_renderer->RenderSize()));
+    _events->SetPixelMapping([renderer = _renderer.get()](glm::vec2 p) { return renderer->WindowToRender(p); });
+    BuildScreenLayer();
     return true;
+}
+
+void GameHost::BuildScreenLayer() {
+    // The screen layer survives every scene change: the UI camera, which draws the canvases in render pixels,
+    // and the event system that routes taps to them.
+    const glm::vec2 size(_renderer->RenderSize());
+    Engine::Scene& persistent = _runtime->Scenes().Persistent();
+    auto& cameraObject = persistent.CreateObject("UICamera");
+    cameraObject.GetTransform().SetLocalPosition({size.x / 2, size.y / 2, -10});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(size.y / 2);
+    camera.SetBackground(Engine::Color::Hex("#0E0B26"));
+    persistent.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
 }
 
 bool GameHost::RunFrame(double seconds) {
     if (_quit) return false;
     if (_mode == Mode::Window && !_window->PumpEvents()) return false;
     _runtime->RunFrame(seconds);
-    _window->Clear(0x0E / 255.f, 0x0B / 255.f, 0x26 / 255.f);
-    _window->Present();
     return !_quit && !Engine::AppEvents::QuitRequested();
 }
 
@@ -69,13 +91,17 @@ void GameHost::Quit() {
     _quit = true;
     Engine::AppEvents::RequestQuit();  // sends the pause notice once
     if (_runtime) _runtime->Shutdown();
+    _renderer.reset();
     Engine::Http::Shutdown();
     _events.reset();
     _triggers.reset();
     _network.reset();
     _runtime.reset();
     _audio.reset();
-    _window.reset();
+    // The GL driver frees what it holds when the process ends; closing its context earlier makes it lose track
+    // of a few allocations, so the window stays open until then.
+    static auto* keptUntilExit = new std::vector<std::unique_ptr<Engine::Window>>();
+    keptUntilExit->push_back(std::move(_window));
 }
 
 }  // namespace Cadenzo

@@ -12,6 +12,7 @@ class PlatformEvents;
 class TriggerSystem;
 class RuntimeSystem;
 class AudioSystem;
+class Renderer;
 }  // namespace Engine
 
 namespace Cadenzo {
@@ -37,9 +38,12 @@ public:
     Engine::Runtime& Runtime() { return *_runtime; }
     Engine::Window* Window() { return _window.get(); }
     Engine::PlatformEvents& Events() { return *_events; }
+    Engine::Renderer& GetRenderer() { return *_renderer; }
     const Options& GetOptions() const { return _options; }
 
 private:
+    void BuildScreenLayer();
+
     Options _options;
     Mode _mode;
     std::unique_ptr<Engine::Runtime> _runtime;
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<Engine::TriggerSystem> _triggers;
     std::unique_ptr<Engine::RuntimeSystem> _network;
     std::unique_ptr<Engine::AudioSystem> _audio;
+    std::unique_ptr<Engine::Renderer> _renderer;
     bool _quit = false;
 };
 

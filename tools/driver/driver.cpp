@@ -1,6 +1,14 @@
 #include "driver.h"
 
+#include "engine/graphics/renderer.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform_events.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +18,18 @@
 namespace Cadenzo {
 
 namespace {
+float ParseNumber(const std::string& text) {
+    std::size_t used = 0;
+    float value = 0;
+    try {
+        value = std::stof(text, &used);
+    } catch (...) {
+        used = 0;
+    }
+    if (used != text.size() || !std::isfinite(value)) throw CommandError{"'" + text + "' is not a number"};
+    return value;
+}
+
 double ParseSeconds(const std::string& text) {
     std::size_t used = 0;
     double value = 0;
@@ -33,18 +53,100 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                               OneFrame(ParseSeconds(w[1]));
                               return std::string();
                           }};
-    _commands["state"] = {0, [this](const Words&) {
-                              nlohmann::ordered_json state;
-                              auto* scene = _host.Runtime().Scenes().ActiveScene();
-                              state["scene"] = scene ? nlohmann::ordered_json(scene->Name()) : nlohmann::ordered_json();
-                              state["views"] = nlohmann::ordered_json::array();
-                              state["texts"] = nlohmann::ordered_json::array();
-                              state["buttons"] = nlohmann::ordered_json::array();
-                              state["ad"] = nullptr;
-                              state["song"] = nullptr;
-                              std::string text = state.dump();
-                              return text.substr(1, text.size() - 2);
+    _commands["state"] = {0, [this](const Words&) { return State(); }};
+    _commands["touch"] = {4, [this](const Words& w) {
+                              const int id = static_cast<int>(ParseNumber(w[1]));
+                              const glm::vec2 at{ParseNumber(w[3]), ParseNumber(w[4])};
+                              auto& pointer = _host.Events().Collector();
+                              if (w[2] == "down")
+                                  pointer.FingerDown(id, at);
+                              else if (w[2] == "move")
+                                  pointer.FingerMove(id, at);
+                              else if (w[2] == "up")
+                                  pointer.FingerUp(id, at);
+                              else
+                                  throw CommandError{"touch takes down, move or up"};
+                              OneFrame(_frame);
+                              return std::string();
                           }};
+    _commands["tap"] = {1, [this](const Words& w) {
+                            glm::vec2 at;
+                            if (w.size() >= 3) {
+                                at = {ParseNumber(w[1]), ParseNumber(w[2])};
+                            } else {
+                                std::string wanted = w[1];
+                                for (std::size_t i = 2; i < w.size(); ++i) wanted += " " + w[i];
+                                at = FindButton(wanted);
+                            }
+                            auto& pointer = _host.Events().Collector();
+                            const int id = 90;  // clear of the fingers a scenario drives by hand
+                            pointer.FingerDown(id, at);
+                            OneFrame(_frame);
+                            pointer.FingerUp(id, at);
+                            OneFrame(_frame);
+                            return std::string();
+                        }};
+    _commands["type"] = {1, [this](const Words& w) {
+                             std::string text = w[1];
+                             for (std::size_t i = 2; i < w.size(); ++i) text += " " + w[i];
+                             _host.Events().Collector().Text(text);
+                             OneFrame(_frame);
+                             return std::string();
+                         }};
+    _commands["background"] = {0, [this](const Words&) {
+                                   Engine::AppEvents::SetPaused(true);
+                                   OneFrame(_frame);
+                                   return std::string();
+                               }};
+    _commands["foreground"] = {0, [this](const Words&) {
+                                   Engine::AppEvents::SetPaused(false);
+                                   OneFrame(_frame);
+                                   return std::string();
+                               }};
+    _commands["shot"] = {1, [this](const Words& w) {
+                             std::string error;
+                             _host.GetRenderer().Render();
+                             if (!_host.GetRenderer().Screenshot(w[1], error)) throw CommandError{error};
+                             return std::string();
+                         }};
+}
+
+glm::vec2 Driver::FindButton(const std::string& wanted) const {
+    const float height = Engine::Canvas::RenderSize().y;
+    for (const auto& b : Engine::EventSystem::ReachableButtons())
+        if (b.name == wanted || b.text == wanted) return {b.center.x, height - b.center.y};
+    throw CommandError{"no button '" + wanted + "' can be reached now"};
+}
+
+std::string Driver::State() const {
+    nlohmann::ordered_json state;
+    auto* scene = _host.Runtime().Scenes().ActiveScene();
+    state["scene"] = scene ? nlohmann::ordered_json(scene->Name()) : nlohmann::ordered_json();
+    state["views"] = nlohmann::ordered_json::array();
+    auto& texts = state["texts"] = nlohmann::ordered_json::array();
+    std::vector<Engine::Graphic*> graphics;
+    for (Engine::Canvas* canvas : Engine::Canvas::All()) {
+        graphics.clear();
+        canvas->CollectGraphics(graphics);
+        for (Engine::Graphic* g : graphics) {
+            auto* label = dynamic_cast<Engine::Label*>(g);
+            if (!label || !label->IsActiveAndEnabled() || label->GetColor().a <= 0) continue;
+            if (Engine::CanvasGroup::Of(label->GetGameObject()).alpha <= 0) continue;
+            const std::string text = label->PlainText();
+            if (!text.empty()) texts.push_back(text);
+        }
+    }
+    auto& buttons = state["buttons"] = nlohmann::ordered_json::array();
+    const float height = Engine::Canvas::RenderSize().y;
+    for (const auto& b : Engine::EventSystem::ReachableButtons())
+        buttons.push_back({{"name", b.name},
+                           {"text", b.text},
+                           {"x", std::lround(b.center.x)},
+                           {"y", std::lround(height - b.center.y)}});
+    state["ad"] = nullptr;
+    state["song"] = nullptr;
+    std::string text = state.dump();
+    return text.substr(1, text.size() - 2);
 }
 
 void Driver::OneFrame(double seconds) {

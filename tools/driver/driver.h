@@ -2,6 +2,8 @@
 
 #include "app/game_host.h"
 
+#include <glm/glm.hpp>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -27,6 +29,9 @@ private:
     };
 
     void Frames(double seconds);
+    std::string State() const;
+    /// The screen pixel (origin top left) of the reachable button with that name or text.
+    glm::vec2 FindButton(const std::string& wanted) const;
     void OneFrame(double seconds);
 
     GameHost& _host;

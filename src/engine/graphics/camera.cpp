@@ -1,7 +1,6 @@
 #include "engine/graphics/camera.h"
 
 #include "engine/graphics/render_world.h"
-#include "engine/graphics/renderable.h"
 #include "engine/scene/game_object.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,9 +9,6 @@ namespace Engine {
 
 void Camera::OnEnable() { GetGameObject().GetScene().Extension<RenderWorld>().Add(*this); }
 void Camera::OnDisable() { GetGameObject().GetScene().Extension<RenderWorld>().Remove(*this); }
-
-void Renderable::OnEnable() { GetGameObject().GetScene().Extension<RenderWorld>().Add(*this); }
-void Renderable::OnDisable() { GetGameObject().GetScene().Extension<RenderWorld>().Remove(*this); }
 
 glm::mat4 Camera::View() const {
     const Transform& t = GetTransform();

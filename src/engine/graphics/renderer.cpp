@@ -253,17 +253,8 @@ std::vector<std::uint8_t> Renderer::ReadPixels() {
 }
 
 bool Renderer::Screenshot(const std::string& path, std::string& error) {
-    auto pixels = ReadPixels();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _renderSize.x, _renderSize.y, 32,
-                                                              _renderSize.x * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface) {
-        error = std::string("cannot make the screenshot: ") + SDL_GetError();
-        return false;
-    }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
-    return ok;
+    const auto pixels = ReadPixels();
+    return SavePng(path, _renderSize.x, _renderSize.y, pixels, error);
 }
 
 void Renderer::EndFrame() {

@@ -79,6 +79,23 @@ unsigned Texture::Bind() const {
     return _id;
 }
 
+bool SavePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels, std::string& error) {
+    if (pixels.size() < static_cast<std::size_t>(width) * height * 4) {
+        error = "too few pixels for " + path;
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
+                                                              32, width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        error = std::string("cannot make an image: ") + SDL_GetError();
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+    return ok;
+}
+
 TextureCache& TextureCache::Shared() {
     static TextureCache cache;
     return cache;

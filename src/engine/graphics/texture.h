@@ -43,6 +43,9 @@ private:
     mutable bool _dirty = true;
 };
 
+/// Writes RGBA8 pixels (rows from the top) as a PNG file; false and `error` when it cannot.
+bool SavePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels, std::string& error);
+
 /// Textures by path, shared while anyone holds them.
 class TextureCache final {
 public:

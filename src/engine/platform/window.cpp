@@ -6,9 +6,13 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <string_view>
+
 namespace Engine {
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
+    // Off screen there is no display to look for: draw into the offscreen driver's surface.
+    if (options.hidden && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot open a display: ") + SDL_GetError();
         return nullptr;
@@ -36,6 +40,14 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         error = std::string("this display offers no OpenGL ES 3: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    // Some drivers hand out an older context than asked for; the renderer needs ES 3 (framebuffer blits, VAOs).
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version || std::string_view(version).substr(0, 12) != "OpenGL ES 3.") {
+        error = std::string("this display offers no OpenGL ES 3 (it offers ") + (version ? version : "nothing") + ")";
+        SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
         return nullptr;
     }

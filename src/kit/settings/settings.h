@@ -2,39 +2,36 @@
 
 #include "engine/core/json.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace GameKit {
 
-/// The game's settings: one JSON object read from the file given by `--settings`. Keys are dotted paths
-/// ("ads.fill" is member "fill" of object "ads"; a top-level member named "ads.fill" is found too). A getter gives
-/// its default when the key is missing or holds another type. Values are never logged. Main thread only.
+/// The game's settings: one JSON object read from the file given with `--settings`. A key is a dotted path,
+/// "gm.code", found either as a member of that exact name or through nested objects ({"gm": {"code": ...}}).
+/// Values may hold secrets (keys, the GM code): nothing here ever logs a value.
 class Settings final {
 public:
-    /// The settings of the running game; empty until Load succeeds.
-    static Settings& Current();
+    Settings() = default;
+    explicit Settings(Engine::Json root);
 
-    /// Reads `file`; on failure the settings stay as they were and the text says why ("settings.json: line 2,
-    /// column 5: ...", "settings.json: not a JSON object").
-    std::optional<std::string> Load(const std::filesystem::path& file);
-    /// Takes a parsed object (tests, tools); anything else is refused with the reason.
-    std::optional<std::string> LoadJson(Engine::Json object);
-    void Clear() { _root = Engine::Json::MakeObject(); }
+    /// Reads a settings file. On failure gives nothing and one line in `error` that names the file and the fault,
+    /// never a value.
+    static std::optional<Settings> LoadFile(const std::string& path, std::string& error);
+    /// Parses settings text; the same rules.
+    static std::optional<Settings> Parse(std::string_view text, std::string& error);
+
+    /// The settings of the running game; empty until the host sets them.
+    static const Settings& Current();
+    static void SetCurrent(Settings settings);
 
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    /// A string value, or `fallback` when the key is missing or not a string (numbers are given as their text).
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-    std::int64_t GetInt(std::string_view key, std::int64_t fallback = 0) const;
-    double GetDouble(std::string_view key, double fallback = 0) const;
-    bool GetBool(std::string_view key, bool fallback = false) const;
-
-    /// The raw value, or nullptr.
-    const Engine::Json* Find(std::string_view key) const;
 
 private:
+    const Engine::Json* Find(std::string_view key) const;
     Engine::Json _root = Engine::Json::MakeObject();
 };
 

@@ -113,6 +113,21 @@ TEST(Renderer, DrawsSortedSpritesInOneCallPerRunAndMapsTheWindow) {
     EXPECT_EQ(at(50, 40), glm::u8vec4(0, 0, 255, 255));
     EXPECT_EQ(at(50, 160), glm::u8vec4(0x20, 0x30, 0x40, 255));  // culled layer
 
+    // An overlay camera in the stack draws its layer on top, with its own zoom, after the base.
+    auto& overlayObject = scene.CreateObject("overlay camera");
+    auto& overlay = overlayObject.AddComponent<Camera>();
+    overlay.SetRenderType(CameraRenderType::Overlay);
+    overlay.SetOrthographicSize(0.5f);  // 1 unit = 200 pixels
+    overlay.SetCullingMask(1u << 3);
+    camera.Stack().push_back(&overlay);
+    hidden.GetTransform().SetLocalPosition({0, 0, 0});
+    gl.runtime->RunFrame(1.0 / 60);
+    const auto stacked = gl.renderer->ReadPixels();
+    EXPECT_EQ(Testing::GlScene::Pixel(stacked, 100, 50, 100), glm::u8vec4(255, 255, 0, 255));
+    EXPECT_EQ(Testing::GlScene::Pixel(stacked, 100, 50, 55),
+              glm::u8vec4(255, 255, 0, 255));  // over blue, twice the base zoom
+    EXPECT_EQ(Testing::GlScene::Pixel(stacked, 100, 50, 5), glm::u8vec4(0x20, 0x30, 0x40, 255));
+
     EXPECT_NEAR(camera.WorldToScreen({0.5f, 0, 0}).x, 100.0f, 1e-3f);
     EXPECT_NEAR(camera.ScreenToWorld({0, 200}).y, 1.0f, 1e-4f);
     // The 100 x 200 target is shown in the middle of the 270 x 480 window at 2.4 times its size.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/glyph_source.h"
+
+#include <memory>
+
+namespace Engine {
+
+class Font;
+
+/// Glyphs for labels from the renderer's fonts: rasterised at the size they are drawn at on the screen (canvas
+/// units times the canvas scale), so text is as sharp on a small screen as on a large one.
+class FontGlyphSource final : public IGlyphSource {
+public:
+    /// `bold` may be null: bold runs then use the regular face.
+    FontGlyphSource(std::shared_ptr<Font> regular, std::shared_ptr<Font> bold);
+
+    GlyphMetrics Glyph(char32_t codepoint, float size, bool bold) override;
+    float LineHeight(float size) override;
+    float Ascent(float size) override;
+
+private:
+    Font& FaceFor(bool bold) const { return bold && _bold ? *_bold : *_regular; }
+    /// Render pixels per canvas unit, read from the canvas scaler each time.
+    static float PixelsPerUnit();
+
+    std::shared_ptr<Font> _regular, _bold;
+};
+
+}  // namespace Engine

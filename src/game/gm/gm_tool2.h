@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/gm/gm_data.h"
+
+#include <memory>
+#include <string_view>
+
+namespace Cadenzo {
+
+class EditorGMTool;
+
+/// The tester's tool: the GM panel, the FPS graph, the log viewer and the switches game code reads. Its creation
+/// step runs before every other component of the game. The panel is switched on for the rest of the run by the
+/// access code, by `alwaysShowGMTool`, or at start when "GMTool2_CacheShow" is above 0; until then every switch
+/// reads off.
+class GMTool2 final : public Engine::Component {
+public:
+    static constexpr std::string_view kCacheShowKey = "GMTool2_CacheShow";
+
+    int ExecutionOrder() const override { return -10000; }
+
+    /// Switch the panel on at every start whatever the preference says.
+    bool alwaysShowGMTool = false;
+    /// The panel; its object is active exactly while the panel is switched on. May be missing.
+    Engine::Handle<EditorGMTool> editorGMTool;
+    /// The FPS graph's object; may be missing.
+    Engine::Handle<Engine::GameObject> graphyObj;
+    /// The log viewer's object; may be missing.
+    Engine::Handle<Engine::GameObject> reporter;
+    /// The switches game code reads.
+    std::shared_ptr<GMData> gmData = std::make_shared<GMData>();
+
+    /// No tool exists.
+    static bool IsNull();
+    /// A tool exists and its switches are set.
+    static bool IsValid();
+    /// The tool: the one made first, else the first found among the loaded scenes, else a new one, without a
+    /// panel, on an object "[@GMTool2]" of the persistent scene.
+    static GMTool2& Instance();
+
+    /// On: the panel is built (the first time, from the stored record) and its record becomes the switches. Off:
+    /// every switch reads off. Without a panel, on reads the stored record.
+    void ActiveGMTool2(bool isActive);
+    /// Writes "GMTool2_CacheShow" = 1 or 0.
+    void SetAllwayShowGM(bool isShow);
+    void ShowGraphyFPS(bool isEnable);
+    void ShowLogUIPanel(bool isEnable);
+    /// The log viewer's show flag.
+    bool IsLogUIShown() const { return _reporterShow; }
+
+protected:
+    void Awake() override;
+
+private:
+    bool _reporterShow = false;
+};
+
+}  // namespace Cadenzo

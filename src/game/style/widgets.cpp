@@ -1,0 +1,142 @@
+#include "game/style/widgets.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/style/sprites.h"
+
+namespace Cadenzo::Style {
+
+using GameKit::Layout::Anchor;
+
+namespace {
+void SetUp(Engine::Label& label, const std::string& text, const TextStyle& style) {
+    label.SetText(text);
+    label.fontSize = style.size;
+    label.SetColor(style.color);
+    label.alignment = style.align;
+    label.wrap = false;
+    label.overflow = Engine::Label::Overflow::Ellipsis;
+    label.raycastTarget = false;
+    if (auto glyphs = Glyphs(style.weight)) label.SetGlyphSource(glyphs);
+}
+
+Node Picture(std::string name, const std::string& sprite, Engine::Color color, bool raycast = false) {
+    return Node(std::move(name)).With<Engine::Image>([sprite, color, raycast](Engine::Image& image) {
+        Apply(image, Sprite(sprite));
+        image.SetColor(color);
+        image.raycastTarget = raycast;
+    });
+}
+
+const char* PillSprite(Accent accent) {
+    switch (accent) {
+        case Accent::Cyan:
+            return "pill_cyan";
+        case Accent::Pink:
+            return "pill_pink";
+        case Accent::Gold:
+            return "pill_gold";
+        case Accent::Violet:
+            return "pill_violet";
+    }
+    return "pill_cyan";
+}
+}  // namespace
+
+Node Backdrop(float alpha) {
+    return Node("Backdrop").Fill().With<Engine::Image>([alpha](Engine::Image& image) {
+        image.SetColor(Ink.WithAlpha(alpha));
+    });
+}
+
+Node Card(std::string name, Engine::Color color, int radius) {
+    return Picture(std::move(name), radius >= 40 ? "panel_r40" : "panel_r24", color, true);
+}
+
+Node Label(std::string name, std::string text, const TextStyle& style) {
+    return Node(std::move(name)).With<Engine::Label>([text, style](Engine::Label& label) {
+        SetUp(label, text, style);
+    });
+}
+
+Node Icon(std::string name, const std::string& icon, float size, Engine::Color color) {
+    return Picture(std::move(name), icon, color).Size(size, size);
+}
+
+Node PillButton(std::string name, std::string text, Accent accent, float width, float height, const std::string& icon) {
+    const TextStyle style = ButtonText().Colored(OnAccent(accent)).Sized(height * 0.4f);
+    Node button = Picture(std::move(name), PillSprite(accent), Engine::Color::White(), true)
+                      .Size(width, height)
+                      .With<Engine::Button>();
+    if (icon.empty()) return button.Child(Label("Label", std::move(text), style).Fill());
+    // The icon leads; the text takes the rest of the pill.
+    return button.Children({
+        Icon("Icon", icon, height * 0.45f, OnAccent(accent)).At(Anchor::Left).Offset(height * 0.35f, 0),
+        Label("Label", std::move(text), style).Fill(height * 0.8f, 0, height * 0.25f, 0),
+    });
+}
+
+Node RoundButton(std::string name, const std::string& icon, float size, Engine::Color color) {
+    return Picture(std::move(name), "circle", color, true)
+        .Size(size, size)
+        .With<Engine::Button>()
+        .Child(Icon("Icon", icon, size * 0.5f));
+}
+
+Node TextButton(std::string name, std::string text, const TextStyle& style) {
+    return Label(std::move(name), std::move(text), style)
+        .Height(style.size * 2)
+        .Configure<Engine::Label>([](Engine::Label& l) { l.raycastTarget = true; })
+        .With<Engine::Button>();
+}
+
+Node Tag(std::string name, std::string text, Engine::Color color, float width, float height) {
+    return Picture(std::move(name), "pill", color)
+        .Size(width, height)
+        .Child(Label("Label", std::move(text), Small().Colored(Ink).Sized(height * 0.55f)).Fill());
+}
+
+Node ProgressBar(std::string name, float width, float height, Engine::Color fill, Engine::Color back) {
+    return Picture(std::move(name), "bar", back)
+        .Size(width, height)
+        .Child(Picture("Fill", "bar", fill).Fill().Configure<Engine::Image>([](Engine::Image& image) {
+            image.type = Engine::Image::Type::Filled;
+            image.fillMethod = Engine::Image::FillMethod::Horizontal;
+            image.fillAmount = 0;
+        }));
+}
+
+Node StarRow(std::string name, float starSize, float spacing) {
+    Node row = GameKit::Layout::Row(std::move(name), spacing, Engine::Alignment::MiddleLeft)
+                   .Size(starSize * 3 + spacing * 2, starSize);
+    for (int i = 0; i < 3; ++i)
+        row.Child(Picture("Star" + std::to_string(i), "star_slot", Engine::Color::White()).Size(starSize, starSize));
+    return row;
+}
+
+Node CoinCounter(std::string name) {
+    return Picture(std::move(name), "pill", Ink.WithAlpha(0.7f))
+        .Size(260, 76)
+        .Children({
+            Icon("Coin", "coin", 56, Engine::Color::White()).At(Anchor::Left).Offset(12, 0),
+            Label("Amount", "0", Body().Sized(36).Aligned(Engine::Alignment::MiddleRight)).Fill(76, 0, 24, 0),
+        });
+}
+
+Node Ring(std::string name, float size, Engine::Color color) {
+    return Node(std::move(name))
+        .Size(size, size)
+        .Children({
+            Picture("Track", "ring", Raised).Fill(),
+            Picture("Fill", "ring", color).Fill().Configure<Engine::Image>([](Engine::Image& image) {
+                image.type = Engine::Image::Type::Filled;
+                image.fillMethod = Engine::Image::FillMethod::Radial360;
+                image.fillOrigin = 2;  // from the top
+                image.fillAmount = 1;
+            }),
+            Label("Number", "", Display().Sized(size * 0.5f)).Fill(),
+        });
+}
+
+}  // namespace Cadenzo::Style

@@ -1,0 +1,42 @@
+#pragma once
+
+// The pieces of the house look, as layout nodes: backdrops, cards, texts, icons, pill and round buttons, tags,
+// bars, star rows and the coin counter. Screens compose them; sizes are canvas units.
+
+#include "game/style/fonts.h"
+#include "game/style/palette.h"
+#include "kit/layout/node.h"
+
+#include <string>
+
+namespace Cadenzo::Style {
+
+using GameKit::Layout::Node;
+
+/// A full-screen dim behind popups (ink at `alpha`), which also swallows taps.
+Node Backdrop(float alpha = 0.86f);
+/// A rounded panel in the panel colour (or `color`), `radius` 24 or 40.
+Node Card(std::string name, Engine::Color color = Panel, int radius = 24);
+/// A label.
+Node Label(std::string name, std::string text, const TextStyle& style);
+/// A kit icon, tinted.
+Node Icon(std::string name, const std::string& icon, float size = 72, Engine::Color color = Text);
+/// A gradient pill with a label (and an optional leading icon); a Button.
+Node PillButton(std::string name, std::string text, Accent accent, float width = 420, float height = 120,
+                const std::string& icon = {});
+/// A raised disc with an icon; a Button.
+Node RoundButton(std::string name, const std::string& icon, float size = 120, Engine::Color color = Raised);
+/// A text that acts as a button ("No, thanks").
+Node TextButton(std::string name, std::string text, const TextStyle& style = Caption());
+/// A small rounded label such as "HARD" or "NEW BEST".
+Node Tag(std::string name, std::string text, Engine::Color color, float width = 150, float height = 44);
+/// A rounded bar whose fill child ("Fill") is an image filled horizontally.
+Node ProgressBar(std::string name, float width, float height, Engine::Color fill = Gold, Engine::Color back = Raised);
+/// Three stars ("Star0".."Star2"), lit or dim by the owner.
+Node StarRow(std::string name, float starSize = 40, float spacing = 8);
+/// The coin counter of the top bar: a dark pill with the coin and the amount ("Amount").
+Node CoinCounter(std::string name);
+/// A countdown ring: a dim track and a radial fill ("Fill") with a big number ("Number") inside.
+Node Ring(std::string name, float size = 280, Engine::Color color = Pink);
+
+}  // namespace Cadenzo::Style
