@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/paths.h"
+#include "game/gm/gm_tool2.h"
 #include "sdk/ads/ads_sdk_events.h"
 #include "sdk/local/local_services.h"
 
@@ -11,10 +12,8 @@ void AdjustManager::Awake() { Sdk::AdsSdkEvents::OnSdkInitialized.Add(this, &Adj
 
 void AdjustManager::OnSdkInitializedEvent() {
     auto environment = Sdk::AttributionEnvironment::Production;
-    if (_sandboxSwitch) {
-        if (const auto sandbox = _sandboxSwitch())
-            environment = *sandbox ? Sdk::AttributionEnvironment::Sandbox : Sdk::AttributionEnvironment::Production;
-    }
+    if (!GMTool2::IsNull() && GMTool2::Instance().gmData->isUseAdjustSandbox)
+        environment = Sdk::AttributionEnvironment::Sandbox;
     Engine::Log::Info("AdjustManager: InitSdk: {}", Sdk::ToString(environment));
     if (!_attribution) _attribution = std::make_shared<Sdk::LocalAttribution>(Engine::Paths::AnalyticsDir());
     _attribution->Start(_appToken, environment);
