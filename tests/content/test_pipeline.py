@@ -2,12 +2,15 @@
 keep every rule (run over the build tree given in CADENZO_BUILD_DIR)."""
 import json
 import os
+import struct
 import sys
+import tempfile
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
 
+import art  # noqa: E402
 import build  # noqa: E402
 import tables  # noqa: E402
 from chart import check_chart, make_chart  # noqa: E402
@@ -143,6 +146,31 @@ class References(unittest.TestCase):
                 tables.check_levels(self.ctx("LevelRewardConfig.tsv", text), set(), set())
 
 
+class UiSprites(unittest.TestCase):
+    def entry(self, root):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "panel.svg")
+            with open(path, "w") as f:
+                f.write(root + '<rect width="10" height="10"/></svg>')
+            return art.sprite_entry(art.Picture(path, "UI/panel.png", False, "content/art/ui/panel.svg", 2))
+
+    def test_size_and_border_come_from_the_root(self):
+        name, entry = self.entry('<svg xmlns="http://www.w3.org/2000/svg" width="96" height="120" '
+                                 'viewBox="0 0 96 120" data-border="32 0 32 0">')
+        self.assertEqual((name, entry), ("panel", {"size": [96, 120], "border": [32, 0, 32, 0]}))
+
+    def test_broken_roots(self):
+        cases = {"no border": '<svg width="96" height="96">',
+                 "three lengths": '<svg width="96" height="96" data-border="1 2 3">',
+                 "negative": '<svg width="96" height="96" data-border="-1 0 0 0">',
+                 "no middle": '<svg width="96" height="96" data-border="48 0 48 0">',
+                 "size in percent": '<svg width="100%" height="96" data-border="0 0 0 0">'}
+        for name, root in cases.items():
+            with self.subTest(name), self.assertRaises(ContentError) as caught:
+                self.entry(root)
+            self.assertEqual(caught.exception.where, "content/art/ui/panel.svg")
+
+
 @unittest.skipUnless(os.environ.get("CADENZO_BUILD_DIR"), "needs a built content tree")
 class BuiltContent(unittest.TestCase):
     """Runs over what the build made: every chart keeps the rules, every tile sits on a heard onset."""
@@ -185,6 +213,18 @@ class BuiltContent(unittest.TestCase):
                 self.assertTrue(60 <= song["length"] <= 100)
                 for chart in song["charts"].values():
                     self.assertLess(chart["meanOnsetMs"], 6.0)
+
+    def test_every_ui_sprite_is_rendered_at_twice_its_size(self):
+        folder = os.path.join(self.build, "share", "cadenzo", "resources", "UI")
+        with open(os.path.join(folder, "sprites.json")) as f:
+            index = json.load(f)
+        sources = {n[:-4] for n in os.listdir(os.path.join(ROOT, "content", "art", "ui")) if n.endswith(".svg")}
+        self.assertEqual(set(index), sources)
+        for name, entry in index.items():
+            with self.subTest(name), open(os.path.join(folder, name + ".png"), "rb") as f:
+                width, height, depth, colour = struct.unpack(">IIBB", f.read(26)[16:26])
+            self.assertEqual([width, height], [2 * v for v in entry["size"]])
+            self.assertEqual((depth, colour), (8, 6))
 
     def test_shipped_copies_match_the_index(self):
         assets = os.path.join(self.build, "share", "cadenzo")

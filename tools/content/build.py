@@ -156,6 +156,7 @@ def build(args) -> dict:
             out.add_www(pic.target, pic.origin, src=png)
         else:
             out.add_res(pic.target, src=png)
+    out.add_res("UI/sprites.json", data=art.sprite_index(pictures))
     for snd, wav in zip(sounds, sound_files):
         out.add_res("Sounds/" + snd.name + ".wav", src=wav)
     out.add_res("SoundFX.json", data=sfx.table_json(sounds, os.path.join(content, "sounds", "sounds.txt")))

@@ -214,10 +214,13 @@ def face(kind, color="#1E1A47"):
                 f'<path d="M61 24 Q70 30 79 24" stroke="{color}" stroke-width="5" fill="none" stroke-linecap="round"/>')
         mouth = f'<path d="M40 44 Q50 52 60 44" stroke="{color}" stroke-width="5" fill="none" stroke-linecap="round"/>'
     else:
-        eyes = f'<ellipse cx="30" cy="24" rx="8" ry="10" fill="{color}"/><ellipse cx="70" cy="24" rx="8" ry="10" fill="{color}"/>'
-        eyes += (f'<path d="M18 10 L40 16" stroke="{color}" stroke-width="4" stroke-linecap="round"/>'
-                 f'<path d="M82 10 L60 16" stroke="{color}" stroke-width="4" stroke-linecap="round"/>')
-        mouth = f'<path d="M38 50 Q50 40 62 50" stroke="{color}" stroke-width="5" fill="none" stroke-linecap="round"/>'
+        # sad: brows raised at the inner ends, eyes glancing down, a small frown and a tear
+        eyes = (f'<ellipse cx="30" cy="26" rx="8" ry="10" fill="{color}"/><ellipse cx="70" cy="26" rx="8" ry="10" fill="{color}"/>'
+                '<circle cx="28" cy="30" r="2.8" fill="#FFFFFF"/><circle cx="68" cy="30" r="2.8" fill="#FFFFFF"/>')
+        eyes += (f'<path d="M19 12 Q29 11 39 4" stroke="{color}" stroke-width="4" fill="none" stroke-linecap="round"/>'
+                 f'<path d="M81 12 Q71 11 61 4" stroke="{color}" stroke-width="4" fill="none" stroke-linecap="round"/>')
+        eyes += '<path d="M20 37 Q14.5 45 20 49 Q25.5 45 20 37 Z" fill="#FFFFFF" stroke="#2F8FD0" stroke-width="1.6"/>'
+        mouth = f'<path d="M41 51 Q50 44 59 51" stroke="{color}" stroke-width="4.5" fill="none" stroke-linecap="round"/>'
     cheeks = f'<ellipse cx="16" cy="40" rx="8" ry="5" fill="{PINK}" opacity="0.5"/><ellipse cx="84" cy="40" rx="8" ry="5" fill="{PINK}" opacity="0.5"/>'
     return svg(100, 60, eyes + mouth + cheeks)
 
