@@ -10,9 +10,14 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "game/navigation/game_ui_manager.h"
+#include "game/navigation/ui_view_name.h"
+#include "game/navigation/yes_no_popup_data.h"
+#include "kit/views/ui_view_adapter.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -104,6 +109,33 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                                    OneFrame(_frame);
                                    return std::string();
                                }};
+    _commands["until"] = {1, [this](const Words& w) {
+                              const double limit = w.size() >= 3 ? ParseSeconds(w[2]) : 60;
+                              for (double waited = 0; !IsShown(w[1]); waited += _frame) {
+                                  if (waited >= limit) throw CommandError{"'" + w[1] + "' was not shown in time"};
+                                  OneFrame(_frame);
+                              }
+                              return std::string();
+                          }};
+    // Opens a screen as its openers do, for pictures of screens the flow has not reached yet: the message popups
+    // with sample texts, any other view with an optional number as its data.
+    _commands["show"] = {1, [this](const Words& w) {
+                             GameUIManager* router = GameUIManager::Instance();
+                             if (!router) throw CommandError{"the router has not started"};
+                             if (w[1] == UIViewName::UIMessagePopup) {
+                                 router->ShowRetryConnectionPopup([] {});
+                             } else if (w[1] == UIViewName::UIMessageYesNoPopup) {
+                                 UIMessageYesNoPopup::UIData data{
+                                     "This song could not be loaded. Try again?", "RETRY", "LATER", {}, {}};
+                                 router->PushView(w[1], {std::move(data)});
+                             } else if (w.size() >= 3) {
+                                 router->PushView(w[1], {static_cast<int>(ParseNumber(w[2]))});
+                             } else {
+                                 router->PushView(w[1], {});
+                             }
+                             OneFrame(_frame);
+                             return std::string();
+                         }};
     _commands["shot"] = {1, [this](const Words& w) {
                              std::string error;
                              _host.GetRenderer().Render();
@@ -119,11 +151,33 @@ glm::vec2 Driver::FindButton(const std::string& wanted) const {
     throw CommandError{"no button '" + wanted + "' can be reached now"};
 }
 
+std::vector<std::string> Driver::ShownViews() const {
+    std::vector<std::pair<int, std::string>> shown;
+    if (auto* router = GameUIManager::Instance())
+        for (const auto& adapter : router->ViewAdapters())
+            if (adapter->IsShowing())
+                if (auto* canvas = adapter->View()->GetCanvas())
+                    shown.emplace_back(canvas->SortingOrder(), adapter->AssetIdentifier());
+    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (auto& [order, name] : shown) names.push_back(std::move(name));
+    return names;
+}
+
+bool Driver::IsShown(const std::string& viewName) const {
+    if (auto* router = GameUIManager::Instance())
+        for (const auto& adapter : router->ViewAdapters())
+            if (adapter->AssetIdentifier() == viewName)
+                return adapter->ViewStatus() == Toolkit::UIView::ViewState::Showed;
+    return false;
+}
+
 std::string Driver::State() const {
     nlohmann::ordered_json state;
     auto* scene = _host.Runtime().Scenes().ActiveScene();
     state["scene"] = scene ? nlohmann::ordered_json(scene->Name()) : nlohmann::ordered_json();
-    state["views"] = nlohmann::ordered_json::array();
+    auto& views = state["views"] = nlohmann::ordered_json::array();
+    for (const std::string& name : ShownViews()) views.push_back(name);
     auto& texts = state["texts"] = nlohmann::ordered_json::array();
     std::vector<Engine::Graphic*> graphics;
     for (Engine::Canvas* canvas : Engine::Canvas::All()) {

@@ -60,6 +60,18 @@ Node Label(std::string name, std::string text, const TextStyle& style) {
     });
 }
 
+Node Art(std::string name, const std::string& sprite, Engine::Color color) {
+    return Picture(std::move(name), sprite, color);
+}
+
+Node Artwork(std::string name, const std::string& resourcePath, float width, float height) {
+    return Node(std::move(name)).Size(width, height).With<Engine::Image>([resourcePath](Engine::Image& image) {
+        Apply(image, Style::Picture(resourcePath));
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+    });
+}
+
 Node Icon(std::string name, const std::string& icon, float size, Engine::Color color) {
     return Picture(std::move(name), icon, color).Size(size, size);
 }

@@ -19,6 +19,10 @@ Node Backdrop(float alpha = 0.86f);
 Node Card(std::string name, Engine::Color color = Panel, int radius = 24);
 /// A label.
 Node Label(std::string name, std::string text, const TextStyle& style);
+/// A kit picture, tinted, with no size of its own (place it with Fill or Size).
+Node Art(std::string name, const std::string& sprite, Engine::Color color = Engine::Color::White());
+/// A picture by resource path (covers, medals, tags), shown whole in its rectangle.
+Node Artwork(std::string name, const std::string& resourcePath, float width, float height);
 /// A kit icon, tinted.
 Node Icon(std::string name, const std::string& icon, float size = 72, Engine::Color color = Text);
 /// A gradient pill with a label (and an optional leading icon); a Button.
