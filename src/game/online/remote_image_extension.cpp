@@ -103,8 +103,9 @@ void ShowSprite(Engine::Image& image, RemoteImageExtension::SpritePtr sprite) {
     Engine::SpriteFrame frame;
     frame.texture = sprite->texture.get();
     const glm::vec2 textureSize = sprite->texture->Size();
-    frame.uv = {sprite->rect.x / textureSize.x, 1 - (sprite->rect.y + sprite->rect.w) / textureSize.y,
-                (sprite->rect.x + sprite->rect.z) / textureSize.x, 1 - sprite->rect.y / textureSize.y};
+    // The sprite's rectangle counts rows from the top, as texture coordinates do.
+    frame.uv = {sprite->rect.x / textureSize.x, (sprite->rect.y + sprite->rect.w) / textureSize.y,
+                (sprite->rect.x + sprite->rect.z) / textureSize.x, sprite->rect.y / textureSize.y};
     frame.size = {sprite->rect.z, sprite->rect.w};
     frame.border = sprite->border;
     holder->sprite = std::move(sprite);

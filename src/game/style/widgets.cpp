@@ -72,6 +72,18 @@ Node Artwork(std::string name, const std::string& resourcePath, float width, flo
     });
 }
 
+Node Paragraph(std::string name, std::string text, const TextStyle& style, float minSize) {
+    return Label(std::move(name), std::move(text), style).Configure<Engine::Label>([minSize](Engine::Label& l) {
+        l.wrap = true;
+        l.bestFit = true;
+        l.minFontSize = minSize;
+    });
+}
+
+Node CloseButton(std::string name) {
+    return RoundButton(std::move(name), "icon_close", 96).At(Anchor::TopRight).Offset(-36, -36);
+}
+
 Node Icon(std::string name, const std::string& icon, float size, Engine::Color color) {
     return Picture(std::move(name), icon, color).Size(size, size);
 }

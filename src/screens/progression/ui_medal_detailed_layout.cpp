@@ -40,10 +40,7 @@ Toolkit::UIView::UIView* BuildUIMedalDetailed(Engine::GameObject& root) {
                         .Size(900, 960)
                         .Children({
                             Style::Label("Title", "Medals", Style::Title()).Top(64).Size(600, 100),
-                            Style::RoundButton("Close", "icon_close", 96)
-                                .At(Anchor::TopRight)
-                                .Offset(-36, -36)
-                                .OnClick(&UIMedalDetailed::Close),
+                            Style::CloseButton().OnClick(&UIMedalDetailed::Close),
                             Node("Tag")
                                 .Top(180)
                                 .Size(220, 66)

@@ -19,23 +19,15 @@ Toolkit::UIView::UIView* BuildUIMessagePopup(Engine::GameObject& root) {
                                 .Top(70)
                                 .Size(800, 100)
                                 .Bind(&UIMessagePopup::titleText),
-                            Style::Label("Message", "",
-                                         Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
+                            Style::Paragraph("Message", "",
+                                             Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
                                 .Top(200)
                                 .Size(760, 300)
-                                .Configure<Engine::Label>([](Engine::Label& l) {
-                                    l.wrap = true;
-                                    l.bestFit = true;
-                                    l.minFontSize = 28;
-                                })
                                 .Bind(&UIMessagePopup::messageText),
                             Style::PillButton("Ok", "", Style::Accent::Cyan, 520, 120)
                                 .Bottom(70)
                                 .OnClick(&UIMessagePopup::OnOkButtonClick)
-                                .AfterBuild([](Engine::GameObject& button, const Layout::BuildContext& ctx) {
-                                    ctx.OwnerAs<UIMessagePopup>().okButtonText = Engine::Handle<Engine::Label>(
-                                        button.GetComponentInChildren<Engine::Label>(true));
-                                }),
+                                .AfterBuild(Style::ButtonLabel(&UIMessagePopup::okButtonText)),
                         }),
                 })
                 .BuildViewInto<UIMessagePopup>(root);

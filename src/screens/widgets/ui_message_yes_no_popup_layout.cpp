@@ -15,10 +15,7 @@ Node Choice(std::string name, Style::Accent accent, Engine::Handle<Engine::Label
             void (UIMessageYesNoPopup::*click)()) {
     return Style::PillButton(std::move(name), "", accent, 360, 120)
         .OnClick(click)
-        .AfterBuild([label](Engine::GameObject& button, const Layout::BuildContext& ctx) {
-            ctx.OwnerAs<UIMessageYesNoPopup>().*label =
-                Engine::Handle<Engine::Label>(button.GetComponentInChildren<Engine::Label>(true));
-        });
+        .AfterBuild(Style::ButtonLabel(label));
 }
 }  // namespace
 
@@ -29,15 +26,10 @@ Toolkit::UIView::UIView* BuildUIMessageYesNoPopup(Engine::GameObject& root) {
                     Style::Card("Card", Style::Panel, 40)
                         .Size(900, 640)
                         .Children({
-                            Style::Label("Title", "",
-                                         Style::Heading().Sized(52).Aligned(Engine::Alignment::MiddleCenter))
+                            Style::Paragraph("Title", "",
+                                             Style::Heading().Sized(52).Aligned(Engine::Alignment::MiddleCenter), 30)
                                 .Top(60)
                                 .Size(780, 320)
-                                .Configure<Engine::Label>([](Engine::Label& l) {
-                                    l.wrap = true;
-                                    l.bestFit = true;
-                                    l.minFontSize = 30;
-                                })
                                 .Bind(&UIMessageYesNoPopup::_titleText),
                             Choice("No", Style::Accent::Violet, &UIMessageYesNoPopup::_noText,
                                    &UIMessageYesNoPopup::OnNoBtnClick)

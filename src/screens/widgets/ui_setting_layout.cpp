@@ -64,10 +64,7 @@ Toolkit::UIView::UIView* BuildUISetting(Engine::GameObject& root) {
                         .Bind(&UISetting::card)
                         .Children({
                             Style::Label("Title", "Settings", Style::Title()).Top(70).Size(700, 100),
-                            Style::RoundButton("Close", "icon_close", 96)
-                                .At(Anchor::TopRight)
-                                .Offset(-36, -36)
-                                .OnClick(&UISetting::Close),
+                            Style::CloseButton().OnClick(&UISetting::Close),
                             SwitchRow("Music", "icon_music", "Music", &UISetting::toggleMusic).Top(230),
                             SwitchRow("Vibration", "icon_vibration", "Vibration", &UISetting::toggleHaptic).Top(400),
                             Style::PillButton("PrivacyPolicy", "PRIVACY POLICY", Style::Accent::Violet, 560, 112)
