@@ -7,6 +7,11 @@
 namespace Cadenzo {
 
 Engine::Task<bool> UserDataServices::InitAsync() {
+    LoadPlayerData();
+    co_return true;
+}
+
+void UserDataServices::LoadPlayerData() {
     UserDataAPI& api = UserDataAPI::Instance();
     api.Init();
 
@@ -21,7 +26,6 @@ Engine::Task<bool> UserDataServices::InitAsync() {
     }
 
     if (_dailyFreeSongCheck) _dailyFreeSongCheck().Forget();
-    co_return true;
 }
 
 }  // namespace Cadenzo

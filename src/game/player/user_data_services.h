@@ -18,6 +18,9 @@ public:
 
     float Progress() const override { return 1; }
 
+    /// The whole job, done at once: loads, migrates and starts the free-song loop.
+    void LoadPlayerData();
+
 protected:
     Engine::Task<bool> InitAsync() override;
 
