@@ -1,6 +1,7 @@
 #include "game/player/user_data_api.h"
 
 #include "engine/core/log.h"
+#include "game/player/colectable_extension.h"
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_setting.h"
 
@@ -45,11 +46,7 @@ void UserDataAPI::SaveAll() const {
     if (!_isInited) return;
     Setting().Save();
     Profile().Save();
-    try {
-        GameKit::SaveLoadDataExtensions::Save(Inventory());
-    } catch (const GameKit::SaveFileError& error) {
-        Engine::Log::Error("Inventory not saved, the previous file is kept: {}", error.what());
-    }
+    ColectableExtension::Save();
 }
 
 void UserDataAPI::ResetForTests() {

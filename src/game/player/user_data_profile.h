@@ -196,17 +196,18 @@ public:
     // --- skins, avatars and equipped items ---
     void EquipSkin(const std::string& skinId);
     void EquipAvatar(const std::string& avatarId);
-    SkinUserProgressData* GetSkinUserProgressData(std::string_view skinId);
-    bool IsSkinUnlocked(std::string_view skinId);
+    const SkinUserProgressData* GetSkinUserProgressData(std::string_view skinId) const;
+    bool IsSkinUnlocked(std::string_view skinId) const;
     void UnlockSkin(const std::string& skinId);
     /// The new count; does not save.
     int IncrementSkinAdProgress(const std::string& skinId);
-    int GetSkinAdProgress(std::string_view skinId);
-    AvatarUserProgressData* GetAvatarUserProgressData(std::string_view avatarId);
-    bool IsAvatarUnlocked(std::string_view avatarId);
+    int GetSkinAdProgress(std::string_view skinId) const;
+    const AvatarUserProgressData* GetAvatarUserProgressData(std::string_view avatarId) const;
+    bool IsAvatarUnlocked(std::string_view avatarId) const;
     void UnlockAvatar(const std::string& avatarId);
+    /// The new count; does not save.
     int IncrementAvatarAdProgress(const std::string& avatarId);
-    int GetAvatarAdProgress(std::string_view avatarId);
+    int GetAvatarAdProgress(std::string_view avatarId) const;
 
     static constexpr auto Fields() {
         using P = UserDataProfile;
@@ -231,8 +232,9 @@ public:
 
 private:
     void RebuildSongDictionary();
-    template <class Item>
-    static Item* FindItem(Engine::StableList<Item>& items, std::string_view id);
+    /// The first item with that id, or null; const when the list is.
+    template <class List>
+    static auto* FindItem(List& items, std::string_view id);
     template <class Item>
     static Item& FindOrAddItem(Engine::StableList<Item>& items, const std::string& id);
 

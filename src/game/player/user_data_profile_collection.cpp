@@ -4,11 +4,12 @@
 
 namespace Cadenzo {
 
-template <class Item>
-Item* UserDataProfile::FindItem(Engine::StableList<Item>& items, std::string_view id) {
+template <class List>
+auto* UserDataProfile::FindItem(List& items, std::string_view id) {
+    decltype(&items[0]) found = nullptr;
     for (auto& item : items)
         if (item.Id() == id) return &item;
-    return nullptr;
+    return found;
 }
 
 template <class Item>
@@ -30,11 +31,11 @@ void UserDataProfile::EquipAvatar(const std::string& avatarId) {
     Save();
 }
 
-SkinUserProgressData* UserDataProfile::GetSkinUserProgressData(std::string_view skinId) {
+const SkinUserProgressData* UserDataProfile::GetSkinUserProgressData(std::string_view skinId) const {
     return FindItem(_skinUserProgressData, skinId);
 }
 
-bool UserDataProfile::IsSkinUnlocked(std::string_view skinId) {
+bool UserDataProfile::IsSkinUnlocked(std::string_view skinId) const {
     const SkinUserProgressData* skin = GetSkinUserProgressData(skinId);
     return skin && skin->isUnlocked;
 }
@@ -48,16 +49,16 @@ int UserDataProfile::IncrementSkinAdProgress(const std::string& skinId) {
     return ++FindOrAddItem(_skinUserProgressData, skinId).adProgress;
 }
 
-int UserDataProfile::GetSkinAdProgress(std::string_view skinId) {
+int UserDataProfile::GetSkinAdProgress(std::string_view skinId) const {
     const SkinUserProgressData* skin = GetSkinUserProgressData(skinId);
     return skin ? skin->adProgress : 0;
 }
 
-AvatarUserProgressData* UserDataProfile::GetAvatarUserProgressData(std::string_view avatarId) {
+const AvatarUserProgressData* UserDataProfile::GetAvatarUserProgressData(std::string_view avatarId) const {
     return FindItem(_avatarUserProgressData, avatarId);
 }
 
-bool UserDataProfile::IsAvatarUnlocked(std::string_view avatarId) {
+bool UserDataProfile::IsAvatarUnlocked(std::string_view avatarId) const {
     const AvatarUserProgressData* avatar = GetAvatarUserProgressData(avatarId);
     return avatar && avatar->isUnlocked;
 }
@@ -71,7 +72,7 @@ int UserDataProfile::IncrementAvatarAdProgress(const std::string& avatarId) {
     return ++FindOrAddItem(_avatarUserProgressData, avatarId).adProgress;
 }
 
-int UserDataProfile::GetAvatarAdProgress(std::string_view avatarId) {
+int UserDataProfile::GetAvatarAdProgress(std::string_view avatarId) const {
     const AvatarUserProgressData* avatar = GetAvatarUserProgressData(avatarId);
     return avatar ? avatar->adProgress : 0;
 }
