@@ -13,7 +13,9 @@
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/navigation/yes_no_popup_data.h"
+#include "kit/views/ui_view.h"
 #include "kit/views/ui_view_adapter.h"
+#include "kit/views/ui_view_manager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +62,17 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                               return std::string();
                           }};
     _commands["state"] = {0, [this](const Words&) { return State(); }};
+    _commands["until"] = {1, [this](const Words& w) {
+                              const double limit = w.size() >= 3 ? ParseSeconds(w[2]) : 60.0;
+                              const std::string& view = w[1];
+                              for (double waited = 0; !IsFullyShown(view); waited += _frame) {
+                                  if (waited >= limit)
+                                      throw CommandError{"'" + view + "' was not shown within " +
+                                                         (w.size() >= 3 ? w[2] : std::string("60")) + " s"};
+                                  OneFrame(_frame);
+                              }
+                              return std::string();
+                          }};
     _commands["touch"] = {4, [this](const Words& w) {
                               const int id = static_cast<int>(ParseNumber(w[1]));
                               const glm::vec2 at{ParseNumber(w[3]), ParseNumber(w[4])};
@@ -109,15 +122,7 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                                    OneFrame(_frame);
                                    return std::string();
                                }};
-    _commands["until"] = {1, [this](const Words& w) {
-                              const double limit = w.size() >= 3 ? ParseSeconds(w[2]) : 60;
-                              for (double waited = 0; !IsShown(w[1]); waited += _frame) {
-                                  if (waited >= limit) throw CommandError{"'" + w[1] + "' was not shown in time"};
-                                  OneFrame(_frame);
-                              }
-                              return std::string();
-                          }};
-    // Opens a screen as its openers do, for pictures of screens the flow has not reached yet: the message popups
+    // Opens a screen as its openers do, for pictures of screens the flow does not reach yet: the message popups
     // with sample texts, any other view with an optional number as its data.
     _commands["show"] = {1, [this](const Words& w) {
                              GameUIManager* router = GameUIManager::Instance();
@@ -144,32 +149,45 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                          }};
 }
 
+std::vector<std::string> Driver::ShownViews() {
+    struct Shown {
+        Engine::SortKey key;
+        std::size_t index;
+        std::string name;
+    };
+    std::vector<Shown> shown;
+    if (auto* manager = Toolkit::UIView::UIViewManager::Instance()) {
+        const auto& adapters = manager->ViewAdapters();
+        for (std::size_t i = 0; i < adapters.size(); ++i) {
+            auto* view = adapters[i]->View();
+            if (!view || !adapters[i]->IsShowing()) continue;
+            Engine::Canvas* canvas = view->ViewCanvas();
+            shown.push_back({canvas ? canvas->Key() : Engine::SortKey{}, i, adapters[i]->AssetIdentifier()});
+        }
+    }
+    // Bottom to top: as they draw, and in the order they were registered where they draw alike.
+    std::ranges::stable_sort(shown, [](const Shown& a, const Shown& b) {
+        return std::pair(a.key.layer, a.key.order) < std::pair(b.key.layer, b.key.order);
+    });
+    std::vector<std::string> names;
+    for (auto& s : shown) names.push_back(std::move(s.name));
+    return names;
+}
+
+bool Driver::IsFullyShown(const std::string& view) {
+    auto* manager = Toolkit::UIView::UIViewManager::Instance();
+    if (!manager) return false;
+    for (const auto& adapter : manager->ViewAdapters())
+        if (adapter->AssetIdentifier() == view)
+            return adapter->View() && adapter->ViewStatus() == Toolkit::UIView::ViewState::Showed;
+    return false;
+}
+
 glm::vec2 Driver::FindButton(const std::string& wanted) const {
     const float height = Engine::Canvas::RenderSize().y;
     for (const auto& b : Engine::EventSystem::ReachableButtons())
         if (b.name == wanted || b.text == wanted) return {b.center.x, height - b.center.y};
     throw CommandError{"no button '" + wanted + "' can be reached now"};
-}
-
-std::vector<std::string> Driver::ShownViews() const {
-    std::vector<std::pair<int, std::string>> shown;
-    if (auto* router = GameUIManager::Instance())
-        for (const auto& adapter : router->ViewAdapters())
-            if (adapter->IsShowing())
-                if (auto* canvas = adapter->View()->GetCanvas())
-                    shown.emplace_back(canvas->SortingOrder(), adapter->AssetIdentifier());
-    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> names;
-    for (auto& [order, name] : shown) names.push_back(std::move(name));
-    return names;
-}
-
-bool Driver::IsShown(const std::string& viewName) const {
-    if (auto* router = GameUIManager::Instance())
-        for (const auto& adapter : router->ViewAdapters())
-            if (adapter->AssetIdentifier() == viewName)
-                return adapter->ViewStatus() == Toolkit::UIView::ViewState::Showed;
-    return false;
 }
 
 std::string Driver::State() const {
