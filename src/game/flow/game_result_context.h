@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/gameplay/game_stats.h"
+
 namespace Cadenzo {
 
 /// The best of a song in one mode, as the result screen compares it.
@@ -8,6 +10,12 @@ struct ResultSongStats {
     /// 0 to 3: 1 gold, 2 platinum, 3 diamond.
     int medalCollected = 0;
     int maxScore = 0;
+
+    /// One run's values: up to three stars, the medal above them, the whole score.
+    static ResultSongStats FromGameStats(const GameStats& stats) {
+        const int stars = stats.StarCollected();
+        return {stars < 3 ? stars : 3, stars > 3 ? stars - 3 : 0, stats.ScoreInt()};
+    }
 };
 
 /// What the end of a run hands to the result screen.
