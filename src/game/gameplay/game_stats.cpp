@@ -6,59 +6,65 @@
 
 namespace Cadenzo {
 
-int GameStats::ScoreInt() const { return static_cast<int>(std::round(static_cast<double>(_score))); }
-
-void GameStats::AddToScore(double amount) {
-    // A record read back from a file carries only the float.
-    if (static_cast<float>(_scoreSum) != _score) _scoreSum = _score;
-    _scoreSum += amount;
-    _score = static_cast<float>(_scoreSum);
-    OnScoreStatsChanged.Invoke(_score);
+int GameStats::ScoreInt() const {
+    const double rounded = std::round(double(_score));
+    constexpr double low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+    if (!(rounded >= low)) return rounded > 0 ? int(high) : int(low);  // also NaN, which reads as the lowest
+    return int(std::min(rounded, high));
 }
 
-void GameStats::AddScoreWithMul(float score) { AddToScore(static_cast<double>(_multilplier) * score); }
+void GameStats::AddToScore(double amount) {
+    // The sum is kept in double precision, so that a flawless run adds up to the maximum exactly; the event and the
+    // saved field carry a float. A record read back from a file carries only the float.
+    if (float(_scoreSum) != _score) _scoreSum = _score;
+    _scoreSum += amount;
+    _score = float(_scoreSum);
+    OnScoreStatsChanged(_score);
+}
+
+void GameStats::AddScoreWithMul(float score) { AddToScore(double(_multilplier) * score); }
 
 void GameStats::AddScoreWithoutMul(float score) { AddToScore(score); }
 
 bool GameStats::AddStreak() {
     ++_streakByMultiplier;
     ++_streakByTotal;
-    OnTotalStreakChanged.Invoke(_streakByTotal);
-    OnStreakStatsChanged.Invoke(_streakByMultiplier);
+    OnTotalStreakChanged(_streakByTotal);
+    OnStreakStatsChanged(_streakByMultiplier);
     return _streakByMultiplier >= Streak4ReachNextMultiplier;
 }
 
 void GameStats::SetMultiplier(int multiplier) {
     const int previous = _multilplier;
     _multilplier = multiplier;
-    OnMultiplierStatsChanged.Invoke(multiplier, previous);
+    OnMultiplierStatsChanged(multiplier, previous);
 }
 
 void GameStats::SetStreakByMultiplier(int value) {
     _streakByMultiplier = value;
-    OnStreakStatsChanged.Invoke(value);
+    OnStreakStatsChanged(value);
 }
 
 void GameStats::LostStreak(bool isDecreaseMultiplier) {
     if (isDecreaseMultiplier) SetMultiplier(std::max(_multilplier - 1, 1));
     SetStreakByMultiplier(0);
     _streakByTotal = 0;
-    OnTotalStreakLost.Invoke();
+    OnTotalStreakLost();
 }
 
 void GameStats::CollectStage() {
     ++_stage;
-    OnStageStatsChanged.Invoke(_stage);
+    OnStageStatsChanged(_stage);
 }
 
 float GameStats::GetProgressToNextMultiplier() const {
     if (Streak4ReachNextMultiplier <= 0) return 0;
-    return static_cast<float>(_streakByMultiplier) / static_cast<float>(Streak4ReachNextMultiplier);
+    return float(_streakByMultiplier) / float(Streak4ReachNextMultiplier);
 }
 
 void GameStats::CheatStats(int maxScore) {
     _starCollected = 6;
-    SetScore(static_cast<float>(maxScore));
+    _score = float(maxScore);
 }
 
 void GameStats::WriteReadOnlyMembers(Engine::Json& object) const {

@@ -6,56 +6,54 @@
 
 namespace Cadenzo {
 
-/// The counters of one run: score, stars, streaks, multiplier, stages and judgements. Scoring writes it; the HUD,
-/// the figure and the theme follow its class-wide change events. Saved (inside a queued home action) with its
-/// stored fields first and the derived values after them; the derived values are never read back.
+/// The score record of one run: score, stars, streaks, multiplier, stage count and the count of each judgement.
+/// Scoring writes it; the HUD, the figure and the theme follow it through the class-wide events below, which
+/// outlive every run (subscribers remove themselves when they shut down). Saved, inside a queued home action,
+/// with its stored fields first and the derived values after them; the derived values are never read back.
 class GameStats final {
 public:
+    /// The new score.
     static inline Engine::Event<float> OnScoreStatsChanged;
+    /// The new streak since the multiplier last changed.
     static inline Engine::Event<int> OnStreakStatsChanged;
     static inline Engine::Event<> OnTotalStreakLost;
+    /// The new total streak.
     static inline Engine::Event<int> OnTotalStreakChanged;
-    /// New multiplier, previous multiplier.
+    /// The new multiplier and the one before it; raised on every set, also when it did not change.
     static inline Engine::Event<int, int> OnMultiplierStatsChanged;
+    /// The new stage count.
     static inline Engine::Event<int> OnStageStatsChanged;
 
     /// 0 to 6: up to 3 stars, and above 3 the medal (4 gold, 5 platinum, 6 diamond).
     int StarCollected() const { return _starCollected; }
     float Score() const { return _score; }
-    /// The score rounded to the nearest whole number, halves away from zero.
+    /// The score rounded to the nearest whole number, halves away from zero (2.5 reads 3, -2.5 reads -3).
     int ScoreInt() const;
     int Stage() const { return _stage; }
     int Multiplier() const { return _multilplier; }
     int StreakByMultiplier() const { return _streakByMultiplier; }
     int StreakByTotal() const { return _streakByTotal; }
 
-    void SetStarCollected(int stars) { _starCollected = stars; }
-    void SetScore(float score) {
-        _score = score;
-        _scoreSum = score;
-    }
-    void SetStage(int stage) { _stage = stage; }
-    void SetStreakByTotal(int streak) { _streakByTotal = streak; }
-
-    /// Adds the score times the multiplier. The sum is kept in double precision, so that a flawless run adds up
-    /// to the profile's maximum exactly; the events and the saved field carry it as a float.
+    /// Adds `score` times the multiplier.
     void AddScoreWithMul(float score);
     void AddScoreWithoutMul(float score);
-    /// Both streaks + 1; true when the streak at this multiplier reached the one needed for the next.
+    /// Raises both streaks; true when the streak by multiplier has reached the need for the next multiplier.
     bool AddStreak();
-    /// Raises the change event also when the value stays.
     void SetMultiplier(int multiplier);
     void SetStreakByMultiplier(int value);
+    /// Drops the streaks, and the multiplier by one (not below 1) when asked.
     void LostStreak(bool isDecreaseMultiplier);
     void CollectStage();
+    /// No event.
     void CollectStar() { ++_starCollected; }
     void SetStreakReachNextMultiplier(int value) { Streak4ReachNextMultiplier = value; }
-    /// Streak at this multiplier over the streak needed; 0 while none is needed; may exceed 1 at the top.
+    /// The streak by multiplier over the streak needed for the next one; 0 while that need is 0 or less; may pass
+    /// 1 at the highest multiplier.
     float GetProgressToNextMultiplier() const;
-    /// The tester's forced finish: six stars and the given score, without events.
+    /// The tester's forced finish: a diamond run at `maxScore`. No event.
     void CheatStats(int maxScore);
 
-    /// Hits needed to reach the next multiplier.
+    /// Streak by multiplier needed for the next multiplier; 0 until scoring sets it.
     int Streak4ReachNextMultiplier = 0;
     int PerfectPlus = 0;
     int Perfect = 0;
