@@ -5,6 +5,12 @@
 
 namespace Cadenzo {
 
+void HeadBlock::Init(TileBase& tile) {
+    ChildTile::Init(tile);
+    const float s = tile.BlockScale();
+    GetTransform().SetLocalScale({s, s, 1});
+}
+
 glm::vec2 HeadBlock::GetBounds() {
     if (_bounds) return *_bounds;
     if (!_swipeRenderer) return {0, 0};

@@ -16,6 +16,8 @@ namespace Cadenzo {
 class HeadBlock final : public ChildTile {
 public:
     void SetRenderer(Engine::SpriteRenderer& renderer) { _swipeRenderer = &renderer; }
+    /// Takes the tile and its block scale.
+    void Init(TileBase& tile) override;
     Engine::SpriteRenderer* Renderer() const { return _swipeRenderer; }
     /// The picture's world size, measured at the first call and kept for the life of the object.
     glm::vec2 GetBounds();
