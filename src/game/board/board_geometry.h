@@ -31,13 +31,12 @@ struct BoardGeometry {
         using T = BoardGeometry;
         return Engine::Fields(
             Engine::Field("figureLineY", &T::figureLineY), Engine::Field("figureWidth", &T::figureWidth),
-            Engine::Field("figureHeight", &T::figureHeight),
-            Engine::Field("judgementHeight", &T::judgementHeight), Engine::Field("perfectPlusWidth", &T::perfectPlusWidth),
-            Engine::Field("perfectWidth", &T::perfectWidth), Engine::Field("greatWidth", &T::greatWidth),
-            Engine::Field("reachHeight", &T::reachHeight), Engine::Field("missSensorTop", &T::missSensorTop),
-            Engine::Field("fieldWidth", &T::fieldWidth), Engine::Field("cameraShake", &T::cameraShake),
-            Engine::Field("ribbonWidth", &T::ribbonWidth), Engine::Field("tileWidth", &T::tileWidth),
-            Engine::Field("tileHeight", &T::tileHeight));
+            Engine::Field("figureHeight", &T::figureHeight), Engine::Field("judgementHeight", &T::judgementHeight),
+            Engine::Field("perfectPlusWidth", &T::perfectPlusWidth), Engine::Field("perfectWidth", &T::perfectWidth),
+            Engine::Field("greatWidth", &T::greatWidth), Engine::Field("reachHeight", &T::reachHeight),
+            Engine::Field("missSensorTop", &T::missSensorTop), Engine::Field("fieldWidth", &T::fieldWidth),
+            Engine::Field("cameraShake", &T::cameraShake), Engine::Field("ribbonWidth", &T::ribbonWidth),
+            Engine::Field("tileWidth", &T::tileWidth), Engine::Field("tileHeight", &T::tileHeight));
     }
 
     /// The shipped values from the resources, or the defaults above when the file is missing or bad (logged).

@@ -66,7 +66,8 @@ PlayerController& BoardTemplates::Figure(Engine::GameObject& parent, const Board
     auto& sensor = reach.AddComponent<ColliderCheckAnim>();
 
     Engine::GameObject& side = figure.CreateChild("Side");
-    side.AddComponent<Engine::BoxCollider2D>(glm::vec2(g.figureWidth, g.figureHeight)).SetOffset({0, -g.figureHeight / 2});
+    side.AddComponent<Engine::BoxCollider2D>(glm::vec2(g.figureWidth, g.figureHeight))
+        .SetOffset({0, -g.figureHeight / 2});
     side.AddComponent<PlayerTriggerSide>();
 
     Engine::GameObject& view = figure.CreateChild("View");

@@ -73,8 +73,7 @@ void FrameDistance::ApplyDistance() {
     const float d = _rightOriginalPosition.x - _leftOriginalPosition.x;
     const float sign = (std::fabs(d) < 1e-6f || d > 0) ? 1.f : -1.f;
     const float offset = r * std::fabs(d) * 0.5f * sign;
-    _leftFrame->SetLocalPosition(
-        {_leftOriginalPosition.x - offset, _leftOriginalPosition.y, _leftOriginalPosition.z});
+    _leftFrame->SetLocalPosition({_leftOriginalPosition.x - offset, _leftOriginalPosition.y, _leftOriginalPosition.z});
     _rightFrame->SetLocalPosition(
         {_rightOriginalPosition.x + offset, _rightOriginalPosition.y, _rightOriginalPosition.z});
 }

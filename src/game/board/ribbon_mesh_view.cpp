@@ -31,7 +31,8 @@ void RibbonMeshView::Rebuild() {
     const int n = std::min<int>(info.vertexCount, static_cast<int>(info.vertices.size()));
     for (int i = 0; i < n; ++i) {
         const glm::vec3 p = info.vertices[static_cast<std::size_t>(i)];
-        const glm::vec2 uv = i < static_cast<int>(info.uvs.size()) ? info.uvs[static_cast<std::size_t>(i)] : glm::vec2(0);
+        const glm::vec2 uv =
+            i < static_cast<int>(info.uvs.size()) ? info.uvs[static_cast<std::size_t>(i)] : glm::vec2(0);
         mesh.positions.push_back(p);
         mesh.uvs.push_back(uv);
         Engine::Color c = Engine::Color::Lerp(startColor, endColor, std::clamp(uv.y, 0.f, 1.f));

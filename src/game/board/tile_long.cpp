@@ -139,8 +139,8 @@ void TileLong::OnExitPlayerWithProgress(PlayerController& player, float, float) 
 
 void TileLong::EndTile(ContactAction action, PlayerController* player) {
     TileBase::EndTile(action, player);
-    if (GetNoteData() && !GetNoteData()->BonusTime().empty() && RemainY() <= REMAIN_THREADHOLD && !_bonusTimeTriggeredStatus.empty() &&
-        !_bonusTimeTriggeredStatus.back())
+    if (GetNoteData() && !GetNoteData()->BonusTime().empty() && RemainY() <= REMAIN_THREADHOLD &&
+        !_bonusTimeTriggeredStatus.empty() && !_bonusTimeTriggeredStatus.back())
         for (std::size_t i = _bonusTimeTriggeredStatus.size(); i-- > 0;) {
             if (_bonusTimeTriggeredStatus[i]) break;
             OnBonusTimeTriggered.Invoke(*this);

@@ -130,7 +130,8 @@ Engine::Transform& Caps(Engine::GameObject& trail, const TileLook& look) {
         .GetGameObject()
         .GetTransform()
         .SetLocalPosition({0, look.size * 0.3f, 0});
-    auto& end = Picture(trail, "EndCap", TileShape::Circle, look.trailWidth * 0.8f, look.trailEnd, BoardSorting::TileMarker);
+    auto& end =
+        Picture(trail, "EndCap", TileShape::Circle, look.trailWidth * 0.8f, look.trailEnd, BoardSorting::TileMarker);
     return end.GetTransform();
 }
 
@@ -327,7 +328,8 @@ TileLook TileTemplates::LookOf(NoteType type) {
     look.shape = TileShape::Circle;
     look.size = 0.4f;
     look.color = curve ? Style::Green : Style::Pink;
-    look.trailEnd = curve ? Engine::Color::Lerp(Style::Green, Style::Cyan, 0.5f) : Engine::Color::Lerp(Style::Pink, Style::Violet, 0.4f);
+    look.trailEnd = curve ? Engine::Color::Lerp(Style::Green, Style::Cyan, 0.5f)
+                          : Engine::Color::Lerp(Style::Pink, Style::Violet, 0.4f);
     look.trailWidth = curve ? width : 0.33f;
     if (swipe) look.trailEnd = Style::Gold;
     if (strong) {

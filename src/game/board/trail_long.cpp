@@ -43,8 +43,10 @@ void TrailLong::SetCurve(std::vector<glm::vec3>& points) {
     _maxY = length;
     if (_spr) _spr->SetSize({_spr->Size().x, length});
     if (_boxCollider && _spr) {
-        _boxCollider->SetSize(_spr->Size());
-        _boxCollider->SetOffset({0, length / 2});
+        // A hold of no length still has a trigger, so that the figure leaves it and the hold ends.
+        const float height = std::max(length, 0.02f);
+        _boxCollider->SetSize({_spr->Size().x, height});
+        _boxCollider->SetOffset({0, height / 2});
     }
     if (_endCap) _endCap->SetLocalPosition({0, length, 0});
     if (_trailLongOuter && _spr) _trailLongOuter->UpdateOuter(*_spr, _maxY);

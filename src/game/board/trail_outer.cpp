@@ -53,8 +53,7 @@ Engine::Renderable* TrailLongOuter::OuterRenderer() const { return _spriteRender
 
 void TrailLongOuter::DoSetup(float halfWidth) {
     TrailOuterBase::DoSetup(halfWidth);
-    if (_spriteRenderer)
-        _spriteRenderer->SetSize({(halfWidth + OUTER_BOUNDS) * 2, _spriteRenderer->Size().y});
+    if (_spriteRenderer) _spriteRenderer->SetSize({(halfWidth + OUTER_BOUNDS) * 2, _spriteRenderer->Size().y});
 }
 
 void TrailLongOuter::UpdateOuter(const Engine::Renderable& trailRenderer, float maxY) {
