@@ -1,6 +1,7 @@
 #include "app/game_host.h"
 
 #include "app/view_registry.h"
+#include "app/gameplay_scene.h"
 #include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
@@ -24,6 +25,8 @@
 #include "game/navigation/game_ui_manager.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/gameplay/score_mode_config.h"
 #include "kit/web/web_media.h"
 #include "screens/widgets/ui_setting.h"
 
@@ -86,6 +89,8 @@ bool GameHost::Start(std::string& error) {
     Engine::Canvas::SetRenderSize(glm::vec2(_renderer->RenderSize()));
     _events->SetPixelMapping([renderer = _renderer.get()](glm::vec2 p) { return renderer->WindowToRender(p); });
     BuildScreenLayer();
+    _gameplay = GameplayAssets::Create();
+    RegisterGameplayScene(_runtime->Scenes(), _gameplay);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
@@ -133,6 +138,10 @@ void GameHost::Quit() {
     _quit = true;
     Engine::AppEvents::RequestQuit();  // sends the pause notice once
     if (_runtime) _runtime->Shutdown();
+    // The shared gameplay modules belong to this launch.
+    _gameplay.reset();
+    CoreLoopContextFlow::ResetInstance();
+    ScoreModeConfig::ResetInstance();
     _renderer.reset();
     Engine::Http::Shutdown();
     _events.reset();
