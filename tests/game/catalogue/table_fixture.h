@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Cadenzo::Testing {
@@ -53,7 +54,11 @@ struct Frames {
     }
     template <class T>
     T Await(const Engine::Task<T>& task, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames && !task.IsCompleted(); ++i) Frame();
+        for (int i = 0; i < maxFrames && !task.IsCompleted(); ++i) {
+            Frame();
+            // Files and downloads arrive from the transfer thread.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         if (!task.IsCompleted()) throw std::runtime_error("the task never ended");
         return task.Result();
     }
