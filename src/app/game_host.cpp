@@ -1,7 +1,7 @@
 #include "app/game_host.h"
 
-#include "app/view_registry.h"
 #include "app/gameplay_scene.h"
+#include "app/view_registry.h"
 #include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
@@ -21,13 +21,14 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/gameplay/score_mode_config.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
-#include "game/flow/core_loop_context_flow.h"
-#include "game/gameplay/score_mode_config.h"
 #include "kit/web/web_media.h"
+#include "screens/session/ui_pause.h"
 #include "screens/widgets/ui_setting.h"
 
 #include <vector>
@@ -91,6 +92,7 @@ bool GameHost::Start(std::string& error) {
     BuildScreenLayer();
     _gameplay = GameplayAssets::Create();
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
+    UIPause::SetGameCoreLogic(_gameplay->coreLogic);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);

@@ -3,7 +3,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/visual_state_switcher.h"
 #include "game/style/sprites.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace Cadenzo::Style {
 
@@ -104,6 +108,44 @@ Node PillButton(std::string name, std::string text, Accent accent, float width, 
         Icon("Icon", icon, height * 0.45f, IconTint(icon, OnAccent(accent))).At(Anchor::Left).Offset(height * 0.35f, 0),
         Label("Label", std::move(text), style).Fill(height * 0.8f, 0, height * 0.25f, 0),
     });
+}
+
+Node PricePillButton(std::string name, std::string text, Accent accent, float width, float height) {
+    const TextStyle style = ButtonText().Colored(OnAccent(accent)).Sized(height * 0.4f);
+    const float priceWidth = height * 1.4f;
+    return Picture(std::move(name), PillSprite(accent), Engine::Color::White(), true)
+        .Size(width, height)
+        .With<Engine::Button>()
+        .Children({
+            Label("Label", std::move(text), style.Aligned(Engine::Alignment::MiddleLeft))
+                .Fill(height * 0.45f, 0, priceWidth + height * 0.3f, 0),
+            Icon("Coin", "coin", height * 0.5f, Engine::Color::White())
+                .At(Anchor::Right)
+                .Offset(-(priceWidth - height * 0.1f), 0),
+            Label("Price", "0", style.Aligned(Engine::Alignment::MiddleLeft))
+                .At(Anchor::Right)
+                .Size(priceWidth - height * 0.6f, height)
+                .Offset(-height * 0.35f, 0),
+        });
+}
+
+Node::Step VisualStates(std::vector<std::pair<std::string, std::vector<std::string>>> states) {
+    return [states](Engine::GameObject& object, const GameKit::Layout::BuildContext&) {
+        auto& switcher = object.AddComponent<Engine::VisualStateSwitcher>();
+        std::vector<std::string> all;
+        for (const auto& [name, shown] : states)
+            for (const auto& path : shown)
+                if (std::find(all.begin(), all.end(), path) == all.end()) all.push_back(path);
+        for (const auto& [name, shown] : states) {
+            auto& state = switcher.AddState(name);
+            for (const auto& path : all) {
+                Engine::GameObject* part = object.Find(path);
+                if (!part) throw std::logic_error("layout: '" + object.Name() + "' has no part '" + path + "'");
+                const bool on = std::find(shown.begin(), shown.end(), path) != shown.end();
+                (on ? state.activate : state.deactivate).push_back(Engine::Handle<Engine::GameObject>(*part));
+            }
+        }
+    };
 }
 
 Node RoundButton(std::string name, const std::string& icon, float size, Engine::Color color) {
