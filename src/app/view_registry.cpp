@@ -9,6 +9,7 @@
 #include "kit/views/resource_asset_loader_object.h"
 #include "kit/views/view_template_registry.h"
 #include "screens/progression/ui_medal_detailed.h"
+#include "screens/session/ui_game_result.h"
 #include "screens/session/ui_pause.h"
 #include "screens/session/ui_revive.h"
 #include "screens/session/ui_tutorial_popup.h"
@@ -80,6 +81,7 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UIMedalDetailed), &BuildUIMedalDetailed);
     registry.Register(std::string(UIViewName::UIRevive), &BuildUIRevive);
     registry.Register(std::string(UIViewName::UIPause), &BuildUIPause);
+    registry.Register(std::string(UIViewName::UIGameResult), &BuildUIGameResult);
     registry.Register(std::string(UIViewName::UITutorialPopup), &UITutorialPopup::BuildUITutorialPopup);
 }
 

@@ -1,0 +1,370 @@
+// The screens around a song, through the router with their real templates: the revive offer's countdown and its
+// one answer, the pause popup at a standing clock, the result's reveal and buttons, and the tutorial cards.
+
+#include "engine/platform/paths.h"
+#include "engine/scene/time.h"
+#include "engine/ui/visual_state_switcher.h"
+#include "game/catalogue/rewarded_video.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/gameplay/analytic_play_values.h"
+#include "game/gameplay/content_loader_module.h"
+#include "game/player/feature_level.h"
+#include "game/player/user_data_api.h"
+#include "game/player/user_data_profile.h"
+#include "game/player/user_data_setting.h"
+#include "screens/screen_fixture.h"
+#include "screens/session/ui_count_down.h"
+#include "screens/session/ui_game_result.h"
+#include "screens/session/ui_pause.h"
+#include "screens/session/ui_revive.h"
+#include "screens/session/ui_tutorial_animation.h"
+#include "screens/session/ui_tutorial_popup.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace Cadenzo {
+namespace {
+
+using ::testing::ElementsAre;
+using Type = ReviveResult::Type;
+
+/// A song whose content never arrives: enough for a run record.
+class FakeSong final : public IPlayableSong {
+public:
+    const std::string& SongId() const override { return _id; }
+    const std::string& SongName() const override { return _name; }
+    const std::string& Skin() const override { return _empty; }
+    const std::string& Theme() const override { return _empty; }
+    const std::string& UnlockType() const override { return _empty; }
+    int DifficultyIndex(GameMode) const override { return 1; }
+    std::string DifficultyString(GameMode) const override { return "hard"; }
+    std::vector<float> GetSpeedNotes(GameMode) const override { return {3}; }
+    Engine::Task<SongContent> GetContentAndClipAsync(GameMode) const override { co_return SongContent{}; }
+
+private:
+    std::string _id = "7", _name = "Tidal Glass", _empty;
+};
+
+struct SessionScreens : Testing::ScreenFixture {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("session_screens_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::vector<ReviveResult> answers;
+    std::vector<int> ticks;
+    RewardedVideo::Handler pendingVideo;
+
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        Engine::Paths::Configure({.assetRoot = {}, .assetOverride = {}, .dataDir = folder});
+        UserDataAPI::Instance().Init();
+        // The ad layer answers when the test says so.
+        RewardedVideo::SetShow([this](AdContext, RewardedVideo::Handler onResult) { pendingVideo = onResult; });
+        Start({{"UIRevive", &BuildUIRevive},
+               {"UIPause", &BuildUIPause},
+               {"UIGameResult", &BuildUIGameResult},
+               {"UITutorialPopup", &UITutorialPopup::BuildUITutorialPopup}});
+        UIRevive::OnCountDownChanged().Add([this](int s) { ticks.push_back(s); }, &router->GetGameObject());
+    }
+    void TearDown() override {
+        Engine::Time::SetTimeScale(1);
+        ScreenFixture::TearDown();
+        RewardedVideo::SetShow(nullptr);
+        CoreLoopContextFlow::ResetInstance();
+        UserDataAPI::ResetForTests();
+        Engine::Paths::Configure({});
+        std::filesystem::remove_all(folder);
+    }
+    UserDataProfile& Profile() { return UserDataAPI::Static()->Profile(); }
+
+    UIRevive& ShowRevive(int price = 3) {
+        ReviveAnswer answer = [this](const ReviveResult& r) { answers.push_back(r); };
+        router->PushView("UIRevive", {answer, price});
+        Frames(2);
+        return ViewOf<UIRevive>("UIRevive");
+    }
+    std::string ButtonState(UIRevive& revive) { return revive._btnState->CurrentState(); }
+};
+
+TEST_F(SessionScreens, AnUntouchedReviveCountsDownAndDeclinesOnce) {
+    UIRevive& revive = ShowRevive();
+    EXPECT_EQ(Text("UIRevive", "CountDown/Number"), "5");
+    Seconds(3);
+    EXPECT_THAT(ticks, ElementsAre(4, 3)) << "a lead-in of 0.8 s, then one number a second";
+    EXPECT_TRUE(answers.empty());
+    Seconds(3.2);
+    EXPECT_THAT(ticks, ElementsAre(4, 3, 2, 1, 0));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].type, Type::None);
+    EXPECT_FALSE(answers[0].isSuccess);
+    EXPECT_EQ(answers[0].reason, "Skip");
+    Frames(30);
+    EXPECT_FALSE(Showing("UIRevive"));
+    // Once it is gone nothing answers again.
+    revive.OnSkip();
+    revive.OnBuyButtonClick();
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(SessionScreens, ReviveAnswersOnceByTheWayItWasPaid) {
+    const struct {
+        const char* name;
+        int gold;
+        bool coinFeature;
+        int skipits;
+        const char* state;
+        bool viaVideo;  ///< the ad button, and the video's outcome
+        RewardedVideoResult video;
+        Type type;
+        const char* reason;
+    } cases[] = {
+        {"coins equal to the price", 3, true, 0, UIRevive::COIN, false, {}, Type::Coin, "Coin"},
+        {"a video without the coin feature", 500, false, 0, UIRevive::AD, true, {true, false}, Type::Ad, "Ad"},
+        {"short of coins, a video", 2, true, 0, UIRevive::COIN_AD, true, {true, false}, Type::Ad, "Ad"},
+        {"a skip-it item in place of the video", 0, false, 2, UIRevive::AD, true, {true, true}, Type::SkipIt, "Ad"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.clear();
+        UserDataAPI::ResetForTests();
+        std::filesystem::remove_all(folder);
+        UserDataAPI::Instance().Init();
+        Profile().AddGold(c.gold - Profile().Gold());
+        if (c.coinFeature) Profile().AddFeature(FeatureLevel::Coin);
+        if (c.skipits > 0) {
+            Profile().AddFeature(FeatureLevel::Skipit);
+            Profile().AddSkipit(c.skipits);
+        }
+        UIRevive& revive = ShowRevive();
+        EXPECT_EQ(ButtonState(revive), c.state);
+        EXPECT_EQ(revive._skipItReplacerOnRivive->CurrentState(),
+                  c.skipits > 0 ? UIRevive::STAGE_SKIPIT : UIRevive::STAGE_NONSKIPIT);
+        if (c.viaVideo) {
+            Tap("UIRevive", "Buttons/Ad");
+            ASSERT_TRUE(pendingVideo);
+            Tap("UIRevive", "Buttons/Ad");  // a second tap while the video plays changes nothing
+            pendingVideo(c.video);
+            pendingVideo(c.video);  // nor does a second outcome
+        } else {
+            Tap("UIRevive", "Buttons/Coin");
+            Tap("UIRevive", "Buttons/Coin");
+        }
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].type, c.type);
+        EXPECT_TRUE(answers[0].isSuccess);
+        EXPECT_EQ(answers[0].reason, c.reason);
+        EXPECT_EQ(Profile().Gold(), c.gold) << "the popup never pays";
+        Seconds(7);
+        EXPECT_EQ(answers.size(), 1u) << "the countdown stopped with the answer";
+        EXPECT_FALSE(Showing("UIRevive"));
+        pendingVideo = nullptr;
+    }
+}
+
+TEST_F(SessionScreens, AFailedVideoFreezesTheCountdownUntilAButtonEndsThePopup) {
+    UIRevive& revive = ShowRevive();
+    Seconds(1.5);
+    Tap("UIRevive", "Buttons/Ad");
+    const float left = revive._countDown->TimeLeft();
+    pendingVideo({false, false});
+    Seconds(8);
+    EXPECT_TRUE(answers.empty()) << "the countdown never resumes";
+    EXPECT_FLOAT_EQ(revive._countDown->TimeLeft(), left);
+    EXPECT_TRUE(Showing("UIRevive"));
+    Tap("UIRevive", "NoThanks");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].reason, "Skip");
+
+    // A video that pays after the player declined pays for nothing.
+    answers.clear();
+    Frames(30);
+    ShowRevive();
+    Tap("UIRevive", "Buttons/Ad");
+    auto late = pendingVideo;
+    Tap("UIRevive", "NoThanks");
+    late({true, false});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].isSuccess);
+}
+
+TEST_F(SessionScreens, AReviveWithoutItsPriceClosesWithoutAnswering) {
+    ReviveAnswer answer = [this](const ReviveResult& r) { answers.push_back(r); };
+    router->PushView("UIRevive", {answer});
+    Seconds(7);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(Showing("UIRevive"));
+}
+
+TEST_F(SessionScreens, ThePauseWorksWhileTheClockStandsStill) {
+    Engine::Time::SetTimeScale(0);
+    router->PushView("UIPause");
+    Frames(40);
+    ASSERT_TRUE(Showing("UIPause"));
+    EXPECT_TRUE(AdapterOf("UIPause").View()->GetGameObject().Find("Card/Continue")->ActiveInHierarchy());
+    Tap("UIPause", "Card/Continue");
+    Frames(40);
+    EXPECT_FALSE(Showing("UIPause")) << "its hide runs on real time";
+
+    // Each show takes one way out: a quit tapped after continue does nothing.
+    router->PushView("UIPause");
+    Frames(40);
+    auto& pause = ViewOf<UIPause>("UIPause");
+    pause.ContinueGame();
+    pause.GotoHome();
+    Frames(40);
+    EXPECT_FALSE(Showing("UIPause"));
+}
+
+struct ResultScreen : SessionScreens {
+    std::shared_ptr<CoreLoopContextFlow> flow;
+    SongSessionContext* session = nullptr;
+
+    void StartRun(GameRule rule) {
+        CoreLoopContextFlow::ResetInstance();
+        flow = std::make_shared<CoreLoopContextFlow>(std::make_shared<ContentLoaderModule>(), "GamePlay", "Home");
+        CoreLoopContextFlow::SetInstance(flow);
+        session = flow->PlaySong(std::make_shared<FakeSong>());
+        session->SetGameRule(rule);
+        GameStats& stats = session->GetGameStats();
+        stats.PerfectPlus = 132;
+        stats.Perfect = 21;
+        stats.Great = 4;
+        stats.AddScoreWithoutMul(68940);
+        for (int i = 0; i < 3; ++i) session->CollectStar();
+        Frames(2);
+    }
+    void ShowResult(int oldStars, int oldMedal, int newMedal, bool newBest) {
+        auto context = std::make_shared<GameResultContext>(ResultSongStats{3, newMedal, 68940},
+                                                           ResultSongStats{oldStars, oldMedal, 100}, newBest, true);
+        router->GoToScreen("UIGameResult", {context});
+        Frames(2);
+    }
+    bool Active(const std::string& path) {
+        return AdapterOf("UIGameResult").View()->GetGameObject().Find(path)->ActiveInHierarchy();
+    }
+};
+
+TEST_F(ResultScreen, RevealsStarsThenTheCountedScoreThenMedalAndBest) {
+    StartRun(GameRule::Normal);
+    ShowResult(1, 0, 1, true);
+    auto& result = ViewOf<UIGameResult>("UIGameResult");
+    EXPECT_EQ(Text("UIGameResult", "SongName"), "Tidal Glass");
+    EXPECT_EQ(Text("UIGameResult", "Counts/Row/PerfectPlus/Value"), "132");
+    EXPECT_EQ(Text("UIGameResult", "Score"), "0");
+    EXPECT_TRUE(result.toggleStars[0]->IsOn()) << "the previous best is lit at once";
+    EXPECT_FALSE(result.toggleStars[1]->IsOn());
+    EXPECT_FALSE(Active("NewBest"));
+
+    Seconds(0.3);
+    EXPECT_TRUE(result.toggleStars[1]->IsOn());
+    EXPECT_FALSE(result.toggleStars[2]->IsOn()) << "one star every 0.2 s";
+    Seconds(1.2);
+    const std::string counting = Text("UIGameResult", "Score");
+    EXPECT_NE(counting, "0");
+    EXPECT_NE(counting, "68,940");
+    EXPECT_FALSE(Active("Medal"));
+    Seconds(2);
+    EXPECT_TRUE(result.toggleStars[2]->IsOn());
+    EXPECT_EQ(Text("UIGameResult", "Score"), "68,940");
+    EXPECT_TRUE(Active("Medal"));
+    EXPECT_TRUE(Active("NewBest"));
+    EXPECT_TRUE(result.IsRevealed());
+    EXPECT_TRUE(Active("Buttons/Replay"));
+    EXPECT_FALSE(Active("Buttons/TutorialNext"));
+}
+
+TEST_F(ResultScreen, ButtonsStartTheirRoadOnceAndATrialRunCannotReplay) {
+    StartRun(GameRule::TrialSong);
+    ShowResult(0, 0, 0, false);
+    auto& result = ViewOf<UIGameResult>("UIGameResult");
+    EXPECT_FALSE(Active("Buttons/Replay")) << "a locked trial song would replay for free";
+    EXPECT_TRUE(Active("Trial"));
+    result.ReplaySong();
+    EXPECT_EQ(flow->SongSessionContext(), session);
+
+    // Without a catalogue there is no next song: the button does nothing.
+    EXPECT_EQ(result.NextSongConfig(), nullptr);
+    Tap("UIGameResult", "Buttons/Next");
+    EXPECT_EQ(flow->SongSessionContext(), session);
+
+    // An ordinary run replays the same song, as a replay, once.
+    StartRun(GameRule::Normal);
+    ShowResult(0, 0, 0, false);
+    SongSessionContext* before = flow->SongSessionContext();
+    Tap("UIGameResult", "Buttons/Replay");
+    SongSessionContext* replay = flow->SongSessionContext();
+    ASSERT_NE(replay, before);
+    EXPECT_EQ(replay->SongConfig()->SongId(), "7");
+    EXPECT_EQ(AnalyticPlayValues::SongPlayType, "replay");
+    EXPECT_EQ(AnalyticPlayValues::SongOrder, -1);
+    Tap("UIGameResult", "Buttons/Replay");
+    EXPECT_EQ(flow->SongSessionContext(), replay);
+}
+
+TEST_F(ResultScreen, TheTutorialCountsOnlyTheScoreAndOffersOneButton) {
+    StartRun(GameRule::Tutorial);
+    ShowResult(0, 0, 0, false);
+    EXPECT_TRUE(Active("Buttons/TutorialNext"));
+    EXPECT_FALSE(Active("Buttons/Replay"));
+    EXPECT_FALSE(Active("Stars"));
+    Seconds(2);
+    EXPECT_EQ(Text("UIGameResult", "Score"), "68,940");
+    EXPECT_TRUE(UserDataAPI::Static()->Setting().IsTutorialCompleted());
+}
+
+struct TutorialCards : SessionScreens {
+    UITutorialPopup::UITutorialPopup& Popup() { return ViewOf<UITutorialPopup::UITutorialPopup>("UITutorialPopup"); }
+    bool CardShows(const std::string& name) {
+        return AdapterOf("UITutorialPopup").View()->GetGameObject().Find("Card/Field/" + name)->ActiveInHierarchy();
+    }
+    /// A drag on the card by `by` canvas units, in steps.
+    void Drag(glm::vec2 by) {
+        auto* gesture = Popup()._gesture.Get();
+        Engine::PointerEventData e;
+        gesture->OnBeginDrag(e);
+        for (int i = 0; i < 10; ++i) {
+            e.delta = by / 10.f;
+            gesture->OnDrag(e);
+        }
+        gesture->OnEndDrag(e);
+        Frames(1);
+    }
+};
+
+TEST_F(TutorialCards, ACardPlaysItsGestureAndClosesWhenThePlayerPerformsIt) {
+    router->PushView("UITutorialPopup", {UITutorialPopup::TutorialList{UITutorialPopup::TutorialType::ZigZag,
+                                                                       UITutorialPopup::TutorialType::Swipe}});
+    Frames(30);
+    ASSERT_TRUE(Showing("UITutorialPopup"));
+    EXPECT_TRUE(CardShows("ZigZag"));
+    EXPECT_FALSE(CardShows("Swipe"));
+    EXPECT_EQ(Text("UITutorialPopup", "Card/Text"), "Follow the curve as it bends");
+    auto* animation = AdapterOf("UITutorialPopup").View()->GetGameObject().Find("Card/Field/ZigZag/Hand");
+    const glm::vec2 start = animation->GetTransform().EnsureRect().anchoredPosition;
+    Seconds(0.5);
+    EXPECT_NE(animation->GetTransform().EnsureRect().anchoredPosition, start) << "the hand moves";
+
+    Drag({0, 60});
+    EXPECT_TRUE(Showing("UITutorialPopup")) << "too short";
+    Drag({200, 0});
+    Frames(3);
+    EXPECT_FALSE(Showing("UITutorialPopup")) << "the sideways drag of a curve closes the card";
+    Frames(30);
+    ASSERT_TRUE(Showing("UITutorialPopup")) << "the next card comes as a new show";
+    EXPECT_TRUE(CardShows("Swipe"));
+    Drag({200, 0});
+    EXPECT_TRUE(Showing("UITutorialPopup")) << "a swipe card wants a flick up";
+    Drag({0, 200});
+    Frames(40);
+    EXPECT_FALSE(Showing("UITutorialPopup"));
+    EXPECT_EQ(Popup().CurrentTutorialType(), UITutorialPopup::TutorialType::None);
+
+    // An empty list closes at once rather than standing open with no card.
+    router->PushView("UITutorialPopup", {UITutorialPopup::TutorialList{}});
+    Frames(40);
+    EXPECT_FALSE(Showing("UITutorialPopup"));
+}
+
+}  // namespace
+}  // namespace Cadenzo
