@@ -161,6 +161,7 @@ Engine::Task<> UIGameResult::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::
 }
 
 void UIGameResult::FillRows() {
+    if (playNextTitle) playNextTitle->SetActive(!_recommended.empty());
     const std::string daily = ResultRecommendations::DailyFreeSongId();
     for (std::size_t i = 0; i < songRows.size(); ++i) {
         SongRow& row = songRows[i];

@@ -94,6 +94,8 @@ public:
     std::vector<Engine::Handle<Engine::GameObject>> gameObjectShowInTrialSong;
     Engine::Handle<UIResultButtonGroupController> _uiResultButtonGroupController;
     std::vector<SongRow> songRows;
+    /// The title over the rows, hidden when there are none.
+    Engine::Handle<Engine::GameObject> playNextTitle;
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     Engine::Task<> AfterShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;

@@ -37,7 +37,7 @@ Node Star(const char* name, float size, float x, float y) {
 
 /// One hit count: its name over its number.
 Node Count(const char* name, const char* title, Engine::Color color, Label UIGameResult::* member) {
-    return Node(name).Preferred(300, 180).Children({
+    return Node(name).Size(300, 180).Children({
         Style::Label("Title", title, Style::Small().Sized(32).Colored(color)).Top(36).Size(300, 44),
         Style::Label("Value", "0", Style::Display().Sized(64)).Top(84).Size(300, 80).Bind(member),
     });
@@ -47,7 +47,7 @@ Node Count(const char* name, const char* title, Engine::Color color, Label UIGam
 Node SongRowNode(std::size_t index) {
     static const Engine::Color covers[] = {Style::Pink, Style::Green, Style::Violet};
     return Style::Card("Row" + std::to_string(index), Style::Panel)
-        .Preferred(1000, 220)
+        .Size(1000, 220)
         .Children({
             Style::Art("Cover", "panel_r24", covers[index % 3])
                 .At(Anchor::Left)
@@ -171,15 +171,20 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                     Style::Card("Counts", Style::Panel)
                         .Top(850)
                         .Size(1000, 190)
-                        .Child(Layout::Row("Row", 0).Fill().Children({
-                            Count("PerfectPlus", "PERFECT+", Style::Gold, &UIGameResult::textMeshProStatsPerfectPlus),
+                        .Children({
+                            Count("PerfectPlus", "PERFECT+", Style::Gold, &UIGameResult::textMeshProStatsPerfectPlus)
+                                .At(Anchor::Left)
+                                .Offset(20, 0),
                             Count("Perfect", "PERFECT", Style::Cyan, &UIGameResult::textMeshProStatsPerfect),
-                            Count("Great", "GREAT", Style::Green, &UIGameResult::textMeshProStatsGreat),
-                        })),
+                            Count("Great", "GREAT", Style::Green, &UIGameResult::textMeshProStatsGreat)
+                                .At(Anchor::Right)
+                                .Offset(-20, 0),
+                        }),
                     Style::Label("PlayNext", "Play next", Style::Heading().Aligned(Engine::Alignment::MiddleLeft))
                         .At(Anchor::Top)
                         .Offset(0, -1080)
-                        .Size(1000, 70),
+                        .Size(1000, 70)
+                        .Bind(&UIGameResult::playNextTitle),
                     Layout::Column("Songs", 24).Top(1160).Size(1000, 464).Children({SongRowNode(0), SongRowNode(1)}),
                     Node("Buttons")
                         .Bottom(70)

@@ -45,47 +45,56 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                         .Configure<Engine::Image>([](Engine::Image& i) { i.SetColor(Style::Panel.WithAlpha(0.95f)); })
                         .Hidden()
                         .Bind(&UIRevive::_abDimDim),
-                    Node("Heading")
-                        .Top(300)
-                        .Size(960, 220)
+                    // The offer keeps the shape of the reference screen, centred on taller ones.
+                    Node("Content")
+                        .Size(1080, 1920)
                         .Children({
-                            Style::Label("Title", "Keep going?", Style::Title().Sized(84)).Top(0).Size(960, 120),
-                            Style::Label("AdLine", "Watch a short video to carry on", Style::Caption().Sized(40))
-                                .Top(130)
-                                .Size(960, 60)
-                                .Hidden(),
-                        })
-                        .AfterBuild(Style::VisualStates({{"AB_Ad", {"AdLine"}}, {"Normal", {}}}))
-                        .Bind(&UIRevive::_vsABAd),
-                    CountDownRing("CountDown", 400).Top(560).Bind(&UIRevive::_countDown),
-                    Style::Tag("CtaHint", "", Style::Pink, 600, 70)
-                        .Top(1030)
-                        .Hidden()
-                        .Bind(&UIRevive::_ctaHint)
-                        .AfterBuild([](Engine::GameObject& tag, const BuildContext& ctx) {
-                            ctx.OwnerAs<UIRevive>()._ctaHintText =
-                                Engine::Handle<Engine::Label>(tag.GetComponentInChildren<Engine::Label>(true));
-                        }),
-                    Layout::Column("Buttons", 40)
-                        .Top(1120)
-                        .Size(700, 300)
-                        .Children({
-                            Style::PricePillButton("Coin", "REVIVE", Style::Accent::Gold)
-                                .OnClick(&UIRevive::OnBuyButtonClick)
-                                .AfterBuild([](Engine::GameObject& button, const BuildContext& ctx) {
-                                    ctx.OwnerAs<UIRevive>()._goldText = Engine::Handle<Engine::Label>(
-                                        button.Find("Price")->GetComponent<Engine::Label>());
+                            Node("Heading")
+                                .Top(300)
+                                .Size(960, 220)
+                                .Children({
+                                    Style::Label("Title", "Keep going?", Style::Title().Sized(84))
+                                        .Top(0)
+                                        .Size(960, 120),
+                                    Style::Label("AdLine", "Watch a short video to carry on",
+                                                 Style::Caption().Sized(40))
+                                        .Top(130)
+                                        .Size(960, 60)
+                                        .Hidden(),
+                                })
+                                .AfterBuild(Style::VisualStates({{"AB_Ad", {"AdLine"}}, {"Normal", {}}}))
+                                .Bind(&UIRevive::_vsABAd),
+                            CountDownRing("CountDown", 400).Top(560).Bind(&UIRevive::_countDown),
+                            Style::Tag("CtaHint", "", Style::Pink, 600, 70)
+                                .Top(1030)
+                                .Hidden()
+                                .Bind(&UIRevive::_ctaHint)
+                                .AfterBuild([](Engine::GameObject& tag, const BuildContext& ctx) {
+                                    ctx.OwnerAs<UIRevive>()._ctaHintText =
+                                        Engine::Handle<Engine::Label>(tag.GetComponentInChildren<Engine::Label>(true));
                                 }),
-                            AdButton(),
-                        })
-                        .AfterBuild(Style::VisualStates(
-                            {{UIRevive::COIN, {"Coin"}}, {UIRevive::COIN_AD, {"Coin", "Ad"}}, {UIRevive::AD, {"Ad"}}}))
-                        .Bind(&UIRevive::_btnState),
-                    Style::TextButton("NoThanks", "No, thanks", Style::Caption().Sized(46))
-                        .Top(1460)
-                        .Width(520)
-                        .OnClick(&UIRevive::OnSkip)
-                        .Bind(&UIRevive::_noThanksButton),
+                            Layout::Column("Buttons", 40)
+                                .Top(1120)
+                                .Size(700, 300)
+                                .Children({
+                                    Style::PricePillButton("Coin", "REVIVE", Style::Accent::Gold)
+                                        .OnClick(&UIRevive::OnBuyButtonClick)
+                                        .AfterBuild([](Engine::GameObject& button, const BuildContext& ctx) {
+                                            ctx.OwnerAs<UIRevive>()._goldText = Engine::Handle<Engine::Label>(
+                                                button.Find("Price")->GetComponent<Engine::Label>());
+                                        }),
+                                    AdButton(),
+                                })
+                                .AfterBuild(Style::VisualStates({{UIRevive::COIN, {"Coin"}},
+                                                                 {UIRevive::COIN_AD, {"Coin", "Ad"}},
+                                                                 {UIRevive::AD, {"Ad"}}}))
+                                .Bind(&UIRevive::_btnState),
+                            Style::TextButton("NoThanks", "No, thanks", Style::Caption().Sized(46))
+                                .Top(1460)
+                                .Width(520)
+                                .OnClick(&UIRevive::OnSkip)
+                                .Bind(&UIRevive::_noThanksButton),
+                        }),
                 })
                 .BuildViewInto<UIRevive>(root);
 }

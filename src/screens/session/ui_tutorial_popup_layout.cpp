@@ -81,7 +81,7 @@ Toolkit::UIView::UIView* BuildUITutorialPopup(Engine::GameObject& root) {
                                         };
                                 })
                                 .AfterBuild(Row(TutorialType::Normal, "Normal", "Slide to meet the tiles"))
-                                .AfterBuild(Row(TutorialType::Long, "Long", "Stay under long tiles to the end"))
+                                .AfterBuild(Row(TutorialType::Long, "Long", "Stay under long tiles"))
                                 .AfterBuild(Row(TutorialType::ZigZag, "ZigZag", "Follow the curve as it bends"))
                                 .AfterBuild(Row(TutorialType::Swipe, "Swipe", "Flick up on arrow tiles"))
                                 .Children({
@@ -90,7 +90,8 @@ Toolkit::UIView::UIView* BuildUITutorialPopup(Engine::GameObject& root) {
                                     CardOf(TutorialType::ZigZag, "ZigZag"),
                                     CardOf(TutorialType::Swipe, "Swipe"),
                                 }),
-                            Style::Paragraph("Text", "", Style::Heading().Sized(48), 32)
+                            Style::Paragraph("Text", "",
+                                             Style::Heading().Sized(48).Aligned(Engine::Alignment::MiddleCenter), 32)
                                 .Top(810)
                                 .Size(720, 120)
                                 .Bind(&UITutorialPopup::_tutorialText),

@@ -89,7 +89,7 @@ struct SessionScreens : Testing::ScreenFixture {
 
 TEST_F(SessionScreens, AnUntouchedReviveCountsDownAndDeclinesOnce) {
     UIRevive& revive = ShowRevive();
-    EXPECT_EQ(Text("UIRevive", "CountDown/Number"), "5");
+    EXPECT_EQ(Text("UIRevive", "Content/CountDown/Number"), "5");
     Seconds(3);
     EXPECT_THAT(ticks, ElementsAre(4, 3)) << "a lead-in of 0.8 s, then one number a second";
     EXPECT_TRUE(answers.empty());
@@ -141,14 +141,14 @@ TEST_F(SessionScreens, ReviveAnswersOnceByTheWayItWasPaid) {
         EXPECT_EQ(revive._skipItReplacerOnRivive->CurrentState(),
                   c.skipits > 0 ? UIRevive::STAGE_SKIPIT : UIRevive::STAGE_NONSKIPIT);
         if (c.viaVideo) {
-            Tap("UIRevive", "Buttons/Ad");
+            Tap("UIRevive", "Content/Buttons/Ad");
             ASSERT_TRUE(pendingVideo);
-            Tap("UIRevive", "Buttons/Ad");  // a second tap while the video plays changes nothing
+            Tap("UIRevive", "Content/Buttons/Ad");  // a second tap while the video plays changes nothing
             pendingVideo(c.video);
             pendingVideo(c.video);  // nor does a second outcome
         } else {
-            Tap("UIRevive", "Buttons/Coin");
-            Tap("UIRevive", "Buttons/Coin");
+            Tap("UIRevive", "Content/Buttons/Coin");
+            Tap("UIRevive", "Content/Buttons/Coin");
         }
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0].type, c.type);
@@ -165,14 +165,14 @@ TEST_F(SessionScreens, ReviveAnswersOnceByTheWayItWasPaid) {
 TEST_F(SessionScreens, AFailedVideoFreezesTheCountdownUntilAButtonEndsThePopup) {
     UIRevive& revive = ShowRevive();
     Seconds(1.5);
-    Tap("UIRevive", "Buttons/Ad");
+    Tap("UIRevive", "Content/Buttons/Ad");
     const float left = revive._countDown->TimeLeft();
     pendingVideo({false, false});
     Seconds(8);
     EXPECT_TRUE(answers.empty()) << "the countdown never resumes";
     EXPECT_FLOAT_EQ(revive._countDown->TimeLeft(), left);
     EXPECT_TRUE(Showing("UIRevive"));
-    Tap("UIRevive", "NoThanks");
+    Tap("UIRevive", "Content/NoThanks");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].reason, "Skip");
 
@@ -180,9 +180,9 @@ TEST_F(SessionScreens, AFailedVideoFreezesTheCountdownUntilAButtonEndsThePopup) 
     answers.clear();
     Frames(30);
     ShowRevive();
-    Tap("UIRevive", "Buttons/Ad");
+    Tap("UIRevive", "Content/Buttons/Ad");
     auto late = pendingVideo;
-    Tap("UIRevive", "NoThanks");
+    Tap("UIRevive", "Content/NoThanks");
     late({true, false});
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].isSuccess);
@@ -250,7 +250,7 @@ TEST_F(ResultScreen, RevealsStarsThenTheCountedScoreThenMedalAndBest) {
     ShowResult(1, 0, 1, true);
     auto& result = ViewOf<UIGameResult>("UIGameResult");
     EXPECT_EQ(Text("UIGameResult", "SongName"), "Tidal Glass");
-    EXPECT_EQ(Text("UIGameResult", "Counts/Row/PerfectPlus/Value"), "132");
+    EXPECT_EQ(Text("UIGameResult", "Counts/PerfectPlus/Value"), "132");
     EXPECT_EQ(Text("UIGameResult", "Score"), "0");
     EXPECT_TRUE(result.toggleStars[0]->IsOn()) << "the previous best is lit at once";
     EXPECT_FALSE(result.toggleStars[1]->IsOn());
