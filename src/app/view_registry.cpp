@@ -12,6 +12,7 @@
 #include "screens/session/ui_game_result.h"
 #include "screens/session/ui_pause.h"
 #include "screens/session/ui_revive.h"
+#include "screens/session/ui_touch_sensitivity2.h"
 #include "screens/session/ui_tutorial_popup.h"
 #include "screens/widgets/plain_views.h"
 #include "screens/widgets/ui_loading.h"
@@ -82,6 +83,8 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UIRevive), &BuildUIRevive);
     registry.Register(std::string(UIViewName::UIPause), &BuildUIPause);
     registry.Register(std::string(UIViewName::UIGameResult), &BuildUIGameResult);
+    registry.Register(std::string(UIViewName::UITouchSensitivity2), &BuildUITouchSensitivity2);
+    registry.Register(std::string(UIViewName::UIConfirmTouchSencivity), &BuildUIConfirmTouchSencivity);
     registry.Register(std::string(UIViewName::UITutorialPopup), &UITutorialPopup::BuildUITutorialPopup);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/style/sprites.h"
 
@@ -192,6 +193,21 @@ Node CoinCounter(std::string name) {
         .Children({
             Icon("Coin", "coin", 56, Engine::Color::White()).At(Anchor::Left).Offset(12, 0),
             Label("Amount", "0", Body().Sized(36).Aligned(Engine::Alignment::MiddleRight)).Fill(76, 0, 24, 0),
+        });
+}
+
+Node SliderBar(std::string name, float width, float height, Engine::Color fill) {
+    return Picture(std::move(name), "bar", Raised, true)
+        .Size(width, height)
+        .With<Engine::Slider>()
+        .Children({
+            Picture("Fill", "bar", fill).Fill(),
+            Picture("Handle", "circle", Text).Size(height * 2.4f, height * 2.4f),
+        })
+        .AfterBuild([](Engine::GameObject& o, const GameKit::Layout::BuildContext&) {
+            auto* slider = o.GetComponent<Engine::Slider>();
+            slider->fill = Engine::Handle<Engine::GameObject>(*o.Find("Fill"));
+            slider->handle = Engine::Handle<Engine::GameObject>(*o.Find("Handle"));
         });
 }
 

@@ -60,6 +60,8 @@ Node ProgressBar(std::string name, float width, float height, Engine::Color fill
 Node StarRow(std::string name, float starSize = 40, float spacing = 8);
 /// The coin counter of the top bar: a dark pill with the coin and the amount ("Amount").
 Node CoinCounter(std::string name);
+/// A slider on a rounded bar: a fill ("Fill") up to the value and a round handle ("Handle"); an Engine::Slider.
+Node SliderBar(std::string name, float width, float height = 28, Engine::Color fill = Cyan);
 /// A countdown ring: a dim track and a radial fill ("Fill") with a big number ("Number") inside.
 Node Ring(std::string name, float size = 280, Engine::Color color = Pink);
 

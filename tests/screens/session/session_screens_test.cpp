@@ -3,20 +3,24 @@
 
 #include "engine/platform/paths.h"
 #include "engine/scene/time.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/catalogue/rewarded_video.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/content_loader_module.h"
+#include "game/navigation/touch_sensitivity_flow_ref.h"
 #include "game/player/feature_level.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_setting.h"
 #include "screens/screen_fixture.h"
+#include "screens/session/touch_sencitive.h"
 #include "screens/session/ui_count_down.h"
 #include "screens/session/ui_game_result.h"
 #include "screens/session/ui_pause.h"
 #include "screens/session/ui_revive.h"
+#include "screens/session/ui_touch_sensitivity2.h"
 #include "screens/session/ui_tutorial_animation.h"
 #include "screens/session/ui_tutorial_popup.h"
 
@@ -64,7 +68,9 @@ struct SessionScreens : Testing::ScreenFixture {
         Start({{"UIRevive", &BuildUIRevive},
                {"UIPause", &BuildUIPause},
                {"UIGameResult", &BuildUIGameResult},
-               {"UITutorialPopup", &UITutorialPopup::BuildUITutorialPopup}});
+               {"UITutorialPopup", &UITutorialPopup::BuildUITutorialPopup},
+               {"UITouchSensitivity2", &BuildUITouchSensitivity2},
+               {"UIConfirmTouchSencivity", &BuildUIConfirmTouchSencivity}});
         UIRevive::OnCountDownChanged().Add([this](int s) { ticks.push_back(s); }, &router->GetGameObject());
     }
     void TearDown() override {
@@ -364,6 +370,49 @@ TEST_F(TutorialCards, ACardPlaysItsGestureAndClosesWhenThePlayerPerformsIt) {
     router->PushView("UITutorialPopup", {UITutorialPopup::TutorialList{}});
     Frames(40);
     EXPECT_FALSE(Showing("UITutorialPopup"));
+}
+
+TEST_F(SessionScreens, TheSensitivityPromptConfirmsOnlyAfterItsDelayAndStoresATenth) {
+    UserDataAPI::Static()->Setting().SetTouchNormalSencitive(1.5f);
+    router->PushView("UITouchSensitivity2");
+    Frames(30);
+    auto& prompt = ViewOf<UITouchSensitivity2>("UITouchSensitivity2");
+    EXPECT_EQ(Text("UITouchSensitivity2", "Card/Sensitivity/Value"), "1.5");
+    EXPECT_TRUE(prompt._goVFX->ActiveInHierarchy());
+    EXPECT_FALSE(prompt._goConfirmButtons[0]->ActiveInHierarchy());
+    Tap("UITouchSensitivity2", "Card/Sensitivity/Plus");
+    EXPECT_FALSE(prompt._goVFX->ActiveInHierarchy()) << "the first move takes the glow away";
+    EXPECT_FALSE(prompt._goConfirmButtons[0]->ActiveInHierarchy()) << "still before 2 s";
+    Seconds(2);
+    ASSERT_TRUE(prompt._goConfirmButtons[0]->ActiveInHierarchy());
+    prompt._touchSencitive->_slider->SetValue(2.25f);
+    Tap("UITouchSensitivity2", "Card/Confirm");
+    EXPECT_FLOAT_EQ(UserDataAPI::Static()->Setting().TouchNormalSencitive(), 2.2f) << "a half goes to the even tenth";
+    Frames(30);
+    EXPECT_FALSE(Showing("UITouchSensitivity2"));
+}
+
+TEST_F(SessionScreens, TheCalibrationQuestionAppliesOnlyOnApplyAndClosesTheSceneEitherWay) {
+    struct Flow final : ITouchSensitivityFlow {
+        int applied = 0;
+        void SetGameMode(GameMode) override {}
+        void ApplyTouchSencitive() override { ++applied; }
+    };
+    auto flow = std::make_shared<Flow>();
+    router->TouchSensitivityFlow = flow;
+    runtime.Scenes().Register(GameUIManager::kTouchSensitivityScene, [](Engine::Scene&) {});
+    for (bool apply : {false, true}) {
+        int continued = 0;
+        router->ShowTouchSensitivityScene([&continued] { ++continued; }).Forget();
+        Seconds(1);
+        router->PushView("UIConfirmTouchSencivity");
+        Frames(30);
+        Tap("UIConfirmTouchSencivity", apply ? "Card/Apply" : "Card/Cancel");
+        Seconds(1);
+        EXPECT_EQ(flow->applied, apply ? 1 : 0);
+        EXPECT_EQ(continued, 1) << "closing the scene runs its opener's continuation";
+        EXPECT_FALSE(Showing("UIConfirmTouchSencivity"));
+    }
 }
 
 }  // namespace
