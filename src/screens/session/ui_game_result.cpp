@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
@@ -163,9 +164,12 @@ Engine::Task<> UIGameResult::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::
 void UIGameResult::FillRows() {
     if (playNextTitle) playNextTitle->SetActive(!_recommended.empty());
     const std::string daily = ResultRecommendations::DailyFreeSongId();
+    const Engine::Canvas* canvas = GetCanvas();
+    const float height = canvas ? canvas->Size().y : 1920;
     for (std::size_t i = 0; i < songRows.size(); ++i) {
         SongRow& row = songRows[i];
-        const SongConfig* song = i < _recommended.size() ? _recommended[i] : nullptr;
+        const bool fits = kRowsTop + (i + 1) * kRowHeight + i * kRowGap <= height - kButtonsRoom;
+        const SongConfig* song = fits && i < _recommended.size() ? _recommended[i] : nullptr;
         if (row.root) row.root->SetActive(song != nullptr);
         if (!song) continue;
         SetText(row.name, song->songName);

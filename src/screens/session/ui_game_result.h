@@ -78,6 +78,10 @@ public:
         std::array<Engine::Handle<Engine::GameObject>, 3> stars;
     };
 
+    /// Where the song rows sit, and the room the buttons keep at the bottom, in canvas units: a taller screen
+    /// shows more rows.
+    static constexpr float kRowsTop = 1160, kRowHeight = 220, kRowGap = 24, kButtonsRoom = 280;
+
     Engine::Handle<Engine::Label> textMeshProSongName;
     Engine::Handle<Engine::Label> textMeshProSingle;
     Engine::Handle<Engine::Label> textMeshProScore;

@@ -47,7 +47,7 @@ Node Count(const char* name, const char* title, Engine::Color color, Label UIGam
 Node SongRowNode(std::size_t index) {
     static const Engine::Color covers[] = {Style::Pink, Style::Green, Style::Violet};
     return Style::Card("Row" + std::to_string(index), Style::Panel)
-        .Size(1000, 220)
+        .Size(1000, UIGameResult::kRowHeight)
         .Children({
             Style::Art("Cover", "panel_r24", covers[index % 3])
                 .At(Anchor::Left)
@@ -185,7 +185,10 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                         .Offset(0, -1080)
                         .Size(1000, 70)
                         .Bind(&UIGameResult::playNextTitle),
-                    Layout::Column("Songs", 24).Top(1160).Size(1000, 464).Children({SongRowNode(0), SongRowNode(1)}),
+                    Layout::Column("Songs", 24)
+                        .Top(1160)
+                        .Size(1000, 464)
+                        .Children({SongRowNode(0), SongRowNode(1), SongRowNode(2)}),
                     Node("Buttons")
                         .Bottom(70)
                         .Size(1000, 160)

@@ -49,7 +49,7 @@ Toolkit::UIView::UIView* BuildUITouchSensitivity2(Engine::GameObject& root) {
                         .Children({
                             Style::Label("Title", "Drag sensitivity", Style::Title().Sized(68)).Top(70).Size(820, 96),
                             Style::Paragraph("Hint", "How far the figure moves for your finger. Try it, then confirm.",
-                                             Style::Body().Colored(Style::Dim))
+                                             Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
                                 .Top(180)
                                 .Size(800, 120),
                             SensitivityControl().Top(330).AfterBuild(

@@ -19,6 +19,7 @@
 #include "screens/session/ui_game_result.h"
 #include "screens/session/ui_pause.h"
 #include "screens/session/ui_revive.h"
+#include "screens/session/ui_touch_sensitivity2.h"
 #include "screens/session/ui_tutorial_popup.h"
 
 #include <filesystem>
@@ -62,7 +63,9 @@ struct SessionPictures : Testing::ScreenFixture {
         Start({{"UIRevive", &BuildUIRevive},
                {"UIPause", &BuildUIPause},
                {"UIGameResult", &BuildUIGameResult},
-               {"UITutorialPopup", &UITutorialPopup::BuildUITutorialPopup}});
+               {"UITutorialPopup", &UITutorialPopup::BuildUITutorialPopup},
+               {"UITouchSensitivity2", &BuildUITouchSensitivity2},
+               {"UIConfirmTouchSencivity", &BuildUIConfirmTouchSencivity}});
         Engine::Canvas::SetRenderSize(glm::vec2(size));
         // The views live in the scene that outlasts scene changes; their camera goes with them.
         auto& cameraObject = runtime.Scenes().Persistent().CreateObject("UICamera");
@@ -125,6 +128,15 @@ struct SessionPictures : Testing::ScreenFixture {
         Frames(40);
         Shot("pause", size);
         Hide("UIPause");
+
+        router->PushView("UITouchSensitivity2");
+        Seconds(2.5);
+        Shot("touch_sensitivity", size);
+        Hide("UITouchSensitivity2");
+        router->PushView("UIConfirmTouchSencivity");
+        Frames(40);
+        Shot("confirm_touch_sensitivity", size);
+        Hide("UIConfirmTouchSencivity");
 
         for (auto [type, name] : {std::pair{UITutorialPopup::TutorialType::Normal, "tutorial_normal"},
                                   std::pair{UITutorialPopup::TutorialType::Long, "tutorial_long"},
