@@ -22,7 +22,9 @@
 #include "screens/session/ui_touch_sensitivity2.h"
 #include "screens/session/ui_tutorial_popup.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace Cadenzo {
 namespace {
@@ -79,9 +81,11 @@ struct SessionPictures : Testing::ScreenFixture {
         auto catalogue = std::make_shared<SongDataConfigAsset>();
         catalogue->cloudURL = "/cadenzo/Configs/CZ_SongList.tsv";
         auto loaded = catalogue->FetchItemByURL(false, "");
-        for (int i = 0; i < 600 && !loaded.IsCompleted(); ++i) {
+        // The shipped copy is read off the main thread: wait in real time.
+        for (int i = 0; i < 5000 && !loaded.IsCompleted(); ++i) {
             Engine::Http::Pump();
             Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         SongDataConfigAsset::SetInstance(catalogue);
         flow = std::make_shared<CoreLoopContextFlow>(std::make_shared<ContentLoaderModule>(), "GamePlay", "Home");

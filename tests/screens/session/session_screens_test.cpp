@@ -1,11 +1,13 @@
 // The screens around a song, through the router with their real templates: the revive offer's countdown and its
 // one answer, the pause popup at a standing clock, the result's reveal and buttons, and the tutorial cards.
 
+#include "engine/net/http.h"
 #include "engine/platform/paths.h"
 #include "engine/scene/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/catalogue/rewarded_video.h"
+#include "game/catalogue/song_data_config_asset.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/content_loader_module.h"
@@ -15,6 +17,7 @@
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_setting.h"
 #include "screens/screen_fixture.h"
+#include "screens/session/result_recommendations.h"
 #include "screens/session/touch_sencitive.h"
 #include "screens/session/ui_count_down.h"
 #include "screens/session/ui_game_result.h"
@@ -26,7 +29,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace Cadenzo {
 namespace {
@@ -413,6 +418,60 @@ TEST_F(SessionScreens, TheCalibrationQuestionAppliesOnlyOnApplyAndClosesTheScene
         EXPECT_EQ(continued, 1) << "closing the scene runs its opener's continuation";
         EXPECT_FALSE(Showing("UIConfirmTouchSencivity"));
     }
+}
+
+struct Recommendations : SessionScreens {
+    std::shared_ptr<SongDataConfigAsset> catalogue = std::make_shared<SongDataConfigAsset>();
+    void SetUp() override {
+        SessionScreens::SetUp();
+        catalogue->cloudURL = "/cadenzo/Configs/CZ_SongList.tsv";
+        auto loaded = catalogue->FetchItemByURL(false, "");
+        // The shipped copy is read off the main thread: wait in real time.
+        for (int i = 0; i < 5000 && !loaded.IsCompleted(); ++i) {
+            Engine::Http::Pump();
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GE(catalogue->AllSongConfigs().size(), 4u) << "the shipped song table";
+    }
+};
+
+TEST_F(Recommendations, NeverThePlayedSongNeverTwiceAndNoMoreThanAsked) {
+    const auto& all = catalogue->AllSongConfigs();
+    for (bool fromList : {false, true})
+        for (int target : {0, 2, 10}) {
+            SCOPED_TRACE(testing::Message() << "from the list " << fromList << ", " << target << " rows");
+            const SongConfig* played = all[1];
+            const auto rows = ResultRecommendations::Build(*catalogue, played, GameMode::Single, target, fromList);
+            EXPECT_LE(static_cast<int>(rows.size()), target);
+            if (target > 0) EXPECT_FALSE(rows.empty());
+            std::set<std::string> ids;
+            for (const SongConfig* song : rows) {
+                EXPECT_NE(song->songId, played->songId);
+                EXPECT_TRUE(ids.insert(song->songId).second) << song->songId << " twice";
+            }
+        }
+}
+
+TEST_F(Recommendations, AfterASongFromTheListItsAuthorsOwnedSongsComeFirst) {
+    // A played song whose author has another owned song that was never scored.
+    const auto owned = catalogue->GetSongOwnedAndNotPlayedYet(GameMode::Single);
+    const SongConfig* played = nullptr;
+    const SongConfig* sameAuthor = nullptr;
+    for (const SongConfig* a : owned)
+        for (const SongConfig* b : owned)
+            if (a != b && a->author == b->author && !played) {
+                played = a;
+                sameAuthor = b;
+            }
+    ASSERT_NE(played, nullptr) << "the shipped table has two owned songs by one author";
+    const auto rows = ResultRecommendations::Build(*catalogue, played, GameMode::Single, 10, true);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->author, sameAuthor->author);
+    const auto ordinary = ResultRecommendations::Build(*catalogue, played, GameMode::Single, 10, false);
+    ASSERT_FALSE(ordinary.empty());
+    EXPECT_EQ(ordinary.front()->songId, owned.front() == played ? owned[1]->songId : owned.front()->songId)
+        << "otherwise the owned never-scored songs in their own order";
 }
 
 }  // namespace
