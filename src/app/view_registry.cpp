@@ -61,6 +61,14 @@ constexpr std::string_view kViewNames[] = {
     UIViewName::UISonglist,
 };
 
+/// How a view is put away when it hides: a screen whose reveal runs once per instance is destroyed, so that the
+/// next show starts fresh; every other one is kept for its next show.
+Toolkit::UIView::HideJobState HideJobOf(std::string_view name) {
+    if (name == UIViewName::UIGameResult || name == UIViewName::UITuneBoxAd)
+        return Toolkit::UIView::HideJobState::Destroy;
+    return Toolkit::UIView::HideJobState::Disable;
+}
+
 Engine::Task<> OpenLoadingWhenReady(GameUIManager* router) {
     // The router starts at the end of the first frame.
     while (!GameUIManager::Instance()) co_await Engine::NextFrame();
@@ -93,7 +101,7 @@ GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& ui
     object.SetActive(false);
     auto& router = object.AddComponent<GameUIManager>();
     auto loader = std::make_shared<Toolkit::UIView::ResourceAssetLoaderObject>();
-    for (std::string_view name : kViewNames) router.AddViewAdapter(std::string(name), loader);
+    for (std::string_view name : kViewNames) router.AddViewAdapter(std::string(name), loader, HideJobOf(name));
     router.SetUICamera(Engine::Handle<Engine::Camera>(uiCamera));
     router.SetDefaultLayerSetting({0, kFirstViewOrder});
     router.SetDefaultViewName(std::string(UIViewName::UISonglist));

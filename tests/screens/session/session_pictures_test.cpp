@@ -16,6 +16,7 @@
 #include "game/player/user_data_profile.h"
 #include "game/style/palette.h"
 #include "screens/screen_fixture.h"
+#include "screens/session/session_fixture.h"
 #include "screens/session/ui_game_result.h"
 #include "screens/session/ui_pause.h"
 #include "screens/session/ui_revive.h"
@@ -35,22 +36,6 @@ Engine::Window* SharedWindow() {
         Engine::Window::Create({.width = 270, .height = 480, .hidden = true}, error).release();
     return window;
 }
-
-class PictureSong final : public IPlayableSong {
-public:
-    const std::string& SongId() const override { return _id; }
-    const std::string& SongName() const override { return _name; }
-    const std::string& Skin() const override { return _empty; }
-    const std::string& Theme() const override { return _empty; }
-    const std::string& UnlockType() const override { return _empty; }
-    int DifficultyIndex(GameMode) const override { return 1; }
-    std::string DifficultyString(GameMode) const override { return "hard"; }
-    std::vector<float> GetSpeedNotes(GameMode) const override { return {3}; }
-    Engine::Task<SongContent> GetContentAndClipAsync(GameMode) const override { co_return SongContent{}; }
-
-private:
-    std::string _id = "7", _name = "Tidal Glass", _empty;
-};
 
 struct SessionPictures : Testing::ScreenFixture {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "session_pictures";
@@ -78,15 +63,7 @@ struct SessionPictures : Testing::ScreenFixture {
         router->SetUICamera(Engine::Handle<Engine::Camera>(camera));
         runtime.Scenes().Persistent().CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
         // The shipped song table, as the game reads it offline.
-        auto catalogue = std::make_shared<SongDataConfigAsset>();
-        catalogue->cloudURL = "/cadenzo/Configs/CZ_SongList.tsv";
-        auto loaded = catalogue->FetchItemByURL(false, "");
-        // The shipped copy is read off the main thread: wait in real time.
-        for (int i = 0; i < 5000 && !loaded.IsCompleted(); ++i) {
-            Engine::Http::Pump();
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        auto catalogue = Testing::LoadShippedCatalogue([this] { Frames(1); });
         SongDataConfigAsset::SetInstance(catalogue);
         flow = std::make_shared<CoreLoopContextFlow>(std::make_shared<ContentLoaderModule>(), "GamePlay", "Home");
         CoreLoopContextFlow::SetInstance(flow);
@@ -152,7 +129,7 @@ struct SessionPictures : Testing::ScreenFixture {
             Hide("UITutorialPopup");
         }
 
-        SongSessionContext* session = flow->PlaySong(std::make_shared<PictureSong>());
+        SongSessionContext* session = flow->PlaySong(std::make_shared<Testing::RunSong>());
         GameStats& stats = session->GetGameStats();
         stats.PerfectPlus = 132;
         stats.Perfect = 21;

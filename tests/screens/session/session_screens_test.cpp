@@ -18,6 +18,7 @@
 #include "game/player/user_data_setting.h"
 #include "screens/screen_fixture.h"
 #include "screens/session/result_recommendations.h"
+#include "screens/session/session_fixture.h"
 #include "screens/session/touch_sencitive.h"
 #include "screens/session/ui_count_down.h"
 #include "screens/session/ui_game_result.h"
@@ -38,23 +39,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using Type = ReviveResult::Type;
-
-/// A song whose content never arrives: enough for a run record.
-class FakeSong final : public IPlayableSong {
-public:
-    const std::string& SongId() const override { return _id; }
-    const std::string& SongName() const override { return _name; }
-    const std::string& Skin() const override { return _empty; }
-    const std::string& Theme() const override { return _empty; }
-    const std::string& UnlockType() const override { return _empty; }
-    int DifficultyIndex(GameMode) const override { return 1; }
-    std::string DifficultyString(GameMode) const override { return "hard"; }
-    std::vector<float> GetSpeedNotes(GameMode) const override { return {3}; }
-    Engine::Task<SongContent> GetContentAndClipAsync(GameMode) const override { co_return SongContent{}; }
-
-private:
-    std::string _id = "7", _name = "Tidal Glass", _empty;
-};
 
 struct SessionScreens : Testing::ScreenFixture {
     std::filesystem::path folder =
@@ -235,7 +219,7 @@ struct ResultScreen : SessionScreens {
         CoreLoopContextFlow::ResetInstance();
         flow = std::make_shared<CoreLoopContextFlow>(std::make_shared<ContentLoaderModule>(), "GamePlay", "Home");
         CoreLoopContextFlow::SetInstance(flow);
-        session = flow->PlaySong(std::make_shared<FakeSong>());
+        session = flow->PlaySong(std::make_shared<Testing::RunSong>());
         session->SetGameRule(rule);
         GameStats& stats = session->GetGameStats();
         stats.PerfectPlus = 132;
@@ -421,17 +405,10 @@ TEST_F(SessionScreens, TheCalibrationQuestionAppliesOnlyOnApplyAndClosesTheScene
 }
 
 struct Recommendations : SessionScreens {
-    std::shared_ptr<SongDataConfigAsset> catalogue = std::make_shared<SongDataConfigAsset>();
+    std::shared_ptr<SongDataConfigAsset> catalogue;
     void SetUp() override {
         SessionScreens::SetUp();
-        catalogue->cloudURL = "/cadenzo/Configs/CZ_SongList.tsv";
-        auto loaded = catalogue->FetchItemByURL(false, "");
-        // The shipped copy is read off the main thread: wait in real time.
-        for (int i = 0; i < 5000 && !loaded.IsCompleted(); ++i) {
-            Engine::Http::Pump();
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        catalogue = Testing::LoadShippedCatalogue([this] { Frames(1); });
         ASSERT_GE(catalogue->AllSongConfigs().size(), 4u) << "the shipped song table";
     }
 };
