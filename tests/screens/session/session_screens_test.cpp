@@ -11,6 +11,7 @@
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/content_loader_module.h"
+#include "game/gameplay/game_core_logic.h"
 #include "game/navigation/touch_sensitivity_flow_ref.h"
 #include "game/player/feature_level.h"
 #include "game/player/user_data_api.h"
@@ -191,24 +192,68 @@ TEST_F(SessionScreens, AReviveWithoutItsPriceClosesWithoutAnswering) {
     EXPECT_FALSE(Showing("UIRevive"));
 }
 
-TEST_F(SessionScreens, ThePauseWorksWhileTheClockStandsStill) {
-    Engine::Time::SetTimeScale(0);
-    router->PushView("UIPause");
-    Frames(40);
-    ASSERT_TRUE(Showing("UIPause"));
-    EXPECT_TRUE(AdapterOf("UIPause").View()->GetGameObject().Find("Card/Continue")->ActiveInHierarchy());
-    Tap("UIPause", "Card/Continue");
-    Frames(40);
-    EXPECT_FALSE(Showing("UIPause")) << "its hide runs on real time";
+/// The rules of a song that only record how the pause popup drives them.
+class PausedRun final : public GameCoreLogic {
+public:
+    PausedRun() : GameCoreLogic(nullptr, nullptr) {}
+    int started = 0;
+    std::vector<bool> finished;
+    void StartGame() override { ++started; }
+    void FinishGame(bool isGameCleared) override { finished.push_back(isGameCleared); }
+};
 
-    // Each show takes one way out: a quit tapped after continue does nothing.
-    router->PushView("UIPause");
-    Frames(40);
-    auto& pause = ViewOf<UIPause>("UIPause");
-    pause.ContinueGame();
-    pause.GotoHome();
+struct PauseFixture : SessionScreens {
+    std::shared_ptr<PausedRun> logic = std::make_shared<PausedRun>();
+    void SetUp() override {
+        SessionScreens::SetUp();
+        UIPause::SetGameCoreLogic(logic);
+        runtime.Scenes().Register(GameUIManager::kTouchSensitivityScene, [](Engine::Scene&) {});
+    }
+    void TearDown() override {
+        UIPause::SetGameCoreLogic({});
+        SessionScreens::TearDown();
+    }
+    void Pause() {
+        Engine::Time::SetTimeScale(0);  // as the rules pause the song
+        router->PushView("UIPause");
+        Frames(40);
+        ASSERT_TRUE(Showing("UIPause")) << "its show runs on real time";
+    }
+};
+
+TEST_F(PauseFixture, ContinueAndQuitWorkWhileTheClockStandsStillOncePerShow) {
+    Pause();
+    Tap("UIPause", "Card/Continue");
+    Tap("UIPause", "Card/Quit");  // a second way out of the same show does nothing
     Frames(40);
     EXPECT_FALSE(Showing("UIPause"));
+    EXPECT_EQ(Engine::Time::TimeScale(), 1) << "the song's clock runs again";
+    Seconds(0.5);
+    EXPECT_EQ(logic->started, 1);
+    EXPECT_TRUE(logic->finished.empty());
+
+    Pause();
+    Tap("UIPause", "Card/Quit");
+    Frames(40);
+    EXPECT_FALSE(Showing("UIPause"));
+    EXPECT_EQ(logic->finished, std::vector<bool>{false}) << "quitting ends the run as not cleared";
+    EXPECT_EQ(logic->started, 1);
+}
+
+// The popup hides before the calibration scene opens, and its view may be gone by the time the scene closes: the
+// song continues through the rules, which the continuation holds.
+TEST_F(PauseFixture, CalibrationContinuesTheSongWhenItsSceneCloses) {
+    Pause();
+    Tap("UIPause", "Card/Sensitivity");
+    Frames(40);
+    EXPECT_FALSE(Showing("UIPause"));
+    Engine::Destroy(&AdapterOf("UIPause").View()->GetGameObject());
+    Seconds(1);
+    EXPECT_EQ(logic->started, 0) << "the song waits while the player calibrates";
+    router->HideTouchSensitivityScene().Forget();
+    Seconds(1.5);
+    EXPECT_EQ(logic->started, 1);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
 }
 
 struct ResultScreen : SessionScreens {
