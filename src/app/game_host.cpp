@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include "app/catalogue_song_starter.h"
 #include "app/gameplay_scene.h"
 #include "app/view_registry.h"
 #include "app/virtual_clock.h"
@@ -27,6 +28,7 @@
 #include "game/navigation/game_ui_manager.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
+#include "game/progression/song_data.h"
 #include "kit/web/web_media.h"
 #include "screens/session/ui_pause.h"
 #include "screens/widgets/ui_setting.h"
@@ -93,6 +95,7 @@ bool GameHost::Start(std::string& error) {
     _gameplay = GameplayAssets::Create();
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
     UIPause::SetGameCoreLogic(_gameplay->coreLogic);
+    ConnectCatalogueToFlow(*_gameplay->flow);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
@@ -141,6 +144,7 @@ void GameHost::Quit() {
     Engine::AppEvents::RequestQuit();  // sends the pause notice once
     if (_runtime) _runtime->Shutdown();
     // The shared gameplay modules belong to this launch.
+    SongData::SetSessionStarter(nullptr);
     _gameplay.reset();
     CoreLoopContextFlow::ResetInstance();
     ScoreModeConfig::ResetInstance();
