@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/style/canvas_fit.h"
 #include "game/style/sprites.h"
 
 #include <algorithm>
@@ -53,6 +54,12 @@ const char* PillSprite(Accent accent) {
     return "pill_cyan";
 }
 }  // namespace
+
+Node::Step FitsWideScreens() {
+    return [](Engine::GameObject& root, const GameKit::Layout::BuildContext&) {
+        if (!root.GetComponent<CanvasFit>()) root.AddComponent<CanvasFit>();
+    };
+}
 
 Node Backdrop(float alpha) {
     return Node("Backdrop").Fill().With<Engine::Image>([alpha](Engine::Image& image) {

@@ -16,6 +16,8 @@ namespace Cadenzo::Style {
 
 using GameKit::Layout::Node;
 
+/// A step for a screen's root: its canvas keeps the whole reference screen visible on wide screens too.
+Node::Step FitsWideScreens();
 /// A full-screen dim behind popups (ink at `alpha`), which also swallows taps.
 Node Backdrop(float alpha = 0.86f);
 /// A rounded panel in the panel colour (or `color`), `radius` 24 or 40.

@@ -118,6 +118,7 @@ void Gather(std::vector<Engine::Handle<Engine::GameObject>>& into, Engine::GameO
 
 Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
     return &Layout::Screen<UIGameResult>("UIGameResult")
+                .Then(Style::FitsWideScreens())
                 .Children({
                     Node("Background").Fill().With<Engine::Image>([](Engine::Image& i) { i.SetColor(Style::Ink); }),
                     Style::Art("Glow", "glow", Style::Violet.WithAlpha(0.45f)).Top(120).Size(1100, 700),

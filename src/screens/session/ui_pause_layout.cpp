@@ -11,6 +11,7 @@ namespace Layout = GameKit::Layout;
 
 Toolkit::UIView::UIView* BuildUIPause(Engine::GameObject& root) {
     return &Layout::Screen<UIPause>("UIPause")
+                .Then(Style::FitsWideScreens())
                 .Children({
                     Style::Backdrop(),
                     Style::Card("Card", Style::Panel, 40)

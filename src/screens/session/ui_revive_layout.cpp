@@ -34,6 +34,7 @@ Node AdButton() {
 
 Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
     return &Layout::Screen<UIRevive>("UIRevive")
+                .Then(Style::FitsWideScreens())
                 .AfterBuild([](Engine::GameObject&, const BuildContext& ctx) {
                     auto& revive = ctx.OwnerAs<UIRevive>();
                     revive._goldTextMaterial = Style::OnAccent(Style::Accent::Gold);

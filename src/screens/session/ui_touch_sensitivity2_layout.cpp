@@ -42,6 +42,7 @@ Node SensitivityControl() {
 
 Toolkit::UIView::UIView* BuildUITouchSensitivity2(Engine::GameObject& root) {
     return &Layout::Screen<UITouchSensitivity2>("UITouchSensitivity2")
+                .Then(Style::FitsWideScreens())
                 .Children({
                     Style::Backdrop(0.8f),
                     Style::Card("Card", Style::Panel, 40)
@@ -72,6 +73,7 @@ Toolkit::UIView::UIView* BuildUITouchSensitivity2(Engine::GameObject& root) {
 
 Toolkit::UIView::UIView* BuildUIConfirmTouchSencivity(Engine::GameObject& root) {
     return &Layout::Screen<UIConfirmTouchSencivity>("UIConfirmTouchSencivity")
+                .Then(Style::FitsWideScreens())
                 .Children({
                     Style::Backdrop(),
                     Style::Card("Card", Style::Panel, 40)

@@ -62,6 +62,7 @@ Node::Step Row(TutorialType type, const char* path, std::string text) {
 
 Toolkit::UIView::UIView* BuildUITutorialPopup(Engine::GameObject& root) {
     return &Layout::Screen<UITutorialPopup>("UITutorialPopup")
+                .Then(Style::FitsWideScreens())
                 .Children({
                     Style::Backdrop(0.8f),
                     Style::Card("Card", Style::Panel, 40)

@@ -146,6 +146,7 @@ struct SessionPictures : Testing::ScreenFixture {
 
 TEST_F(SessionPictures, Small) { Run({540, 960}); }
 TEST_F(SessionPictures, Tall) { Run({1080, 2340}); }
+TEST_F(SessionPictures, Wide) { Run({1440, 1920}); }
 
 }  // namespace
 }  // namespace Cadenzo
