@@ -1,6 +1,7 @@
 #include "screens/session/ui_tutorial_animation.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 
 #include <glm/glm.hpp>
@@ -121,6 +122,26 @@ void UITutorialAnimation::OnDisable() {
     _loop.reset();
 }
 
+void UITutorialGesture::OnPointerDown(Engine::PointerEventData&) {
+    _done = false;
+    _held = 0;
+}
+
+void UITutorialGesture::OnPointerUp(Engine::PointerEventData&) { _held.reset(); }
+
+void UITutorialGesture::Update() {
+    if (!_held) return;
+    *_held += Engine::Time::UnscaledDeltaTime();
+    if (kind == UITutorialPopup::TutorialType::Long && *_held >= kHold) Perform();
+}
+
+void UITutorialGesture::Perform() {
+    if (_done) return;
+    _done = true;
+    _held.reset();
+    if (auto gesture = onGesture) gesture();
+}
+
 void UITutorialGesture::OnBeginDrag(Engine::PointerEventData&) {
     _moved = glm::vec2(0);
     _done = false;
@@ -131,11 +152,12 @@ void UITutorialGesture::OnDrag(Engine::PointerEventData& e) {
     auto* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
     const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
     _moved += e.delta / scale;
-    const bool performed =
-        kind == UITutorialPopup::TutorialType::Swipe ? _moved.y >= kDistance : std::abs(_moved.x) >= kDistance;
-    if (!performed) return;
-    _done = true;
-    if (auto gesture = onGesture) gesture();
+    using TutorialType = UITutorialPopup::TutorialType;
+    // A long tile is held, not dragged.
+    const bool performed = kind == TutorialType::Swipe  ? _moved.y >= kDistance
+                           : kind == TutorialType::Long ? false
+                                                        : std::abs(_moved.x) >= kDistance;
+    if (performed) Perform();
 }
 
 void UITutorialGesture::OnEndDrag(Engine::PointerEventData&) { _moved = glm::vec2(0); }

@@ -6,6 +6,7 @@
 #include "game/navigation/tutorial_type.h"
 
 #include <functional>
+#include <optional>
 
 namespace Cadenzo {
 
@@ -32,26 +33,40 @@ private:
     Engine::TweenPtr _loop;
 };
 
-/// Closes a tutorial card when the player performs its gesture on it: a flick upwards for a swipe card, a
-/// sideways drag for the others. Sits on a full-card touch area.
+/// Closes a tutorial card when the player performs its gesture on it: a flick upwards for a swipe card, a finger
+/// held down for a long-tile card, a sideways drag for the others. Sits on a full-card touch area.
 class UITutorialGesture final : public Engine::Component,
+                                public Engine::IPointerDownHandler,
+                                public Engine::IPointerUpHandler,
                                 public Engine::IBeginDragHandler,
                                 public Engine::IDragHandler,
                                 public Engine::IEndDragHandler {
 public:
     /// The drag, in canvas units, that counts as the gesture.
     static constexpr float kDistance = 140;
+    /// The hold, in seconds of real time, that counts as the gesture of a long tile.
+    static constexpr double kHold = 0.6;
 
     UITutorialPopup::TutorialType kind = UITutorialPopup::TutorialType::Normal;
     std::function<void()> onGesture;
 
+    void OnPointerDown(Engine::PointerEventData& e) override;
+    void OnPointerUp(Engine::PointerEventData& e) override;
     void OnBeginDrag(Engine::PointerEventData& e) override;
     void OnDrag(Engine::PointerEventData& e) override;
     void OnEndDrag(Engine::PointerEventData& e) override;
 
+protected:
+    void Update() override;
+    void OnDisable() override { _held.reset(); }
+
 private:
+    void Perform();
+
     glm::vec2 _moved{0};
     bool _done = false;
+    /// Seconds the finger has been down, while it is.
+    std::optional<double> _held;
 };
 
 }  // namespace Cadenzo

@@ -82,7 +82,7 @@ Toolkit::UIView::UIView* BuildUITutorialPopup(Engine::GameObject& root) {
                                         };
                                 })
                                 .AfterBuild(Row(TutorialType::Normal, "Normal", "Slide to meet the tiles"))
-                                .AfterBuild(Row(TutorialType::Long, "Long", "Stay under long tiles"))
+                                .AfterBuild(Row(TutorialType::Long, "Long", "Hold on under long tiles"))
                                 .AfterBuild(Row(TutorialType::ZigZag, "ZigZag", "Follow the curve as it bends"))
                                 .AfterBuild(Row(TutorialType::Swipe, "Swipe", "Flick up on arrow tiles"))
                                 .Children({

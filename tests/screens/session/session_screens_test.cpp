@@ -400,6 +400,23 @@ TEST_F(TutorialCards, ACardPlaysItsGestureAndClosesWhenThePlayerPerformsIt) {
     EXPECT_FALSE(Showing("UITutorialPopup"));
     EXPECT_EQ(Popup().CurrentTutorialType(), UITutorialPopup::TutorialType::None);
 
+    // A long-tile card wants the finger held down.
+    router->PushView("UITutorialPopup", {UITutorialPopup::TutorialList{UITutorialPopup::TutorialType::Long}});
+    Frames(30);
+    ASSERT_TRUE(CardShows("Long"));
+    Drag({200, 0});
+    EXPECT_TRUE(Showing("UITutorialPopup"));
+    Engine::PointerEventData press;
+    Popup()._gesture->OnPointerDown(press);
+    Seconds(0.3);
+    Popup()._gesture->OnPointerUp(press);
+    Seconds(0.5);
+    EXPECT_TRUE(Showing("UITutorialPopup")) << "a short press is not a hold";
+    Popup()._gesture->OnPointerDown(press);
+    Seconds(0.7);
+    Frames(40);
+    EXPECT_FALSE(Showing("UITutorialPopup"));
+
     // An empty list closes at once rather than standing open with no card.
     router->PushView("UITutorialPopup", {UITutorialPopup::TutorialList{}});
     Frames(40);
