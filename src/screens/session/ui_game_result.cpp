@@ -80,6 +80,17 @@ void SongDifficultyTag::SetDifficulty(int difficulty) {
     Style::Apply(*imageDifficulty, Style::Picture(difficultySprites[difficulty]));
 }
 
+void UIStatsGroup::SetStats(int star, int score, int medal) {
+    for (std::size_t i = 0; i < _starVS.size(); ++i)
+        if (_starVS[i]) _starVS[i]->SetState(static_cast<int>(i) < star ? "On" : "Off");
+    if (_medalIcon) {
+        const bool has = medal > 0 && medal < 4;
+        _medalIcon->GetGameObject().SetActive(has);
+        if (has) Style::Apply(*_medalIcon, Style::Picture(kMedalPictures[medal]));
+    }
+    if (_scoreText) _scoreText->SetText(Engine::FormatGrouped(static_cast<std::int64_t>(score)));
+}
+
 void UIResultButtonGroupController::Init(bool isTutorial, const SongConfig* nextSong, GameMode mode) {
     if (_vsControlGroupTutorial) _vsControlGroupTutorial->SetState(isTutorial ? "On" : "Off");
     const std::string daily = ResultRecommendations::DailyFreeSongId();

@@ -48,6 +48,17 @@ public:
     void SetDifficulty(int difficulty);
 };
 
+/// A song's best in one row (stars, medal, score), as the trial-song popup shows it.
+class UIStatsGroup final : public Engine::Component {
+public:
+    /// One per star: "On" or "Off".
+    std::vector<Engine::Handle<Engine::VisualStateSwitcher>> _starVS;
+    Engine::Handle<Engine::Image> _medalIcon;
+    Engine::Handle<Engine::Label> _scoreText;
+
+    void SetStats(int star, int score, int medal);
+};
+
 /// The looks of the result's buttons: the tutorial's single button or the usual three, what the next song costs,
 /// and the mark on the home button when home has something waiting.
 class UIResultButtonGroupController final : public Engine::Component {

@@ -58,6 +58,7 @@ AdContext ReviveAdContext() {
 Engine::Task<> UIRevive::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) {
     ++_show;
     _answered = true;
+    SetActive(_noThanksButton, false);
     const auto* answer = args.TryGet<ReviveAnswer>(0);
     const auto* price = args.TryGet<int>(1);
     if (args.size() < 2 || !price) {
