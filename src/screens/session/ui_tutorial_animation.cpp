@@ -76,20 +76,26 @@ void UITutorialAnimation::PlayTutorialAnimation() {
             break;
         }
         case TutorialType::ZigZag: {
-            // The finger follows the bends of a curved tile left, right and back.
-            const glm::vec2 a{-120, kLine}, b{120, kLine};
+            // The curve comes down through the line; its head, and the finger with the figure under it, follow
+            // each bend left, right and back.
+            Engine::GameObject* path = GetGameObject().Find("Path");
+            const glm::vec2 a{-120, kLine}, b{120, kLine}, head{0, 70};
+            const auto lin = Engine::Ease::Linear;
             sequence->AppendCallback([=] {
-                Place(tile, {-120, kLine + 70});
+                Place(tile, a + head);
                 Place(figure, a);
                 Place(hand, a + kFinger);
+                if (path) Place(path, {0, 0});
                 hand->GetTransform().SetLocalScale(glm::vec3(1));
             });
-            sequence->Append(Slide(this, figure, a, b, t * 0.5f));
-            sequence->Join(Slide(this, hand, a + kFinger, b + kFinger, t * 0.5f));
-            sequence->Join(Slide(this, tile, {-120, kLine + 70}, {120, kLine + 70}, t * 0.5f));
-            sequence->Append(Slide(this, figure, b, a, t * 0.5f));
-            sequence->Join(Slide(this, hand, b + kFinger, a + kFinger, t * 0.5f));
-            sequence->Join(Slide(this, tile, {120, kLine + 70}, {-120, kLine + 70}, t * 0.5f));
+            sequence->Append(Slide(this, figure, a, b, t * 0.5f, lin));
+            sequence->Join(Slide(this, hand, a + kFinger, b + kFinger, t * 0.5f, lin));
+            sequence->Join(Slide(this, tile, a + head, b + head, t * 0.5f, lin));
+            if (path) sequence->Join(Slide(this, path, {0, 0}, {0, -140}, t * 0.5f, lin));
+            sequence->Append(Slide(this, figure, b, a, t * 0.5f, lin));
+            sequence->Join(Slide(this, hand, b + kFinger, a + kFinger, t * 0.5f, lin));
+            sequence->Join(Slide(this, tile, b + head, a + head, t * 0.5f, lin));
+            if (path) sequence->Join(Slide(this, path, {0, -140}, {0, -280}, t * 0.5f, lin));
             break;
         }
         case TutorialType::Swipe: {

@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/session/ui_tutorial_animation.h"
@@ -28,6 +29,17 @@ Node TileOf(TutorialType type) {
     }
 }
 
+/// The bends of a curved tile, drawn behind its moving head.
+Node CurvePath() {
+    const Engine::Color ribbon = Style::Green.WithAlpha(0.55f);
+    return Node("Path").Fill().Children({
+        Style::Art("Bend0", "bar", ribbon).Size(278, 22).Offset(0, -10).Rotation(30.26f),
+        Style::Art("Bend1", "bar", ribbon).Size(278, 22).Offset(0, 130).Rotation(-30.26f),
+        Style::Art("Bend2", "bar", ribbon).Size(278, 22).Offset(0, 270).Rotation(30.26f),
+        Style::Art("Bend3", "bar", ribbon).Size(278, 22).Offset(0, 410).Rotation(-30.26f),
+    });
+}
+
 /// One card: lanes, the tile, the figure and the hand that shows the gesture.
 Node CardOf(TutorialType type, const char* name) {
     return Node(name)
@@ -35,6 +47,7 @@ Node CardOf(TutorialType type, const char* name) {
         .Hidden()
         .Then([type](Engine::GameObject& o, const BuildContext&) {
             Layout::AddCanvas(o);
+            o.AddComponent<Engine::RectMask>();  // the card's own canvas clips its moving parts to the field
             o.AddComponent<UITutorialAnimation>().kind = type;
         })
         .Children({
@@ -42,6 +55,7 @@ Node CardOf(TutorialType type, const char* name) {
             Style::Art("LaneM", "bar", Style::Raised).Size(8, 460),
             Style::Art("LaneR", "bar", Style::Raised).Size(8, 460).Offset(130, 0),
             Style::Art("Line", "bar", Style::Violet.WithAlpha(0.6f)).Size(440, 6).Offset(0, -150),
+            type == TutorialType::ZigZag ? CurvePath() : Node("Path"),
             TileOf(type),
             Style::Art("Figure", "circle", Style::Pink)
                 .Size(96, 96)
@@ -72,6 +86,7 @@ Toolkit::UIView::UIView* BuildUITutorialPopup(Engine::GameObject& root) {
                             Style::Card("Field", Style::Ink, 40)
                                 .Top(180)
                                 .Size(600, 600)
+                                .With<Engine::RectMask>()
                                 .With<UITutorialGesture>()
                                 .Bind(&UITutorialPopup::_gesture)
                                 .AfterBuild([](Engine::GameObject& field, const BuildContext& ctx) {
