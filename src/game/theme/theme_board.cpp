@@ -168,8 +168,8 @@ ThemeSpectrumCustom& SpectrumRow(Engine::GameObject& parent, const std::string& 
     row.barAmount = 22;
     row.barXSpacing = 0.6f;
     row.barXScale = 0.55f;
-    row.barMinYScale = 0.7f;
-    row.barMaxYScale = 4.2f;
+    row.barMinYScale = 0.5f;
+    row.barMaxYScale = 2.8f;
     row.colorMin = low;
     row.colorMax = high;
     row.multiplier = 14;
@@ -362,7 +362,8 @@ ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& 
         {
             auto& s = ring.GetSettings();
             s.playOnAwake = true;
-            burst(ring, count);
+            s.bursts = {{0, count}, {0.35f, count / 2}, {0.7f, count / 3}};
+            s.duration = 1;
             s.maxParticles = count * 2;
             s.shape = Engine::ParticleShape::Circle;
             s.radius = 0.3f;

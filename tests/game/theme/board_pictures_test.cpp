@@ -160,7 +160,7 @@ std::vector<std::uint8_t> Render(const Shot& shot) {
     if (shot.celebrate) {
         board.visualEffect->isAllNotePerfectPlus = [] { return true; };
         board.visualEffect->OnGameEnded(true, true);
-        world.Seconds(0.6);
+        world.Seconds(0.3);
     }
     world.Frames(10);
 
