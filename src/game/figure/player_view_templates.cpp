@@ -26,10 +26,18 @@ std::shared_ptr<const Engine::SkeletonData> LoadSkeleton(const std::string& asse
     return data;
 }
 
-PlayerView* BuildSpine(Engine::GameObject& parent, const std::string& asset) {
+/// Builds the view's tree under an inactive root, so that the view wakes with every reference wired.
+template <class Build>
+PlayerView* BuildView(Engine::GameObject& parent, Build build) {
     auto& root = parent.CreateChild("PlayerView");
     const bool wasActive = root.ActiveSelf();
     root.SetActive(false);
+    PlayerView* view = build(root);
+    root.SetActive(wasActive);
+    return view;
+}
+
+PlayerView* BuildSpine(Engine::GameObject& root, const std::string& asset) {
     auto& skeletonObject = root.CreateChild("Skeleton");
     auto& renderer = skeletonObject.AddComponent<Engine::SkeletonRenderer>();
     renderer.pixelsPerUnit = kFigurePixelsPerUnit;
@@ -39,14 +47,10 @@ PlayerView* BuildSpine(Engine::GameObject& parent, const std::string& asset) {
     if (auto data = LoadSkeleton(asset)) viewer.ChangeSpineAsset(data);
     auto& view = root.AddComponent<PlayerViewSpine>();
     view._spineViewer = &viewer;
-    root.SetActive(wasActive);
     return &view;
 }
 
-PlayerView* BuildSprite(Engine::GameObject& parent, const std::string& asset) {
-    auto& root = parent.CreateChild("PlayerView");
-    const bool wasActive = root.ActiveSelf();
-    root.SetActive(false);
+PlayerView* BuildSprite(Engine::GameObject& root, const std::string& asset) {
     auto& spriteObject = root.CreateChild("Sprite");
     auto& renderer = spriteObject.AddComponent<Engine::SpriteRenderer>();
     renderer.SetSortingOrder(2);
@@ -61,7 +65,6 @@ PlayerView* BuildSprite(Engine::GameObject& parent, const std::string& asset) {
     }
     auto& view = root.AddComponent<PlayerViewSpriteRdr>();
     view._view = &renderer;
-    root.SetActive(wasActive);
     return &view;
 }
 
@@ -69,8 +72,13 @@ PlayerView* BuildSprite(Engine::GameObject& parent, const std::string& asset) {
 
 PlayerViewTemplate MakePlayerViewTemplate(const PlayerSkinLook& look) {
     const std::string asset = look.skinAsset;
-    if (look.isSpine) return [asset](Engine::GameObject& parent) { return BuildSpine(parent, asset); };
-    return [asset](Engine::GameObject& parent) { return BuildSprite(parent, asset); };
+    if (look.isSpine)
+        return [asset](Engine::GameObject& parent) {
+            return BuildView(parent, [&](Engine::GameObject& root) { return BuildSpine(root, asset); });
+        };
+    return [asset](Engine::GameObject& parent) {
+        return BuildView(parent, [&](Engine::GameObject& root) { return BuildSprite(root, asset); });
+    };
 }
 
 }  // namespace Cadenzo

@@ -4,20 +4,6 @@ namespace Cadenzo {
 
 namespace {
 
-constexpr const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec2 a_uv;
-layout(location = 2) in vec4 a_color;
-uniform mat4 u_viewProj;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_viewProj * vec4(a_position, 1.0);
-}
-)";
-
 constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
@@ -36,7 +22,8 @@ void main() {
 }  // namespace
 
 std::unique_ptr<Engine::Material> MakeThemeBlendMaterial() {
-    static const auto shader = std::make_shared<Engine::Shader>("ThemeBlend", kVertex, kFragment);
+    static const auto shader =
+        std::make_shared<Engine::Shader>("ThemeBlend", Engine::Shader::SpriteVertexSource(), kFragment);
     auto material = std::make_unique<Engine::Material>(shader, Engine::BlendMode::Alpha);
     material->SetFloat("_BlendVal", 0);
     return material;

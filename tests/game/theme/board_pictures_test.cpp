@@ -113,7 +113,8 @@ std::vector<std::uint8_t> Render(const Shot& shot) {
     for (int i = 0; i < (shot.mode == GameMode::Duet ? 2 : 1); ++i) {
         auto& figure = scene.CreateChild("Figure" + std::to_string(i));
         figure.GetTransform().SetLocalPosition({i == 0 ? -laneX : laneX, -2.9f, 0});
-        const PlayerSkinLook look{i == 0 ? "skin_beat" : "skin_comet", i == 0 ? "Skin_Beat" : "Skin_Comet", true, true};
+        const PlayerSkinLook look = i == 0 ? PlayerSkinLook{"skin_beat", "Skin_Beat", true, true}
+                                           : PlayerSkinLook{"skin_pixel", "Skin_Pixel", false, true};
         views.push_back(MakePlayerViewTemplate(look)(figure));
     }
     scene.SetActive(true);
@@ -215,6 +216,51 @@ TEST(BoardPictures, EveryThemeAndTheCelebration) {
             2,
             true,
             AnimViewState::IncreaseStreak});
+}
+
+TEST(BoardPictures, EverySkinAndEveryPose) {
+    if (!std::filesystem::exists(Www() / "cadenzo/Configs/ThemeConfig.tsv")) GTEST_SKIP() << "content not built";
+    Engine::Window* window = SharedWindow();
+    ASSERT_NE(window, nullptr);
+    const glm::ivec2 size{720, 260};
+    Testing::BoardWorld world;
+    Engine::Paths::Configure({});
+    Engine::Renderer renderer(world.runtime, *window, size);
+    auto& cameraObject = world.Object("Camera");
+    cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(1.6f);
+    camera.SetBackground(Style::Panel);
+    cameraObject.SetActive(true);
+
+    const PlayerSkinLook skins[] = {
+        {"skin_beat", "Skin_Beat", true, true},   {"skin_comet", "Skin_Comet", true, true},
+        {"skin_fern", "Skin_Fern", true, true},   {"skin_robo", "Skin_Robo", true, false},
+        {"skin_ghost", "Skin_Ghost", true, true}, {"skin_pixel", "Skin_Pixel", false, true}};
+    const AnimViewState poses[] = {AnimViewState::BlockIsNear,    AnimViewState::WaitForBlock,
+                                   AnimViewState::IncreaseStreak, AnimViewState::HitLongNote2,
+                                   AnimViewState::MissBlock,      AnimViewState::Fail};
+    auto& row = world.Object("Figures");
+    std::vector<std::pair<PlayerView*, AnimViewState>> views;
+    for (int i = 0; i < 6; ++i) {
+        auto& top = row.CreateChild("Skin");
+        top.GetTransform().SetLocalPosition({-3.75f + 1.5f * i, 0.05f, 0});
+        views.emplace_back(MakePlayerViewTemplate(skins[i])(top), AnimViewState::Idle);
+        auto& bottom = row.CreateChild("Pose");
+        bottom.GetTransform().SetLocalPosition({-3.75f + 1.5f * i, -1.55f, 0});
+        views.emplace_back(MakePlayerViewTemplate(skins[0])(bottom), poses[i]);
+    }
+    row.SetActive(true);
+    world.Frames(1);
+    for (auto [view, pose] : views) {
+        ASSERT_NE(nullptr, view);
+        view->PlayerAnimState(pose, true);
+    }
+    world.Seconds(0.3);
+    std::string error;
+    std::filesystem::create_directories("pictures");
+    EXPECT_TRUE(renderer.Screenshot("pictures/figures.png", error)) << error;
+    world.runtime.Shutdown();
 }
 
 }  // namespace
