@@ -21,7 +21,7 @@ namespace Cadenzo {
 /// answered with the same sprite. Main thread only.
 class RemoteImageExtension final {
 public:
-    using SpritePtr = std::shared_ptr<const Engine::Sprite>;
+    using SpritePtr = std::shared_ptr<Engine::Sprite>;
 
     /// One texture load: the address and the web loader's flags.
     struct TextureRequest {
