@@ -11,8 +11,8 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/window.h"
 #include "game/figure/player_view_templates.h"
+#include "game/online/remote_image_extension.h"
 #include "game/style/palette.h"
-#include "game/theme/remote_image_extension.h"
 #include "game/theme/theme_ap_loader_module.h"
 #include "game/theme/theme_board.h"
 #include "game/theme/theme_manager.h"
@@ -40,7 +40,7 @@ Engine::Window* SharedWindow() {
 std::filesystem::path Www() { return Engine::Paths::ExecutableDir() / ".." / "www"; }
 
 /// Theme pictures straight from the built file-server folder.
-Engine::Task<std::shared_ptr<Engine::Texture>> FromWww(const std::string& url, bool) {
+Engine::Task<std::shared_ptr<Engine::Texture>> FromWww(std::string url, bool) {
     std::string error;
     co_return Engine::Texture::Load((Www() / url.substr(1)).string(), error);
 }
@@ -78,7 +78,9 @@ std::vector<std::uint8_t> Render(const Shot& shot) {
     Engine::AudioSystem audio({Engine::AudioSystem::Device::Silent, 48000, 512, 1});
     world.runtime.AddSystem(audio);
     Engine::Renderer renderer(world.runtime, *window, shot.size);
-    RemoteImageExtension::SetTextureFetch(FromWww);
+    RemoteImageExtension::ClearCache();
+    RemoteImageExtension::SetTextureLoader(
+        [](RemoteImageExtension::TextureRequest request) { return FromWww(request.url, request.useLocalFirst); });
     ThemeAPLoaderModule::ResetShared();
 
     auto& services = world.Object("Services");
@@ -171,7 +173,8 @@ std::vector<std::uint8_t> Render(const Shot& shot) {
     source.Stop();
     world.runtime.Shutdown();
     world.runtime.RemoveSystem(audio);
-    RemoteImageExtension::SetTextureFetch(nullptr);
+    RemoteImageExtension::SetTextureLoader({});
+    RemoteImageExtension::ClearCache();
     ThemeAPLoaderModule::ResetShared();
     GamePlayEffectModule::OnNoteEffectHit.Clear();
     return pixels;
