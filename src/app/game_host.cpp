@@ -19,6 +19,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/gm/gm_tool2.h"
 #include "kit/web/web_media.h"
 
 #include <vector>
@@ -103,6 +104,8 @@ void GameHost::BuildScreenLayer() {
     camera.SetOrthographicSize(size.y / 2);
     camera.SetBackground(Engine::Color::Hex("#0E0B26"));
     persistent.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    // The tester's tool comes before every other part of the game, so that start-up reads its switches.
+    GMTool2::Create(persistent);
 }
 
 bool GameHost::RunFrame(double seconds) {

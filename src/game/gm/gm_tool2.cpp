@@ -73,8 +73,9 @@ void GMTool2::ShowGraphyFPS(bool isEnable) {
 }
 
 void GMTool2::ShowLogUIPanel(bool isEnable) {
-    _reporterShow = isEnable;
-    if (reporter) reporter->SetActive(isEnable);
+    if (!reporter) return;
+    reporter->GetGameObject().SetActive(isEnable);
+    reporter->show = isEnable;
 }
 
 }  // namespace Cadenzo
