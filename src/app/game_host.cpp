@@ -20,6 +20,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/gm/gm_tool2.h"
+#include "kit/settings/settings.h"
+#include "kit/web/file_api.h"
 #include "kit/web/web_media.h"
 
 #include <vector>
@@ -81,6 +83,9 @@ bool GameHost::Start(std::string& error) {
     Engine::Canvas::SetRenderSize(glm::vec2(_renderer->RenderSize()));
     _events->SetPixelMapping([renderer = _renderer.get()](glm::vec2 p) { return renderer->WindowToRender(p); });
     BuildScreenLayer();
+    // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
+    CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(
+        GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
