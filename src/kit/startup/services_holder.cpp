@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "kit/assets/dont_destroy_on_load_mono.h"
 
 #include <fmt/format.h>
 
@@ -18,9 +19,7 @@ void Collect(Engine::GameObject& object, std::vector<ServiceInitBase*>& out) {
 }  // namespace
 
 void ServicesHolder::Awake() {
-    Engine::GameObject* root = &GetGameObject();
-    while (root->Parent()) root = root->Parent();
-    if (auto* scenes = Engine::SceneManager::Current()) scenes->DontDestroyOnLoad(*root);
+    GameKit::KeepAcrossScenes(GetGameObject());
     _services.clear();
     Collect(GetGameObject(), _services);
     // A service left without a name goes by its object's.
