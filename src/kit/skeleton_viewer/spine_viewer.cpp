@@ -25,6 +25,11 @@ std::shared_ptr<Engine::SkeletonData> SpineViewer::MakePrivateCopy(
 
 void SpineViewer::SetFormEntry(std::shared_ptr<SpinePreviewAsset> asset) {
     if (!asset) return;
+    if (!asset->SkeletonDataAsset()) {
+        // Nothing to show: the viewer keeps what it had.
+        Engine::Log::Error("Spine Preview Asset has no skeleton data: " + asset->Name());
+        return;
+    }
     _spinePreviewAsset = std::move(asset);
     ChangeSpineAsset(_spinePreviewAsset->SkeletonDataAsset());
 }

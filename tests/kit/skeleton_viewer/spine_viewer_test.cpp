@@ -111,6 +111,11 @@ TEST_F(ViewerFixture, ASkinFormKeepsASetOfNamesAndPutsThemOnTheSkeleton) {
     EXPECT_FALSE(form.RemoveSkins(&some));  // every name is tried, one was not there
     EXPECT_EQ(form.GetAllSkin(), (std::set<std::string>{"cap", "red"}));
     EXPECT_TRUE(form.RemoveSkins(nullptr));
+
+    // An asset without skeleton data is reported and leaves the viewer as it was.
+    viewer->SetFormEntry(std::make_shared<SpinePreviewAsset>("Empty", nullptr, Builder{}));
+    EXPECT_EQ(Count(Engine::LogLevel::Error, "Spine Preview Asset has no skeleton data: Empty"), 1);
+    EXPECT_EQ(viewer->CurrentSpinePreviewAsset(), asset);
     form.ChangeSkins(nullptr);
     EXPECT_TRUE(form.GetAllSkin().empty());
 }
