@@ -90,8 +90,7 @@ bool GameHost::Start(std::string& error) {
     _events->SetPixelMapping([renderer = _renderer.get()](glm::vec2 p) { return renderer->WindowToRender(p); });
     BuildScreenLayer();
     // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
-    CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(
-        GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
+    CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
