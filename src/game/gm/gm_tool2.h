@@ -58,6 +58,12 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// The tool while it lives.
+    static GMTool2* Live();
+    /// The tool of the process (a later tool replaces it).
+    static inline Engine::Handle<GMTool2> singleton;
 };
 
 }  // namespace Cadenzo
