@@ -29,18 +29,33 @@ bool LayoutGroup::Participates(const GameObject& child) {
 
 glm::vec2 LayoutGroup::PreferredOf(const GameObject& child) {
     glm::vec2 own{-1, -1};
+    auto take = [&own](const ILayoutSource& s) {
+        const glm::vec2 p = s.PreferredSize();
+        if (own.x < 0) own.x = p.x;
+        if (own.y < 0) own.y = p.y;
+    };
+    // An override is what its name says: it wins over the sizes the object's graphics would ask for.
+    if (auto* o = child.GetComponent<LayoutOverride>(); o && o->Enabled()) take(*o);
     for (auto& c : child.Components())
-        if (auto* s = dynamic_cast<const ILayoutSource*>(c.get()); s && c->Enabled()) {
-            const glm::vec2 p = s->PreferredSize();
-            if (own.x < 0) own.x = p.x;
-            if (own.y < 0) own.y = p.y;
-        }
+        if (auto* s = dynamic_cast<const ILayoutSource*>(c.get()); s && c->Enabled()) take(*s);
     glm::vec2 fallback{0, 0};
     // With coinciding anchors the size is the size delta, known before the layout pass reaches the child.
     if (const RectData* r = child.GetTransform().Rect())
         fallback = r->anchorMin == r->anchorMax ? r->sizeDelta : glm::vec2(r->rect.z, r->rect.w);
     if (auto* g = child.GetComponent<LayoutGroup>(); g && (own.x < 0 || own.y < 0)) fallback = g->Preferred(child);
     return {own.x >= 0 ? own.x : fallback.x, own.y >= 0 ? own.y : fallback.y};
+}
+
+glm::vec2 LayoutGroup::KeptSizeOf(const GameObject& child, bool controlWidth, bool controlHeight) {
+    glm::vec2 size = PreferredOf(child);
+    // A child whose size the group does not control keeps the size it was given; only a child without one (an
+    // unsized label, a nested group) or one that sizes itself is measured.
+    if (child.GetComponent<LayoutGroup>() || child.GetComponent<ContentSizeFitter>()) return size;
+    if (const RectData* r = child.GetTransform().Rect(); r && r->anchorMin == r->anchorMax) {
+        if (!controlWidth && r->sizeDelta.x > 0) size.x = r->sizeDelta.x;
+        if (!controlHeight && r->sizeDelta.y > 0) size.y = r->sizeDelta.y;
+    }
+    return size;
 }
 
 void LayoutGroup::Place(GameObject& child, glm::vec2 offset, glm::vec2 size) {
@@ -60,7 +75,7 @@ glm::vec2 LinearLayoutGroup::Preferred(const GameObject& self) const {
     glm::vec2 total{0, 0};
     const auto members = Members(self);
     for (auto* m : members) {
-        const glm::vec2 p = PreferredOf(*m);
+        const glm::vec2 p = KeptSizeOf(*m, controlChildWidth, controlChildHeight);
         total[axis] += p[axis];
         total[1 - axis] = std::max(total[1 - axis], p[1 - axis]);
     }
@@ -80,7 +95,7 @@ void LinearLayoutGroup::Arrange(GameObject& self, glm::vec4 rect) const {
     float used = spacing * static_cast<float>(members.size() - 1);
     float flexible = 0;
     for (auto* m : members) {
-        glm::vec2 s = PreferredOf(*m);
+        glm::vec2 s = KeptSizeOf(*m, control[0], control[1]);
         if (control[1 - axis] && expand[1 - axis]) s[1 - axis] = inner[1 - axis];
         sizes.push_back(s);
         used += s[axis];

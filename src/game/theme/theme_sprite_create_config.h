@@ -13,6 +13,8 @@ struct ThemeSpriteCreateConfig {
     /// Nine-slice border in pixels: left, bottom, right, top.
     glm::vec4 Border{0};
     bool HasBorder() const { return glm::dot(Border, Border) >= 1e-10f; }
+
+    bool operator==(const ThemeSpriteCreateConfig&) const = default;
 };
 
 /// The cut of each slot type: backgrounds at 240 pixels a unit, the frame and its light nine-sliced 150 all round,

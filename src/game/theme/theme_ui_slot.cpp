@@ -1,7 +1,7 @@
 #include "game/theme/theme_ui_slot.h"
 
 #include "engine/core/log.h"
-#include "game/theme/remote_image_extension.h"
+#include "game/online/remote_image_extension.h"
 
 namespace Cadenzo {
 

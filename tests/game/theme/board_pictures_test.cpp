@@ -11,8 +11,8 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/window.h"
 #include "game/figure/player_view_templates.h"
+#include "game/online/remote_image_extension.h"
 #include "game/style/palette.h"
-#include "game/theme/remote_image_extension.h"
 #include "game/theme/theme_ap_loader_module.h"
 #include "game/theme/theme_board.h"
 #include "game/theme/theme_manager.h"
@@ -42,7 +42,7 @@ Engine::Window* SharedWindow() {
 std::filesystem::path Www() { return Engine::Paths::ExecutableDir() / ".." / "www"; }
 
 /// Theme pictures straight from the built file-server folder.
-Engine::Task<std::shared_ptr<Engine::Texture>> FromWww(const std::string& url, bool) {
+Engine::Task<std::shared_ptr<Engine::Texture>> FromWww(std::string url, bool) {
     std::string error;
     co_return Engine::Texture::Load((Www() / url.substr(1)).string(), error);
 }
@@ -77,7 +77,9 @@ public:
     Studio(Engine::Window& window, glm::ivec2 size) : renderer(world.runtime, window, size) {
         Engine::Paths::Configure({});
         world.runtime.AddSystem(audio);
-        RemoteImageExtension::SetTextureFetch(FromWww);
+        RemoteImageExtension::ClearCache();
+        RemoteImageExtension::SetTextureLoader(
+            [](RemoteImageExtension::TextureRequest request) { return FromWww(request.url, request.useLocalFirst); });
         auto& cameraObject = world.Object("Camera");
         cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
         camera = &cameraObject.AddComponent<Engine::Camera>();
@@ -92,7 +94,8 @@ public:
     ~Studio() {
         world.runtime.Shutdown();
         world.runtime.RemoveSystem(audio);
-        RemoteImageExtension::SetTextureFetch(nullptr);
+        RemoteImageExtension::SetTextureLoader({});
+        RemoteImageExtension::ClearCache();
         ThemeAPLoaderModule::ResetShared();
         GamePlayEffectModule::OnNoteEffectHit.Clear();
     }

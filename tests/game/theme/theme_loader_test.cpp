@@ -2,7 +2,7 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
-#include "game/theme/remote_image_extension.h"
+#include "game/online/remote_image_extension.h"
 #include "game/theme/theme_ap_element_sprite_rdr.h"
 #include "game/theme/theme_manager.h"
 
@@ -21,7 +21,7 @@ std::map<std::string, std::shared_ptr<Engine::Texture>>& Pictures() {
 }
 
 /// Every address answers its own texture a frame later, except those named "broken".
-Engine::Task<std::shared_ptr<Engine::Texture>> FakeFetch(const std::string& url, bool) {
+Engine::Task<std::shared_ptr<Engine::Texture>> FakeFetch(std::string url, bool) {
     co_await Engine::NextFrame();
     if (url.find("broken") != std::string::npos) co_return nullptr;
     auto& texture = Pictures()[url];
@@ -47,7 +47,9 @@ constexpr const char* kTable =
 class ThemeLoaderTest : public ::testing::Test {
 protected:
     ThemeLoaderTest() {
-        RemoteImageExtension::SetTextureFetch(FakeFetch);
+        RemoteImageExtension::ClearCache();
+        RemoteImageExtension::SetTextureLoader(
+            [](RemoteImageExtension::TextureRequest request) { return FakeFetch(request.url, request.useLocalFirst); });
         ThemeAPLoaderModule::ResetShared();
         auto& services = world.Object("Services");
         services.AddComponent<ThemeManager>().Parse(kTable);
@@ -55,7 +57,8 @@ protected:
         loader->runIds = [this] { return ids; };
     }
     ~ThemeLoaderTest() override {
-        RemoteImageExtension::SetTextureFetch(nullptr);
+        RemoteImageExtension::SetTextureLoader({});
+        RemoteImageExtension::ClearCache();
         ThemeAPLoaderModule::ResetShared();
     }
 
