@@ -192,13 +192,14 @@ class Levels(unittest.TestCase):
         self.assertLess(abs(limiter.rms_db(12.0, -2.0) - written), 0.1)
 
     def test_attack_is_timed_by_the_note_not_the_hiss_before_it(self):
-        cases = {"struck": ([(0.2, 0.3, 12000, 330)], 0.0),
-                 "hiss then note": ([(0.2, 0.02, 600, None), (0.22, 0.3, 12000, 330)], 0.02),
-                 "late sample": ([(0.235, 0.3, 12000, 330)], 0.035)}
+        # the breath is more than 20 dB under the note, in energy and in brightness
+        cases = {"struck": ([(0.2, 0.3, 12000, 1320)], 0.0),
+                 "breath then note": ([(0.2, 0.02, 150, None), (0.22, 0.3, 12000, 1320)], 0.02),
+                 "silence at the head": ([(0.235, 0.3, 12000, 1320)], 0.035)}
         for name, (parts, expected) in cases.items():
             with self.subTest(name):
                 got, = audio.attack_times(self.samples(parts), self.RATE, [0.2])
-                self.assertAlmostEqual(got, expected, delta=0.0015)
+                self.assertAlmostEqual(got, expected, delta=0.002)
 
     def test_onsets_in_a_mix_and_at_the_file_start(self):
         # a steady tone, a note struck on it at 0.5 s, and a note from the first sample

@@ -180,7 +180,10 @@ class Arranger:
                 vel = (100 if tok.accent or tok.swipe else 84 if tok.ornament else 92) * dyn
                 if abs((b - start) % 1.0) < 1e-6:
                     vel += 6
-                self.add(role, b, length * 0.95, self.pitch_of(tok.degree, tok.shift, octave), vel,
+                # a sustained sound needs room to fall away before the next note, or a new note is only a
+                # change of pitch and its tile has no attack to meet: up to 60 ms, at most a quarter of the note
+                gap = max(0.05 * length, min(0.25 * length, 0.06 * self.s.tempo / 60.0))
+                self.add(role, b, length - gap, self.pitch_of(tok.degree, tok.shift, octave), vel,
                          tok if role == "lead" else None, index)
             pos += phrase.length
             k += 1

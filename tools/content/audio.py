@@ -195,25 +195,29 @@ def onset_offsets(samples, rate: int, times: list[float], search: float = 0.025)
     return offsets
 
 
-def attack_times(samples, rate: int, times: list[float], reach: float = 0.08, below_db: float = 12.0) -> list[float]:
-    """For each note-on time of a sound played on its own, how long (s) until it is heard: the first 2 ms frame
-    whose energy comes within `below_db` of the loudest frame in the first `reach` seconds. A sample that
-    starts with a faint breath or a hiss is timed by the note that follows it."""
-    hop, frame = rate // 2000, rate // 500
-    share = 10 ** (-below_db / 10)
+def attack_times(samples, rate: int, times: list[float], reach: float = 0.06, under_db: float = 20.0) -> list[float]:
+    """For each note-on time of a sound played on its own, how long (s) until it is heard in a song: the onset
+    that `onset_offsets` finds once a steady hiss covers it, as the rest of a song would, `under_db` below the
+    sound's loudest 2 ms frame of first difference. A faint breath, click or silence at the head of a sample
+    drowns in it."""
+    frame = rate // 500
     out = []
     for t in times:
         on = int(t * rate)
-        seg = samples[on:on + int(reach * rate) + frame]
-        running, sums = 0, [0]
-        for v in seg:
-            running += v * v
-            sums.append(running)
-        energies = [sums[s + frame] - sums[s] for s in range(0, len(sums) - 1 - frame, hop)]
-        top = max(energies, default=0)
-        first = next((k for k, e in enumerate(energies) if e >= share * top), 0)
-        # a frame reaches the share while it still starts before the note: that much of it is still ahead
-        out.append(max(0.0, (first * hop + frame * (1 - share)) / rate) if first else 0.0)
+        head = int(0.03 * rate)
+        seg = [float(v) for v in samples[max(0, on - head):on + int(reach * rate) + frame]]
+        start = on - max(0, on - head)
+        diff = [seg[i] - seg[i - 1] for i in range(1, len(seg))]
+        peak = max((sum(v * v for v in diff[i:i + frame]) for i in range(start, len(diff) - frame, frame // 4)),
+                   default=0.0) / frame
+        # a fixed white noise (its first difference has twice its power), so that a sound is always timed alike
+        amplitude, seed = math.sqrt(3 * peak / 2 * 10 ** (-under_db / 10)), 12345
+        for i in range(len(seg)):
+            seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+            seg[i] += amplitude * (seed / 0x3FFFFFFF - 1.0)
+        centre = (start + reach * rate / 2) / rate
+        found, = onset_offsets(seg, rate, [centre], search=reach / 2)
+        out.append(max(0.0, centre + found - start / rate))
     return out
 
 

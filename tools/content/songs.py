@@ -248,8 +248,10 @@ def _make(job: SongJob, files: dict, work: str) -> dict:
 
 def _attack_times(arr, work: str) -> dict:
     """How long each sound of the song takes from its note-on to the attack one hears (s, by role, pitch and
-    velocity): each is played once on its own and timed by the onset measure of the report. A bowed, blown or
-    overdriven sound can take 20 ms or more, a maracas even longer; the pad swells by design and is left alone."""
+    velocity): each is played once on its own and timed by the onset measure of the report, under a steady hiss
+    that stands for the rest of the song. Some samples of the sound font have 20 to 35 ms of near silence or a
+    slow swell at their head (the fingered bass, the overdriven guitar, the accordion); the pad swells by design
+    and is left alone."""
     sounds = sorted({(n.role, n.pitch, n.velocity) for n in arr.notes if n.role in NUDGED_ROLES})
     alone, times = probe(arr, sounds, PROBE_SPACING)
     midi, wav = os.path.join(work, "probe.mid"), os.path.join(work, "probe.wav")
