@@ -98,6 +98,18 @@ class ChartRules(unittest.TestCase):
         self.assertIn("score.txt:14", str(ctx.exception))
 
 
+class Arrangement(unittest.TestCase):
+    def test_a_section_crash_on_a_pattern_crash_strikes_once(self):
+        score = SCORE.replace("section a bars=8 chords=c lead=p bass=eighth",
+                              "section a bars=8 chords=c lead=p bass=eighth drums=beat crash=yes")
+        score = score.replace("inst bass 33 oct=2", "inst bass 33 oct=2\ninst drums 0\n"
+                              "pattern beat: crash=X....... kick=x...x...")
+        arr = arrange(parse_score("score.txt", score))
+        first = [n for n in arr.notes if n.role == "drums" and n.beat == 0]
+        self.assertEqual(sorted(n.pitch for n in first), [36, 49])
+        self.assertEqual(max(n.velocity for n in first if n.pitch == 49), 118)
+
+
 class Segments(unittest.TestCase):
     def test_duplicate_last_segment_is_refused(self):
         out = build.Output()

@@ -100,7 +100,25 @@ class Arranger:
             self.section(index, sec, beat)
             beat += sec.bars * meter
         self.a.total_beats = beat
+        self.merge_drum_hits()
         return self.a
+
+    def merge_drum_hits(self) -> None:
+        """One hit of a drum at a time: a section's crash on a beat its pattern already crashes on would strike the
+        same cymbal twice (twice as loud); the loudest and longest of the two stays."""
+        kept: dict[tuple[float, int], Note] = {}
+        others = []
+        for n in self.a.notes:
+            if n.role != "drums":
+                others.append(n)
+                continue
+            key = (round(n.beat, 6), n.pitch)
+            if key in kept:
+                first = kept[key]
+                first.velocity, first.length = max(first.velocity, n.velocity), max(first.length, n.length)
+            else:
+                kept[key] = n
+        self.a.notes = others + list(kept.values())
 
     # --- one section ---------------------------------------------------------------------------------------
     def section(self, index: int, sec: Section, start: float) -> None:
