@@ -289,6 +289,7 @@ class BuiltContent(unittest.TestCase):
                 self.assertTrue(60 <= song["length"] <= 100)
                 for chart in song["charts"].values():
                     self.assertLess(chart["meanOnsetMs"], 6.0)
+                    self.assertLessEqual(chart["worstOnsetMs"], 10.0, chart["worstOnsetAt"])
 
     def test_every_ui_sprite_is_rendered_at_twice_its_size(self):
         folder = os.path.join(self.build, "share", "cadenzo", "resources", "UI")
