@@ -73,6 +73,9 @@ struct OfflineTables {
     OfflineTables() {
         Engine::Device::SetInternetReachable(false);
         Engine::Paths::Configure({.assetRoot = folder / "assets", .assetOverride = {}, .dataDir = folder / "data"});
+        // The rule assets, empty.
+        for (const char* asset : {"GameData", "LevelData", "SkinData", "AvatarData"})
+            folder.Write(std::string("assets/resources/") + asset + ".json", "{}");
         CoreKit::Webloader2::FileAPI::Reset();
         FirebaseConfig::ResetInstance();
         FirebaseConfig::SetInstance(std::make_shared<FirebaseConfig>());
