@@ -148,15 +148,14 @@ TEST(GameRulesTest, DailyCoinsStarsMedalsAndTuneBoxWeights) {
         int normal, hard, extreme;
         std::vector<int> weights;
     };
-    const Case cases[] = {{0, 0, 0, {0, 5, 95}},           {48501, 0, 0, {1, 19, 80}},
-                          {48500, 0, 0, {0, 5, 95}},       {0, 72751, 0, {15, 35, 60}},
-                          {0, 0, 97000, {0, 5, 95}},       {0, 0, 97001, {15, 50, 35}}};
+    const Case cases[] = {{0, 0, 0, {0, 5, 95}},       {48501, 0, 0, {1, 19, 80}}, {48500, 0, 0, {0, 5, 95}},
+                          {0, 72751, 0, {15, 35, 60}}, {0, 0, 97000, {0, 5, 95}},  {0, 0, 97001, {15, 50, 35}}};
     for (const Case& c : cases) {
         profile->avgNormal = c.normal;
         profile->avgHard = c.hard;
         profile->avgExtreme = c.extreme;
-        EXPECT_EQ(c.weights, GameData::Instance().GetWeightedRandomTuneBox()) << c.normal << " " << c.hard << " "
-                                                                              << c.extreme;
+        EXPECT_EQ(c.weights, GameData::Instance().GetWeightedRandomTuneBox())
+            << c.normal << " " << c.hard << " " << c.extreme;
     }
 }
 
