@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include "app/view_registry.h"
 #include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
@@ -19,7 +20,12 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/navigation/context_ui_flow.h"
+#include "game/navigation/game_ui_manager.h"
+#include "game/progression/medal_detail_source.h"
+#include "game/progression/score_table_medal_source.h"
 #include "kit/web/web_media.h"
+#include "screens/widgets/ui_setting.h"
 
 #include <vector>
 
@@ -102,7 +108,14 @@ void GameHost::BuildScreenLayer() {
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.SetOrthographicSize(size.y / 2);
     camera.SetBackground(Engine::Color::Hex("#0E0B26"));
-    persistent.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    auto& eventSystem = persistent.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    // The router and its screens, which stay while the scenes change.
+    RegisterViewTemplates();
+    UISetting::SetApplicationVersion(CADENZO_VERSION);
+    IMedalDetailSource::SetCurrent(ScoreTableMedalSource::FromResources());
+    GameUIManager& router = BuildGameUIManager(persistent.CreateObject("GameUIManager"), camera, eventSystem,
+                                               std::make_shared<ContextUIFlow>());
+    ShowFirstScreen(router);
 }
 
 bool GameHost::RunFrame(double seconds) {

@@ -3,6 +3,7 @@
 // The pieces of the house look, as layout nodes: backdrops, cards, texts, icons, pill and round buttons, tags,
 // bars, star rows and the coin counter. Screens compose them; sizes are canvas units.
 
+#include "engine/ui/label.h"
 #include "game/style/fonts.h"
 #include "game/style/palette.h"
 #include "kit/layout/node.h"
@@ -19,6 +20,22 @@ Node Backdrop(float alpha = 0.86f);
 Node Card(std::string name, Engine::Color color = Panel, int radius = 24);
 /// A label.
 Node Label(std::string name, std::string text, const TextStyle& style);
+/// A kit picture, tinted, with no size of its own (place it with Fill or Size).
+Node Art(std::string name, const std::string& sprite, Engine::Color color = Engine::Color::White());
+/// A picture by resource path (covers, medals, tags), shown whole in its rectangle.
+Node Artwork(std::string name, const std::string& resourcePath, float width, float height);
+/// A label that wraps and shrinks down to `minSize` to fit its rectangle (popup messages).
+Node Paragraph(std::string name, std::string text, const TextStyle& style, float minSize = 28);
+/// The close button in the top right corner of a card.
+Node CloseButton(std::string name = "Close");
+/// A step for `AfterBuild` that stores the label of a pill or text button in a member of the owner.
+template <class Owner>
+Node::Step ButtonLabel(Engine::Handle<Engine::Label> Owner::* member) {
+    return [member](Engine::GameObject& button, const GameKit::Layout::BuildContext& ctx) {
+        ctx.OwnerAs<Owner>().*member =
+            Engine::Handle<Engine::Label>(button.GetComponentInChildren<Engine::Label>(true));
+    };
+}
 /// A kit icon, tinted.
 Node Icon(std::string name, const std::string& icon, float size = 72, Engine::Color color = Text);
 /// A gradient pill with a label (and an optional leading icon); a Button.

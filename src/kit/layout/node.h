@@ -120,6 +120,12 @@ public:
         return *this;
     }
 
+    /// Runs a step once the whole tree exists, with the owner known (to reach into a composed widget's parts).
+    Node& AfterBuild(Step step) {
+        _late.push_back(std::move(step));
+        return *this;
+    }
+
     /// Stores this node's component C (or its object) in a member of the owner.
     template <class Owner, class C>
     Node& Bind(C* Owner::* member) {
@@ -188,6 +194,17 @@ public:
         if (!view) throw std::logic_error("layout: the root of '" + _name + "' has no view component");
         BuildContext ctx{view};
         Finish(root, ctx);
+        return *view;
+    }
+
+    /// Builds the tree onto `root` itself (the empty object a view template is given) rather than a new child, and
+    /// answers the owner component `T` that this node's steps add. The root keeps its own name and activity.
+    template <class T>
+    T& BuildViewInto(Engine::GameObject& root) const {
+        Create(root, BuildContext{});
+        T* view = root.GetComponent<T>();
+        if (!view) throw std::logic_error("layout: the root of '" + _name + "' has no view component");
+        Wire(root, BuildContext{view});
         return *view;
     }
 

@@ -141,5 +141,19 @@ TEST_F(TimerExtensionTest, LocalDaysFollowTheZoneThroughDaylightSaving) {
     EXPECT_FALSE(TimerExtension::IsSameWeek(sundayLate, sundayNoon, false));
 }
 
+TEST_F(TimerExtensionTest, TheNextLocalMidnightIsMeasuredInRealTime) {
+    const struct {
+        DateTime utcNow;
+        TimeSpan expected;
+    } cases[] = {
+        {DateTime(2026, 3, 28, 23, 0, 30, 0, Utc), TimeSpan::FromSeconds(23 * 3600 - 30)},   // the clocks go forward
+        {DateTime(2026, 10, 24, 22, 0, 30, 0, Utc), TimeSpan::FromSeconds(25 * 3600 - 30)},  // and back
+        {DateTime(2026, 6, 10, 22, 0, 0, 0, Utc), TimeSpan::FromHours(24)},  // at midnight: the next one
+        {DateTime(2026, 12, 31, 22, 59, 59, 999, Utc), TimeSpan::FromMilliseconds(1)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TimerExtension::GetTimeToNextLocalMidnight(c.utcNow), c.expected) << c.utcNow.ToIso8601();
+}
+
 }  // namespace
 }  // namespace GameKit

@@ -1,0 +1,31 @@
+#include "screens/progression/ui_medal_detailed.h"
+
+#include "engine/core/text_format.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/progression/medal_detail_source.h"
+#include "game/style/sprites.h"
+
+namespace Cadenzo {
+
+Engine::Task<> UIMedalDetailed::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) {
+    const int* given = args.TryGet<int>(0);
+    const int difficulty = given ? *given : -1;
+    const IMedalDetailSource* source = _source ? _source.get() : IMedalDetailSource::Current().get();
+    if (_imageDifficultyTag) {
+        const std::string tag = source ? source->GetSongDifficultyTagPicture(difficulty) : std::string();
+        const Style::UiSprite* sprite = tag.empty() ? nullptr : &Style::Picture(tag);
+        if (sprite && sprite->found) Style::Apply(*_imageDifficultyTag, *sprite);
+        _imageDifficultyTag->GetGameObject().SetActive(sprite && sprite->found);
+    }
+    // Outside the scoring table the labels keep what they showed.
+    if (auto scores = source ? source->GetMedalScores(difficulty) : std::nullopt) {
+        if (_textGold) _textGold->SetText(Engine::FormatGrouped(scores->gold));
+        if (_textPlatinum) _textPlatinum->SetText(Engine::FormatGrouped(scores->platinum));
+        if (_textDiamond) _textDiamond->SetText(Engine::FormatGrouped(scores->diamond));
+    }
+    return Engine::Task<>::Completed();
+}
+
+}  // namespace Cadenzo

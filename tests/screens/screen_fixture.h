@@ -1,0 +1,84 @@
+#pragma once
+
+// The router with the real templates of the screens under test, over a frame loop with a full-size canvas.
+
+#include "engine/core/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "game/navigation/game_ui_manager.h"
+#include "kit/views/resource_asset_loader_object.h"
+#include "kit/views/ui_view_adapter.h"
+#include "kit/views/view_template_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Cadenzo::Testing {
+
+struct ScreenFixture : ::testing::Test {
+    Engine::Runtime runtime;
+    std::shared_ptr<Toolkit::UIView::ViewTemplateRegistry> registry =
+        std::make_shared<Toolkit::UIView::ViewTemplateRegistry>();
+    GameUIManager* router = nullptr;
+
+    /// Builds the router with one view per template and starts it.
+    void Start(std::vector<std::pair<std::string, Toolkit::UIView::ViewTemplate>> templates) {
+        Engine::Canvas::SetRenderSize({1080, 1920});
+        runtime.Scenes().Register("Main", [](Engine::Scene&) {});
+        runtime.Scenes().LoadSceneAsync("Main");
+        Frames(2);
+        auto& root = runtime.Scenes().ActiveScene()->CreateObject("Router");
+        root.SetActive(false);
+        router = &root.AddComponent<GameUIManager>();
+        auto loader = std::make_shared<Toolkit::UIView::ResourceAssetLoaderObject>("", registry);
+        for (auto& [name, builder] : templates) {
+            registry->Register(name, builder);
+            router->AddViewAdapter(name, loader);
+        }
+        router->SetDefaultLayerSetting({0, 10});
+        root.SetActive(true);
+        Frames(1);
+    }
+    void TearDown() override {
+        if (router) Engine::Destroy(&router->GetGameObject());
+        Frames(1);
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime.RunFrame(1.0 / 60);
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+
+    Toolkit::UIView::UIViewAdapter& AdapterOf(const std::string& name) {
+        for (auto& a : router->ViewAdapters())
+            if (a->AssetIdentifier() == name) return *a;
+        throw std::logic_error("no view " + name);
+    }
+    template <class T>
+    T& ViewOf(const std::string& name) {
+        auto* view = dynamic_cast<T*>(AdapterOf(name).View());
+        if (!view) throw std::logic_error("no instance of " + name);
+        return *view;
+    }
+    bool Showing(const std::string& name) { return AdapterOf(name).IsShowing(); }
+
+    /// A tap on the button at `path` inside the view, as its click.
+    void Tap(const std::string& view, const std::string& path) {
+        Engine::GameObject* object = AdapterOf(view).View()->GetGameObject().Find(path);
+        if (!object) throw std::logic_error("no object " + path);
+        object->GetComponent<Engine::Button>()->onClick();
+        Frames(1);
+    }
+    std::string Text(const std::string& view, const std::string& path) {
+        return AdapterOf(view).View()->GetGameObject().Find(path)->GetComponent<Engine::Label>()->Text();
+    }
+};
+
+}  // namespace Cadenzo::Testing
