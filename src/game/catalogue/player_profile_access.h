@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 #include "game/gameplay/game_mode.h"
-#include "game/progression/feature_level.h"
+#include "game/player/feature_level.h"
 
 #include <cstdint>
 #include <memory>
