@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "game/catalogue/avatar_data.h"
+#include "game/catalogue/catalogue_song_lookup.h"
 #include "game/catalogue/character_manager.h"
 #include "game/catalogue/discovery_manager.h"
 #include "game/catalogue/fake_player_profile.h"
@@ -87,6 +88,13 @@ TEST(ShippedTables, EveryTableLoadsOfflineWithoutAWarningAndFeedsItsRules) {
     EXPECT_TRUE(AvatarData::Instance().GetAvatarSprite(""));
     for (const PlayerSkinConfig& skin : SkinData::Instance().GetAllSkins())
         EXPECT_TRUE(SkinData::GetPreviewPath(skin)) << skin.itemID;
+    const CatalogueSongLookup lookup = CatalogueSongLookup::FromResources();
+    EXPECT_EQ(int(SongDifficulty::tutorial),
+              lookup.GetDifficultyByMode(songs.GetTutorialSongConfig()->songId, GameMode::Single));
+    EXPECT_EQ(std::nullopt, lookup.GetDifficultyByMode("no such song", GameMode::Single));
+    EXPECT_EQ(50000, lookup.GetMaxScore(0));
+    EXPECT_EQ(100000, lookup.GetMaxScore(2));
+    EXPECT_EQ(std::nullopt, lookup.GetMaxScore(20));
     EXPECT_EQ(std::vector<std::string>{}, log.Problems());
     SongDataConfigAsset::ResetInstance();
 }
