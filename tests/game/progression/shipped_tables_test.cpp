@@ -43,11 +43,7 @@ TEST(ShippedTables, EveryTableLoadsOfflineWithoutAWarningAndFeedsItsRules) {
                         &AvatarData::DestroyInstance})
         reset();
 
-    frames.runtime.Scenes().Register("Start", [](Engine::Scene&) {});
-    frames.runtime.Scenes().LoadSceneAsync("Start");
-    frames.Frame();
-    frames.Frame();
-    auto& root = frames.runtime.Scenes().ActiveScene()->CreateObject("Services");
+    auto& root = frames.StartScene().CreateObject("Services");
     root.SetActive(false);
     auto& holder = root.AddComponent<QuietHolder>();
     root.CreateChild("Songs").AddComponent<SongManager>().SetServiceName("SongManager");
@@ -61,11 +57,7 @@ TEST(ShippedTables, EveryTableLoadsOfflineWithoutAWarningAndFeedsItsRules) {
     root.CreateChild("Avatars").AddComponent<AvatarManager>().SetServiceName("AvatarManager");
     root.SetActive(true);
     holder.Init();
-    for (int i = 0; i < 3000 && !holder.allDone; ++i) {
-        frames.Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(holder.allDone);
+    ASSERT_TRUE(frames.RunUntil([&] { return holder.allDone; }, 3000));
 
     SongDataConfigAsset& songs = *SongDataConfigAsset::Instance();
     EXPECT_TRUE(songs.InvalidItems().empty());
