@@ -24,11 +24,14 @@
 #include "engine/ui/event_system.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/score_mode_config.h"
+#include "game/gm/gm_tool2.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
 #include "game/progression/song_data.h"
+#include "kit/settings/settings.h"
+#include "kit/web/file_api.h"
 #include "kit/web/web_media.h"
 #include "screens/session/ui_pause.h"
 #include "screens/widgets/ui_setting.h"
@@ -96,6 +99,8 @@ bool GameHost::Start(std::string& error) {
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
     UIPause::SetGameCoreLogic(_gameplay->coreLogic);
     ConnectCatalogueToFlow(*_gameplay->flow);
+    // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
+    CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
@@ -118,6 +123,8 @@ void GameHost::BuildScreenLayer() {
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.SetOrthographicSize(size.y / 2);
     camera.SetBackground(Engine::Color::Hex("#0E0B26"));
+    // The tester's tool comes before every other part of the game, so that start-up reads its switches.
+    GMTool2::Create(persistent);
     auto& eventSystem = persistent.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
     // The router and its screens, which stay while the scenes change.
     RegisterViewTemplates();

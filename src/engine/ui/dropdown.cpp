@@ -71,6 +71,11 @@ void Dropdown::Open() {
         GameObject& text = row.CreateChild("Text");
         Stretch(text, {20, 0, 20, 0});
         auto& label = text.AddComponent<Label>();
+        // The options read like the caption.
+        const Label& caption = Caption();
+        label.SetGlyphSource(caption.GlyphSource());
+        label.fontSize = caption.fontSize;
+        label.SetColor(caption.GetColor());
         label.SetText(_options[i]);
         label.alignment = Alignment::MiddleLeft;
         label.raycastTarget = false;

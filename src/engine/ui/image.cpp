@@ -99,6 +99,12 @@ void Image::BuildMesh(UiMesh& mesh, Color tint) const {
             else
                 t0[axis] = 1 - amount;
             const glm::vec2 lo{r.x, r.y}, size{r.z, r.w};
+            // A sprite with borders (a rounded bar) keeps its ends: the filled share is drawn sliced.
+            if (_sprite && glm::any(glm::greaterThan(sprite.border, glm::vec4(0)))) {
+                const glm::vec2 from = lo + size * t0, to = lo + size * t1;
+                AddSliced(mesh, sprite, {from.x, from.y, to.x - from.x, to.y - from.y}, pixelsPerUnitMultiplier, tint);
+                return;
+            }
             mesh.AddQuad(sprite.texture, lo + size * t0, lo + size * t1, Lerp2({uv.x, uv.y}, {uv.z, uv.w}, t0),
                          Lerp2({uv.x, uv.y}, {uv.z, uv.w}, t1), tint);
             return;

@@ -38,6 +38,7 @@ public:
 
     /// nullptr: the default source.
     void SetGlyphSource(std::shared_ptr<IGlyphSource> source) { _glyphs = std::move(source); }
+    const std::shared_ptr<IGlyphSource>& GlyphSource() const { return _glyphs; }
 
     struct Line {
         std::string text;  ///< UTF-8 of the line as laid out (plain)

@@ -29,12 +29,15 @@ bool LayoutGroup::Participates(const GameObject& child) {
 
 glm::vec2 LayoutGroup::PreferredOf(const GameObject& child) {
     glm::vec2 own{-1, -1};
+    auto take = [&own](const ILayoutSource& s) {
+        const glm::vec2 p = s.PreferredSize();
+        if (own.x < 0) own.x = p.x;
+        if (own.y < 0) own.y = p.y;
+    };
+    // An override is what its name says: it wins over the sizes the object's graphics would ask for.
+    if (auto* o = child.GetComponent<LayoutOverride>(); o && o->Enabled()) take(*o);
     for (auto& c : child.Components())
-        if (auto* s = dynamic_cast<const ILayoutSource*>(c.get()); s && c->Enabled()) {
-            const glm::vec2 p = s->PreferredSize();
-            if (own.x < 0) own.x = p.x;
-            if (own.y < 0) own.y = p.y;
-        }
+        if (auto* s = dynamic_cast<const ILayoutSource*>(c.get()); s && c->Enabled()) take(*s);
     glm::vec2 fallback{0, 0};
     // With coinciding anchors the size is the size delta, known before the layout pass reaches the child.
     if (const RectData* r = child.GetTransform().Rect())

@@ -2,13 +2,14 @@
 
 #include "engine/core/event.h"
 #include "game/gameplay/game_mode.h"
-#include "game/progression/feature_level.h"
+#include "game/player/feature_level.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Cadenzo {
 
@@ -68,6 +69,8 @@ public:
     virtual int AvgNormalScore() const = 0;
     virtual int AvgHardScore() const = 0;
     virtual int AvgExtremeScore() const = 0;
+    /// Recently played song ids, newest last.
+    virtual std::vector<std::string> RecentlySongIds() const = 0;
 
     // Home actions.
     virtual void QueueLevelUpgrade(int level) = 0;

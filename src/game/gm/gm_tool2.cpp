@@ -6,17 +6,10 @@
 
 namespace Cadenzo {
 
-namespace {
-Engine::Handle<GMTool2>& Singleton() {
-    static Engine::Handle<GMTool2> singleton;
-    return singleton;
-}
-
-GMTool2* Live() {
-    GMTool2* tool = Singleton().Get();
+GMTool2* GMTool2::Live() {
+    GMTool2* tool = singleton.Get();
     return tool && !tool->IsDestroyed() ? tool : nullptr;
 }
-}  // namespace
 
 GMHooks& GMHooks::Current() {
     static GMHooks hooks;
@@ -35,12 +28,12 @@ GMTool2& GMTool2::Instance() {
     for (Engine::Scene* scene : scenes->LoadedScenes())
         if (!found) found = scene->FindObjectOfType<GMTool2>(true);
     if (!found) found = &scenes->Persistent().CreateObject("[@GMTool2]").AddComponent<GMTool2>();
-    Singleton() = Engine::Handle<GMTool2>(found);
+    singleton = Engine::Handle<GMTool2>(found);
     return *found;
 }
 
 void GMTool2::Awake() {
-    Singleton() = Engine::Handle<GMTool2>(*this);
+    singleton = Engine::Handle<GMTool2>(*this);
     if (!GetGameObject().Parent() && Engine::SceneManager::Current())
         Engine::SceneManager::Current()->DontDestroyOnLoad(GetGameObject());
     const bool show = alwaysShowGMTool || GameKit::GM::GMPreferences().GetInt(kCacheShowKey, 0) > 0;
@@ -73,8 +66,9 @@ void GMTool2::ShowGraphyFPS(bool isEnable) {
 }
 
 void GMTool2::ShowLogUIPanel(bool isEnable) {
-    _reporterShow = isEnable;
-    if (reporter) reporter->SetActive(isEnable);
+    if (!reporter) return;
+    reporter->GetGameObject().SetActive(isEnable);
+    reporter->show = isEnable;
 }
 
 }  // namespace Cadenzo

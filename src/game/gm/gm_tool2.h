@@ -2,9 +2,14 @@
 
 #include "engine/scene/component.h"
 #include "game/gm/gm_data.h"
+#include "kit/debug_panel/log_viewer.h"
 
 #include <memory>
 #include <string_view>
+
+namespace Engine {
+class Scene;
+}
 
 namespace Cadenzo {
 
@@ -26,8 +31,8 @@ public:
     Engine::Handle<EditorGMTool> editorGMTool;
     /// The FPS graph's object; may be missing.
     Engine::Handle<Engine::GameObject> graphyObj;
-    /// The log viewer's object; may be missing.
-    Engine::Handle<Engine::GameObject> reporter;
+    /// The in-game log viewer; may be missing.
+    Engine::Handle<GameKit::GM::LogViewer> reporter;
     /// The switches game code reads.
     std::shared_ptr<GMData> gmData = std::make_shared<GMData>();
 
@@ -46,14 +51,19 @@ public:
     void SetAllwayShowGM(bool isShow);
     void ShowGraphyFPS(bool isEnable);
     void ShowLogUIPanel(bool isEnable);
-    /// The log viewer's show flag.
-    bool IsLogUIShown() const { return _reporterShow; }
+    /// Builds the tool as the running game has it, on its own object of `scene` (the persistent one): the
+    /// hidden number keys along the top edge, the panel with its GM button, the FPS read-out and the log viewer.
+    /// The access code is the setting "gm.code".
+    static GMTool2& Create(Engine::Scene& scene);
 
 protected:
     void Awake() override;
 
 private:
-    bool _reporterShow = false;
+    /// The tool while it lives.
+    static GMTool2* Live();
+    /// The tool of the process (a later tool replaces it).
+    static inline Engine::Handle<GMTool2> singleton;
 };
 
 }  // namespace Cadenzo

@@ -32,8 +32,8 @@ void RemoteImageExtension::SetTextureLoader(TextureLoader loader) { Loader() = s
 
 std::string RemoteImageExtension::CacheKey(const std::string& imageUrl, const ThemeSpriteCreateConfig& createConfig,
                                            bool embed) {
-    const glm::vec4& b = createConfig.border;
-    return imageUrl + "|" + Engine::FormatShortest(createConfig.pixelsPerUnit) + "|" + Engine::FormatShortest(b.x) +
+    const glm::vec4& b = createConfig.Border;
+    return imageUrl + "|" + Engine::FormatShortest(createConfig.PixelsPerUnit) + "|" + Engine::FormatShortest(b.x) +
            "," + Engine::FormatShortest(b.y) + "," + Engine::FormatShortest(b.z) + "," + Engine::FormatShortest(b.w) +
            "|" + (embed ? "True" : "False");
 }
@@ -63,9 +63,9 @@ Engine::Task<RemoteImageExtension::SpritePtr> RemoteImageExtension::GetSpriteAsy
         Engine::Log::Error("Load remote sprite failed: " + imageUrl);
         co_return nullptr;
     }
-    const float pixelsPerUnit = createConfig.pixelsPerUnit > 0 ? createConfig.pixelsPerUnit : 100;
+    const float pixelsPerUnit = createConfig.PixelsPerUnit > 0 ? createConfig.PixelsPerUnit : 100;
     auto sprite = std::make_shared<Engine::Sprite>(Engine::Sprite::Whole(texture, pixelsPerUnit));
-    sprite->border = createConfig.border;
+    sprite->border = createConfig.Border;
     // Two loads of one key may overlap; the one that finishes last stays.
     Cache()[key] = sprite;
     co_return sprite;

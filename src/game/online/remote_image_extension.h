@@ -2,7 +2,7 @@
 
 #include "engine/core/task.h"
 #include "engine/graphics/sprite.h"
-#include "game/online/theme_sprite_create_config.h"
+#include "game/theme/theme_sprite_create_config.h"
 
 #include <functional>
 #include <map>
@@ -21,7 +21,7 @@ namespace Cadenzo {
 /// answered with the same sprite. Main thread only.
 class RemoteImageExtension final {
 public:
-    using SpritePtr = std::shared_ptr<const Engine::Sprite>;
+    using SpritePtr = std::shared_ptr<Engine::Sprite>;
 
     /// One texture load: the address and the web loader's flags.
     struct TextureRequest {
@@ -39,6 +39,12 @@ public:
     /// The sprite, or null for an empty address or a failed load (logged, not cached, so a later call tries again).
     static Engine::Task<SpritePtr> GetSpriteAsync(std::string imageUrl, ThemeSpriteCreateConfig createConfig,
                                                   bool embed = false, bool useLocalFirst = false);
+    /// The cut of a theme slot (`ThemeSpriteCreateConfigProvider`).
+    static Engine::Task<SpritePtr> GetSpriteAsync(std::string imageUrl, ThemeSlotType slotType, bool embed,
+                                                  bool useLocalFirst = false) {
+        return GetSpriteAsync(std::move(imageUrl), ThemeSpriteCreateConfigProvider::GetConfig(slotType), embed,
+                              useLocalFirst);
+    }
     /// Starts `GetSpriteAsync(imageUrl)` and hands its answer, null included, to `callback` (may be empty).
     static void GetSprite(std::string imageUrl, std::function<void(SpritePtr)> callback);
     /// Loads the picture and shows it on `image` when it arrives; nothing happens when the image is gone by then.

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time_zone.h"
-#include "engine/scene/time.h"
 #include "game/catalogue/player_profile_access.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/progression/daily_free_song_manager.h"
@@ -16,7 +15,7 @@ namespace Cadenzo {
 namespace {
 
 bool IsDone(const Engine::Handle<GameKit::ServiceInitBase>& service) {
-    return service && service->GetServiceState() == GameKit::ServiceState::DONE;
+    return service && service->ServiceState() == GameKit::ServiceState::DONE;
 }
 
 const SongConfig* PickOne(const std::vector<const SongConfig*>& songs) {
@@ -86,19 +85,15 @@ Engine::Task<> DailyFreeSongCheck::RunAsync(GameKit::ServiceInitBase& owner,
         co_await Engine::Until([&] { return IsDone(remoteConfig); });
         co_await Engine::Until([] {
             const DailyFreeSongManager* table = DailyFreeSongManager::Instance();
-            return table && table->GetServiceState() == GameKit::ServiceState::DONE;
+            return table && table->ServiceState() == GameKit::ServiceState::DONE;
         });
         if (!ChooseForToday()) co_return;
 
         const double span = SecondsToNextLocalMidnight(GameKit::Timer::CurrentUtcTime());
         Engine::Log::Info(fmt::format("CheckDailyFreeSongAsync duration{0}", span - 1.1));
-        // Frame time, summed in a double: a day of frames would lose whole seconds in a float. Time during which
-        // the game is suspended does not count.
-        double waited = 0;
-        while (waited < span) {
-            co_await Engine::NextFrame();
-            waited += double(Engine::Time::UnscaledDeltaTime());
-        }
+        // The frame loop's own time, a sum of frame times in a double (a float would lose whole seconds over a
+        // day); time during which the game is suspended does not count, and the time scale does not matter.
+        co_await Engine::DelayRealtime(span);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/config/firebase_config.h"
 #include "game/flow/main_thread.h"
+#include "game/gameplay/game_stats.h"
 #include "game/navigation/message_popup_args.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/progression/offer_manager.h"
@@ -64,6 +65,10 @@ int GameData::GetDailyCoinRewardAmount(int dailyRewardIndex) {
 
 std::pair<int, int> GameData::GetStarAndMedal(int starCollected) {
     return {std::min(starCollected, 3), std::max(starCollected - 3, 0)};
+}
+
+std::pair<int, int> GameData::GetStarAndMedalFromGameStats(const GameStats& gameStats) {
+    return GetStarAndMedal(gameStats.StarCollected());
 }
 
 Engine::Task<UnlockSongResult> GameData::TryToUnlockSong(const SongConfig& song, GameMode mode, std::string location,

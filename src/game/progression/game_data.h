@@ -44,6 +44,7 @@ public:
     static int GetDailyCoinRewardAmount(int dailyRewardIndex);
     /// A run's stars split into (stars up to 3, medals beyond).
     static std::pair<int, int> GetStarAndMedal(int starCollected);
+    static std::pair<int, int> GetStarAndMedalFromGameStats(const GameStats& gameStats);
 
     /// Free, daily free or bought songs pass; an Ad lock asks for a rewarded video (or a skip-it item) and buys the
     /// song when it pays, a Gold lock spends coins. A cancelled token ends the wait; a purchase the video paid for

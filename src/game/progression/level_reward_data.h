@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/progression/feature_level.h"
+#include "game/player/feature_level.h"
 #include "game/progression/reward_data.h"
 
 #include <vector>

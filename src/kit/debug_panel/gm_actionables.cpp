@@ -1,6 +1,7 @@
 #include "kit/debug_panel/gm_actionables.h"
 
 #include "engine/core/log.h"
+#include "engine/core/string_util.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
@@ -14,25 +15,6 @@
 namespace GameKit::GM {
 
 namespace {
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-/// Every single space splits; empty pieces stay.
-std::vector<std::string> SplitAtSpaces(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const auto space = text.find(' ', start);
-        pieces.push_back(text.substr(start, space - start));
-        if (space == std::string::npos) return pieces;
-        start = space + 1;
-    }
-}
-
 void SetLabel(const Engine::Handle<Engine::Label>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -102,7 +84,7 @@ void GMCommandActionable::OnSelected(int option) {
 void GMCommandActionable::RunSelected() {
     if (!IsComplete()) return;
     try {
-        const auto pieces = SplitAtSpaces(Trim(_inputField->Text()));
+        const auto pieces = Engine::Split(Engine::Trim(_inputField->Text()), ' ');
         const auto& entries = _dropdown->Options();
         const int selected = _dropdown->Value();
         if (selected < 0 || selected >= static_cast<int>(entries.size()))

@@ -41,11 +41,11 @@ public:
 
     T* Get() {
         T* item = nullptr;
-        while (!_free.empty() && !item) {
-            T* candidate = _free.back();
-            _free.pop_back();
-            auto it = _all.find(candidate);
-            if (it != _all.end()) it->second.free = false;
+        while (!_hashSetInactived.empty() && !item) {
+            T* candidate = _hashSetInactived.back();
+            _hashSetInactived.pop_back();
+            auto it = _hashSetAll.find(candidate);
+            if (it != _hashSetAll.end()) it->second.free = false;
             item = candidate;
         }
         if (!item && m_CreateFunc) item = m_CreateFunc();
@@ -62,8 +62,8 @@ public:
     }
 
     bool Contains(T* item) const {
-        auto it = item ? _all.find(item) : _all.end();
-        return it != _all.end() && it->second.member;
+        auto it = item ? _hashSetAll.find(item) : _hashSetAll.end();
+        return it != _hashSetAll.end() && it->second.member;
     }
 
     void Release(T* item) {
@@ -76,7 +76,7 @@ public:
     }
 
     void ReleaseAll() {
-        for (auto& [item, slot] : _all) {
+        for (auto& [item, slot] : _hashSetAll) {
             if (!slot.member) continue;
             if (!slot.handle) {
                 Engine::Log::Warning("PoolProvider [ReleaseAll] || item is NULL");
@@ -88,9 +88,9 @@ public:
     }
 
     void Clear() {
-        auto all = std::move(_all);
-        _all.clear();
-        _free.clear();
+        auto all = std::move(_hashSetAll);
+        _hashSetAll.clear();
+        _hashSetInactived.clear();
         _members = 0;
         for (auto& [item, slot] : all)
             if (m_ActionOnDestroy && slot.member && slot.handle) m_ActionOnDestroy(*item);
@@ -108,12 +108,12 @@ private:
         ++_members;
     }
     bool IsGone(T* item) const {
-        auto it = _all.find(item);
-        if (it != _all.end()) return !it->second.handle;
+        auto it = _hashSetAll.find(item);
+        if (it != _hashSetAll.end()) return !it->second.handle;
         return !item->IsAlive();
     }
     Slot& Track(T& item) {
-        auto [it, added] = _all.try_emplace(&item);
+        auto [it, added] = _hashSetAll.try_emplace(&item);
         if (added) it->second.handle = Engine::Handle<T>(item);
         return it->second;
     }
@@ -121,11 +121,11 @@ private:
         Slot& slot = Track(item);
         if (slot.free) return;
         slot.free = true;
-        _free.push_back(&item);
+        _hashSetInactived.push_back(&item);
     }
 
-    std::unordered_map<T*, Slot> _all;
-    std::vector<T*> _free;
+    std::unordered_map<T*, Slot> _hashSetAll;
+    std::vector<T*> _hashSetInactived;
     int _members = 0;
     Create m_CreateFunc;
     Action m_ActionOnGet, m_ActionOnRelease, m_ActionOnDestroy;

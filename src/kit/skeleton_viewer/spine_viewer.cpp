@@ -25,6 +25,11 @@ std::shared_ptr<Engine::SkeletonData> SpineViewer::MakePrivateCopy(
 
 void SpineViewer::SetFormEntry(std::shared_ptr<SpinePreviewAsset> asset) {
     if (!asset) return;
+    if (!asset->SkeletonDataAsset()) {
+        // Nothing to show: the viewer keeps what it had.
+        Engine::Log::Error("Spine Preview Asset has no skeleton data: " + asset->Name());
+        return;
+    }
     _spinePreviewAsset = std::move(asset);
     ChangeSpineAsset(_spinePreviewAsset->SkeletonDataAsset());
 }
@@ -54,27 +59,31 @@ void SpineViewer::UpdateSkin() {
         Engine::Log::Error("Builder is NULL");
         return;
     }
+    static const std::vector<std::string> none;
+    ApplySkins(_builder->builderName, _builder->Skins ? *_builder->Skins : none);
+}
+
+void SpineViewer::ApplySkins(const std::string& lookName, const std::vector<std::string>& skins) {
     const Engine::SkeletonData* data = ShownData();
     Engine::SkeletonRenderer* component = skeletonComponent();
     Engine::Skeleton* skeleton = component ? component->GetSkeleton() : nullptr;
     if (!data || !_privateData || !skeleton) return;
     std::map<int, std::map<std::string, Engine::Attachment>> combined;
-    if (_builder->Skins)
-        for (const std::string& name : *_builder->Skins) {
-            if (name.empty()) {
-                Engine::Log::Warning("skinName cannot be null.");
-                continue;
-            }
-            auto found = data->skins.find(name);
-            if (found == data->skins.end()) {
-                Engine::Log::Warning("Could not found skin : " + name);
-                continue;
-            }
-            for (const auto& [slot, attachments] : found->second)
-                for (const auto& [attachmentName, attachment] : attachments)
-                    combined[slot].insert_or_assign(attachmentName, attachment);
+    for (const std::string& name : skins) {
+        if (name.empty()) {
+            Engine::Log::Warning("skinName cannot be null.");
+            continue;
         }
-    const std::string key = CombinedSkinKey(_builder->builderName);
+        auto found = data->skins.find(name);
+        if (found == data->skins.end()) {
+            Engine::Log::Warning("Could not found skin : " + name);
+            continue;
+        }
+        for (const auto& [slot, attachments] : found->second)
+            for (const auto& [attachmentName, attachment] : attachments)
+                combined[slot].insert_or_assign(attachmentName, attachment);
+    }
+    const std::string key = CombinedSkinKey(lookName);
     _privateData->skins.insert_or_assign(key, std::move(combined));
     skeleton->SetSkin(key);
     auto& slots = skeleton->Slots();

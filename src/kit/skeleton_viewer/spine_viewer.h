@@ -33,6 +33,9 @@ struct SpineTrackEntry {
 /// does nothing or gives its empty result.
 class SpineViewer : public Engine::Component {
 public:
+    /// A look kept as a set of skin names (defined with the samples; nothing in the game uses it).
+    class SkinByForm;
+
     const std::shared_ptr<SpinePreviewAsset>& CurrentSpinePreviewAsset() const { return _spinePreviewAsset; }
     /// The current look (a private copy after any Build), or nullptr.
     const Builder* GetBuilder() const { return _builder ? &*_builder : nullptr; }
@@ -55,6 +58,9 @@ public:
     void BuildDefault();
     void Build(const Builder* builder);
     void Rebuild() { UpdateSkin(); }
+    /// Combines `skins`, in order, into one skin named after `lookName`, which the skeleton takes, and returns
+    /// every slot to its setup pose. Empty and unknown names are logged and skipped.
+    void ApplySkins(const std::string& lookName, const std::vector<std::string>& skins);
     /// Adds a skin to the look; a viewer without a look starts from its own copy of the default one.
     bool AddSkin(const std::string& name);
     bool RemoveSkin(const std::string& name);

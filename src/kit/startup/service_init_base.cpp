@@ -28,7 +28,7 @@ Engine::Task<> ServiceInitBase::WaitForDependencies(Engine::CancellationToken to
     for (;;) {
         bool all = true;
         for (auto& s : _waitForServices)
-            if (!s || s->GetServiceState() != ServiceState::DONE) all = false;
+            if (!s || s->ServiceState() != GameKit::ServiceState::DONE) all = false;
         if (all) co_return;
         co_await Engine::Delay(0.1, token);
     }
@@ -36,7 +36,7 @@ Engine::Task<> ServiceInitBase::WaitForDependencies(Engine::CancellationToken to
 
 Engine::Task<> ServiceInitBase::IEInit(Callback callback) {
     const Engine::CancellationToken token = _startRoutine.Token();
-    _serviceState = ServiceState::RUNNING;
+    _serviceState = GameKit::ServiceState::RUNNING;
     _stopWatchTotal.Restart();
     _dependencyWait.Cancel();
     _dependencyWait = Engine::CancellationSource();
@@ -54,7 +54,7 @@ Engine::Task<> ServiceInitBase::IEInit(Callback callback) {
         Engine::Log::Error("Unhandled exception in the start routine of {}: {}", _serviceName, e.what());
         co_return;
     }
-    _serviceState = result ? ServiceState::DONE : ServiceState::ERROR;
+    _serviceState = result ? GameKit::ServiceState::DONE : GameKit::ServiceState::ERROR;
     if (callback) callback(result, _serviceName);
 }
 

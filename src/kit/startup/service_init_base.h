@@ -41,7 +41,7 @@ class ServiceInitBase : public Engine::Component {
 public:
     using Callback = std::function<void(bool result, const std::string& serviceName)>;
 
-    ServiceState GetServiceState() const { return _serviceState; }
+    GameKit::ServiceState ServiceState() const { return _serviceState; }
     const std::string& ServiceName() const { return _serviceName; }
     /// The service's own progress; nothing in the kit reads it.
     virtual float Progress() const = 0;
@@ -70,7 +70,7 @@ private:
     Engine::CancellationSource _startRoutine;
     Engine::CancellationSource _dependencyWait;
     Stopwatch _stopWatchSelf, _stopWatchTotal;
-    ServiceState _serviceState = ServiceState::NOTYET;
+    GameKit::ServiceState _serviceState = GameKit::ServiceState::NOTYET;
 };
 
 }  // namespace GameKit

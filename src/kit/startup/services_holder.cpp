@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "kit/assets/dont_destroy_on_load_mono.h"
 
 #include <fmt/format.h>
 
@@ -18,12 +19,13 @@ void Collect(Engine::GameObject& object, std::vector<ServiceInitBase*>& out) {
 }  // namespace
 
 void ServicesHolder::Awake() {
-    Engine::GameObject* root = &GetGameObject();
-    while (root->Parent()) root = root->Parent();
-    if (auto* scenes = Engine::SceneManager::Current()) scenes->DontDestroyOnLoad(*root);
+    GameKit::KeepAcrossScenes(GetGameObject());
     _services.clear();
     Collect(GetGameObject(), _services);
-    if (initOnAwake) StartPass(ServiceState::RUNNING | ServiceState::DONE);
+    // A service left without a name goes by its object's.
+    for (auto* s : _services)
+        if (s->ServiceName().empty()) s->SetServiceName(s->GetGameObject().Name());
+    if (_initOnAwake) StartPass(ServiceState::RUNNING | ServiceState::DONE);
 }
 
 void ServicesHolder::StartPass(ServiceState flagSkip) {
@@ -54,7 +56,7 @@ Engine::Task<> ServicesHolder::InitAsync(ServiceState flagSkip) {
     }
     for (std::size_t i = 0; i < _services.size(); ++i) {
         ServiceInitBase* service = _services[i];
-        if (HasFlag(flagSkip, service->GetServiceState())) continue;
+        if (HasFlag(flagSkip, service->ServiceState())) continue;
         service->InitInternal([self = Engine::Handle<ServicesHolder>(this)](bool result, const std::string& name) {
             if (self) self->OnCompletedServiceJob(result, name);
         });
@@ -64,7 +66,7 @@ Engine::Task<> ServicesHolder::InitAsync(ServiceState flagSkip) {
 
 bool ServicesHolder::IsAllServiceInited() const {
     for (auto* s : _services)
-        if (s->GetServiceState() != ServiceState::DONE) return false;
+        if (s->ServiceState() != ServiceState::DONE) return false;
     return true;
 }
 
@@ -76,7 +78,7 @@ void ServicesHolder::OnCompletedServiceJob(bool result, const std::string& servi
 }
 
 Engine::Task<> ServicesHolder::HandleTimeOut(Engine::CancellationToken token) {
-    co_await Engine::Delay(timeOut, token);
+    co_await Engine::Delay(_timeOut, token);
     if (!IsAllServiceInited()) OnServiceTimeOut();
 }
 
@@ -90,7 +92,7 @@ Engine::Task<> ServicesHolder::HandleServiceInitStatus(Engine::CancellationToken
 }
 
 void ServicesHolder::OnAllServicesInitedCallbackInternal() {
-    if (_isTimeOutTriggered && timeOutToSilentCallback) {
+    if (_isTimeOutTriggered && _timeOutToSilentCallback) {
         Engine::Log::Warning(
             "ServicesHolder | All services inited but time out triggered, time out to silent callback");
         return;
@@ -137,7 +139,7 @@ void ServicesHolder::LogServicesStatus(const std::string& title, LogLevel level)
     std::string lines;
     for (std::size_t i = 0; i < _services.size(); ++i) {
         if (i) lines += '\n';
-        lines += fmt::format("{} : {} => {}", _services[i]->ServiceName(), ToString(_services[i]->GetServiceState()),
+        lines += fmt::format("{} : {} => {}", _services[i]->ServiceName(), ToString(_services[i]->ServiceState()),
                              _services[i]->SelfTimeSpent());
     }
     const std::string message =

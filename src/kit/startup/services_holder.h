@@ -16,12 +16,13 @@ class ServicesHolder : public Engine::Component {
 public:
     enum class LogLevel { Info = 1, Error = 3 };
 
-    /// Start a pass as soon as the object is created.
-    bool initOnAwake = false;
-    /// After a time-out, hold back the all-done step until a new pass starts.
-    bool timeOutToSilentCallback = false;
-    /// Whole seconds after the start of a pass at which the time-out check runs.
-    int timeOut = 30;
+    // --- scene data, set before the object is first activated ---
+    /// Start a pass as soon as the object is created; off by default.
+    void SetInitOnAwake(bool initOnAwake) { _initOnAwake = initOnAwake; }
+    /// After a time-out, hold back the all-done step until a new pass starts; off by default.
+    void SetTimeOutToSilentCallback(bool silent) { _timeOutToSilentCallback = silent; }
+    /// Whole seconds after the start of a pass at which the time-out check runs; 30 by default.
+    void SetTimeOut(int seconds) { _timeOut = seconds; }
 
     virtual void Init();
     void Retry();
@@ -50,7 +51,10 @@ private:
     void LogServicesStatus(const std::string& title, LogLevel level) const;
     void StartPass(ServiceState flagSkip);
 
+    bool _initOnAwake = false;
     std::vector<ServiceInitBase*> _services;
+    bool _timeOutToSilentCallback = false;
+    int _timeOut = 30;
     bool _isTimeOutTriggered = false;
     Engine::CancellationSource _cts;
     bool _ctsActive = false;

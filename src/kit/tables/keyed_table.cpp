@@ -8,19 +8,6 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '\n' && text[i] != '\r') continue;
-        lines.push_back(text.substr(start, i - start));
-        // CR LF is one line end.
-        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    return lines;
-}
-
 std::vector<std::string> Cells(std::string_view line) {
     std::vector<std::string> cells;
     for (const std::string& cell : Engine::Split(line, '\t')) cells.emplace_back(Engine::Trim(cell));
@@ -75,12 +62,25 @@ std::vector<std::string> KeyedTable::SplitList(std::string_view text, std::strin
     return pieces;
 }
 
+std::vector<std::string_view> KeyedTable::SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\n' && text[i] != '\r') continue;
+        lines.push_back(text.substr(start, i - start));
+        // CR LF is one line end.
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    return lines;
+}
+
 std::optional<int> KeyedTable::ParseInt(std::string_view cell) { return Engine::TryParseInt(cell); }
 
 KeyedTable KeyedTable::Parse(std::string_view text, HeaderKeyStyle style) {
     KeyedTable table;
     bool header = true;
-    for (std::string_view line : Lines(text)) {
+    for (std::string_view line : SplitLines(text)) {
         if (Engine::Trim(line).empty()) continue;
         std::vector<std::string> cells = Cells(line);
         if (header) {

@@ -35,6 +35,8 @@ public:
     };
 
     static KeyedTable Parse(std::string_view text, HeaderKeyStyle style);
+    /// The lines of `text`: LF, CR LF and CR each end one.
+    static std::vector<std::string_view> SplitLines(std::string_view text);
     static std::string NormaliseKey(std::string_view cell, HeaderKeyStyle style);
     /// Pieces of `text` between any of the `separators` characters, each trimmed; empty pieces dropped.
     static std::vector<std::string> SplitList(std::string_view text, std::string_view separators);

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "kit/assets/dont_destroy_on_load_mono.h"
 
 #include <algorithm>
 
@@ -19,9 +20,7 @@ UIViewAdapter& UIViewManager::AddViewAdapter(std::string viewName, std::shared_p
 Engine::GameObject* UIViewManager::Root() const { return _root ? _root.Get() : &GetGameObject(); }
 
 void UIViewManager::Awake() {
-    Engine::GameObject* top = &GetGameObject();
-    while (top->Parent()) top = top->Parent();
-    if (auto* scenes = Engine::SceneManager::Current()) scenes->DontDestroyOnLoad(*top);
+    GameKit::KeepAcrossScenes(GetGameObject());
     if (!_instance) _instance = Engine::Handle<UIViewManager>(this);
     for (auto& adapter : _viewAdapters) {
         adapter->Init(Engine::Handle<Engine::GameObject>(Root()), _uiCamera, this);

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_override.h"
 #include "engine/ui/rect_mask.h"
 #include "ui_fixture.h"
 
@@ -50,6 +51,23 @@ TEST_F(UiFixture, StretchedAnchorsAndNestedGroupsLayOut) {
     EXPECT_EQ(RectOf(card).rect.w, 30);
     EXPECT_EQ(RectOf(card).rect.z, 980 - 20);  // the width is controlled
     Canvas::SetRenderSize({1080, 1920});
+}
+
+TEST_F(UiFixture, ALayoutOverrideWinsOverThePictureSizeWhicheverComesFirst) {
+    GameObject& column = Ui("column");
+    RectOf(column).sizeDelta = {400, 1000};
+    auto& group = column.AddComponent<VerticalLayoutGroup>();
+    group.controlChildWidth = group.controlChildHeight = true;
+    group.childForceExpandWidth = group.childForceExpandHeight = false;
+    GameObject& card = Ui("card", &column);
+    SpriteFrame picture;
+    picture.size = {192, 192};
+    card.AddComponent<Image>().SetSprite(picture);
+    auto& override = card.AddComponent<LayoutOverride>();
+    override.preferredHeight = 88;
+    canvas->UpdateLayout();
+    EXPECT_EQ(RectOf(card).rect.w, 88);
+    EXPECT_EQ(RectOf(card).rect.z, 192);  // no width asked for: the picture's own
 }
 
 TEST_F(UiFixture, DrawingMultipliesGroupAlphasAndClipsToMasks) {

@@ -218,6 +218,21 @@ TEST_F(UiFixture, FilledImagesCoverTheirShare) {
     EXPECT_EQ(mesh.parts[0].vertices[1].position, glm::vec3(-100 + 16, -50, 0));
     EXPECT_FLOAT_EQ(mesh.parts[0].vertices[1].uv.x, 0.25f);
 
+    // A bar with rounded ends fills with both ends kept: its share is sliced, not cropped.
+    img.type = Image::Type::Filled;
+    img.fillMethod = Image::FillMethod::Horizontal;
+    img.fillAmount = 0.5f;
+    mesh = {};
+    img.BuildMesh(mesh, Color::White());
+    EXPECT_EQ(mesh.parts[0].vertices.size(), 9u * 4);
+    float right = -1000, rightU = 0;
+    for (auto& v : mesh.parts[0].vertices) {
+        right = std::max(right, v.position.x);
+        rightU = std::max(rightU, v.uv.x);
+    }
+    EXPECT_FLOAT_EQ(right, 0);
+    EXPECT_FLOAT_EQ(rightU, 1);  // the right end draws its own texels
+
     // A whole picture stands upright: pictures store their top row first, so the bottom edge samples v = 1.
     img.type = Image::Type::Simple;
     img.SetSprite({nullptr, Engine::SpriteFrame{}.uv, {64, 64}, {}});

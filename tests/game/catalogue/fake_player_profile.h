@@ -34,6 +34,7 @@ public:
     int totalSongStartedUnique = 0;
     int avgNormal = 0, avgHard = 0, avgExtreme = 0;
     std::vector<int> queuedLevels;
+    std::vector<std::string> recent;
     std::vector<std::string> progressUpdates;
     Engine::Event<int, int> totalStarChanged;
 
@@ -87,6 +88,7 @@ public:
     int AvgNormalScore() const override { return avgNormal; }
     int AvgHardScore() const override { return avgHard; }
     int AvgExtremeScore() const override { return avgExtreme; }
+    std::vector<std::string> RecentlySongIds() const override { return recent; }
     void QueueLevelUpgrade(int level) override { queuedLevels.push_back(level); }
     Engine::Event<int, int>& OnTotalStarChanged() override { return totalStarChanged; }
 

@@ -135,6 +135,39 @@ TEST_F(GMFixture, SwitchesReadOffUntilThePanelIsOnWhichAppliesTheStoredOnes) {
     EXPECT_FALSE(next.gmData->isNoAds);
 }
 
+TEST_F(GMFixture, TheGamesToolOpensOnItsKeysSlidesItsPanelInAndShowsTheLog) {
+    GameKit::Settings::SetCurrent({});
+    GMTool2& tool = GMTool2::Create(*runtime.Scenes().ActiveScene());
+    runtime.RunFrame(1.0 / 60);
+    ASSERT_FALSE(PanelOn(tool));
+    Engine::GameObject* keys = tool.GetGameObject().Find("GMKeys");
+    ASSERT_NE(keys, nullptr);
+    for (char digit : std::string(kDefaultGMCode)) {
+        auto* key = keys->Find(std::string("GMKey") + digit);
+        ASSERT_NE(key, nullptr);
+        key->GetComponent<Engine::Button>()->onClick.Invoke();
+    }
+    ASSERT_TRUE(PanelOn(tool));
+    EXPECT_EQ(tool.editorGMTool->Actionables().size(), 7u + 1u + 17u);
+
+    // The GM button slides the panel in from the right edge and out again.
+    auto* gm = tool.editorGMTool->GetGameObject().Find("GM");
+    ASSERT_NE(gm, nullptr);
+    gm->GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(Engine::RectOf(*tool.editorGMTool->_rectTransform).pivot.x, 1.0f);
+    gm->GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(Engine::RectOf(*tool.editorGMTool->_rectTransform).pivot.x, 0.0f);
+
+    // As the logger switch does: the log on, the viewer shown.
+    Engine::Log::SetEnabled(true);
+    tool.ShowLogUIPanel(true);
+    runtime.RunFrame(1.0 / 60);
+    Engine::Log::Warning("first line\nsecond line");
+    ASSERT_FALSE(tool.reporter->Lines().empty());
+    EXPECT_EQ(tool.reporter->Lines().back(), "W first line");
+    EXPECT_TRUE(tool.reporter->show);
+}
+
 TEST_F(GMFixture, AToolWithoutAPanelReadsTheStoreWhenSwitchedOn) {
     prefs->SetString(GMDataCacher::LOCAL_CACHE_DATA, R"({"isUnlockAllSong":true})");
     GMTool2& tool = GMTool2::Instance();  // none in the scenes: made on the persistent scene, no panel

@@ -7,6 +7,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/time.h"
 #include "kit/audio/object_disposed_error.h"
+#include "kit/samples/audio_scene_test.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,33 @@ TEST_F(MasterFixture, MisuseThrowsAndASecondMasterRemovesItself) {
     // A master made later takes over.
     auto& next = scene->CreateObject("Next").AddComponent<AudioMaster>();
     EXPECT_EQ(AudioMaster::Instance(), &next);
+}
+
+TEST_F(MasterFixture, TheSampleCrossFadesTwoSongsOnItsOwnOnePlayerChannel) {
+    runtime.RunFrame(kFrame);
+    auto& sample = scene->CreateObject("Sample").AddComponent<Sample::AudioSceneTest>();
+    sample.songClip = Tone(30);
+    sample.songClip2 = Tone(30);
+    sample.effectClip = Tone(0.2);
+    runtime.RunFrame(kFrame);
+    AudioChannel* test = AudioMaster::GetChannel("TEST_CHANNEL");
+    ASSERT_NE(test, nullptr);
+    EXPECT_EQ(test->AudioPlayers().size(), 1u);
+    AudioPlayer* player = AudioMaster::GetAudioPlayerById(sample.PlaybackId());
+    ASSERT_NE(player, nullptr);
+
+    sample.PlayAudioSong();
+    EXPECT_TRUE(player->IsPlaying());
+    for (int i = 0; i < 6 * 60; ++i) runtime.RunFrame(kFrame);
+    EXPECT_FLOAT_EQ(player->Volume(), 1);
+    Engine::Task<> second = sample.PlayAudioSong2();
+    for (int i = 0; i < 70 && !second.IsCompleted(); ++i) runtime.RunFrame(kFrame);
+    EXPECT_TRUE(second.IsCompleted());
+    EXPECT_TRUE(player->IsPlaying());
+    sample.PlayAudioEffect();
+    sample.UnregisterPlayer();
+    EXPECT_EQ(AudioMaster::GetAudioPlayerById(sample.PlaybackId()), nullptr);
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

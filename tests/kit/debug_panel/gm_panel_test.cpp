@@ -1,3 +1,4 @@
+#include "kit/debug_panel/build_number.h"
 #include "kit/debug_panel/gm_to_ui.h"
 
 #include "engine/core/fields.h"
@@ -201,6 +202,15 @@ TEST(GMLabels, DerivedLabelsSplitBeforeInnerCapitals) {
     EXPECT_EQ(LableName(GMButton(), "AddStar"), "Add Star");
     EXPECT_EQ(LableName(GMToogle(), "isAutoPlay"), "is Auto Play");
     EXPECT_EQ(LableName(GMToogle("No Ads"), "isNoAds"), "No Ads");
+}
+
+TEST(GMBuildNumber, TheLabelReadsVersionAndBuildNumber) {
+    UIBuildNumber label;
+    label.applicationVersion = "1.4.0";
+    auto config = std::make_shared<BuildNumberConfig>();
+    config->SetBuildNumber("212");
+    label._buildNumberConfig = config;
+    EXPECT_EQ(label.Text(), "v1.4.0(212)");
 }
 
 }  // namespace

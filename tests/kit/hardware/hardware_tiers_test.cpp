@@ -1,6 +1,7 @@
 #include "engine/scene/runtime.h"
 #include "kit/hardware/auto_quality_by_hardware_info.h"
 #include "kit/hardware/hardware_comparison_method.h"
+#include "kit/samples/hardware_info_sample.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,15 @@ TEST(QualityProfiles, ApplyScoresTheRunningDeviceOnItsObject) {
     method.benchmarkHardware = SimpleHardwareInfo::CurrentHardware();
     EXPECT_EQ(quality.ApplyQuality(), 0) << "as capable as the reference";
     EXPECT_EQ(QualityLevel::Current(), 0);
+
+    // The sample reads the same: a device as capable as the reference scores 1 and gets level 0.
+    auto& sample = object.AddComponent<HardwareInfoSample>();
+    sample.comparison = Engine::Handle<HardwareComparisonMethod>(method);
+    sample.autoQuality = Engine::Handle<AutoQualityByHardwareInfo>(quality);
+    const std::string shown = sample.ShowInfo();
+    EXPECT_EQ(shown.substr(0, shown.find('\n')), "score : 1");
+    EXPECT_NE(shown.find("\"processorFrequency\""), std::string::npos);
+    EXPECT_EQ(shown.substr(shown.rfind('\n') + 1), "qualityIndex : 0");
 
     quality.profileQualities.clear();
     EXPECT_EQ(quality.ApplyQuality(), -1);

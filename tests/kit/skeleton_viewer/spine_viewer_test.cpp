@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/skeleton.h"
 #include "engine/scene/runtime.h"
+#include "kit/samples/skin_by_form.h"
 #include "kit/samples/spine_preview_ultis.h"
 #include "kit/skeleton_viewer/spine_renderer_viewer.h"
 
@@ -91,6 +92,32 @@ TEST_F(ViewerFixture, ALookCombinesTheSkinsItFindsOnAPrivateCopy) {
     EXPECT_TRUE(other.AddSkin("cap"));
     EXPECT_FALSE(Builder::Default().HasSkin("cap"));
     EXPECT_TRUE(other.GetBuilder()->HasSkin("cap"));
+}
+
+TEST_F(ViewerFixture, ASkinFormKeepsASetOfNamesAndPutsThemOnTheSkeleton) {
+    SpineViewer::SkinByForm form;
+    form.skinName = "form";
+    form.ChangeSkin("red");
+    const std::vector<std::string> more{"cap", "ghost"};
+    form.AddSkins(&more);
+    form.AddSkins(nullptr);
+    EXPECT_EQ(form.GetAllSkin(), (std::set<std::string>{"cap", "ghost", "red"}));
+    form.ApplySkinToRender(*viewer);
+    EXPECT_EQ(Shown(0), "body-red");
+    EXPECT_EQ(Shown(1), "cap");
+    EXPECT_EQ(Count(Engine::LogLevel::Warning, "Could not found skin : ghost"), 1);
+
+    const std::vector<std::string> some{"ghost", "nothing"};
+    EXPECT_FALSE(form.RemoveSkins(&some));  // every name is tried, one was not there
+    EXPECT_EQ(form.GetAllSkin(), (std::set<std::string>{"cap", "red"}));
+    EXPECT_TRUE(form.RemoveSkins(nullptr));
+
+    // An asset without skeleton data is reported and leaves the viewer as it was.
+    viewer->SetFormEntry(std::make_shared<SpinePreviewAsset>("Empty", nullptr, Builder{}));
+    EXPECT_EQ(Count(Engine::LogLevel::Error, "Spine Preview Asset has no skeleton data: Empty"), 1);
+    EXPECT_EQ(viewer->CurrentSpinePreviewAsset(), asset);
+    form.ChangeSkins(nullptr);
+    EXPECT_TRUE(form.GetAllSkin().empty());
 }
 
 TEST_F(ViewerFixture, AnEmptyAnimationLeavesTrackZeroAsItWas) {

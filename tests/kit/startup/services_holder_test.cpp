@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/time.h"
+#include "kit/samples/sample_services.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,8 @@ struct ServicesHolderTest : ::testing::Test {
         auto& root = runtime.Scenes().ActiveScene()->CreateObject("Runner");
         root.SetActive(false);
         holder = &root.AddComponent<RecordingHolder>();
-        holder->timeOut = 5;
-        holder->timeOutToSilentCallback = silent;
+        holder->SetTimeOut(5);
+        holder->SetTimeOutToSilentCallback(silent);
         for (int i = 0; i < count; ++i) {
             auto& s = root.CreateChild("s" + std::to_string(i)).AddComponent<ManualService>();
             s.SetServiceName("s" + std::to_string(i));
@@ -128,6 +129,26 @@ TEST_F(ServicesHolderTest, ATimeOutWithTheSilentSwitchHoldsBackAllDoneUntilANewP
     holder->Retry();
     Frames(20);
     EXPECT_EQ(holder->reports, (std::vector<std::string>{"timeout", "all"}));
+}
+
+TEST_F(ServicesHolderTest, TheSampleServicesGoByTheirObjectsNamesAndReportAfterTheirWaits) {
+    std::vector<std::string> lines;
+    Engine::Log::SetSink([&lines](Engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    Build(0);
+    auto& root = holder->GetGameObject();
+    root.SetActive(false);
+    root.CreateChild("First").AddComponent<Sample::Services1>().resTest = false;
+    root.CreateChild("Second").AddComponent<Sample::Services2>();
+    auto* runner = &root.AddComponent<RecordingHolder>();  // a runner made after its services collects them
+    root.SetActive(true);
+    runner->Init();
+    Frames(2);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Init : First"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Init : Second"), lines.end());
+    Frames(int(3.2 * 60));
+    EXPECT_EQ(runner->reports, (std::vector<std::string>{"error First"}));
+    EXPECT_THROW(static_cast<void>(runner->Services()[0]->Progress()), std::logic_error);
+    Engine::Log::SetSink(quiet);
 }
 
 }  // namespace
