@@ -42,9 +42,8 @@ void ThemeViewModule::ModuleRegister(std::string_view moduleName, const RhythmTi
 
 void ThemeViewModule::BindRoot(Engine::GameObject& root) {
     Engine::Log::Info("Bind");
-    Engine::GameObject& pools = root.CreateChild("ThemePools");
-    pools.SetActive(false);  // idle items wait inactive
-    _poolRoot = &pools;
+    // Idle items wait inactive under it; effects handed out play under it, so it stays active itself.
+    _poolRoot = &root.CreateChild("ThemePools");
 }
 
 Engine::Task<> ThemeViewModule::Init(RhythmTile::Core::RhythmCore& rhythmCore) {
