@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include "app/gameplay_scene.h"
 #include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
@@ -19,6 +20,8 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/gameplay/score_mode_config.h"
 #include "kit/web/web_media.h"
 
 #include <vector>
@@ -80,6 +83,8 @@ bool GameHost::Start(std::string& error) {
     Engine::Canvas::SetRenderSize(glm::vec2(_renderer->RenderSize()));
     _events->SetPixelMapping([renderer = _renderer.get()](glm::vec2 p) { return renderer->WindowToRender(p); });
     BuildScreenLayer();
+    _gameplay = GameplayAssets::Create();
+    RegisterGameplayScene(_runtime->Scenes(), _gameplay);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
@@ -120,6 +125,10 @@ void GameHost::Quit() {
     _quit = true;
     Engine::AppEvents::RequestQuit();  // sends the pause notice once
     if (_runtime) _runtime->Shutdown();
+    // The shared gameplay modules belong to this launch.
+    _gameplay.reset();
+    CoreLoopContextFlow::ResetInstance();
+    ScoreModeConfig::ResetInstance();
     _renderer.reset();
     Engine::Http::Shutdown();
     _events.reset();

@@ -18,6 +18,7 @@ class Renderer;
 namespace Cadenzo {
 
 class VirtualClock;
+struct GameplayAssets;
 
 /// The whole game: the engine's frame loop with its systems, the scenes and the start-up, in a visible window
 /// driven by the real clock (the game) or off screen on a virtual clock (the test driver). Off screen the wall clock
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<Engine::AudioSystem> _audio;
     std::unique_ptr<Engine::Renderer> _renderer;
     std::unique_ptr<VirtualClock> _clock;
+    std::shared_ptr<GameplayAssets> _gameplay;
     bool _quit = false;
 };
 

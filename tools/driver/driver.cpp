@@ -10,9 +10,13 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "kit/views/ui_view.h"
+#include "kit/views/ui_view_adapter.h"
+#include "kit/views/ui_view_manager.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -55,6 +59,17 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                               return std::string();
                           }};
     _commands["state"] = {0, [this](const Words&) { return State(); }};
+    _commands["until"] = {1, [this](const Words& w) {
+                              const double limit = w.size() >= 3 ? ParseSeconds(w[2]) : 60.0;
+                              const std::string& view = w[1];
+                              for (double waited = 0; !IsFullyShown(view); waited += _frame) {
+                                  if (waited >= limit)
+                                      throw CommandError{"'" + view + "' was not shown within " +
+                                                         (w.size() >= 3 ? w[2] : std::string("60")) + " s"};
+                                  OneFrame(_frame);
+                              }
+                              return std::string();
+                          }};
     _commands["touch"] = {4, [this](const Words& w) {
                               const int id = static_cast<int>(ParseNumber(w[1]));
                               const glm::vec2 at{ParseNumber(w[3]), ParseNumber(w[4])};
@@ -112,6 +127,40 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                          }};
 }
 
+std::vector<std::string> Driver::ShownViews() {
+    struct Shown {
+        Engine::SortKey key;
+        std::size_t index;
+        std::string name;
+    };
+    std::vector<Shown> shown;
+    if (auto* manager = Toolkit::UIView::UIViewManager::Instance()) {
+        const auto& adapters = manager->ViewAdapters();
+        for (std::size_t i = 0; i < adapters.size(); ++i) {
+            auto* view = adapters[i]->View();
+            if (!view || !adapters[i]->IsShowing()) continue;
+            Engine::Canvas* canvas = view->ViewCanvas();
+            shown.push_back({canvas ? canvas->Key() : Engine::SortKey{}, i, adapters[i]->AssetIdentifier()});
+        }
+    }
+    // Bottom to top: as they draw, and in the order they were registered where they draw alike.
+    std::ranges::stable_sort(shown, [](const Shown& a, const Shown& b) {
+        return std::pair(a.key.layer, a.key.order) < std::pair(b.key.layer, b.key.order);
+    });
+    std::vector<std::string> names;
+    for (auto& s : shown) names.push_back(std::move(s.name));
+    return names;
+}
+
+bool Driver::IsFullyShown(const std::string& view) {
+    auto* manager = Toolkit::UIView::UIViewManager::Instance();
+    if (!manager) return false;
+    for (const auto& adapter : manager->ViewAdapters())
+        if (adapter->AssetIdentifier() == view)
+            return adapter->View() && adapter->ViewStatus() == Toolkit::UIView::ViewState::Showed;
+    return false;
+}
+
 glm::vec2 Driver::FindButton(const std::string& wanted) const {
     const float height = Engine::Canvas::RenderSize().y;
     for (const auto& b : Engine::EventSystem::ReachableButtons())
@@ -123,7 +172,8 @@ std::string Driver::State() const {
     nlohmann::ordered_json state;
     auto* scene = _host.Runtime().Scenes().ActiveScene();
     state["scene"] = scene ? nlohmann::ordered_json(scene->Name()) : nlohmann::ordered_json();
-    state["views"] = nlohmann::ordered_json::array();
+    auto& views = state["views"] = nlohmann::ordered_json::array();
+    for (const std::string& name : ShownViews()) views.push_back(name);
     auto& texts = state["texts"] = nlohmann::ordered_json::array();
     std::vector<Engine::Graphic*> graphics;
     for (Engine::Canvas* canvas : Engine::Canvas::All()) {

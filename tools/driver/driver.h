@@ -32,6 +32,10 @@ private:
 
     void Frames(double seconds);
     std::string State() const;
+    /// The names of the views on screen, bottom to top.
+    static std::vector<std::string> ShownViews();
+    /// The view's show sequence has finished and it is not hiding.
+    static bool IsFullyShown(const std::string& view);
     /// The screen pixel (origin top left) of the reachable button with that name or text.
     glm::vec2 FindButton(const std::string& wanted) const;
     void OneFrame(double seconds);

@@ -43,6 +43,18 @@ glm::vec2 LayoutGroup::PreferredOf(const GameObject& child) {
     return {own.x >= 0 ? own.x : fallback.x, own.y >= 0 ? own.y : fallback.y};
 }
 
+glm::vec2 LayoutGroup::KeptSizeOf(const GameObject& child, bool controlWidth, bool controlHeight) {
+    glm::vec2 size = PreferredOf(child);
+    // A child whose size the group does not control keeps the size it was given; only a child without one (an
+    // unsized label, a nested group) or one that sizes itself is measured.
+    if (child.GetComponent<LayoutGroup>() || child.GetComponent<ContentSizeFitter>()) return size;
+    if (const RectData* r = child.GetTransform().Rect(); r && r->anchorMin == r->anchorMax) {
+        if (!controlWidth && r->sizeDelta.x > 0) size.x = r->sizeDelta.x;
+        if (!controlHeight && r->sizeDelta.y > 0) size.y = r->sizeDelta.y;
+    }
+    return size;
+}
+
 void LayoutGroup::Place(GameObject& child, glm::vec2 offset, glm::vec2 size) {
     RectData& r = child.GetTransform().EnsureRect();
     r.anchorMin = r.anchorMax = {0, 1};
@@ -60,7 +72,7 @@ glm::vec2 LinearLayoutGroup::Preferred(const GameObject& self) const {
     glm::vec2 total{0, 0};
     const auto members = Members(self);
     for (auto* m : members) {
-        const glm::vec2 p = PreferredOf(*m);
+        const glm::vec2 p = KeptSizeOf(*m, controlChildWidth, controlChildHeight);
         total[axis] += p[axis];
         total[1 - axis] = std::max(total[1 - axis], p[1 - axis]);
     }
@@ -80,7 +92,7 @@ void LinearLayoutGroup::Arrange(GameObject& self, glm::vec4 rect) const {
     float used = spacing * static_cast<float>(members.size() - 1);
     float flexible = 0;
     for (auto* m : members) {
-        glm::vec2 s = PreferredOf(*m);
+        glm::vec2 s = KeptSizeOf(*m, control[0], control[1]);
         if (control[1 - axis] && expand[1 - axis]) s[1 - axis] = inner[1 - axis];
         sizes.push_back(s);
         used += s[axis];

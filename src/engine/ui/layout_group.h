@@ -37,6 +37,9 @@ public:
 
     /// A child's preferred size: its layout source, else the preferred size of its own group, else its size.
     static glm::vec2 PreferredOf(const GameObject& child);
+    /// The size a child takes in a group: its preferred size on the axes the group controls, and on the others the
+    /// size it was given (its preferred size when it was given none).
+    static glm::vec2 KeptSizeOf(const GameObject& child, bool controlWidth, bool controlHeight);
     static bool Participates(const GameObject& child);
     /// Puts a child at offset (x, y) from the parent's upper left corner (y grows downwards) with a size.
     static void Place(GameObject& child, glm::vec2 offset, glm::vec2 size);

@@ -15,5 +15,5 @@ enum class GameMode : int { Single = 0, Duet = 1 };
 template <>
 struct Engine::EnumNames<Cadenzo::GameMode> {
     static constexpr std::pair<Cadenzo::GameMode, std::string_view> values[] = {{Cadenzo::GameMode::Single, "Single"},
-                                                                                 {Cadenzo::GameMode::Duet, "Duet"}};
+                                                                                {Cadenzo::GameMode::Duet, "Duet"}};
 };

@@ -29,6 +29,11 @@ Node Picture(std::string name, const std::string& sprite, Engine::Color color, b
     });
 }
 
+// Line icons ("icon_*") take the colour of what they sit on; pictures such as the coin and the stars keep their own.
+Engine::Color IconTint(const std::string& icon, Engine::Color color) {
+    return icon.starts_with("icon_") ? color : Engine::Color::White();
+}
+
 const char* PillSprite(Accent accent) {
     switch (accent) {
         case Accent::Cyan:
@@ -72,7 +77,7 @@ Node PillButton(std::string name, std::string text, Accent accent, float width, 
     if (icon.empty()) return button.Child(Label("Label", std::move(text), style).Fill());
     // The icon leads; the text takes the rest of the pill.
     return button.Children({
-        Icon("Icon", icon, height * 0.45f, OnAccent(accent)).At(Anchor::Left).Offset(height * 0.35f, 0),
+        Icon("Icon", icon, height * 0.45f, IconTint(icon, OnAccent(accent))).At(Anchor::Left).Offset(height * 0.35f, 0),
         Label("Label", std::move(text), style).Fill(height * 0.8f, 0, height * 0.25f, 0),
     });
 }
@@ -81,7 +86,7 @@ Node RoundButton(std::string name, const std::string& icon, float size, Engine::
     return Picture(std::move(name), "circle", color, true)
         .Size(size, size)
         .With<Engine::Button>()
-        .Child(Icon("Icon", icon, size * 0.5f));
+        .Child(Icon("Icon", icon, size * 0.5f, IconTint(icon, Text)));
 }
 
 Node TextButton(std::string name, std::string text, const TextStyle& style) {

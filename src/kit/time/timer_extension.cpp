@@ -1,6 +1,9 @@
 #include "kit/time/timer_extension.h"
 
+#include "engine/core/time_zone.h"
+
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace GameKit {
 
@@ -60,6 +63,13 @@ DateTime TimerExtension::GetEndOfWeek(DateTime date, bool isUtc) {
 
 TimeSpan TimerExtension::GetEndOfDayTimeSpan(DateTime dateTime) {
     return dateTime.Date().Add(TimeSpan(TimeSpan::TicksPerDay)) - dateTime;
+}
+
+TimeSpan TimerExtension::GetTimeToNextLocalMidnight(DateTime utcNow) {
+    const auto zone = Engine::TimeZone::Current();
+    const DateTime utc = utcNow.ToUniversalTime();
+    const DateTime nextMidnight = zone->ToUtc(zone->ToLocal(utc).Date().AddDays(1));
+    return std::max(nextMidnight - utc, TimeSpan(1));
 }
 
 int TimerExtension::DayDiff(DateTime dateTime, DateTime other) {

@@ -35,6 +35,9 @@ public:
     static Engine::DateTime GetEndOfWeek(Engine::DateTime date, bool isUtc);
     /// From the value to the next midnight of its own date.
     static Engine::TimeSpan GetEndOfDayTimeSpan(Engine::DateTime dateTime);
+    /// Real time from the instant `utcNow` to the next local midnight, across a daylight-saving change too (a day
+    /// of 23 or 25 hours); always more than zero.
+    static Engine::TimeSpan GetTimeToNextLocalMidnight(Engine::DateTime utcNow);
 
     /// Whole local days from the date of `other` to the date of `dateTime`.
     static int DayDiff(Engine::DateTime dateTime, Engine::DateTime other);

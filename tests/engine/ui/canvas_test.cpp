@@ -40,6 +40,15 @@ TEST_F(UiFixture, StretchedAnchorsAndNestedGroupsLayOut) {
     // The row is as tall as its tallest cell, and its cells run left to right from the row's corner.
     EXPECT_EQ(RectOf(row).rect.w, 60);
     EXPECT_EQ(PixelRect(*canvas, row.Child(2)), glm::vec4(25 + 35, 860 - 5 - 50 - 10 - 30, 15, 30));
+
+    // A group that does not control its children's heights keeps the height a picture was given, not the
+    // picture's own size; an unsized child is measured.
+    GameObject& card = Ui("card", &panel);
+    RectOf(card).sizeDelta = {50, 30};
+    card.AddComponent<Image>().SetSprite({nullptr, {0, 1, 1, 0}, {400, 400}, {}});
+    canvas->UpdateLayout();
+    EXPECT_EQ(RectOf(card).rect.w, 30);
+    EXPECT_EQ(RectOf(card).rect.z, 980 - 20);  // the width is controlled
     Canvas::SetRenderSize({1080, 1920});
 }
 

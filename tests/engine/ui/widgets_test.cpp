@@ -217,6 +217,13 @@ TEST_F(UiFixture, FilledImagesCoverTheirShare) {
     EXPECT_EQ(mesh.parts[0].vertices.size(), 9u * 4);
     EXPECT_EQ(mesh.parts[0].vertices[1].position, glm::vec3(-100 + 16, -50, 0));
     EXPECT_FLOAT_EQ(mesh.parts[0].vertices[1].uv.x, 0.25f);
+
+    // A whole picture stands upright: pictures store their top row first, so the bottom edge samples v = 1.
+    img.type = Image::Type::Simple;
+    img.SetSprite({nullptr, Engine::SpriteFrame{}.uv, {64, 64}, {}});
+    mesh = {};
+    img.BuildMesh(mesh, Color::White());
+    for (auto& v : mesh.parts[0].vertices) EXPECT_FLOAT_EQ(v.uv.y, v.position.y < 0 ? 1.f : 0.f) << v.position.y;
 }
 
 }  // namespace

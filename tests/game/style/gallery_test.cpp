@@ -79,7 +79,7 @@ void Render(glm::ivec2 size, const std::string& file) {
         .Fill()
         .Children({
             CoinCounter("Coins").At(Anchor::TopRight).Offset(-40, -50),
-            Label("Title", "Cadenzo — café, déjà vu", Title()).At(Anchor::TopStretch).Offset(0, -170).Height(100),
+            Label("Title", "Cadenzo — café, déjà vu", Title()).At(Anchor::TopStretch).Offset(0, -150).Height(100),
             Tag("Hard", "HARD", Gold).At(Anchor::TopLeft).Offset(60, -60),
             Tag("Extreme", "EXTREME", Pink, 190).At(Anchor::TopLeft).Offset(230, -60),
             ProgressBar("Bar", 600, 24).At(Anchor::Top).Offset(0, -250),

@@ -1,0 +1,106 @@
+#include "app/gameplay_scene.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/scene.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/gameplay/align_resolution_module.h"
+#include "game/gameplay/content_loader_module.h"
+#include "game/gameplay/game_core_logic.h"
+#include "game/gameplay/game_mode_config.h"
+#include "game/gameplay/game_mode_control_module.h"
+#include "game/gameplay/player_input_module.h"
+#include "game/gameplay/processing_data_at_end_game_module.h"
+#include "game/gameplay/score_caculator_module.h"
+#include "game/gameplay/ui_gameplay_module.h"
+#include "rhythm/core/rhythm_installer.h"
+#include "rhythm/module/audio_rhythm_module.h"
+#include "rhythm/module/game_state_control_module.h"
+#include "rhythm/module/view_module.h"
+
+namespace Cadenzo {
+
+using RhythmTile::Core::RhythmInstaller;
+
+namespace {
+/// The track as drawn: vertical, origin at the centre, 12 units from the bottom edge of the window to its top,
+/// with the figures' line at -2.5.
+std::shared_ptr<RhythmTile::Core::RhythmConfig> Track() {
+    auto config = std::make_shared<RhythmTile::Core::RhythmConfig>();
+    config->plane = RhythmTile::Core::Plane::XY_Vert;
+    config->useCustomLanePos = true;
+    config->coner.left = -1.6f;
+    config->coner.right = 1.6f;
+    config->coner.top = 5.5f;
+    config->coner.bottom = -6.5f;
+    config->coner.rhythmCentroid = (-2.5f - -6.5f) / (5.5f - -6.5f);
+    return config;
+}
+}  // namespace
+
+std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
+    auto assets = std::make_shared<GameplayAssets>();
+    assets->modeConfig = GameModeConfig::Load();
+    assets->contentLoader = std::make_shared<ContentLoaderModule>();
+    assets->flow = std::make_shared<CoreLoopContextFlow>(assets->contentLoader, kGameplaySceneName, kHomeSceneName);
+    assets->contentLoader->SetFlow(assets->flow.get());
+    CoreLoopContextFlow::SetInstance(assets->flow);
+    assets->alignment = std::make_shared<AlignResolutionModule>(assets->flow.get(), glm::vec2(1080, 1920));
+    assets->coreLogic = std::make_shared<GameCoreLogic>(assets->modeConfig, assets->flow.get());
+    assets->view = std::make_shared<RhythmTile::Module::ViewModule>();
+    auto scoreConfig = ScoreModeConfig::Load();
+    ScoreModeConfig::SetInstance(scoreConfig);
+    assets->scoring = std::make_shared<ScoreCaculatorModule>(scoreConfig, assets->flow.get());
+    return assets;
+}
+
+void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<GameplayAssets> assets) {
+    scenes.Register(kGameplaySceneName, [assets](Engine::Scene& scene) {
+        auto& cameraObject = scene.CreateObject("Main Camera");
+        cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
+        auto& camera = cameraObject.AddComponent<Engine::Camera>();
+        camera.SetOrthographicSize(5);  // ten units high
+
+        auto& track = scene.CreateObject("Track");
+        auto& players = scene.CreateObject("Players");
+
+        auto& installerObject = scene.CreateObject("RhythmInstaller");
+        installerObject.SetActive(false);
+        auto core = std::make_shared<RhythmTile::Core::RhythmCore>(
+            Track(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
+        auto& installer = installerObject.AddComponent<RhythmInstaller>(core, true);
+        installer.SetRoot(&track);
+
+        auto& mode = installerObject.AddComponent<GameModeControlModule>();
+        mode._gameModeConfig = assets->modeConfig;
+        mode._coreLoopContextFlow = assets->flow.get();
+        mode._alignResolutionModule = assets->alignment;
+        mode._playerGroup = &players;
+
+        auto state = std::make_shared<RhythmTile::Module::GameStateControlModule>();
+        auto& audio = installerObject.AddComponent<RhythmTile::Module::AudioRhythmModule>();
+        installerObject.AddComponent<Engine::AudioSource>();
+        auto& input = installerObject.AddComponent<PlayerInputModule>();
+        auto& end = installerObject.AddComponent<ProcessingDataAtEndGameModule>();
+        end._coreLoopContextFlow = assets->flow.get();
+        auto& ui = installerObject.AddComponent<UIGameplayModule>();
+        ui._coreLoopContextFlow = assets->flow.get();
+
+        // Before the core: alignment first, then content, rules, the board's modules, the mode and the view.
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->alignment));
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->contentLoader));
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->coreLogic));
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Of(mode));
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->view));
+        // After the core: state, audio, input, score, processing, the in-song flow.
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(state));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(audio));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(input));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(assets->scoring));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(end));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(ui));
+        installerObject.SetActive(true);
+    });
+}
+
+}  // namespace Cadenzo
