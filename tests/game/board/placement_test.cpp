@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Cadenzo::Testing {
+namespace Cadenzo::Testing::BoardTests {
 namespace {
 
 struct LogLines {
@@ -94,7 +94,7 @@ TEST(BoardFigure, MovesWithinItsLimitsAndTellsWhereItIs) {
     BoardWorld world({}, 0.f);
     std::vector<float> moves;
     auto* movement = world.player->GetPlayerMovement();
-    movement->OnPlayerXPositionChanged.Add([&](float x) { moves.push_back(x); });
+    movement->OnPlayerXPositionChanged().Add([&](float x) { moves.push_back(x); });
     movement->AddX(5.f);
     movement->AddX(-0.5f);
     movement->AddX(-10.f);
@@ -191,4 +191,4 @@ TEST(BoardLifetime, LongEffectFadesOutAndComesBackOpaque) {
 }
 
 }  // namespace
-}  // namespace Cadenzo::Testing
+}  // namespace Cadenzo::Testing::BoardTests

@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-namespace Cadenzo::Testing {
+namespace Cadenzo::Testing::BoardTests {
 namespace {
 
 Engine::Window* GalleryWindow() {
@@ -104,4 +104,4 @@ TEST(TileGallery, EveryKindStillAndInPlay) {
 }
 
 }  // namespace
-}  // namespace Cadenzo::Testing
+}  // namespace Cadenzo::Testing::BoardTests
