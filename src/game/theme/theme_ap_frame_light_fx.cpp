@@ -1,0 +1,68 @@
+#include "game/theme/theme_ap_frame_light_fx.h"
+
+#include "engine/scene/game_object.h"
+
+namespace Cadenzo {
+
+void ThemeAPFrameLightFX::Awake() {
+    if (auto* light = _frameLightSprd.Get()) _originalSize = light->Size();
+}
+
+void ThemeAPFrameLightFX::OnEnable() {
+    if (auto* light = _frameLightSprd.Get()) light->GetGameObject().SetActive(false);
+    GamePlayEffectModule::OnNoteEffectHit.AddOnce(this, &ThemeAPFrameLightFX::OnNoteEffectHit);
+}
+
+void ThemeAPFrameLightFX::OnDisable() {
+    GamePlayEffectModule::OnNoteEffectHit.Remove(this, &ThemeAPFrameLightFX::OnNoteEffectHit);
+}
+
+void ThemeAPFrameLightFX::OnDestroy() {
+    if (_cts) _cts->Cancel();
+    StopFade();
+}
+
+void ThemeAPFrameLightFX::OnSizeChanged(glm::vec2 newSize) {
+    if (auto* light = _frameLightSprd.Get())
+        light->SetSize({_originalSize.x + (newSize.x - resizerStartWidth), _originalSize.y});
+}
+
+void ThemeAPFrameLightFX::OnNoteEffectHit(NoteEffectType type, const RhythmTile::ExternalModule::NoteData& note) {
+    if (type != NoteEffectType::FrameLight) return;
+    if ((note.LaneIndex() == 7) != _isFrameLightDuet) return;
+    Flash(note.Duration());
+}
+
+void ThemeAPFrameLightFX::SetAlpha(float alpha) {
+    if (auto* light = _frameLightSprd.Get()) {
+        auto c = light->GetColor();
+        c.a = alpha;
+        light->SetColor(c);
+    }
+}
+
+void ThemeAPFrameLightFX::StopFade() {
+    if (_tweenFade) _tweenFade->Kill();
+    _tweenFade.reset();
+}
+
+void ThemeAPFrameLightFX::Flash(float showTime) {
+    if (_cts) _cts->Cancel();
+    _cts.emplace();
+    StopFade();
+    RunFlash(showTime, _cts->Token()).Forget();
+}
+
+Engine::Task<> ThemeAPFrameLightFX::RunFlash(float showTime, Engine::CancellationToken token) {
+    auto* light = _frameLightSprd.Get();
+    if (!light) co_return;
+    light->GetGameObject().SetActive(true);
+    if (showTime <= 0) showTime = SHOW_TIME;
+    SetAlpha(1);
+    co_await Engine::Delay(showTime, token);
+    _tweenFade = Engine::Tweens::Value(this, 1, 0, FADE_OUT_TIME, [this](float a) { SetAlpha(a); });
+    co_await Engine::Delay(FADE_OUT_TIME, token);
+    if (auto* l = _frameLightSprd.Get()) l->GetGameObject().SetActive(false);
+}
+
+}  // namespace Cadenzo
