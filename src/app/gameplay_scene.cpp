@@ -2,7 +2,15 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/scene/scene.h"
+#include "game/board/board_geometry.h"
+#include "game/board/board_templates.h"
+#include "game/board/player_controller.h"
+#include "game/board/player_touch_pad.h"
+#include "game/board/theme_view_module.h"
+#include "game/board/tile_templates.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/align_resolution_module.h"
 #include "game/gameplay/content_loader_module.h"
@@ -48,6 +56,7 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
     assets->alignment = std::make_shared<AlignResolutionModule>(assets->flow.get(), glm::vec2(1080, 1920));
     assets->coreLogic = std::make_shared<GameCoreLogic>(assets->modeConfig, assets->flow.get());
     assets->view = std::make_shared<RhythmTile::Module::ViewModule>();
+    assets->themeView = TileTemplates::MakeThemeViewModule();
     auto scoreConfig = ScoreModeConfig::Load();
     ScoreModeConfig::SetInstance(scoreConfig);
     assets->scoring = std::make_shared<ScoreCaculatorModule>(scoreConfig, assets->flow.get());
@@ -62,7 +71,14 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         camera.SetOrthographicSize(5);  // ten units high
 
         auto& track = scene.CreateObject("Track");
-        auto& players = scene.CreateObject("Players");
+        auto& board = scene.CreateObject("Board");
+        const BoardGeometry& geometry = BoardGeometry::Shared();
+        const auto logic = RhythmTile::Core::InterfaceReference<IBoardGameLogic>::Weak(assets->coreLogic);
+        const auto alignment = RhythmTile::Core::InterfaceReference<IResolutionScale>::Weak(assets->alignment);
+        // Both figures stand on the line; the mode shows the second one in duet only and sets their corners.
+        PlayerController& player1 = BoardTemplates::Figure(board, geometry, 1, 0.f, logic, alignment);
+        PlayerController& player2 = BoardTemplates::Figure(board, geometry, 2, 0.f, logic, alignment);
+        BoardTemplates::MissSensor(board, geometry, logic, alignment);
 
         auto& installerObject = scene.CreateObject("RhythmInstaller");
         installerObject.SetActive(false);
@@ -75,12 +91,27 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         mode._gameModeConfig = assets->modeConfig;
         mode._coreLoopContextFlow = assets->flow.get();
         mode._alignResolutionModule = assets->alignment;
-        mode._playerGroup = &players;
+        mode.player1 = &player1;
+        mode.player2 = &player2;
 
         auto state = std::make_shared<RhythmTile::Module::GameStateControlModule>();
         auto& audio = installerObject.AddComponent<RhythmTile::Module::AudioRhythmModule>();
         installerObject.AddComponent<Engine::AudioSource>();
         auto& input = installerObject.AddComponent<PlayerInputModule>();
+        input.touchLayer = Engine::Physics2D::GetMask({BoardTemplates::TOUCH_LAYER});
+        // Touch pads cover the whole screen: one in single mode, the two halves in duet.
+        const bool duet =
+            assets->flow->SongSessionContext() && assets->flow->SongSessionContext()->GetGameMode() == GameMode::Duet;
+        constexpr float kHalfWidth = 6.f, kHalfHeight = 6.f;
+        if (duet) {
+            input._playerTouchPads.emplace_back(
+                &BoardTemplates::TouchPad(board, player1, {{-kHalfWidth, -kHalfHeight}, {0, kHalfHeight}}));
+            input._playerTouchPads.emplace_back(
+                &BoardTemplates::TouchPad(board, player2, {{0, -kHalfHeight}, {kHalfWidth, kHalfHeight}}));
+        } else {
+            input._playerTouchPads.emplace_back(
+                &BoardTemplates::TouchPad(board, player1, {{-kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight}}));
+        }
         auto& end = installerObject.AddComponent<ProcessingDataAtEndGameModule>();
         end._coreLoopContextFlow = assets->flow.get();
         auto& ui = installerObject.AddComponent<UIGameplayModule>();
@@ -90,8 +121,9 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->alignment));
         installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->contentLoader));
         installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->coreLogic));
-        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Of(mode));
         installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->view));
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->themeView));
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Of(mode));
         // After the core: state, audio, input, score, processing, the in-song flow.
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(state));
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(audio));
