@@ -1,20 +1,31 @@
 // The in-song widgets against a run's counters: the multiplier bar's full-bar sequence, the banner's looks, the
 // hearts row, the star bar and the hand hint.
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
+#include "engine/platform/paths.h"
+#include "engine/platform/window.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/board/hud/game_heart_group_ui.h"
+#include "game/board/hud/in_game_hud.h"
 #include "game/board/hud/progressbar_gameplay.h"
 #include "game/board/hud/progressbar_multipler.h"
 #include "game/board/hud/ui_in_game_hand_tutorial.h"
 #include "game/board/hud/ui_streak_new_ui.h"
+#include "game/config/firebase_config.h"
 #include "game/flow/song_session_context.h"
 #include "game/gameplay/game_stats.h"
+#include "game/gameplay/score_mode_config.h"
+#include "game/style/palette.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace Cadenzo {
 namespace {
@@ -156,6 +167,62 @@ TEST(HudHandHint, SwingsWhileShownAndStopsWhenHidden) {
     EXPECT_EQ(hand.GetTransform().LocalPosition().y, 7.f);
     root.SetActive(false);
     EXPECT_FALSE(hint.IsSwinging());
+}
+
+}  // namespace
+}  // namespace Cadenzo
+
+namespace Cadenzo {
+namespace {
+
+Engine::Window* HudWindow() {
+    static std::string error;
+    static Engine::Window* window =
+        Engine::Window::Create({.width = 270, .height = 480, .hidden = true}, error).release();
+    return window;
+}
+
+TEST(HudPicture, HeartsMultiplierAndBannerOnTheCanvas) {
+    Engine::Window* window = HudWindow();
+    ASSERT_NE(window, nullptr);
+    Engine::Paths::Configure({});
+    const glm::ivec2 size{540, 960};
+    HudWorld world;
+    Engine::Renderer renderer(world.runtime, *window, size);
+    Engine::Canvas::SetRenderSize(glm::vec2(size));
+    auto& cameraObject = world.scene->CreateObject("UICamera");
+    cameraObject.GetTransform().SetLocalPosition({size.x / 2.f, size.y / 2.f, -10});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(size.y / 2.f);
+    camera.SetBackground(Style::Ink);
+    auto& canvas = world.scene->CreateObject("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    Engine::Stretch(canvas);
+
+    ScoreModeConfig::ResetInstance();
+    ScoreModeConfig::SetInstance(ScoreModeConfig::Load());
+    FirebaseConfig::SetInstance(std::make_shared<FirebaseConfig>());  // the banner style is on by default
+    InGameHud hud = InGameHud::Build(canvas, world.source, {});
+    world.run->GetGameMeta().SetHeartCount(2);
+    hud.hearts->Init(2);
+    world.Stats().SetStreakReachNextMultiplier(4);
+    hud.multiplier->Init();
+    for (int i = 0; i < 4; ++i) world.Stats().AddStreak();
+    world.Stats().SetStreakReachNextMultiplier(8);
+    world.Stats().SetStreakByMultiplier(0);
+    world.Stats().SetMultiplier(2);
+    world.Stats().AddStreak();
+    world.Frames(30);
+    world.Stats().SetMultiplier(3);
+    world.run->GetGameMeta().ReduceHeartCount(1);
+    world.Frames(12);
+    std::string error;
+    std::filesystem::create_directories("pictures");
+    ASSERT_TRUE(renderer.Screenshot("pictures/board_hud.png", error)) << error;
+    EXPECT_EQ(hud.hearts->Icon(1)->CurrentState(), "Off");
+    world.runtime.Shutdown();
+    FirebaseConfig::ResetInstance();
+    ScoreModeConfig::ResetInstance();
 }
 
 }  // namespace
