@@ -67,6 +67,8 @@ void ThemeViewModule::InstallTile(TileBase& tile) {
 Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
     while (!_poolRoot) co_await Engine::NextFrame(token);
     ClearPools();
+    _retiredTilePools.clear();
+    _retiredVfxPools.clear();
     Engine::GameObject* root = _poolRoot.Get();
     for (const TileTypeDefinition& definition : _typeDefinitions) {
         if (!definition.prefab) continue;
@@ -161,14 +163,21 @@ void ThemeViewModule::OnViewHide(RootNode* root) {
 }
 
 void ThemeViewModule::ClearPools() {
-    for (auto& [type, pool] : _poolTiles) pool->Clear();
-    for (auto& [type, pool] : _poolVFX) pool->Clear();
+    for (auto& [type, pool] : _poolTiles) {
+        pool->Clear();
+        _retiredTilePools.push_back(std::move(pool));
+    }
+    for (auto& [type, pool] : _poolVFX) {
+        pool->Clear();
+        _retiredVfxPools.push_back(std::move(pool));
+    }
     _poolTiles.clear();
     _poolVFX.clear();
-    if (_poolSwipeVFX) _poolSwipeVFX->Clear();
-    if (_poolSwipeSmoothVFX) _poolSwipeSmoothVFX->Clear();
-    _poolSwipeVFX.reset();
-    _poolSwipeSmoothVFX.reset();
+    for (auto* pool : {&_poolSwipeVFX, &_poolSwipeSmoothVFX})
+        if (*pool) {
+            (*pool)->Clear();
+            _retiredVfxPools.push_back(std::move(*pool));
+        }
 }
 
 void ThemeViewModule::Shutdown() {

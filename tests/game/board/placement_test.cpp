@@ -162,6 +162,23 @@ TEST(BoardLifetime, WaitsEndWithTheirOwner) {
     EXPECT_TRUE(kept.Executed());
 }
 
+TEST(BoardLifetime, ShutdownTwiceAndPartsGivenBackAfterTheirPoolsWereCleared) {
+    BoardWorld world({Note(1, 0.5f, 2)}, 0.f);
+    TileBase* tile = world.TileOf(1);
+    TileVFX* effect = world.theme->GetVFX(*tile->GetNoteData());
+    ASSERT_TRUE(tile && effect);
+    effect->Play(true);
+    world.theme->Shutdown();
+    world.theme->Shutdown();
+    // Destruction waits for the end of the step: in between, parts may still give themselves back.
+    effect->ReleaseMe();
+    tile->ReleaseMe();
+    world.Frames(2);
+    EXPECT_TRUE(world.theme->TilesActiveds().empty());
+    auto fresh = TileTemplates::MakeThemeViewModule();
+    fresh->Shutdown();  // without Init
+}
+
 TEST(BoardLifetime, LongEffectFadesOutAndComesBackOpaque) {
     BoardWorld world({}, 0.f);
     Engine::GameObject& parent = world.scene->CreateObject("Effects");
