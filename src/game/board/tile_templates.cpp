@@ -131,7 +131,7 @@ Engine::Transform& Caps(Engine::GameObject& trail, const TileLook& look) {
         .GetTransform()
         .SetLocalPosition({0, look.size * 0.3f, 0});
     auto& end =
-        Picture(trail, "EndCap", TileShape::Circle, look.trailWidth * 0.8f, look.trailEnd, BoardSorting::TileMarker);
+        Picture(trail, "EndCap", TileShape::Circle, look.trailWidth * 1.25f, look.trailEnd, BoardSorting::TileMarker);
     return end.GetTransform();
 }
 

@@ -103,5 +103,19 @@ TEST(TileGallery, EveryKindStillAndInPlay) {
     EXPECT_FALSE(world.logic->hits.empty());
 }
 
+TEST(TileGallery, TallAndSquatScreens) {
+    Engine::Window* window = GalleryWindow();
+    ASSERT_NE(window, nullptr);
+    Engine::Paths::Configure({});
+    for (const auto& [size, file] : {std::pair{glm::ivec2(540, 1170), "board_tiles_9x19.png"},
+                                     std::pair{glm::ivec2(720, 960), "board_tiles_3x4.png"}}) {
+        BoardWorld world(AllKinds(), 0.f);
+        Engine::Renderer renderer(world.runtime, *window, size);
+        world.AddCamera(Style::Ink);
+        world.Frames(20);
+        Shoot(world, renderer, file);
+    }
+}
+
 }  // namespace
 }  // namespace Cadenzo::Testing::BoardTests
