@@ -32,6 +32,11 @@ private:
 
     void Frames(double seconds);
     std::string State() const;
+    /// The current or last run, as JSON; "null" before the first.
+    std::string SongState() const;
+    static std::string Songs();
+    bool HintTakesDrag() const;
+    void StartSong(const std::string& id, const std::string& mode);
     /// The names of the views on screen, bottom to top.
     static std::vector<std::string> ShownViews();
     /// The view's show sequence has finished and it is not hiding.
