@@ -25,6 +25,7 @@
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
 #include "game/progression/song_data.h"
+#include "game/theme/game_play_effect_module.h"
 #include "rhythm/core/rhythm_installer.h"
 #include "rhythm/module/audio_rhythm_module.h"
 #include "rhythm/module/game_state_control_module.h"
@@ -85,6 +86,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
         auto& camera = cameraObject.AddComponent<Engine::Camera>();
         camera.SetOrthographicSize(5);  // ten units high
+        camera.SetBackground(Engine::Color::Hex("#0E0B26"));
 
         auto& track = scene.CreateObject("Track");
         auto& board = scene.CreateObject("Board");
@@ -130,6 +132,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         }
         auto& end = installerObject.AddComponent<ProcessingDataAtEndGameModule>();
         end._coreLoopContextFlow = assets->flow.get();
+        auto& effects = installerObject.AddComponent<GamePlayEffectModule>();
         auto& ui = installerObject.AddComponent<UIGameplayModule>();
         ui._coreLoopContextFlow = assets->flow.get();
         auto& hint = scene.CreateObject("StartHint");
@@ -150,6 +153,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(assets->scoring));
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(end));
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(ui));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(effects));
         installerObject.SetActive(true);
     });
 }

@@ -137,6 +137,17 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                               StartSong(w[1], w[2]);
                               return std::string();
                           }};
+    _commands["bot"] = {1, [this](const Words& w) {
+                            if (w[1] == "on") {
+                                if (!_bot) _bot = std::make_unique<Bot>(_host);
+                            } else if (w[1] == "off") {
+                                if (_bot) _bot->Release();
+                                _bot.reset();
+                            } else {
+                                throw CommandError{"bot takes on or off"};
+                            }
+                            return std::string();
+                        }};
     _commands["shot"] = {1, [this](const Words& w) {
                              std::string error;
                              _host.GetRenderer().Render();
@@ -277,6 +288,7 @@ std::string Driver::SongState() const {
 
 void Driver::OneFrame(double seconds) {
     _pacer.BeforeFrame(seconds, Engine::Http::OpenRequestCount() > 0);
+    if (_bot) _bot->BeforeFrame();
     if (!_host.RunFrame(seconds)) throw CommandError{"the game has quit"};
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/game_host.h"
+#include "bot.h"
 #include "engine/platform/real_time_pacer.h"
 
 #include <glm/glm.hpp>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,7 @@ private:
     std::map<std::string, Command> _commands;
     bool _failed = false;
     Engine::RealTimePacer _pacer;
+    std::unique_ptr<Bot> _bot;
 };
 
 /// Thrown by a command that cannot be carried out; its text is the answer's error.
