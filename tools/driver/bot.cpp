@@ -28,10 +28,11 @@ namespace {
 using RhythmTile::ExternalModule::NoteData;
 using RhythmTile::ExternalModule::NoteType;
 
-/// Seconds before a swipe tile reaches the line at which the bot flicks (well inside the swipe window).
-constexpr float kFlickLead = 0.25f;
+/// Seconds before a swipe tile reaches the line from which the bot flicks: the rules keep the flick for the tile
+/// (well inside their swipe window), so the flick need not wait for the figure to be in place.
+constexpr float kFlickLead = 0.6f;
 /// Seconds before its end at which a held swipe tile is flicked.
-constexpr float kHeldFlickLead = 0.08f;
+constexpr float kHeldFlickLead = 0.12f;
 
 Engine::Camera* MainCamera(Engine::Scene& scene) {
     Engine::GameObject* object = scene.Find("Main Camera");
@@ -111,6 +112,10 @@ void Bot::BeforeFrame() {
     GameCoreLogic* logic = gameplay->coreLogic.get();
     auto* state = logic ? logic->GameStateControl() : nullptr;
     if (!state) return;
+    if (const void* session = gameplay->flow->SongSessionContext(); session != _session) {
+        _session = session;
+        _flicked.clear();
+    }
     const StartHint* hint = scene->FindObjectOfType<StartHint>();
     if (_hintFrames % 3 != 0 || (hint && hint->TakesDrag())) {
         if (_hintFrames % 3 == 0)
@@ -181,9 +186,21 @@ void Bot::Drive(PlayerController& figure, int figureIndex, bool duet) {
         isLong && now >= target->TimeAppears() ? PathX(*core, *target, now) : LaneX(*core, target->LaneIndex());
     const float flickAt =
         isLong ? target->TimeAppears() + target->Duration() - kHeldFlickLead : target->TimeAppears() - kFlickLead;
-    const float aligned = std::fabs(wantX - figureX) < 0.02f;
-    if (swipe && aligned && now >= flickAt && !_flicked.contains(target->Index())) {
-        _flicked.insert(target->Index());
+    const bool aligned = std::fabs(wantX - figureX) < 0.02f;
+    // The first swipe tile not yet met takes the flick, however many tiles come before it.
+    const NoteData* nextSwipe = nullptr;
+    for (int i = 0; i < core->Notes().Count() && !nextSwipe; ++i) {
+        auto* note = dynamic_cast<NoteData*>(core->GetNoteAt(i));
+        if (note && BelongsTo(*note, figureIndex, duet) && !note->IsNoteCompleted() && note->Duration() <= 0 &&
+            RhythmTile::ExternalModule::HasFlag(note->GetNoteType(), NoteType::Swipe) && note->TimeAppears() >= now - 0.1f)
+            nextSwipe = note;
+    }
+    const bool holdingSwipe = swipe && isLong && now >= target->TimeAppears();
+    const NoteData* flickFor = holdingSwipe ? (aligned && now >= flickAt ? target : nullptr)
+                               : nextSwipe && nextSwipe->TimeAppears() - now <= kFlickLead ? nextSwipe
+                                                                                           : nullptr;
+    if (flickFor && !_flicked.contains(flickFor->Index())) {
+        _flicked.insert(flickFor->Index());
         const float upPixels = (touch.swipeSencitive * 2 + 0.1f) / perPixelY;
         finger.at.y -= upPixels;
         pointer.FingerMove(finger.id, finger.at);

@@ -33,6 +33,7 @@ private:
     std::map<int, Finger> _fingers;
     std::set<int> _flicked;
     int _hintFrames = 0;
+    const void* _session = nullptr;  ///< the run the flicks belong to
 };
 
 }  // namespace Cadenzo
