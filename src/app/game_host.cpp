@@ -1,6 +1,7 @@
 #include "app/game_host.h"
 
 #include "app/gameplay_scene.h"
+#include "app/start_up.h"
 #include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/flow/core_loop_context_flow.h"
+#include "game/flow/profile_run.h"
+#include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/score_mode_config.h"
 #include "kit/web/web_media.h"
 
@@ -85,6 +88,10 @@ bool GameHost::Start(std::string& error) {
     BuildScreenLayer();
     _gameplay = GameplayAssets::Create();
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
+    _profile = std::make_unique<ProfileRun>();
+    IRunProfile::SetCurrent(_profile.get());
+    ITouchSensitivitySource::SetCurrent(_profile.get());
+    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
@@ -127,6 +134,9 @@ void GameHost::Quit() {
     if (_runtime) _runtime->Shutdown();
     // The shared gameplay modules belong to this launch.
     _gameplay.reset();
+    IRunProfile::SetCurrent(nullptr);
+    ITouchSensitivitySource::SetCurrent(nullptr);
+    _profile.reset();
     CoreLoopContextFlow::ResetInstance();
     ScoreModeConfig::ResetInstance();
     _renderer.reset();

@@ -11,8 +11,10 @@
 #include "game/board/player_touch_pad.h"
 #include "game/board/theme_view_module.h"
 #include "game/board/tile_templates.h"
+#include "game/flow/catalogue_song.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/align_resolution_module.h"
+#include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/content_loader_module.h"
 #include "game/gameplay/game_core_logic.h"
 #include "game/gameplay/game_mode_config.h"
@@ -20,7 +22,10 @@
 #include "game/gameplay/player_input_module.h"
 #include "game/gameplay/processing_data_at_end_game_module.h"
 #include "game/gameplay/score_caculator_module.h"
+#include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
+#include "game/progression/song_data.h"
+#include "game/theme/game_play_effect_module.h"
 #include "rhythm/core/rhythm_installer.h"
 #include "rhythm/module/audio_rhythm_module.h"
 #include "rhythm/module/game_state_control_module.h"
@@ -60,6 +65,18 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
     auto scoreConfig = ScoreModeConfig::Load();
     ScoreModeConfig::SetInstance(scoreConfig);
     assets->scoring = std::make_shared<ScoreCaculatorModule>(scoreConfig, assets->flow.get());
+    // A song cell's play button, after the unlock, starts the run here.
+    SongData::SetSessionStarter([flow = std::weak_ptr<CoreLoopContextFlow>(assets->flow)](
+                                    const SongConfig& song, GameMode mode, const SongPlayRequest& request) {
+        auto current = flow.lock();
+        SongSessionContext* session = current ? current->PlaySong(CatalogueSong::Of(&song), mode) : nullptr;
+        if (!session) return false;
+        AnalyticPlayValues::SongPlayType = request.placement;
+        AnalyticPlayValues::SongOrder = request.dataIndex >= 0 ? request.dataIndex + 1 : -1;
+        session->GetGameMeta().SetFromRecommendedSongListResult(request.placement == "result");
+        session->GetGameMeta().SetHasRWInSession(request.isRW);
+        return true;
+    });
     return assets;
 }
 
@@ -69,6 +86,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
         auto& camera = cameraObject.AddComponent<Engine::Camera>();
         camera.SetOrthographicSize(5);  // ten units high
+        camera.SetBackground(Engine::Color::Hex("#0E0B26"));
 
         auto& track = scene.CreateObject("Track");
         auto& board = scene.CreateObject("Board");
@@ -114,8 +132,12 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         }
         auto& end = installerObject.AddComponent<ProcessingDataAtEndGameModule>();
         end._coreLoopContextFlow = assets->flow.get();
+        auto& effects = installerObject.AddComponent<GamePlayEffectModule>();
         auto& ui = installerObject.AddComponent<UIGameplayModule>();
         ui._coreLoopContextFlow = assets->flow.get();
+        auto& hint = scene.CreateObject("StartHint");
+        hint.AddComponent<StartHint>().SetModule(ui);
+        ui._swipeTextHint = &hint;
 
         // Before the core: alignment first, then content, rules, the board's modules, the mode and the view.
         installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->alignment));
@@ -131,6 +153,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(assets->scoring));
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(end));
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(ui));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(effects));
         installerObject.SetActive(true);
     });
 }

@@ -50,9 +50,9 @@ public:
     /// A trial reward earned by this score on this song: queues "trial_reward" and answers true.
     virtual bool TryQueueTrialReward(int score, const IPlayableSong& song) = 0;
     /// The stored record of the song in that mode, when the song has one.
-    virtual std::optional<ResultSongStats> GetSongRecord(const std::string& songId, GameMode mode) const = 0;
+    virtual std::optional<SongStatsData> GetSongRecord(const std::string& songId, GameMode mode) const = 0;
     /// Stores the better stars, medals and best score, adds the gained stars, saves; the stored record after.
-    virtual ResultSongStats UpdateSongProgress(const std::string& songId, const GameStats& stats, GameMode mode) = 0;
+    virtual SongStatsData UpdateSongProgress(const std::string& songId, const GameStats& stats, GameMode mode) = 0;
 
     static IRunProfile* Current() { return _current; }
     static void SetCurrent(IRunProfile* profile) { _current = profile; }

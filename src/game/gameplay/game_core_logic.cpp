@@ -251,6 +251,7 @@ Engine::Task<> GameCoreLogic::RewindTileBack(Engine::Handle<TileBase> tile) {
                          value->GetTransform().LocalPosition().y - kDistanceRevive -
                          core->Config().coner.RhythmCentroidPoint();
     const float target = core->CursorToTime(cursor);
+    const float noteTime = value->GetNoteData()->TimeAppears();
     const Engine::CancellationToken token = _ctsRevive.Token();
     core.reset();
 
@@ -268,6 +269,7 @@ Engine::Task<> GameCoreLogic::RewindTileBack(Engine::Handle<TileBase> tile) {
     else
         co_await Engine::Delay(1.0, token);
     co_await Engine::Delay(0.5, token);
+    OnRewindTimeFinishedEvt.Invoke(noteTime);
     OnRewindTileBackFinished.Invoke(tile.Get());
 }
 

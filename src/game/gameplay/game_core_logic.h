@@ -6,6 +6,7 @@
 #include "game/board/board_game_logic.h"
 #include "game/board/tile_contact_map.h"
 #include "game/gameplay/contact_types.h"
+#include "game/theme/effect_note_source.h"
 #include "rhythm/core/module_bases.h"
 #include "rhythm/external/note_data.h"
 #include "rhythm/module/game_state.h"
@@ -43,7 +44,8 @@ class GameCoreLogic : public Engine::Lifetime,
                       public RhythmTile::Core::ModuleBeforeRhythmInitScriptableObject,
                       public RhythmTile::Core::ITickable,
                       public RhythmTile::Core::IInstallerCompletedCallback,
-                      public IBoardGameLogic {
+                      public IBoardGameLogic,
+                      public IEffectGameLogic {
 public:
     /// Track units before the figure's line at which a rewound tile comes down again.
     static constexpr float kDistanceRevive = 5.f;
@@ -55,6 +57,9 @@ public:
     Engine::Event<PlayerController&, TileBase&, ContactSide> OnTileHit;
     Engine::Event<TileBase&> OnTileWrongEvt;
     Engine::Event<TileBase*> OnRewindTileBackFinished;
+    /// With the rewound tile's note time, once a rewind has moved the song back to it.
+    Engine::Event<float> OnRewindTimeFinishedEvt;
+    Engine::Event<float>& OnRewindTimeFinished() override { return OnRewindTimeFinishedEvt; }
     /// The tile (nullptr once it is gone) and the revive type.
     Engine::Event<TileBase*, const std::string&> OnReviveAtTileEvt;
     Engine::Event<PlayerController&> OnSwipePerformedEvt;

@@ -144,10 +144,10 @@ public:
     void CreateTouchSencitivityProcess() override {}
     void CreateRewardSongTrialProcess(const std::string&, GameMode, const GameStats&) override {}
     bool TryQueueTrialReward(int, const IPlayableSong&) override { return false; }
-    std::optional<ResultSongStats> GetSongRecord(const std::string&, GameMode) const override { return {}; }
-    ResultSongStats UpdateSongProgress(const std::string&, const GameStats& stats, GameMode) override {
+    std::optional<SongStatsData> GetSongRecord(const std::string&, GameMode) const override { return {}; }
+    SongStatsData UpdateSongProgress(const std::string&, const GameStats& stats, GameMode) override {
         Write("progress");
-        return ResultSongStats::FromGameStats(stats);
+        return SongStatsData::CloneFromGameStats(stats);
     }
     void Write(const std::string& what) { writes.push_back(what); }
     std::vector<std::string> writes;
