@@ -109,8 +109,6 @@ std::shared_ptr<Shader> Shader::Sprite() {
     return shader;
 }
 
-const char* Shader::SpriteVertexSource() { return kVertex; }
-
 std::shared_ptr<Shader> Shader::Glow() {
     static auto shader = std::make_shared<Shader>("Glow", kVertex, kGlowFragment);
     return shader;

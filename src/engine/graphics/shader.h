@@ -25,8 +25,6 @@ public:
     /// Texture times vertex colour, brightened by the material property "_Intensity" (1 by default); use it with
     /// additive blending for glows.
     static std::shared_ptr<Shader> Glow();
-    /// The vertex stage of the sprite shaders, for a material that only needs a fragment stage of its own.
-    static const char* SpriteVertexSource();
 
 private:
     std::string _name, _vertex, _fragment;

@@ -56,7 +56,9 @@ PlayerView* BuildSprite(Engine::GameObject& root, const std::string& asset) {
     renderer.SetSortingOrder(2);
     if (const auto path = Engine::Resources::Find("PlayerAssets/" + asset + "/sprite.png")) {
         if (auto texture = Engine::TextureCache::Shared().Get(path->string())) {
-            auto sprite = Engine::Sprite::Whole(texture, kFigurePixelsPerUnit);
+            // A sprite skin stands as tall as a skeletal one, whatever its picture's resolution.
+            const float pixelsPerUnit = static_cast<float>(texture->Height()) / kFigureHeight;
+            auto sprite = Engine::Sprite::Whole(texture, pixelsPerUnit);
             sprite.pivot = {0.5f, 0.f};
             renderer.SetSprite(sprite);
         }
