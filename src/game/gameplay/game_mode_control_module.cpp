@@ -2,7 +2,7 @@
 
 #include "game/board/player_controller.h"
 #include "game/board/player_movement.h"
-#include "game/board/player_view.h"
+#include "game/figure/player_view.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/align_resolution_module.h"
 #include "game/gameplay/game_mode_config.h"
@@ -67,14 +67,14 @@ void GameModeControlModule::OnInstallSuccess(RhythmTile::Core::RhythmInstaller&)
 void GameModeControlModule::SetupPlayerViewToTop() {
     for (auto* figure : {player1.Get(), IsDuet() ? player2.Get() : nullptr}) {
         if (!figure) continue;
-        if (IPlayerView* view = figure->PlayerView()) view->SetViewToTopPlayer();
+        if (PlayerView* view = figure->PlayerView()) view->SetViewToTopPlayer();
         if (PlayerMovement* movement = figure->GetPlayerMovement()) movement->SetToCenter();
     }
 }
 
 void GameModeControlModule::SetupPlayerViewToDefault() {
     for (auto* figure : {player1.Get(), IsDuet() ? player2.Get() : nullptr})
-        if (IPlayerView* view = figure ? figure->PlayerView() : nullptr) view->SetViewToDefault();
+        if (PlayerView* view = figure ? figure->PlayerView() : nullptr) view->SetViewToDefault();
 }
 
 }  // namespace Cadenzo

@@ -13,6 +13,8 @@ void ThemeAPElementBase::Start() {
     ThemeAPLoaderModule::OnThemeUILoaded.Add(this, &ThemeAPElementBase::OnThemeUILoaded);
     if (stageChanged) stageChanged->Add(this, &ThemeAPElementBase::OnStageStatsChanged);
     _subscribed = true;
+    // A load that finished between this element's enabling and its start raised its event unheard.
+    ChangeSlotByStage(CurrentStage());
 }
 
 void ThemeAPElementBase::OnEnable() { ChangeSlotByStage(CurrentStage()); }

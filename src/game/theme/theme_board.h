@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/game_object.h"
+#include "game/theme/camera_shake.h"
+#include "game/theme/theme_ap_element_base.h"
+#include "game/theme/theme_ap_frame_light_fx.h"
+#include "game/theme/theme_fx_react.h"
+#include "game/theme/theme_visual_effect.h"
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace Cadenzo {
+
+class ThemeAPLoaderModule;
+
+/// What the themed board is dressed by.
+struct ThemeBoardOptions {
+    std::shared_ptr<const ThemeAPLoaderModule> loader;
+    /// The run's stage count, and the event raised at each stage tile (must outlive the board).
+    std::function<int()> currentStage;
+    Engine::Event<int>* stageChanged = nullptr;
+    /// World units of the visible area (the camera's view), and of the play frame inside it.
+    glm::vec2 viewSize{5.625f, 10.f};
+    glm::vec2 frameSize{4.4f, 8.4f};
+    /// The frame's centre.
+    glm::vec2 frameCentre{0.f, -0.2f};
+    /// The height of the figures' line, where the swipe effect rises.
+    float figureLineY = -2.5f;
+    /// The sorting layer the board's pictures and effects draw on; tiles and figures draw above it.
+    int sortingLayer = 0;
+};
+
+/// The objects of a themed board that the game's events reach.
+struct ThemeBoard {
+    Engine::GameObject* root = nullptr;
+    std::vector<ThemeAPElementBase*> elements;
+    ThemeVisualEffect* visualEffect = nullptr;
+    /// The lights of lane 6 and of lane 7 (the duet one).
+    ThemeAPFrameLightFX* frameLight = nullptr;
+    ThemeAPFrameLightFX* frameLightDuet = nullptr;
+    ThemeFXReact* fxReact = nullptr;
+};
+
+/// Builds the board's pictures (background, top band, outer and inner glow, the frame, its lights, the score
+/// panel and the pause button, each a theme element over the board's own look), the spectrum bars beside the frame
+/// and the light effects, under `parent`. The board draws behind everything at sorting orders below 0. Stage,
+/// note and end-of-song effects are wired; tile hits, content and the end of the song reach the visual effect's
+/// and the swipe effect's handlers through the caller.
+ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& options);
+
+/// The camera rig's dip on strong tiles, with the board's magnitude.
+CameraShake& AddCameraShake(Engine::GameObject& cameraRig);
+
+}  // namespace Cadenzo
