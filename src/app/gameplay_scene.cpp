@@ -14,6 +14,7 @@
 #include "game/flow/catalogue_song.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/align_resolution_module.h"
+#include "game/gameplay/analytic_event_module.h"
 #include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/content_loader_module.h"
 #include "game/gameplay/game_core_logic.h"
@@ -132,6 +133,8 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         }
         auto& end = installerObject.AddComponent<ProcessingDataAtEndGameModule>();
         end._coreLoopContextFlow = assets->flow.get();
+        auto& analytics = installerObject.AddComponent<AnalyticEventModule>();
+        analytics._coreLoopContextFlow = assets->flow.get();
         auto& effects = installerObject.AddComponent<GamePlayEffectModule>();
         auto& ui = installerObject.AddComponent<UIGameplayModule>();
         ui._coreLoopContextFlow = assets->flow.get();
@@ -153,6 +156,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(assets->scoring));
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(end));
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(ui));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(analytics));
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(effects));
         installerObject.SetActive(true);
     });

@@ -2,6 +2,7 @@
 
 #include "app/gameplay_scene.h"
 #include "engine/scene/scene.h"
+#include "game/analytics/analytic_helper.h"
 #include "game/catalogue/song_manager.h"
 #include "game/config/fb_remote_config_manager.h"
 #include "game/config/firebase_check_dependency_init.h"
@@ -34,6 +35,7 @@ GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& g
     runner.timeOutToSilentCallback = true;
 
     auto& check = Service<FirebaseCheckDependencyInit>(object, "FirebaseCheckDependencyInit");
+    Service<AnalyticHelper>(object, "AnalyticHelper", {&check}).SetDependencyCheck(&check);
     auto& saves = Service<UserDataServices>(object, "UserDataServices", {&check});
     auto& remote = Service<FBRemoteConfigManager>(object, "FBRemoteConfigManager", {&check, &saves});
     remote.SetRemoteConfig(

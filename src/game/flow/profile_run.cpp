@@ -81,6 +81,13 @@ std::optional<SongStatsData> ProfileRun::GetSongRecord(const std::string& songId
     return song->GetStatsByMode(mode);
 }
 
+WalletGroup ProfileRun::Wallet() const {
+    const UserDataProfile& profile = Profile();
+    return {UserLevel(profile.TotalStar()), profile.TotalStar(), profile.Gold(), profile.Skipit()};
+}
+
+CountGroup ProfileRun::Counts() const { return {Profile().TotalSongStarted(), Profile().TotalSongUniqueStarted()}; }
+
 SongStatsData ProfileRun::UpdateSongProgress(const std::string& songId, const GameStats& stats, GameMode mode) {
     return Profile().UpdateSongProgress(songId, stats, mode);
 }

@@ -38,7 +38,12 @@ public:
     std::optional<SongStatsData> GetSongRecord(const std::string& songId, GameMode mode) const override;
     SongStatsData UpdateSongProgress(const std::string& songId, const GameStats& stats, GameMode mode) override;
 
+    WalletGroup Wallet() const override;
+    CountGroup Counts() const override;
+
 private:
+    /// The level of a star count, from the level table.
+    static int UserLevel(int stars);
     mutable std::string _lastSong;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/task.h"
 #include "game/ads/ad_context.h"
+#include "game/analytics/event_groups.h"
 #include "game/flow/game_result_context.h"
 #include "game/flow/song_session_context.h"
 #include "game/gameplay/game_mode.h"
@@ -34,6 +35,10 @@ public:
     virtual void SetHintsShowed(bool zigZag, bool swipe) = 0;
     virtual bool IsTouchSensitivity2Completed() const = 0;
     virtual void SetIsTouchSensitivity2Completed(bool value) = 0;
+    /// The player's level, stars, coins and skip-it items now, and the songs started (all, distinct).
+    virtual WalletGroup Wallet() const = 0;
+    virtual CountGroup Counts() const = 0;
+
     // End of a run.
     virtual bool IsFirstTimeRating() const = 0;
     virtual bool IsRated() const = 0;

@@ -149,6 +149,8 @@ public:
         Write("progress");
         return SongStatsData::CloneFromGameStats(stats);
     }
+    WalletGroup Wallet() const override { return {1, 0, gold, 0}; }
+    CountGroup Counts() const override { return {}; }
     void Write(const std::string& what) { writes.push_back(what); }
     std::vector<std::string> writes;
     std::string lastSong;
