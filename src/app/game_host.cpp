@@ -1,7 +1,7 @@
 #include "app/game_host.h"
 
-#include "app/catalogue_song_starter.h"
 #include "app/gameplay_scene.h"
+#include "app/start_up.h"
 #include "app/view_registry.h"
 #include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
@@ -23,13 +23,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/flow/core_loop_context_flow.h"
+#include "game/flow/profile_run.h"
+#include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/score_mode_config.h"
 #include "game/gm/gm_tool2.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
-#include "game/progression/song_data.h"
 #include "kit/settings/settings.h"
 #include "kit/web/file_api.h"
 #include "kit/web/web_media.h"
@@ -95,12 +96,15 @@ bool GameHost::Start(std::string& error) {
     Engine::Canvas::SetRenderSize(glm::vec2(_renderer->RenderSize()));
     _events->SetPixelMapping([renderer = _renderer.get()](glm::vec2 p) { return renderer->WindowToRender(p); });
     BuildScreenLayer();
+    // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
+    CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
     _gameplay = GameplayAssets::Create();
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
     UIPause::SetGameCoreLogic(_gameplay->coreLogic);
-    ConnectCatalogueToFlow(*_gameplay->flow);
-    // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
-    CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
+    _profile = std::make_unique<ProfileRun>();
+    IRunProfile::SetCurrent(_profile.get());
+    ITouchSensitivitySource::SetCurrent(_profile.get());
+    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
@@ -151,8 +155,10 @@ void GameHost::Quit() {
     Engine::AppEvents::RequestQuit();  // sends the pause notice once
     if (_runtime) _runtime->Shutdown();
     // The shared gameplay modules belong to this launch.
-    SongData::SetSessionStarter(nullptr);
     _gameplay.reset();
+    IRunProfile::SetCurrent(nullptr);
+    ITouchSensitivitySource::SetCurrent(nullptr);
+    _profile.reset();
     CoreLoopContextFlow::ResetInstance();
     ScoreModeConfig::ResetInstance();
     _renderer.reset();

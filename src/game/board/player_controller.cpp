@@ -5,6 +5,8 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/game_object.h"
 #include "game/board/player_movement.h"
+#include "game/theme/player_skin_slot.h"
+#include "game/theme/theme_ap_loader_module.h"
 
 #include <span>
 
@@ -19,43 +21,42 @@ void PlayerController::SetParts(PlayerMovement& movement, Engine::BoxCollider2D&
 }
 
 void PlayerController::Awake() {
-    _skinConnection = PlayerSkinSlots::OnPlayerSkinSlotLoaded.Add(
-        [this](const PlayerSkinSlot& s) { OnPlayerSkinSlotLoaded(s); }, this);
+    _skinConnection = ThemeAPLoaderModule::OnPlayerSkinSlotLoaded.Add(
+        [this](PlayerSkinSlot* slot) { OnPlayerSkinSlotLoaded(slot); }, this);
 }
 
 void PlayerController::OnEnable() {
     // A figure enabled after the skin was announced still gets its view.
     if (!_playerView)
-        if (const PlayerSkinSlot* slot = PlayerSkinSlots::Current(); slot && slot->viewTemplate)
-            OnPlayerSkinSlotLoaded(*slot);
+        if (PlayerSkinSlot* slot = ThemeAPLoaderModule::CurrentPlayerSkinSlot(); slot && slot->playerViewAsset)
+            OnPlayerSkinSlotLoaded(slot);
 }
 
 void PlayerController::OnDestroy() {
-    PlayerSkinSlots::OnPlayerSkinSlotLoaded.Remove(_skinConnection);
+    ThemeAPLoaderModule::OnPlayerSkinSlotLoaded.Remove(_skinConnection);
     DestroyView();
 }
 
 void PlayerController::DestroyView() {
-    if (Engine::Component* view = _playerViewComponent.Get()) Engine::Destroy(&view->GetGameObject());
-    _playerViewComponent.Reset();
-    _playerView = nullptr;
+    if (Cadenzo::PlayerView* view = _playerView.Get()) Engine::Destroy(&view->GetGameObject());
+    _playerView.Reset();
 }
 
-void PlayerController::OnPlayerSkinSlotLoaded(const PlayerSkinSlot& slot) {
+void PlayerController::OnPlayerSkinSlotLoaded(PlayerSkinSlot* slot) {
     DestroyView();
-    PlayerViewTemplate viewTemplate = slot.viewTemplate;
+    PlayerViewTemplate viewTemplate = slot ? slot->playerViewAsset : nullptr;
     if (!viewTemplate) {
         Engine::Log::Error("Player view asset is null");
-        viewTemplate = PlayerSkinSlots::DefaultView;
+        viewTemplate = DefaultView;
     }
     if (!viewTemplate || !_playerMovement) return;
     Engine::GameObject& parent = _animationObject ? *_animationObject : GetGameObject();
-    IPlayerView& view = viewTemplate(parent);
-    _playerView = &view;
-    _playerViewComponent = &view.ViewComponent();
-    view.Init(*_playerMovement, slot.canFlip, _isFlipToStartup);
-    view.ViewComponent().GetTransform().SetLocalPosition({0, 0, 0});
-    view.PlayerAnimState(AnimViewState::Idle, true);
+    Cadenzo::PlayerView* view = viewTemplate(parent);
+    if (!view) return;
+    _playerView = view;
+    view->Init(*_playerMovement, slot ? slot->playerSkinConfig.canFlip : true, _isFlipToStartup);
+    view->GetTransform().SetLocalPosition({0, 0, 0});
+    view->PlayerAnimState(AnimViewState::Idle, true);
 }
 
 void PlayerController::Execute() {

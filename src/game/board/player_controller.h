@@ -2,7 +2,7 @@
 
 #include "game/board/board_game_logic.h"
 #include "game/board/object_by_resolution.h"
-#include "game/board/player_view.h"
+#include "game/figure/player_view.h"
 
 #include <glm/glm.hpp>
 
@@ -18,6 +18,7 @@ struct ContactFilter2D;
 namespace Cadenzo {
 
 class PlayerMovement;
+class PlayerSkinSlot;
 
 /// A player's figure: judges every tile contact into a judgement box and hands it to the game logic, and carries
 /// the skin view.
@@ -39,11 +40,13 @@ public:
 
     /// The best judgement box overlapping the tile's collider; PerfectBox when none does.
     ContactSide GetContactSideNonAlloc(const Engine::Collider2D& tileCollider);
-    /// Replaces the skin view.
-    void OnPlayerSkinSlotLoaded(const PlayerSkinSlot& slot);
+    /// Replaces the skin view with the slot's.
+    void OnPlayerSkinSlotLoaded(PlayerSkinSlot* slot);
+    /// The view used when a slot has no template (the skin catalogue's default view); set by the app.
+    static inline PlayerViewTemplate DefaultView;
 
     PlayerMovement* GetPlayerMovement() const { return _playerMovement; }
-    IPlayerView* PlayerView() const { return _playerView; }
+    Cadenzo::PlayerView* PlayerView() const { return _playerView.Get(); }
     int PlayerId() const { return _playerId; }
     Engine::BoxCollider2D* Collider() const { return _boxCollider; }
     /// Width of the figure's box in world units.
@@ -67,12 +70,11 @@ private:
     Engine::BoxCollider2D* _boxCollider = nullptr;
     Engine::GameObject* _animationObject = nullptr;
     RhythmTile::Core::InterfaceReference<IBoardGameLogic> _gameCoreLogic;
-    IPlayerView* _playerView = nullptr;
-    Engine::Handle<Engine::Component> _playerViewComponent;
+    Engine::Handle<Cadenzo::PlayerView> _playerView;
     bool _isFlipToStartup = false;
     std::array<Engine::Collider2D*, 5> _colliderResult{};
     std::optional<std::uint32_t> _layerMask;
-    Engine::Event<const PlayerSkinSlot&>::Connection _skinConnection = 0;
+    Engine::Event<PlayerSkinSlot*>::Connection _skinConnection = 0;
 };
 
 }  // namespace Cadenzo

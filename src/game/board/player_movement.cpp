@@ -11,7 +11,7 @@ void PlayerMovement::AddX(float dx) {
     glm::vec3 p = t.Position();
     p.x = std::clamp(p.x + dx, std::min(leftConer, rightConer), std::max(leftConer, rightConer));
     t.SetPosition(p);
-    OnPlayerXPositionChanged.Invoke(p.x);
+    _onPlayerXPositionChanged.Invoke(p.x);
 }
 
 void PlayerMovement::SetUpConer(float left, float right) {

@@ -42,9 +42,8 @@ void ThemeViewModule::ModuleRegister(std::string_view moduleName, const RhythmTi
 
 void ThemeViewModule::BindRoot(Engine::GameObject& root) {
     Engine::Log::Info("Bind");
-    Engine::GameObject& pools = root.CreateChild("ThemePools");
-    pools.SetActive(false);  // idle items wait inactive
-    _poolRoot = &pools;
+    // Idle items wait inactive under it; effects handed out play under it, so it stays active itself.
+    _poolRoot = &root.CreateChild("ThemePools");
 }
 
 Engine::Task<> ThemeViewModule::Init(RhythmTile::Core::RhythmCore& rhythmCore) {
@@ -68,6 +67,8 @@ void ThemeViewModule::InstallTile(TileBase& tile) {
 Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
     while (!_poolRoot) co_await Engine::NextFrame(token);
     ClearPools();
+    _retiredTilePools.clear();
+    _retiredVfxPools.clear();
     Engine::GameObject* root = _poolRoot.Get();
     for (const TileTypeDefinition& definition : _typeDefinitions) {
         if (!definition.prefab) continue;
@@ -162,14 +163,21 @@ void ThemeViewModule::OnViewHide(RootNode* root) {
 }
 
 void ThemeViewModule::ClearPools() {
-    for (auto& [type, pool] : _poolTiles) pool->Clear();
-    for (auto& [type, pool] : _poolVFX) pool->Clear();
+    for (auto& [type, pool] : _poolTiles) {
+        pool->Clear();
+        _retiredTilePools.push_back(std::move(pool));
+    }
+    for (auto& [type, pool] : _poolVFX) {
+        pool->Clear();
+        _retiredVfxPools.push_back(std::move(pool));
+    }
     _poolTiles.clear();
     _poolVFX.clear();
-    if (_poolSwipeVFX) _poolSwipeVFX->Clear();
-    if (_poolSwipeSmoothVFX) _poolSwipeSmoothVFX->Clear();
-    _poolSwipeVFX.reset();
-    _poolSwipeSmoothVFX.reset();
+    for (auto* pool : {&_poolSwipeVFX, &_poolSwipeSmoothVFX})
+        if (*pool) {
+            (*pool)->Clear();
+            _retiredVfxPools.push_back(std::move(*pool));
+        }
 }
 
 void ThemeViewModule::Shutdown() {

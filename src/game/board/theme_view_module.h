@@ -78,6 +78,10 @@ private:
     std::map<NoteType, std::unique_ptr<Orvak::Kit::GamePool::SinglePool<TileVFX>>> _poolVFX;
     std::unique_ptr<Orvak::Kit::GamePool::SinglePool<TileVFX>> _poolSwipeVFX, _poolSwipeSmoothVFX;
     std::vector<Engine::Handle<TileBase>> _tilesActiveds;
+    // Cleared pools stay until the next run's pools are made: their items are destroyed only at the end of the
+    // step, and one that gives itself back meanwhile must still find its holder.
+    std::vector<std::unique_ptr<Orvak::Kit::GamePool::SinglePool<TileBase>>> _retiredTilePools;
+    std::vector<std::unique_ptr<Orvak::Kit::GamePool::SinglePool<TileVFX>>> _retiredVfxPools;
     Engine::Event<RhythmTile::Module::RootNode*>::Connection _showConnection = 0, _hideConnection = 0;
 };
 

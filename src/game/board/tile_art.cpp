@@ -113,9 +113,13 @@ std::shared_ptr<Engine::Texture> Draw(TileShape shape) {
 }  // namespace
 
 Engine::Sprite TileArt::Get(TileShape shape, float worldSize) {
-    static std::array<std::shared_ptr<Engine::Texture>, 10> textures;
-    auto& texture = textures[static_cast<std::size_t>(shape)];
-    if (!texture) texture = Draw(shape);
+    // Kept while any sprite uses them: a texture belongs to the drawing context it was first drawn in.
+    static std::array<std::weak_ptr<Engine::Texture>, 10> textures;
+    std::shared_ptr<Engine::Texture> texture = textures[static_cast<std::size_t>(shape)].lock();
+    if (!texture) {
+        texture = Draw(shape);
+        textures[static_cast<std::size_t>(shape)] = texture;
+    }
     Engine::Sprite sprite = Engine::Sprite::Whole(texture, kSize / worldSize);
     if (shape == TileShape::Capsule) {
         sprite.border = {8, 56, 8, 56};

@@ -111,6 +111,9 @@ public:
     void EndTile(ContactAction action, PlayerController* player) override;
 };
 
+/// Marks a one-touch swipe template; no state or behaviour.
+class TileSingle_Swipe final : public Engine::Component {};
+
 /// A part of a tile (head picture, swipe marker, trail).
 class ChildTile : public Engine::Component {
 public:

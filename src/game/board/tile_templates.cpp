@@ -101,7 +101,7 @@ Engine::ParticleSystem& Particles(Engine::GameObject& parent, const std::string&
     s.playOnAwake = false;
     s.looping = false;
     s.rateOverTime = 0;
-    s.startColor = Engine::MinMax<Engine::Color>(color, Engine::Color::Lerp(color, Engine::Color::White(), 0.5f));
+    s.startColor = Engine::MinMax<Engine::Color>(color, Engine::Color::Lerp(color, Engine::Color::White(), 0.3f));
     s.colorOverLifetime.keys = {{0, Engine::Color::White()}, {1, Engine::Color::White().WithAlpha(0)}};
     s.sizeOverLifetime.keys = {{0, 1}, {1, 0.2f}};
     s.space = Engine::SimulationSpace::World;
@@ -131,7 +131,7 @@ Engine::Transform& Caps(Engine::GameObject& trail, const TileLook& look) {
         .GetTransform()
         .SetLocalPosition({0, look.size * 0.3f, 0});
     auto& end =
-        Picture(trail, "EndCap", TileShape::Circle, look.trailWidth * 0.8f, look.trailEnd, BoardSorting::TileMarker);
+        Picture(trail, "EndCap", TileShape::Circle, look.trailWidth * 1.25f, look.trailEnd, BoardSorting::TileMarker);
     return end.GetTransform();
 }
 
@@ -218,19 +218,19 @@ TileVFX& TileTemplates::HitBurst(Engine::GameObject& parent, Engine::Color color
     auto& sparks = Particles(o, "Sparks", color);
     auto& s = sparks.GetSettings();
     s.duration = 0.6f;
-    s.bursts = {{0, 18}};
+    s.bursts = {{0, 24}};
     s.shape = Engine::ParticleShape::Circle;
-    s.radius = 0.12f;
-    s.startSpeed = {1.6f, 3.6f};
+    s.radius = 0.15f;
+    s.startSpeed = {2.f, 4.5f};
     s.lifetime = {0.3f, 0.55f};
-    s.startSize = {0.1f, 0.2f};
+    s.startSize = {0.16f, 0.32f};
     auto& flash = Particles(o, "Flash", color);
     auto& f = flash.GetSettings();
     f.duration = 0.6f;
     f.bursts = {{0, 1}};
     f.startSpeed = 0;
-    f.lifetime = 0.28f;
-    f.startSize = 1.1f;
+    f.lifetime = 0.3f;
+    f.startSize = 1.6f;
     f.sizeOverLifetime.keys = {{0, 0.5f}, {1, 1.4f}};
     auto& vfx = o.AddComponent<TileVFX>();
     vfx.SetParticles({&sparks, &flash});
@@ -242,20 +242,20 @@ TileVFX& TileTemplates::HoldSparks(Engine::GameObject& parent, Engine::Color col
     auto& sparks = Particles(o, "Sparks", color);
     auto& s = sparks.GetSettings();
     s.looping = true;
-    s.rateOverTime = 40;
+    s.rateOverTime = 50;
     s.shape = Engine::ParticleShape::Cone;
-    s.coneAngle = 35;
-    s.radius = 0.1f;
-    s.startSpeed = {0.8f, 1.8f};
-    s.lifetime = {0.25f, 0.45f};
-    s.startSize = {0.08f, 0.16f};
+    s.coneAngle = 40;
+    s.radius = 0.12f;
+    s.startSpeed = {1.f, 2.4f};
+    s.lifetime = {0.25f, 0.5f};
+    s.startSize = {0.14f, 0.28f};
     auto& glow = Particles(o, "Glow", color);
     auto& g = glow.GetSettings();
     g.looping = true;
     g.rateOverTime = 12;
     g.startSpeed = 0;
-    g.lifetime = 0.2f;
-    g.startSize = 0.8f;
+    g.lifetime = 0.25f;
+    g.startSize = 1.2f;
     g.space = Engine::SimulationSpace::Local;
     auto& vfx = o.AddComponent<TileVFX_Long>();
     vfx.SetParticles({&sparks, &glow});

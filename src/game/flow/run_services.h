@@ -2,6 +2,7 @@
 
 #include "engine/core/task.h"
 #include "game/ads/ad_context.h"
+#include "game/analytics/event_groups.h"
 #include "game/flow/game_result_context.h"
 #include "game/flow/song_session_context.h"
 #include "game/gameplay/game_mode.h"
@@ -34,6 +35,10 @@ public:
     virtual void SetHintsShowed(bool zigZag, bool swipe) = 0;
     virtual bool IsTouchSensitivity2Completed() const = 0;
     virtual void SetIsTouchSensitivity2Completed(bool value) = 0;
+    /// The player's level, stars, coins and skip-it items now, and the songs started (all, distinct).
+    virtual WalletGroup Wallet() const = 0;
+    virtual CountGroup Counts() const = 0;
+
     // End of a run.
     virtual bool IsFirstTimeRating() const = 0;
     virtual bool IsRated() const = 0;
@@ -50,9 +55,9 @@ public:
     /// A trial reward earned by this score on this song: queues "trial_reward" and answers true.
     virtual bool TryQueueTrialReward(int score, const IPlayableSong& song) = 0;
     /// The stored record of the song in that mode, when the song has one.
-    virtual std::optional<ResultSongStats> GetSongRecord(const std::string& songId, GameMode mode) const = 0;
+    virtual std::optional<SongStatsData> GetSongRecord(const std::string& songId, GameMode mode) const = 0;
     /// Stores the better stars, medals and best score, adds the gained stars, saves; the stored record after.
-    virtual ResultSongStats UpdateSongProgress(const std::string& songId, const GameStats& stats, GameMode mode) = 0;
+    virtual SongStatsData UpdateSongProgress(const std::string& songId, const GameStats& stats, GameMode mode) = 0;
 
     static IRunProfile* Current() { return _current; }
     static void SetCurrent(IRunProfile* profile) { _current = profile; }

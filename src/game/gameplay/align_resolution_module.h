@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/board_game_logic.h"
 #include "rhythm/core/module_bases.h"
 
 #include <glm/glm.hpp>
@@ -11,12 +12,10 @@ namespace Cadenzo {
 
 class CoreLoopContextFlow;
 
-/// Which scale factor a board component asks for.
-enum class ScaleType { Uniform = 0, BlockScale = 1, LaneScale = 2, FrameScale = 3 };
-
 /// Fits the track to the screen: the screen's aspect against the layout's reference, combined with the remote
 /// board proportions of the mode. Widens the track's window before the core lays the lanes out.
-class AlignResolutionModule final : public RhythmTile::Core::ModuleBeforeRhythmInitScriptableObject {
+class AlignResolutionModule final : public RhythmTile::Core::ModuleBeforeRhythmInitScriptableObject,
+                                    public IResolutionScale {
 public:
     /// `baseResolution`: the layout's reference width and height. The screen size is read at Init from the
     /// render size unless set.
@@ -32,11 +31,11 @@ public:
     void Shutdown() override {}
     void ModuleRegister(std::string_view, const RhythmTile::Core::ModuleReference&) override {}
 
-    float GetScaleFactor(ScaleType scaleType) const;
-    float ScaleFactorUniform() const { return _scaleFactorUniform; }
-    float GetDeathZoneAdd() const { return _deathZoneAdd; }
+    float GetScaleFactor(ScaleType scaleType) const override;
+    float ScaleFactorUniform() const override { return _scaleFactorUniform; }
+    float GetDeathZoneAdd() const override { return _deathZoneAdd; }
     float GetFrameDisRatio() const { return _frameDisRatio; }
-    bool Initialized() const { return IsInited(); }
+    bool Initialized() const override { return IsInited(); }
 
 private:
     CoreLoopContextFlow* _coreLoopContextFlow;

@@ -22,6 +22,24 @@ const std::vector<std::string> kRegister{"AudioRhythmModule"};
 }  // namespace
 
 const std::string& ContentLoaderModule::ModuleName() const { return kName; }
+
+const EffectNoteList& ContentLoaderModule::EffectNotes(NoteEffectType type) const {
+    switch (type) {
+        case NoteEffectType::MovingSquare:
+            return _movingSquareNotes;
+        case NoteEffectType::SquareFlash:
+            return _squareFlashNotes;
+        case NoteEffectType::FlashLight:
+            return _flashLightNotes;
+        case NoteEffectType::CornerLightLeft:
+            return _cornerLightLeftNotes;
+        case NoteEffectType::CornerLightRight:
+            return _cornerLightRightNotes;
+        case NoteEffectType::FrameLight:
+            break;
+    }
+    return _frameLightNotes;
+}
 const std::vector<std::string>* ContentLoaderModule::ModuleRegisterList() const { return &kRegister; }
 
 void ContentLoaderModule::ModuleRegister(std::string_view moduleName, const RhythmTile::Core::ModuleReference& module) {

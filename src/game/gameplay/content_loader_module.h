@@ -4,6 +4,7 @@
 #include "engine/core/life.h"
 #include "game/flow/playable_song.h"
 #include "game/gameplay/content_info.h"
+#include "game/theme/effect_note_source.h"
 #include "rhythm/core/module_bases.h"
 #include "rhythm/external/note_data.h"
 
@@ -25,7 +26,8 @@ class CoreLoopContextFlow;
 /// waits in Init until they are in place. The play notes go to the rhythm core, the effect notes into six lists,
 /// the stage notes and the catalogue's speeds into the speed table, the clip to the audio module.
 class ContentLoaderModule final : public Engine::Lifetime,
-                                  public RhythmTile::Core::ModuleBeforeRhythmInitScriptableObject {
+                                  public RhythmTile::Core::ModuleBeforeRhythmInitScriptableObject,
+                                  public IEffectNoteSource {
 public:
     using NoteList = std::list<std::shared_ptr<RhythmTile::ExternalModule::NoteData>>;
 
@@ -61,6 +63,7 @@ public:
     const NoteList& FlashLightNotes() const { return _flashLightNotes; }
     const NoteList& CornerLightLeftNotes() const { return _cornerLightLeftNotes; }
     const NoteList& CornerLightRightNotes() const { return _cornerLightRightNotes; }
+    const EffectNoteList& EffectNotes(NoteEffectType type) const override;
 
     /// Files the notes by lane and numbers each list from 1; answers the play notes.
     std::vector<std::shared_ptr<RhythmTile::ExternalModule::NoteData>> ClassifyNotes(

@@ -4,6 +4,10 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "game/board/player_controller.h"
+#include "game/board/player_movement.h"
+#include "game/board/theme_view_module.h"
+#include "game/board/tile_base.h"
 #include "game/config/firebase_config.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/game_mode_config.h"
@@ -33,18 +37,12 @@ float InBack(float t) {
     return c3 * t * t * t - c1 * t * t;
 }
 
-IGameplayTile* TileOf(Engine::Collider2D& collider) {
+TileBase* TileOf(Engine::Collider2D& collider) {
     for (Engine::GameObject* object = &collider.GetGameObject(); object; object = object->Parent())
-        if (auto* tile = object->GetComponent<IGameplayTile>()) return tile;
+        if (auto* tile = object->GetComponent<TileBase>()) return tile;
     return nullptr;
 }
 }  // namespace
-
-bool GameCoreLogic::Contact::Ended() const {
-    IGameplayTile* value = tile.Get();
-    // A tile that went back to its pool, or died with it, touches nothing any more.
-    return !value || value->GetNoteData() != note || value->GetTileState() == TileState::Ended;
-}
 
 GameCoreLogic::GameCoreLogic(std::shared_ptr<GameModeConfig> gameModeConfig, CoreLoopContextFlow* flow)
     : _gameModeConfig(std::move(gameModeConfig)), _coreLoopContextFlow(flow) {}
@@ -58,7 +56,7 @@ void GameCoreLogic::ModuleRegister(std::string_view moduleName, const RhythmTile
     if (moduleName == "GameStateControlModule")
         _gameStateControl = module.As<GameStateControlModule>();
     else if (moduleName == "ThemeViewModule")
-        _themeViewModule = module.As<ITileBoard>();
+        _themeViewModule = module.As<ThemeViewModule>();
     else if (moduleName == "PlayerInputModule")
         _playerInputModule = module.As<PlayerInputModule>();
     else if (moduleName == "AudioRhythmModule")
@@ -70,7 +68,8 @@ Engine::Task<> GameCoreLogic::Init(RhythmTile::Core::RhythmCore& rhythmCore) {
     if (auto* input = _playerInputModule.Value()) input->OnTouchMove.AddOnce(this, &GameCoreLogic::OnTouchMove);
     _tileIndexCollected = 0;
     _isReviving = _isFinishing = _isGameStarted = false;
-    _tileViewsContacts.clear();
+    _tileViewsContacts.Clear();
+    _playerTimeSwipeCache.clear();
     _ctsRevive = Engine::CancellationSource();
     co_return;
 }
@@ -78,7 +77,8 @@ Engine::Task<> GameCoreLogic::Init(RhythmTile::Core::RhythmCore& rhythmCore) {
 void GameCoreLogic::Shutdown() {
     if (auto* input = _playerInputModule.Value()) input->OnTouchMove.Remove(this, &GameCoreLogic::OnTouchMove);
     _ctsRevive.Cancel();
-    _tileViewsContacts.clear();
+    _tileViewsContacts.Clear();
+    _playerTimeSwipeCache.clear();
     Engine::Time::SetTimeScale(1);
 }
 
@@ -118,34 +118,27 @@ void GameCoreLogic::PauseGame() {
     Engine::Time::SetTimeScale(0);
 }
 
-GameCoreLogic::FigureContacts* GameCoreLogic::FindEntry(IGameplayFigure& player) {
-    for (auto& entry : _tileViewsContacts)
-        if (entry.figure.Raw() == &player) return &entry;
-    return nullptr;
+std::optional<double>& GameCoreLogic::SwipeTimeOf(PlayerController& player) {
+    for (auto& entry : _playerTimeSwipeCache)
+        if (entry.player.Raw() == &player) return entry.time;
+    _playerTimeSwipeCache.push_back({&player, std::nullopt});
+    return _playerTimeSwipeCache.back().time;
 }
 
-GameCoreLogic::FigureContacts& GameCoreLogic::EntryOf(IGameplayFigure& player) {
-    if (auto* entry = FindEntry(player)) return *entry;
-    _tileViewsContacts.push_back({&player, {}, std::nullopt});
-    return _tileViewsContacts.back();
+void GameCoreLogic::OnTileContactPlayer(PlayerController& player, Engine::Collider2D& tileCol, ContactSide side) {
+    if (TileBase* tile = TileOf(tileCol)) OnTileContactPlayer(player, *tile, side);
 }
 
-void GameCoreLogic::OnTileContactPlayer(IGameplayFigure& player, Engine::Collider2D& tileCol, ContactSide side) {
-    if (IGameplayTile* tile = TileOf(tileCol)) OnTileContactPlayer(player, *tile, side);
-}
-
-void GameCoreLogic::OnTileContactPlayer(IGameplayFigure& player, IGameplayTile& tile, ContactSide contactSide) {
+void GameCoreLogic::OnTileContactPlayer(PlayerController& player, TileBase& tile, ContactSide contactSide) {
     if (!IsPlaying() || tile.GetTileState() == TileState::Ended || !tile.GetNoteData()) return;
-    FigureContacts& entry = EntryOf(player);
-    const bool known =
-        std::any_of(entry.tiles.begin(), entry.tiles.end(), [&](const Contact& c) { return c.tile.Raw() == &tile; });
-    if (!known) entry.tiles.push_back({&tile, tile.GetNoteData()});
+    _tileViewsContacts.Add(player, tile);
 
     ContactAction action = ContactAction::Normal;
     ContactSide side = contactSide;
-    if (tile.HasSwipeFlag() && !tile.IsLong() && entry.swipeTime &&
-        Engine::Time::TimeSinceStart() - *entry.swipeTime <= SwipeThresholdTime()) {
-        entry.swipeTime.reset();
+    std::optional<double>& swipeTime = SwipeTimeOf(player);
+    if (tile.HasSwipeFlag() && !tile.IsLong() && swipeTime &&
+        Engine::Time::TimeSinceStart() - *swipeTime <= SwipeThresholdTime()) {
+        swipeTime.reset();
         action = ContactAction::Swipe;
         side = ContactSide::PerfectPlusBox;
     }
@@ -155,27 +148,25 @@ void GameCoreLogic::OnTileContactPlayer(IGameplayFigure& player, IGameplayTile& 
     if (core && index >= core->Notes().Count()) WaitForEndGame().Forget();
 }
 
-void GameCoreLogic::OnTileExitPlayer(IGameplayFigure& player, Engine::Collider2D& tileCol) {
-    if (IGameplayTile* tile = TileOf(tileCol)) tile->OnExitPlayer(player);
+void GameCoreLogic::OnTileExitPlayer(PlayerController& player, Engine::Collider2D& tileCol) {
+    if (TileBase* tile = TileOf(tileCol)) tile->OnExitPlayer(&player);
 }
 
-bool GameCoreLogic::AnounceContact(IGameplayFigure& player, IGameplayTile& tile, ContactAction action,
-                                   ContactSide side) {
-    if (!tile.CallContactingPlayer(player, action)) return false;
+bool GameCoreLogic::AnounceContact(PlayerController& player, TileBase& tile, ContactAction action, ContactSide side) {
+    if (!tile.CallContactingPlayer(&player, action)) return false;
     if (const auto& note = tile.GetNoteData()) _tileIndexCollected = note->Index();
     OnTileHit.Invoke(player, tile, side);
     return true;
 }
 
-bool GameCoreLogic::TrackTimeSwipeCache(IGameplayFigure& player) {
-    FigureContacts* entry = FindEntry(player);
-    if (!entry || !entry->swipeTime) return false;
-    if (Engine::Time::TimeSinceStart() - *entry->swipeTime > SwipeThresholdTime()) return false;
-    entry->swipeTime.reset();
+bool GameCoreLogic::TrackTimeSwipeCache(PlayerController& player) {
+    std::optional<double>& swipeTime = SwipeTimeOf(player);
+    if (!swipeTime || Engine::Time::TimeSinceStart() - *swipeTime > SwipeThresholdTime()) return false;
+    swipeTime.reset();
     return true;
 }
 
-void GameCoreLogic::OnTouchMove(IGameplayFigure& player, glm::vec3 dir) {
+void GameCoreLogic::OnTouchMove(PlayerController& player, glm::vec3 dir) {
     if (!IsPlaying()) return;
     if (dir.y > _gameModeConfig->touchConfig.swipeSencitive) {
         OnTouchSwipe(player);
@@ -184,45 +175,37 @@ void GameCoreLogic::OnTouchMove(IGameplayFigure& player, glm::vec3 dir) {
     const TouchConfig& touch = _gameModeConfig->touchConfig;
     const float factor =
         _gameModeConfig->gameMode == GameMode::Duet ? touch.dragSencitiveDuet : touch.dragSencitiveNormal;
-    player.AddX(dir.x * factor);
+    if (PlayerMovement* movement = player.GetPlayerMovement()) movement->AddX(dir.x * factor);
 }
 
-void GameCoreLogic::OnTouchSwipe(IGameplayFigure& player) {
+void GameCoreLogic::OnTouchSwipe(PlayerController& player) {
     if (!IsPlaying()) return;
-    FigureContacts& entry = EntryOf(player);
     bool cacheIt = true;
-    // The handlers of a hit may touch the sets: walk a copy.
-    const std::vector<Contact> tiles = entry.tiles;
-    for (const Contact& contact : tiles) {
-        IGameplayTile* tile = contact.tile.Get();
-        if (!tile || !tile->HasSwipeFlag()) continue;
+    // The handlers of a hit may change the sets: walk a copy, in contact order.
+    std::vector<Engine::Handle<TileBase>> tiles;
+    for (TileBase* tile : _tileViewsContacts.Tiles(player)) tiles.emplace_back(tile);
+    for (const auto& handle : tiles) {
+        TileBase* tile = handle.Get();
+        if (!tile || !tile->GetNoteData() || !tile->HasSwipeFlag()) continue;
         cacheIt = !AnounceContact(player, *tile, ContactAction::Swipe, ContactSide::PerfectPlusBox);
     }
-    if (cacheIt)
-        if (FigureContacts* again = FindEntry(player)) again->swipeTime = Engine::Time::TimeSinceStart();
+    if (cacheIt) SwipeTimeOf(player) = Engine::Time::TimeSinceStart();
     OnSwipePerformedEvt.Invoke(player);
 }
 
-int GameCoreLogic::GetTileContactCount() const {
-    int count = 0;
-    for (const auto& entry : _tileViewsContacts) count += static_cast<int>(entry.tiles.size());
-    return count;
-}
+int GameCoreLogic::GetTileContactCount() const { return _tileViewsContacts.Count(); }
 
-void GameCoreLogic::Tick(float) {
-    for (auto& entry : _tileViewsContacts)
-        std::erase_if(entry.tiles, [](const Contact& contact) { return contact.Ended(); });
-}
+void GameCoreLogic::Tick(float) { _tileViewsContacts.RemoveEnded(); }
 
 void GameCoreLogic::OnTileContactBottom(Engine::Collider2D& tileCol) {
-    if (IGameplayTile* tile = TileOf(tileCol)) OnTileContactBottom(*tile);
+    if (TileBase* tile = TileOf(tileCol)) OnTileContactBottom(*tile);
 }
 
-void GameCoreLogic::OnTileContactBottom(IGameplayTile& tile) {
+void GameCoreLogic::OnTileContactBottom(TileBase& tile) {
     if (IsPlaying() && tile.GetTileState() != TileState::Ended && tile.GetNoteData()) OnTileWrong(tile);
 }
 
-void GameCoreLogic::OnTileWrong(IGameplayTile& tile) {
+void GameCoreLogic::OnTileWrong(TileBase& tile) {
     if (!IsPlaying()) return;
     _gameStateControl->Pause();
     OnTileWrongEvt.Invoke(tile);
@@ -231,16 +214,17 @@ void GameCoreLogic::OnTileWrong(IGameplayTile& tile) {
 Engine::Task<> GameCoreLogic::ContinueGameFromUIPause(bool autoResume) {
     if (_isFinishing) co_return;
     Engine::Time::SetTimeScale(1);
-    IGameplayTile* earliest = nullptr;
+    TileBase* earliest = nullptr;
     if (auto* board = _themeViewModule.Value())
-        for (IGameplayTile* tile : board->TilesActiveds()) {
+        for (const auto& handle : board->TilesActiveds()) {
+            TileBase* tile = handle.Get();
             if (!tile || tile->GetTileState() == TileState::Ended || !tile->GetNoteData()) continue;
             if (!earliest || tile->GetNoteData()->Index() < earliest->GetNoteData()->Index()) earliest = tile;
         }
     if (earliest) {
         _ctsRevive.Cancel();
         _ctsRevive = Engine::CancellationSource();
-        for (auto& entry : _tileViewsContacts) entry.swipeTime.reset();
+        for (auto& entry : _playerTimeSwipeCache) entry.time.reset();
         co_await RewindTileBack(earliest);
     }
     co_await Engine::Delay(0.2);
@@ -258,24 +242,26 @@ Engine::Task<> GameCoreLogic::RewindTime(float from, float to, Engine::Cancellat
     }
 }
 
-Engine::Task<> GameCoreLogic::RewindTileBack(GameplayRef<IGameplayTile> tile) {
+Engine::Task<> GameCoreLogic::RewindTileBack(Engine::Handle<TileBase> tile) {
     auto core = _rhythmCore.lock();
-    IGameplayTile* value = tile.Get();
+    TileBase* value = tile.Get();
     if (!core || !value || !value->GetNoteData()) co_return;
     // The song time at which the tile stands kDistanceRevive units before the figure's line.
-    const float cursor = core->TimeToDistanceCentroid(value->GetNoteData()->TimeAppears()) + value->LocalY() -
-                         kDistanceRevive - core->Config().coner.RhythmCentroidPoint();
+    const float cursor = core->TimeToDistanceCentroid(value->GetNoteData()->TimeAppears()) +
+                         value->GetTransform().LocalPosition().y - kDistanceRevive -
+                         core->Config().coner.RhythmCentroidPoint();
     const float target = core->CursorToTime(cursor);
+    const float noteTime = value->GetNoteData()->TimeAppears();
     const Engine::CancellationToken token = _ctsRevive.Token();
     core.reset();
 
     co_await Engine::Delay(0.6, token);
-    if (IGameplayTile* again = tile.Get()) again->Rerender();
-    for (auto& entry : _tileViewsContacts)
-        for (auto& contact : entry.tiles)
-            if (IGameplayTile* touched = contact.tile.Get(); touched && touched->GetNoteData() == contact.note)
-                touched->Rerender();
-    for (auto& entry : _tileViewsContacts) entry.tiles.clear();
+    if (TileBase* again = tile.Get()) again->Rerender();
+    // Every figure that touched a tile has a swipe entry.
+    for (auto& entry : _playerTimeSwipeCache)
+        if (PlayerController* player = entry.player.Get())
+            for (TileBase* touched : _tileViewsContacts.Tiles(*player)) touched->Rerender();
+    _tileViewsContacts.Clear();
 
     const float now = CurrentTime();
     if (target < now)
@@ -283,12 +269,13 @@ Engine::Task<> GameCoreLogic::RewindTileBack(GameplayRef<IGameplayTile> tile) {
     else
         co_await Engine::Delay(1.0, token);
     co_await Engine::Delay(0.5, token);
+    OnRewindTimeFinishedEvt.Invoke(noteTime);
     OnRewindTileBackFinished.Invoke(tile.Get());
 }
 
-Engine::Task<> GameCoreLogic::OnReviveAtTile(IGameplayTile* tile, std::string reviveType, bool autoResume) {
+Engine::Task<> GameCoreLogic::OnReviveAtTile(TileBase* tile, std::string reviveType, bool autoResume) {
     if (_isFinishing) co_return;
-    GameplayRef<IGameplayTile> held(tile);
+    Engine::Handle<TileBase> held(tile);
     OnReviveAtTileEvt.Invoke(held.Get(), reviveType);
     _isReviving = true;
     co_await ContinueGameFromUIPause(autoResume);
@@ -296,7 +283,7 @@ Engine::Task<> GameCoreLogic::OnReviveAtTile(IGameplayTile* tile, std::string re
     if (autoResume && !_isFinishing) StartGame();
 }
 
-void GameCoreLogic::CallEndGameByRevive(IGameplayTile*) {
+void GameCoreLogic::CallEndGameByRevive(TileBase*) {
     Engine::Log::Info("CallEndGameByRevive");
     if (auto* state = _gameStateControl.Value()) state->Pause();
     FinishGame(false);

@@ -1,5 +1,8 @@
 #include "game/gameplay/game_mode_control_module.h"
 
+#include "game/board/player_controller.h"
+#include "game/board/player_movement.h"
+#include "game/figure/player_view.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/align_resolution_module.h"
 #include "game/gameplay/game_mode_config.h"
@@ -9,7 +12,12 @@ namespace Cadenzo {
 
 namespace {
 const std::string kName = "GameModeControlModule";
+
+void SetUpFigure(PlayerController* figure, const MapSetting& setting) {
+    if (PlayerMovement* movement = figure ? figure->GetPlayerMovement() : nullptr)
+        movement->SetUpConer(setting.LeftAnchor(), setting.RightAnchor());
 }
+}  // namespace
 
 const std::string& GameModeControlModule::ModuleName() const { return kName; }
 
@@ -25,8 +33,8 @@ Engine::Task<> GameModeControlModule::Init(RhythmTile::Core::RhythmCore& rhythmC
     _gameModeConfig->ApplySetting(mode, scale, ratio);
 
     const bool duet = mode == GameMode::Duet;
-    if (auto* object = player1Object.Get()) object->SetActive(true);
-    if (auto* object = player2Object.Get()) object->SetActive(duet);
+    if (auto* figure = player1.Get()) figure->GetGameObject().SetActive(true);
+    if (auto* figure = player2.Get()) figure->GetGameObject().SetActive(duet);
     for (auto& object : _singleGOs)
         if (object) object->SetActive(!duet);
     for (auto& object : _duetGOs)
@@ -36,13 +44,13 @@ Engine::Task<> GameModeControlModule::Init(RhythmTile::Core::RhythmCore& rhythmC
     if (duet) {
         const MapSetting& left = _gameModeConfig->leftMapSetting;
         const MapSetting& right = _gameModeConfig->rightMapSetting;
-        if (auto* figure = player1.Get()) figure->SetUpConer(left.LeftAnchor(), left.RightAnchor());
-        if (auto* figure = player2.Get()) figure->SetUpConer(right.LeftAnchor(), right.RightAnchor());
+        SetUpFigure(player1.Get(), left);
+        SetUpFigure(player2.Get(), right);
         lanes = _gameModeConfig->GetDuetLane();
     } else {
         const MapSetting& single = _gameModeConfig->singleMapSetting;
         lanes = single.GetLanes();
-        if (auto* figure = player1.Get()) figure->SetUpConer(single.LeftAnchor(), single.RightAnchor());
+        SetUpFigure(player1.Get(), single);
     }
     rhythmCore.Config().SetupCustomLane(std::move(lanes));
     co_return;
@@ -59,14 +67,14 @@ void GameModeControlModule::OnInstallSuccess(RhythmTile::Core::RhythmInstaller&)
 void GameModeControlModule::SetupPlayerViewToTop() {
     for (auto* figure : {player1.Get(), IsDuet() ? player2.Get() : nullptr}) {
         if (!figure) continue;
-        figure->SetViewToTopPlayer();
-        figure->SetToCenter();
+        if (PlayerView* view = figure->PlayerView()) view->SetViewToTopPlayer();
+        if (PlayerMovement* movement = figure->GetPlayerMovement()) movement->SetToCenter();
     }
 }
 
 void GameModeControlModule::SetupPlayerViewToDefault() {
     for (auto* figure : {player1.Get(), IsDuet() ? player2.Get() : nullptr})
-        if (figure) figure->SetViewToDefault();
+        if (PlayerView* view = figure ? figure->PlayerView() : nullptr) view->SetViewToDefault();
 }
 
 }  // namespace Cadenzo

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "engine/scene/game_object.h"
-#include "game/gameplay/gameplay_figure.h"
-#include "game/gameplay/gameplay_ref.h"
 #include "rhythm/core/module_bases.h"
 
 #include <memory>
@@ -13,6 +11,7 @@ namespace Cadenzo {
 class AlignResolutionModule;
 class CoreLoopContextFlow;
 class GameModeConfig;
+class PlayerController;
 
 /// Applies the run's mode when the gameplay scene installs: touch thresholds and lanes of the mode config, the
 /// objects and figures of the mode, the figures' corners and the lanes of the rhythm core.
@@ -24,13 +23,10 @@ public:
     CoreLoopContextFlow* _coreLoopContextFlow = nullptr;
     std::shared_ptr<AlignResolutionModule> _alignResolutionModule;
     Engine::Handle<Engine::GameObject> _playerGroup;
-    GameplayRef<IGameplayFigure> player1;
-    GameplayRef<IGameplayFigure> player2;
+    Engine::Handle<PlayerController> player1;
+    Engine::Handle<PlayerController> player2;
     std::vector<Engine::Handle<Engine::GameObject>> _singleGOs;
     std::vector<Engine::Handle<Engine::GameObject>> _duetGOs;
-    /// The objects carrying the figures, shown by mode.
-    Engine::Handle<Engine::GameObject> player1Object;
-    Engine::Handle<Engine::GameObject> player2Object;
 
     const std::string& ModuleName() const override;
     const std::vector<std::string>* ModuleRegisterList() const override { return nullptr; }

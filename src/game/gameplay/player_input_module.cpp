@@ -4,6 +4,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/scene.h"
+#include "game/board/player_controller.h"
 #include "rhythm/core/rhythm_core.h"
 
 #include <array>
@@ -23,7 +24,7 @@ const std::vector<std::string>* PlayerInputModule::ModuleRegisterList() const { 
 Engine::Task<> PlayerInputModule::Init(RhythmTile::Core::RhythmCore&) {
     _playerAccumulatedMove.clear();
     for (const auto& pad : _playerTouchPads) {
-        IGameplayFigure* figure = pad ? pad->Player() : nullptr;
+        PlayerController* figure = pad ? pad->Player() : nullptr;
         if (!figure) continue;
         bool known = false;
         for (const auto& entry : _playerAccumulatedMove) known = known || entry.figure.Raw() == figure;
@@ -97,7 +98,7 @@ void PlayerInputModule::FlushMoves() {
         if (glm::dot(entry.move, entry.move) <= kEpsilon) continue;
         const glm::vec3 move = entry.move;
         entry.move = glm::vec3(0);
-        if (IGameplayFigure* figure = entry.figure.Get()) OnTouchMove.Invoke(*figure, move);
+        if (PlayerController* figure = entry.figure.Get()) OnTouchMove.Invoke(*figure, move);
     }
 }
 

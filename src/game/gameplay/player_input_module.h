@@ -3,8 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/platform/input.h"
 #include "engine/scene/game_object.h"
-#include "game/gameplay/gameplay_figure.h"
-#include "game/gameplay/player_touch_pad.h"
+#include "game/board/player_touch_pad.h"
 #include "rhythm/core/module_bases.h"
 
 #include <glm/glm.hpp>
@@ -18,12 +17,14 @@ class Camera;
 
 namespace Cadenzo {
 
+class PlayerController;
+
 /// Turns the touches on the play field into one drag vector per figure and frame: a finger moving over a
 /// figure's touch pad drags that figure. Whether a drag is a swipe is the rules' business.
 class PlayerInputModule final : public RhythmTile::Core::ModuleAfterRhythmInitMono {
 public:
     /// The summed world-space drag of one figure in this frame.
-    Engine::Event<IGameplayFigure&, glm::vec3> OnTouchMove;
+    Engine::Event<PlayerController&, glm::vec3> OnTouchMove;
 
     /// Scene data: the pads in order, the camera (the main one when unset), the pads' layer mask, the factor on
     /// every finger delta, and whether one finger alone drives the figures.
@@ -55,7 +56,7 @@ private:
 
     std::map<int, glm::vec3> _lastWorldPos;
     struct Accumulated {
-        GameplayRef<IGameplayFigure> figure;
+        Engine::Handle<PlayerController> figure;
         glm::vec3 move{0};
     };
     std::vector<Accumulated> _playerAccumulatedMove;  ///< pad order, each figure once

@@ -81,14 +81,14 @@ std::shared_ptr<GameResultContext> ProcessingDataAtEndGameModule::ReportProgress
     const GameMode mode = session->GetGameMode();
     IRunProfile* profile = IRunProfile::Current();
 
-    ResultSongStats old;
+    SongStatsData old;
     bool isNewBest = true;
     if (profile)
         if (auto record = profile->GetSongRecord(song.SongId(), mode)) {
-            old = *record;
+            old = SongStatsData::Clone(*record);
             isNewBest = record->maxScore < stats.ScoreInt();
         }
-    ResultSongStats saved = ResultSongStats::FromGameStats(stats);
+    SongStatsData saved = SongStatsData::CloneFromGameStats(stats);
     if (session->GetGameRule() == GameRule::Normal) {
         if (profile) {
             profile->TryQueueTrialReward(stats.ScoreInt(), song);

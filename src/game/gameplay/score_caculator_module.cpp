@@ -2,11 +2,13 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "game/board/player_controller.h"
+#include "game/board/swipe_block.h"
+#include "game/board/tile_base.h"
+#include "game/board/tile_long.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/game_core_logic.h"
 #include "game/gameplay/game_stats.h"
-#include "game/gameplay/gameplay_figure.h"
-#include "game/gameplay/gameplay_tile.h"
 #include "rhythm/core/rhythm_core.h"
 
 #include <algorithm>
@@ -37,8 +39,8 @@ void ScoreCaculatorModule::ModuleRegister(std::string_view moduleName,
     if (moduleName != "GameCoreLogic") return;
     _gameCoreLogic = module.As<GameCoreLogic>();
     if (auto* logic = _gameCoreLogic.Value()) logic->OnTileHit.AddOnce(this, &ScoreCaculatorModule::OnTileHit);
-    TileBonusEvents::OnBonusTimeTriggered.AddOnce(this, &ScoreCaculatorModule::OnBonusTime);
-    TileBonusEvents::OnSwipeBlockHit.AddOnce(this, &ScoreCaculatorModule::OnSwipeBlockHit);
+    TileLong::OnBonusTimeTriggered.AddOnce(this, &ScoreCaculatorModule::OnBonusTime);
+    SwipeBlock::OnSwipeBlockHit.AddOnce(this, &ScoreCaculatorModule::OnSwipeBlockHit);
 }
 
 Engine::Task<> ScoreCaculatorModule::Init(RhythmTile::Core::RhythmCore& rhythmCore) {
@@ -68,8 +70,8 @@ Engine::Task<> ScoreCaculatorModule::Init(RhythmTile::Core::RhythmCore& rhythmCo
 
 void ScoreCaculatorModule::Shutdown() {
     if (auto* logic = _gameCoreLogic.Value()) logic->OnTileHit.Remove(this, &ScoreCaculatorModule::OnTileHit);
-    TileBonusEvents::OnBonusTimeTriggered.Remove(this, &ScoreCaculatorModule::OnBonusTime);
-    TileBonusEvents::OnSwipeBlockHit.Remove(this, &ScoreCaculatorModule::OnSwipeBlockHit);
+    TileLong::OnBonusTimeTriggered.Remove(this, &ScoreCaculatorModule::OnBonusTime);
+    SwipeBlock::OnSwipeBlockHit.Remove(this, &ScoreCaculatorModule::OnSwipeBlockHit);
     GameStats::OnScoreStatsChanged.Remove(this, &ScoreCaculatorModule::OnScoreStatsChanged);
 }
 
@@ -95,7 +97,7 @@ bool ScoreCaculatorModule::IsAllNotePerfectPlus() const {
     return stats && _noteCount > 0 && stats->PerfectPlus >= _noteCount && stats->Perfect == 0 && stats->Great == 0;
 }
 
-void ScoreCaculatorModule::OnTileHit(IGameplayFigure& player, IGameplayTile& tile, ContactSide contactSide) {
+void ScoreCaculatorModule::OnTileHit(PlayerController& player, TileBase& tile, ContactSide contactSide) {
     if (tile.IsRecordScore()) return;
     tile.SetRecordScore(true);
     GameStats* stats = Stats();
@@ -113,7 +115,7 @@ void ScoreCaculatorModule::OnTileHit(IGameplayFigure& player, IGameplayTile& til
         case ContactSide::GreatBox:
             break;
         case ContactSide::None: {
-            const float dx = std::fabs(player.WorldX() - tile.WorldX());
+            const float dx = std::fabs(player.GetTransform().Position().x - tile.GetTransform().Position().x);
             for (const auto& profile : profiles)
                 if (dx <= player.PlayerXBound() * 0.5f * profile.threshold) {
                     chosen = &profile;

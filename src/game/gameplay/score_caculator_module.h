@@ -12,8 +12,9 @@ namespace Cadenzo {
 class CoreLoopContextFlow;
 class GameCoreLogic;
 class GameStats;
-class IGameplayFigure;
-class IGameplayTile;
+class PlayerController;
+class TileBase;
+class TileLong;
 
 /// Scores every hit: judges it, adds points by judgement and multiplier, runs the streak rules with their guard,
 /// adds stage and bonus points and awards stars as the score crosses the song's thresholds.
@@ -47,15 +48,15 @@ public:
     /// Every note judged PerfectPlus.
     bool IsAllNotePerfectPlus() const;
 
-    void OnTileHit(IGameplayFigure& player, IGameplayTile& tile, ContactSide contactSide);
+    void OnTileHit(PlayerController& player, TileBase& tile, ContactSide contactSide);
 
 private:
     GameStats* Stats() const;
     bool CanStreakLoss(const GameStats& stats) const;
     int NeededStreak(int multiplier) const;
     void AddBonusScore();
-    void OnBonusTime(IGameplayTile&) { AddBonusScore(); }
-    void OnSwipeBlockHit(IGameplayFigure*) { AddBonusScore(); }
+    void OnBonusTime(TileLong&) { AddBonusScore(); }
+    void OnSwipeBlockHit(PlayerController*) { AddBonusScore(); }
     void OnScoreStatsChanged(float score);
 
     std::shared_ptr<ScoreModeConfig> _scoreConfig;

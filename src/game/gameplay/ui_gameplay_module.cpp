@@ -1,6 +1,8 @@
 #include "game/gameplay/ui_gameplay_module.h"
 
 #include "engine/core/log.h"
+#include "game/board/theme_view_module.h"
+#include "game/board/tile_base.h"
 #include "game/config/firebase_config.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/flow/run_services.h"
@@ -65,7 +67,7 @@ void UIGameplayModule::ModuleRegister(std::string_view moduleName, const RhythmT
     } else if (moduleName == "GameModeControlModule") {
         _gameModeControlModule = module.As<GameModeControlModule>();
     } else if (moduleName == "ThemeViewModule") {
-        _themeViewModule = module.As<ITileBoard>();
+        _themeViewModule = module.As<ThemeViewModule>();
     }
 }
 
@@ -171,12 +173,12 @@ void UIGameplayModule::PauseGame() {
     Push(UIViewName::UIPause);
 }
 
-void UIGameplayModule::OnTileWrong(IGameplayTile& tile) {
+void UIGameplayModule::OnTileWrong(TileBase& tile) {
     _missUnsettled = true;
     MissRoad(&tile).Forget();
 }
 
-Engine::Task<> UIGameplayModule::MissRoad(GameplayRef<IGameplayTile> tile) {
+Engine::Task<> UIGameplayModule::MissRoad(Engine::Handle<TileBase> tile) {
     co_await Engine::Delay(0.5);
     if (Finishing()) co_return;
     if (co_await CheckTutorialRuleWrongTile(tile)) co_return;
@@ -233,7 +235,7 @@ Engine::Task<> UIGameplayModule::WaitTutorialCard(int type) {
     co_await Engine::Until([] { return !IsShowing(UIViewName::UITutorialPopup); });
 }
 
-Engine::Task<bool> UIGameplayModule::CheckTutorialRuleWrongTile(GameplayRef<IGameplayTile> tile) {
+Engine::Task<bool> UIGameplayModule::CheckTutorialRuleWrongTile(Engine::Handle<TileBase> tile) {
     auto* session = _coreLoopContextFlow ? _coreLoopContextFlow->SongSessionContext() : nullptr;
     auto* logic = _gameCoreLogicRef.Value();
     if (!session || !logic) co_return false;
@@ -242,9 +244,9 @@ Engine::Task<bool> UIGameplayModule::CheckTutorialRuleWrongTile(GameplayRef<IGam
         logic->OnReviveAtTile(tile.Get(), REVIVE_TYPE_TUTORIAL, true).Forget();
         co_return true;
     }
-    IGameplayTile* value = tile.Get();
-    const bool swipe = value && value->HasSwipeFlag();
-    const bool curve = value && value->HasCurveFlag();
+    TileBase* value = tile.Get();
+    const bool swipe = value && value->GetNoteData() && value->HasSwipeFlag();
+    const bool curve = value && value->GetNoteData() && value->HasCurveFlag();
     std::optional<int>* counter = nullptr;
     TutorialType card = TutorialType::None;
     const char* type = nullptr;

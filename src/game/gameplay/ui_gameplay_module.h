@@ -4,8 +4,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
 #include "game/gameplay/content_info.h"
-#include "game/gameplay/gameplay_ref.h"
-#include "game/gameplay/gameplay_tile.h"
 #include "game/gameplay/revive_result.h"
 #include "rhythm/core/module_bases.h"
 
@@ -21,6 +19,8 @@ class CoreLoopContextFlow;
 class GameCoreLogic;
 class GameMeta;
 class GameModeControlModule;
+class ThemeViewModule;
+class TileBase;
 
 /// The player's side of a song: score and stage texts, the start hint, the pause control, the hearts, the
 /// tutorial cards, and the road after a miss (forgiven, a heart and a rewind, or the revive offer).
@@ -73,9 +73,9 @@ public:
     static std::string ScoreText(float score);
 
 private:
-    void OnTileWrong(IGameplayTile& tile);
-    Engine::Task<> MissRoad(GameplayRef<IGameplayTile> tile);
-    Engine::Task<bool> CheckTutorialRuleWrongTile(GameplayRef<IGameplayTile> tile);
+    void OnTileWrong(TileBase& tile);
+    Engine::Task<> MissRoad(Engine::Handle<TileBase> tile);
+    Engine::Task<bool> CheckTutorialRuleWrongTile(Engine::Handle<TileBase> tile);
     Engine::Task<> StartChecks();
     Engine::Task<> WaitTutorialCard(int type);
     void OnScoreChanged(float score);
@@ -85,7 +85,7 @@ private:
     RhythmTile::Core::InterfaceReference<GameCoreLogic> _gameCoreLogicRef;
     RhythmTile::Core::InterfaceReference<ContentLoaderModule> _contentLoaderModule;
     RhythmTile::Core::InterfaceReference<GameModeControlModule> _gameModeControlModule;
-    RhythmTile::Core::InterfaceReference<ITileBoard> _themeViewModule;
+    RhythmTile::Core::InterfaceReference<ThemeViewModule> _themeViewModule;
     std::optional<ContentInfo> _contentInfo;
     std::optional<int> _isZigZagPerformed;
     std::optional<int> _isSwipePerformed;
@@ -94,7 +94,7 @@ private:
     /// From a miss until its road reaches a revive, the offer's answer or the end.
     bool _missUnsettled = false;
     int _revivePrice = 0;
-    GameplayRef<IGameplayTile> _missedTile;
+    Engine::Handle<TileBase> _missedTile;
 };
 
 }  // namespace Cadenzo

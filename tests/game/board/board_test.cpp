@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace Cadenzo::Testing {
+namespace Cadenzo::Testing::BoardTests {
 namespace {
 
 /// Plays until the first hit or `until`; answers the clock when the hit was made, or nothing.
@@ -210,4 +210,4 @@ TEST(BoardSwipes, HeldSwipeTileEndsBySwipeNearItsEnd) {
 }
 
 }  // namespace
-}  // namespace Cadenzo::Testing
+}  // namespace Cadenzo::Testing::BoardTests

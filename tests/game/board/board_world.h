@@ -32,7 +32,7 @@
 #include <optional>
 #include <vector>
 
-namespace Cadenzo::Testing {
+namespace Cadenzo::Testing::BoardTests {
 
 using RhythmTile::Core::InterfaceReference;
 using RhythmTile::Core::ModuleReference;
@@ -268,4 +268,4 @@ public:
     }
 };
 
-}  // namespace Cadenzo::Testing
+}  // namespace Cadenzo::Testing::BoardTests

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Cadenzo::Testing {
+namespace Cadenzo::Testing::BoardTests {
 namespace {
 
 struct LogLines {
@@ -94,7 +94,7 @@ TEST(BoardFigure, MovesWithinItsLimitsAndTellsWhereItIs) {
     BoardWorld world({}, 0.f);
     std::vector<float> moves;
     auto* movement = world.player->GetPlayerMovement();
-    movement->OnPlayerXPositionChanged.Add([&](float x) { moves.push_back(x); });
+    movement->OnPlayerXPositionChanged().Add([&](float x) { moves.push_back(x); });
     movement->AddX(5.f);
     movement->AddX(-0.5f);
     movement->AddX(-10.f);
@@ -162,6 +162,23 @@ TEST(BoardLifetime, WaitsEndWithTheirOwner) {
     EXPECT_TRUE(kept.Executed());
 }
 
+TEST(BoardLifetime, ShutdownTwiceAndPartsGivenBackAfterTheirPoolsWereCleared) {
+    BoardWorld world({Note(1, 0.5f, 2)}, 0.f);
+    TileBase* tile = world.TileOf(1);
+    TileVFX* effect = world.theme->GetVFX(*tile->GetNoteData());
+    ASSERT_TRUE(tile && effect);
+    effect->Play(true);
+    world.theme->Shutdown();
+    world.theme->Shutdown();
+    // Destruction waits for the end of the step: in between, parts may still give themselves back.
+    effect->ReleaseMe();
+    tile->ReleaseMe();
+    world.Frames(2);
+    EXPECT_TRUE(world.theme->TilesActiveds().empty());
+    auto fresh = TileTemplates::MakeThemeViewModule();
+    fresh->Shutdown();  // without Init
+}
+
 TEST(BoardLifetime, LongEffectFadesOutAndComesBackOpaque) {
     BoardWorld world({}, 0.f);
     Engine::GameObject& parent = world.scene->CreateObject("Effects");
@@ -191,4 +208,4 @@ TEST(BoardLifetime, LongEffectFadesOutAndComesBackOpaque) {
 }
 
 }  // namespace
-}  // namespace Cadenzo::Testing
+}  // namespace Cadenzo::Testing::BoardTests

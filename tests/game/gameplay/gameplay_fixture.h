@@ -4,9 +4,15 @@
 // manager that records what the rules open, and a profile that records what they write.
 
 #include "engine/core/log.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "game/board/player_controller.h"
+#include "game/board/player_movement.h"
+#include "game/board/swipe_block.h"
+#include "game/board/tile_base.h"
+#include "game/board/tile_long.h"
 #include "game/config/firebase_config.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/flow/run_services.h"
@@ -54,71 +60,35 @@ private:
     bool _answers;
 };
 
-class FakeFigure final : public Engine::Component, public IGameplayFigure {
-public:
-    const Engine::Lifetime& ObjectLife() const override { return *this; }
-    float WorldX() const override { return x; }
-    float PlayerXBound() const override { return 0.7f; }
-    void AddX(float xVal) override { x += xVal; }
-    void SetUpConer(float l, float r) override { x = (l + r) / 2; }
-    void SetToCenter() override {}
-    void SetViewToTopPlayer() override {}
-    void SetViewToDefault() override {}
-    void SetVisible(bool) override {}
-    float x = 0;
-};
+/// A figure with its box and movement, as the board builds it but without judgement boxes: the tests say the side.
+inline PlayerController& MakeFigure(Engine::Scene& scene) {
+    auto& object = scene.CreateObject("Figure");
+    auto& box = object.AddComponent<Engine::BoxCollider2D>(glm::vec2(0.7f, 0.4f));
+    auto& movement = object.AddComponent<PlayerMovement>();
+    auto& view = object.CreateChild("View");
+    auto& figure = object.AddComponent<PlayerController>();
+    figure.SetParts(movement, box, view, 0);
+    movement.SetUpConer(-1.6f, 1.6f);
+    return figure;
+}
 
-/// A tile as the board's tiles behave towards the rules: a single ends at its first contact, a long one is held
-/// until a swipe ends it (swipe flag) or the test ends it.
-class FakeTile final : public Engine::Component, public IGameplayTile {
+/// A held tile as the board's behaves towards the rules: its first contact holds it, a swipe near its end (here:
+/// any swipe) finishes a swipe-flagged one; the test ends the others.
+class HeldTile final : public TileBase {
 public:
-    const Engine::Lifetime& ObjectLife() const override { return *this; }
-    TileState GetTileState() const override { return state; }
-    const std::shared_ptr<NoteData>& GetNoteData() const override { return note; }
-    bool CallContactingPlayer(IGameplayFigure&, ContactAction action) override {
-        if (state == TileState::Ended) return false;
-        if (!IsLong()) {
-            state = TileState::Ended;
-            return true;
-        }
-        if (state == TileState::Inited) {
-            state = TileState::Contacting;
+    bool CallContactingPlayer(PlayerController*, ContactAction action) override {
+        if (GetTileState() == TileState::Ended) return false;
+        if (GetTileState() == TileState::Inited) {
+            SetState(TileState::Contacting);
             return true;
         }
         if (action == ContactAction::Swipe && HasSwipeFlag()) {
-            state = TileState::Ended;
+            SetStateDirect(TileState::Ended);
             return true;
         }
         return false;
     }
-    void OnExitPlayer(IGameplayFigure&) override {}
-    void Rerender() override { state = TileState::Inited; }
-    bool IsRecordScore() const override { return recorded; }
-    void SetRecordScore(bool value) override { recorded = value; }
-    float WorldX() const override { return 0; }
-    float LocalY() const override { return 0; }
-
-    std::shared_ptr<NoteData> note;
-    TileState state = TileState::Inited;
-    bool recorded = false;
-};
-
-/// The tiles of the track, for the rewind and the revive offer.
-class FakeBoard final : public Engine::Lifetime,
-                        public RhythmTile::Core::ModuleBeforeRhythmInitScriptableObject,
-                        public ITileBoard {
-public:
-    const std::string& ModuleName() const override { return _name; }
-    const std::vector<std::string>* ModuleRegisterList() const override { return nullptr; }
-    Engine::Task<> Init(RhythmTile::Core::RhythmCore&) override { co_return; }
-    void Shutdown() override {}
-    void ModuleRegister(std::string_view, const RhythmTile::Core::ModuleReference&) override {}
-    std::vector<IGameplayTile*> TilesActiveds() const override { return tiles; }
-    void ActivateAllTiles(bool) override {}
-    std::vector<IGameplayTile*> tiles;
-
-private:
-    std::string _name = "ThemeViewModule";
+    void Finish() { EndTile(ContactAction::Normal, nullptr); }
 };
 
 /// Records what is opened; a view counts as showing until the test closes it.
@@ -174,11 +144,13 @@ public:
     void CreateTouchSencitivityProcess() override {}
     void CreateRewardSongTrialProcess(const std::string&, GameMode, const GameStats&) override {}
     bool TryQueueTrialReward(int, const IPlayableSong&) override { return false; }
-    std::optional<ResultSongStats> GetSongRecord(const std::string&, GameMode) const override { return {}; }
-    ResultSongStats UpdateSongProgress(const std::string&, const GameStats& stats, GameMode) override {
+    std::optional<SongStatsData> GetSongRecord(const std::string&, GameMode) const override { return {}; }
+    SongStatsData UpdateSongProgress(const std::string&, const GameStats& stats, GameMode) override {
         Write("progress");
-        return ResultSongStats::FromGameStats(stats);
+        return SongStatsData::CloneFromGameStats(stats);
     }
+    WalletGroup Wallet() const override { return {1, 0, gold, 0}; }
+    CountGroup Counts() const override { return {}; }
     void Write(const std::string& what) { writes.push_back(what); }
     std::vector<std::string> writes;
     std::string lastSong;
@@ -212,7 +184,6 @@ struct GameplayWorld {
     std::shared_ptr<CoreLoopContextFlow> flow;
     std::shared_ptr<GameCoreLogic> logic;
     std::shared_ptr<ScoreCaculatorModule> scoring;
-    std::shared_ptr<FakeBoard> board = std::make_shared<FakeBoard>();
     RecordingProfile profile;
     RecordingViews* views = nullptr;
 

@@ -20,8 +20,8 @@ struct SceneRun {
     std::shared_ptr<RhythmTile::Core::RhythmCore> core;
     std::shared_ptr<GameStateControlModule> state = std::make_shared<GameStateControlModule>();
     UIGameplayModule* ui = nullptr;
-    FakeFigure* figure = nullptr;
-    std::vector<FakeTile*> tiles;
+    PlayerController* figure = nullptr;
+    std::vector<TileBase*> tiles;
 
     SceneRun(GameplayWorld& w, const std::string& chart, GameRule rule = GameRule::Normal, int hearts = 2) : world(w) {
         SongSessionContext* session = world.flow->PlaySong(std::make_shared<FakeSong>(chart, false));
@@ -38,19 +38,21 @@ struct SceneRun {
         auto& object = scene.CreateObject("Installer");
         object.SetActive(false);
         auto& installer = object.AddComponent<RhythmInstaller>(core, true);
-        figure = &scene.CreateObject("Figure").AddComponent<FakeFigure>();
+        figure = &MakeFigure(scene);
         for (int i = 0; i < notes->Count(); ++i) {
-            auto& tile = scene.CreateObject("Tile").AddComponent<FakeTile>();
-            tile.note = std::static_pointer_cast<NoteData>(notes->notes[i]);
+            auto note = std::static_pointer_cast<NoteData>(notes->notes[i]);
+            Engine::GameObject& object = scene.CreateObject("Tile");
+            TileBase& tile = RhythmTile::ExternalModule::HasFlag(note->GetNoteType(), NoteType::Long)
+                                 ? static_cast<TileBase&>(object.AddComponent<HeldTile>())
+                                 : object.AddComponent<TileSingle>();
+            tile.Init(note);
             tiles.push_back(&tile);
         }
-        world.board->tiles.assign(tiles.begin(), tiles.end());
         ui = &object.AddComponent<UIGameplayModule>();
         ui->_coreLoopContextFlow = world.flow.get();
         auto& end = object.AddComponent<ProcessingDataAtEndGameModule>();
         end._coreLoopContextFlow = world.flow.get();
         installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(world.logic));
-        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(world.board));
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(state));
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(world.scoring));
         installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(*ui));
@@ -67,21 +69,30 @@ struct SceneRun {
     }
     void Hit(int note, ContactSide side) { world.logic->OnTileContactPlayer(*figure, *tiles[note], side); }
     void Swipe() { world.logic->OnTouchMove(*figure, {0, 1, 0}); }
-    void End() {
-        for (FakeTile* tile : tiles) tile->state = TileState::Ended;
+    /// A beat tick of the held tile, as the board's held tiles announce it.
+    void BonusTick() {
+        if (!ticker) {
+            auto& object = world.runtime.Scenes().ActiveScene()->CreateObject("Ticker");
+            object.SetActive(false);
+            ticker = &object.AddComponent<TileLong>();
+        }
+        TileLong::OnBonusTimeTriggered.Invoke(*ticker);
     }
+    TileLong* ticker = nullptr;
+    void EndHold(int note) { static_cast<HeldTile*>(tiles[static_cast<std::size_t>(note)])->Finish(); }
 };
 
 /// Hits every note PerfectPlus, holds every long note through its ticks and flicks every swipe note.
 void PlayFlawless(SceneRun& run) {
     run.Start();
     for (std::size_t i = 0; i < run.tiles.size(); ++i) {
-        FakeTile& tile = *run.tiles[i];
+        TileBase& tile = *run.tiles[i];
         run.Hit(static_cast<int>(i), ContactSide::PerfectPlusBox);
-        for (std::size_t t = 0; t < tile.note->BonusTime().size(); ++t)
-            TileBonusEvents::OnBonusTimeTriggered.Invoke(tile);
-        if (tile.HasSwipeFlag()) TileBonusEvents::OnSwipeBlockHit.Invoke(run.figure);
-        tile.state = TileState::Ended;
+        if (tile.IsLong()) {
+            for (std::size_t t = 0; t < tile.GetNoteData()->BonusTime().size(); ++t) run.BonusTick();
+            run.EndHold(static_cast<int>(i));
+        }
+        if (tile.HasSwipeFlag()) SwipeBlock::OnSwipeBlockHit.Invoke(run.figure);
     }
 }
 
@@ -98,12 +109,12 @@ TEST(GameplayScore, GreatsALostStreakAHoldAndASwipeAddUpAsWorkedOutByHand) {
     run.Hit(7, ContactSide::GreatBox);        // forgiven by the guard: 0.5, streak kept
     run.Hit(8, ContactSide::PerfectBox);      // 0.8
     run.Hit(9, ContactSide::PerfectPlusBox);  // the hold: 1, then two ticks of 0.2 without multiplier
-    TileBonusEvents::OnBonusTimeTriggered.Invoke(*run.tiles[9]);
-    TileBonusEvents::OnBonusTimeTriggered.Invoke(*run.tiles[9]);
-    run.tiles[9]->state = TileState::Ended;
+    run.BonusTick();
+    run.BonusTick();
+    run.EndHold(9);
     run.Swipe();  // cached, then taken by the swipe tile as PerfectPlus: 1, and its block 0.2
     run.Hit(10, ContactSide::GreatBox);
-    TileBonusEvents::OnSwipeBlockHit.Invoke(run.figure);
+    SwipeBlock::OnSwipeBlockHit.Invoke(run.figure);
     for (int i = 11; i < 16; ++i) run.Hit(i, ContactSide::PerfectPlusBox);  // 3 at x1 (lifts), 2 at x2
 
     // Points: 6 + 0.5 + 0.5 + 0.8 + 1 + 0.4 + 1 + 0.2 + 3 + 4 = 17.4 PerfectPlus values, where a value is
@@ -182,8 +193,8 @@ TEST(GameplayFlow, NothingTakesCoinsOrRestartsOnceTheRunFinishes) {
 
     world.logic->FinishGame(false);  // the pause screen's home button, say
     int revives = 0;
-    world.logic->OnReviveAtTileEvt.Add(std::function<void(IGameplayTile*, const std::string&)>(
-        [&](IGameplayTile*, const std::string&) { ++revives; }));
+    world.logic->OnReviveAtTileEvt.Add(
+        std::function<void(TileBase*, const std::string&)>([&](TileBase*, const std::string&) { ++revives; }));
     answer(ReviveResult{true, ReviveResult::Type::Coin, "Coin"});
     world.Seconds(3);
     EXPECT_EQ(world.profile.gold, 100);
