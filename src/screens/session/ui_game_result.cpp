@@ -123,7 +123,7 @@ Engine::Task<> UIGameResult::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::
     const auto* context = args.TryGet<std::shared_ptr<GameResultContext>>(0);
     _resultContext = context && *context
                          ? *context
-                         : std::make_shared<GameResultContext>(ResultSongStats{}, ResultSongStats{}, false, false);
+                         : std::make_shared<GameResultContext>(SongStatsData{}, SongStatsData{}, false, false);
     SetText(textMeshProScore, "0");
     const SongSessionContext* session = Session();
     const SongConfig* song = session ? CatalogueSong(*session) : nullptr;
@@ -141,7 +141,7 @@ Engine::Task<> UIGameResult::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::
         SetText(textMeshProStatsPerfect, std::to_string(stats.Perfect));
         SetText(textMeshProStatsGreat, std::to_string(stats.Great));
     }
-    const ResultSongStats& old = _resultContext->oldSongStatsSaveByMode;
+    const SongStatsData& old = _resultContext->oldSongStatsSaveByMode;
     for (std::size_t i = 0; i < toggleStars.size(); ++i)
         if (toggleStars[i]) toggleStars[i]->SetActiveToggle(static_cast<int>(i) < old.starCollected, false);
     ShowMedal(old.medalCollected);

@@ -137,8 +137,9 @@ struct SessionPictures : Testing::ScreenFixture {
         stats.AddScoreWithoutMul(68940);
         for (int i = 0; i < 3; ++i) session->CollectStar();
         Frames(2);
-        router->GoToScreen("UIGameResult", {std::make_shared<GameResultContext>(
-                                               ResultSongStats{3, 1, 68940}, ResultSongStats{1, 0, 10}, true, true)});
+        router->GoToScreen("UIGameResult",
+                           {std::make_shared<GameResultContext>(SongStatsData{false, 3, 1, 68940},
+                                                                SongStatsData{false, 1, 0, 10}, true, true)});
         Seconds(4);
         Shot("result", size);
     }

@@ -275,8 +275,8 @@ struct ResultScreen : SessionScreens {
         Frames(2);
     }
     void ShowResult(int oldStars, int oldMedal, int newMedal, bool newBest) {
-        auto context = std::make_shared<GameResultContext>(ResultSongStats{3, newMedal, 68940},
-                                                           ResultSongStats{oldStars, oldMedal, 100}, newBest, true);
+        auto context = std::make_shared<GameResultContext>(
+            SongStatsData{false, 3, newMedal, 68940}, SongStatsData{false, oldStars, oldMedal, 100}, newBest, true);
         router->GoToScreen("UIGameResult", {context});
         Frames(2);
     }
