@@ -34,6 +34,7 @@
 #include "kit/settings/settings.h"
 #include "kit/web/file_api.h"
 #include "kit/web/web_media.h"
+#include "screens/session/ui_pause.h"
 #include "screens/widgets/ui_setting.h"
 
 #include <vector>
@@ -99,6 +100,7 @@ bool GameHost::Start(std::string& error) {
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
     _gameplay = GameplayAssets::Create();
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
+    UIPause::SetGameCoreLogic(_gameplay->coreLogic);
     _profile = std::make_unique<ProfileRun>();
     IRunProfile::SetCurrent(_profile.get());
     ITouchSensitivitySource::SetCurrent(_profile.get());
