@@ -11,8 +11,11 @@
 #include "game/board/player_touch_pad.h"
 #include "game/board/theme_view_module.h"
 #include "game/board/tile_templates.h"
+#include "game/catalogue/skin_data.h"
+#include "game/figure/skin_table_catalogue.h"
 #include "game/flow/catalogue_song.h"
 #include "game/flow/core_loop_context_flow.h"
+#include "game/flow/song_session_context.h"
 #include "game/gameplay/align_resolution_module.h"
 #include "game/gameplay/analytic_event_module.h"
 #include "game/gameplay/analytic_play_values.h"
@@ -20,6 +23,7 @@
 #include "game/gameplay/game_core_logic.h"
 #include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/game_mode_control_module.h"
+#include "game/gameplay/game_stats.h"
 #include "game/gameplay/player_input_module.h"
 #include "game/gameplay/processing_data_at_end_game_module.h"
 #include "game/gameplay/score_caculator_module.h"
@@ -27,6 +31,9 @@
 #include "game/gameplay/ui_gameplay_module.h"
 #include "game/progression/song_data.h"
 #include "game/theme/game_play_effect_module.h"
+#include "game/theme/theme_ap_loader_module.h"
+#include "game/theme/theme_board.h"
+#include "game/theme/theme_board_wiring.h"
 #include "rhythm/core/rhythm_installer.h"
 #include "rhythm/module/audio_rhythm_module.h"
 #include "rhythm/module/game_state_control_module.h"
@@ -63,6 +70,21 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
     assets->coreLogic = std::make_shared<GameCoreLogic>(assets->modeConfig, assets->flow.get());
     assets->view = std::make_shared<RhythmTile::Module::ViewModule>();
     assets->themeView = TileTemplates::MakeThemeViewModule();
+    // The run is dressed by its session's theme and skin; the loader's pictures outlive the scene.
+    assets->themeLoader = std::make_shared<ThemeAPLoaderModule>();
+    assets->themeLoader->runIds = [flow = std::weak_ptr<CoreLoopContextFlow>(assets->flow)] {
+        ThemeRunIds ids;
+        auto current = flow.lock();
+        if (const auto* session = current ? current->SongSessionContext() : nullptr) {
+            const GameMeta& meta = session->GetGameMeta();
+            if (!meta.ThemeId().empty()) ids.themeId = meta.ThemeId();
+            ids.skinId = meta.SkinId();
+            ids.gameMode = session->GetGameMode();
+        }
+        return ids;
+    };
+    assets->themeLoader->skinCatalogue =
+        std::make_shared<SkinTableCatalogue<SkinData>>([]() -> const SkinData& { return SkinData::Instance(); });
     auto scoreConfig = ScoreModeConfig::Load();
     ScoreModeConfig::SetInstance(scoreConfig);
     assets->scoring = std::make_shared<ScoreCaculatorModule>(scoreConfig, assets->flow.get());
@@ -88,10 +110,27 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         auto& camera = cameraObject.AddComponent<Engine::Camera>();
         camera.SetOrthographicSize(5);  // ten units high
         camera.SetBackground(Engine::Color::Hex("#0E0B26"));
+        CameraShake& shake = AddCameraShake(cameraObject);
 
         auto& track = scene.CreateObject("Track");
         auto& board = scene.CreateObject("Board");
         const BoardGeometry& geometry = BoardGeometry::Shared();
+        const bool duet =
+            assets->flow->SongSessionContext() && assets->flow->SongSessionContext()->GetGameMode() == GameMode::Duet;
+
+        // The themed board behind the track: pictures, frame lights, spectrum bars and the light effects.
+        auto stage = std::make_shared<int>(0);
+        GameStats::OnStageStatsChanged.Add([stage](int s) { *stage = s; }, &board);
+        ThemeBoardOptions themeOptions;
+        themeOptions.loader = assets->themeLoader;
+        themeOptions.currentStage = [stage] { return *stage; };
+        themeOptions.stageChanged = &GameStats::OnStageStatsChanged;
+        themeOptions.figureLineY = -2.5f;
+        ThemeBoard themeBoard = BuildThemeBoard(scene.CreateObject("ThemeBoard"), themeOptions);
+        ConnectThemeBoard(
+            themeBoard, assets->coreLogic, std::shared_ptr<const ScoreCaculatorModule>(assets->scoring),
+            [duet] { return duet; }, GameStats::OnStageStatsChanged, ContentLoaderModule::OnContentLoaded,
+            TileState::Ended, &shake);
         const auto logic = RhythmTile::Core::InterfaceReference<IBoardGameLogic>::Weak(assets->coreLogic);
         const auto alignment = RhythmTile::Core::InterfaceReference<IResolutionScale>::Weak(assets->alignment);
         // Both figures stand on the line; the mode shows the second one in duet only and sets their corners.
@@ -119,8 +158,6 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         auto& input = installerObject.AddComponent<PlayerInputModule>();
         input.touchLayer = Engine::Physics2D::GetMask({BoardTemplates::TOUCH_LAYER});
         // Touch pads cover the whole screen: one in single mode, the two halves in duet.
-        const bool duet =
-            assets->flow->SongSessionContext() && assets->flow->SongSessionContext()->GetGameMode() == GameMode::Duet;
         constexpr float kHalfWidth = 6.f, kHalfHeight = 6.f;
         if (duet) {
             input._playerTouchPads.emplace_back(
@@ -142,10 +179,11 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         hint.AddComponent<StartHint>().SetModule(ui);
         ui._swipeTextHint = &hint;
 
-        // Before the core: alignment first, then content, rules, the board's modules, the mode and the view.
+        // Before the core: alignment first, then content, rules, the theme's pictures, the views and the mode.
         installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->alignment));
         installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->contentLoader));
         installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->coreLogic));
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->themeLoader));
         installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->view));
         installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->themeView));
         installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Of(mode));

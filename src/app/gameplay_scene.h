@@ -17,6 +17,7 @@ class CoreLoopContextFlow;
 class GameCoreLogic;
 class GameModeConfig;
 class ScoreCaculatorModule;
+class ThemeAPLoaderModule;
 class ThemeViewModule;
 
 /// The shared modules of the gameplay scene: made once for the process, installed by every load of the scene.
@@ -28,6 +29,7 @@ struct GameplayAssets {
     std::shared_ptr<GameCoreLogic> coreLogic;
     std::shared_ptr<RhythmTile::Module::ViewModule> view;
     std::shared_ptr<ThemeViewModule> themeView;
+    std::shared_ptr<ThemeAPLoaderModule> themeLoader;
     std::shared_ptr<ScoreCaculatorModule> scoring;
 
     /// Loads the tables, makes the modules and registers the flow.

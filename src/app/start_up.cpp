@@ -9,6 +9,7 @@
 #include "game/flow/game_service_init.h"
 #include "game/player/user_data_services.h"
 #include "game/sound/audio_latency_estimator.h"
+#include "game/theme/theme_manager.h"
 #include "kit/settings/settings.h"
 #include "sdk/local/local_remote_config.h"
 
@@ -41,6 +42,7 @@ GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& g
     remote.SetRemoteConfig(
         std::make_shared<Sdk::LocalRemoteConfig>(GameKit::Settings::Current().GetString("remoteConfig")));
     Service<SongManager>(object, "SongManager", {&remote});
+    Service<ThemeManager>(object, "ThemeManager", {&remote});
     object.SetActive(true);
     return runner;
 }

@@ -21,7 +21,9 @@ TEST(RealTimePacer, HoldsVirtualTimeToRealTimeOnlyWhileAsked) {
     EXPECT_GE(held, 0.2 - 1e-3);
     EXPECT_LT(held, 2.0);
 
-    // One stalled frame while held lasts as long as it says; ending the hold lets the next run free.
+    // One stalled frame at the start of a hold lasts as long as it says (later in a hold it may be shorter, by what
+    // a late frame already spent); ending the hold lets the next run free.
+    pacer.BeforeFrame(0, false);
     start = Platform::MonotonicSeconds();
     pacer.BeforeFrame(0.1, true);
     EXPECT_GE(Platform::MonotonicSeconds() - start, 0.1 - 1e-3);
