@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include "app/ad_layer.h"
 #include "app/view_registry.h"
 #include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
@@ -122,6 +123,7 @@ void GameHost::BuildScreenLayer() {
     IMedalDetailSource::SetCurrent(ScoreTableMedalSource::FromResources());
     GameUIManager& router = BuildGameUIManager(persistent.CreateObject("GameUIManager"), camera, eventSystem,
                                                std::make_shared<ContextUIFlow>());
+    BuildAdLayer(persistent);
     ShowFirstScreen(router);
 }
 

@@ -1,0 +1,130 @@
+#include "screens/ads/house_ad.h"
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/random.h"
+#include "engine/graphics/texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/catalogue/song_data_config_asset.h"
+
+#include <cmath>
+
+namespace Cadenzo {
+
+namespace {
+Engine::SpriteFrame FrameOf(const Engine::Sprite& sprite) {
+    Engine::SpriteFrame frame;
+    frame.texture = sprite.texture.get();
+    const glm::vec2 size(sprite.texture->Width(), sprite.texture->Height());
+    const glm::vec4 r = sprite.rect;
+    frame.uv = {r.x / size.x, (r.y + r.w) / size.y, (r.x + r.z) / size.x, r.y / size.y};
+    frame.size = {r.z, r.w};
+    return frame;
+}
+
+Engine::Task<> LoadCover(HouseAd* ad, const SongConfig* song, std::shared_ptr<Engine::Sprite>* keep) {
+    auto sprite = co_await song->GetSongCoverAsync();
+    if (!sprite || !sprite->texture || !ad->cover) co_return;
+    *keep = sprite;
+    ad->cover->SetSprite(FrameOf(*sprite));
+    ad->cover->SetColor(Engine::Color::White());
+}
+}  // namespace
+
+std::optional<Sdk::AdFormat> HouseAd::ShowingFormat() {
+    if (HouseAd* ad = _current.Get(); ad && !ad->_closed) return ad->_show.format;
+    return std::nullopt;
+}
+
+HouseAd& HouseAd::Open(Engine::GameObject& parent, Sdk::HouseAdShow show) {
+    HouseAd& ad = BuildHouseAd(parent);
+    ad._show = std::move(show);
+    _current = Engine::Handle<HouseAd>(&ad);
+    // The ad holds the game: no game time, no sound, until it closes.
+    ad._timeScale = Engine::Time::TimeScale();
+    Engine::Time::SetTimeScale(0);
+    if (auto* audio = Engine::AudioSystem::Current()) {
+        ad._muted = audio->MasterMute();
+        audio->SetMasterMute(true);
+    }
+    const SongConfig* song = nullptr;
+    if (SongDataConfigAsset* catalogue = SongDataConfigAsset::Instance()) {
+        const auto& songs = catalogue->AllSongConfigs();
+        if (!songs.empty())
+            song = songs[static_cast<std::size_t>(Engine::Random::Shared().Range(0, static_cast<int>(songs.size())))];
+    }
+    if (song) {
+        ad.songName->SetText(song->songName);
+        ad.author->SetText(song->author);
+        LoadCover(&ad, song, &ad._coverSprite).Forget();
+    }
+    ad.Refresh();
+    return ad;
+}
+
+void HouseAd::Update() {
+    if (_closed) return;
+    _elapsed += Engine::Time::UnscaledDeltaTime();
+    if (_show.format == Sdk::AdFormat::Rewarded && !_rewarded && _elapsed >= _show.rewardAfter) {
+        _rewarded = true;
+        if (_show.onReward) _show.onReward();
+    }
+    Refresh();
+}
+
+void HouseAd::Refresh() {
+    const bool closable = _elapsed >= _show.closableAfter;
+    if (closeButton) closeButton->SetActive(closable);
+    if (!countdown || !status) return;
+    if (_show.format == Sdk::AdFormat::Rewarded) {
+        const int left = static_cast<int>(std::ceil(_show.rewardAfter - _elapsed));
+        countdown->SetText(_rewarded ? "" : std::to_string(std::max(left, 0)));
+        status->SetText(_rewarded ? "Reward earned" : "Reward in " + std::to_string(std::max(left, 0)) + " s");
+    } else if (!closable) {
+        const int left = static_cast<int>(std::ceil(_show.closableAfter - _elapsed));
+        countdown->SetText(std::to_string(std::max(left, 0)));
+        status->SetText("You can close this in " + std::to_string(std::max(left, 0)) + " s");
+    } else {
+        countdown->SetText("");
+        status->SetText("");
+    }
+}
+
+void HouseAd::OnPlayClick() {
+    if (_show.onClicked) _show.onClicked();
+}
+
+void HouseAd::OnCloseClick() {
+    if (_closed || _elapsed < _show.closableAfter) return;
+    _closed = true;
+    Engine::Time::SetTimeScale(_timeScale);
+    if (auto* audio = Engine::AudioSystem::Current()) audio->SetMasterMute(_muted);
+    auto onClosed = std::move(_show.onClosed);
+    Engine::Destroy(&GetGameObject());
+    if (onClosed) onClosed();
+}
+
+void HouseAd::OnDestroy() {
+    if (_closed) return;
+    // Torn down with the game: give the clock and the sound back all the same.
+    Engine::Time::SetTimeScale(_timeScale);
+    if (auto* audio = Engine::AudioSystem::Current()) audio->SetMasterMute(_muted);
+}
+
+void HouseAdPresenter::Present(Sdk::HouseAdShow show) {
+    if (Engine::GameObject* parent = _parent.Get()) HouseAd::Open(*parent, std::move(show));
+}
+
+void HouseAdPresenter::SetLoadingVisible(bool visible) {
+    if (visible && !_loading) {
+        if (Engine::GameObject* parent = _parent.Get())
+            _loading = Engine::Handle<Engine::GameObject>(&BuildAdLoadingPanel(*parent));
+    } else if (!visible && _loading) {
+        Engine::Destroy(_loading.Get());
+        _loading.Reset();
+    }
+}
+
+}  // namespace Cadenzo
