@@ -50,13 +50,13 @@ TEST(SOLoaderManagerTest, ARetryFetchesOnlyWhatFailedAndAThrowIsAFailure) {
     manager.SetLoaders({first, second, broken});
     const auto run = [&] {
         manager.InitInternal({});
-        for (int i = 0; i < 500 && (manager.GetServiceState() == GameKit::ServiceState::RUNNING ||
-                                    manager.GetServiceState() == GameKit::ServiceState::NOTYET);
+        for (int i = 0; i < 500 && (manager.ServiceState() == GameKit::ServiceState::RUNNING ||
+                                    manager.ServiceState() == GameKit::ServiceState::NOTYET);
              ++i) {
             frames.Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return manager.GetServiceState();
+        return manager.ServiceState();
     };
     EXPECT_EQ(GameKit::ServiceState::ERROR, run());
     EXPECT_EQ(SOLoaderManager::JobState::Done, manager.StateOf(*first));

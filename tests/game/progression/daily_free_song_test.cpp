@@ -131,11 +131,11 @@ struct DailyChoice : ::testing::Test {
         scene = frames.runtime.Scenes().ActiveScene();
         daily = &scene->CreateObject("Daily").AddComponent<DailyFreeSongManager>();
         daily->InitInternal({});
-        for (int i = 0; i < 500 && daily->GetServiceState() != GameKit::ServiceState::DONE; ++i) {
+        for (int i = 0; i < 500 && daily->ServiceState() != GameKit::ServiceState::DONE; ++i) {
             frames.Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ASSERT_EQ(GameKit::ServiceState::DONE, daily->GetServiceState());
+        ASSERT_EQ(GameKit::ServiceState::DONE, daily->ServiceState());
         profile->epochNow = [] { return GameKit::TimerExtension::ToEpoch(Engine::Clock::UtcNow()); };
     }
     void TearDown() override { SongDataConfigAsset::ResetInstance(); }

@@ -70,7 +70,7 @@ struct Levels : ::testing::Test {
         frames.Frame();
         frames.Frame();
         manager = &frames.runtime.Scenes().ActiveScene()->CreateObject("Levels").AddComponent<LevelRewardManager>();
-        const auto done = [this] { return manager->GetServiceState() == GameKit::ServiceState::DONE; };
+        const auto done = [this] { return manager->ServiceState() == GameKit::ServiceState::DONE; };
         manager->InitInternal({});
         for (int i = 0; i < 500 && !done(); ++i) {
             frames.Frame();
@@ -188,7 +188,7 @@ struct Trials : ::testing::Test {
         frames.Frame();
         manager = &frames.runtime.Scenes().ActiveScene()->CreateObject("Trials").AddComponent<TrialSongManager>();
         manager->InitInternal({});
-        for (int i = 0; i < 500 && manager->GetServiceState() != GameKit::ServiceState::DONE; ++i) {
+        for (int i = 0; i < 500 && manager->ServiceState() != GameKit::ServiceState::DONE; ++i) {
             frames.Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

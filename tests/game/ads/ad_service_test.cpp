@@ -1,0 +1,154 @@
+#include "engine/scene/game_object.h"
+#include "game/ads/ad_helper.h"
+#include "game/ads/ads_helper.h"
+#include "game/ads/ads_service_max.h"
+#include "game/ads/app_open_ad_manager.h"
+#include "game/ads/max_ad_system.h"
+#include "game/game_test_world.h"
+#include "sdk/local/house_ad_mediation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Cadenzo {
+namespace {
+
+/// Closes each ad by hand, as the player would.
+struct TestPresenter final : Sdk::IHouseAdPresenter {
+    std::vector<Sdk::HouseAdShow> shown;
+    void Present(Sdk::HouseAdShow show) override { shown.push_back(std::move(show)); }
+};
+
+struct AdWorld {
+    explicit AdWorld(Sdk::HouseAdMediation::Options options = {}) : launch(folder.Path()) {
+        options.loadSeconds = 0;
+        mediation = std::make_shared<Sdk::HouseAdMediation>(options);
+        mediation->SetPresenter(presenter);
+        auto& object = launch.Object("Ads");
+        adapter = &object.AddComponent<MAXAdSystem>();
+        adapter->SetMediation(mediation);
+        service = &object.AddComponent<AdsServiceMax>();
+        service->SetNeedsNetwork(false);
+        auto& facade = object.AddComponent<AdsHelper>();
+        facade.oxuMaxAds = Engine::Handle<AdsServiceBase>(service);
+        facade.adsPlatformConfig.androidAdsConfig = {"secret-key", "inter", "reward", "banner"};
+        appOpen = &object.AddComponent<AppOpenAdManager>();
+        appOpen->SetMediation(mediation);
+        object.SetActive(true);
+        facade.Init(facade.adsPlatformConfig.GetAdsConfig());
+        AdHelper::ResetForTests();
+        launch.Frames(300);  // the first loads
+    }
+    Engine::Testing::TestFolder folder;
+    Testing::Launch launch;
+    std::shared_ptr<TestPresenter> presenter = std::make_shared<TestPresenter>();
+    std::shared_ptr<Sdk::HouseAdMediation> mediation;
+    MAXAdSystem* adapter = nullptr;
+    AdsServiceMax* service = nullptr;
+    AppOpenAdManager* appOpen = nullptr;
+};
+
+TEST(AdServiceTest, ARewardComesBeforeClosedInALaterFrameAndTheShowUsesTheAdUp) {
+    AdWorld world;
+    ASSERT_TRUE(world.service->IsAdReady(AdType::Reward));
+    std::vector<std::string> heard;
+    auto handle = AdHelper::ShowRewardedAd(AdContext::Empty());
+    handle->OnAdResult([&](AdResult r) { heard.push_back(r.isSuccess ? "reward" : "nothing"); });
+    handle->OnClosed([&] { heard.push_back("closed"); });
+    EXPECT_TRUE(heard.empty());  // never inside the call
+    EXPECT_TRUE(AdHelper::IsAdShowing);
+    world.launch.Frames(3);
+    ASSERT_EQ(world.presenter->shown.size(), 1u);
+    EXPECT_FALSE(world.service->IsAdReady(AdType::Reward));  // showing consumed it
+    world.presenter->shown[0].onReward();
+    world.presenter->shown[0].onClosed();
+    EXPECT_TRUE(heard.empty());
+    world.launch.Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"reward", "closed"}));
+    EXPECT_FALSE(AdHelper::IsAdShowing);
+}
+
+TEST(AdServiceTest, AVideoLeftEarlyPaysNothingAndTheRetryPaysOnce) {
+    AdWorld world;
+    int rewards = 0, closes = 0;
+    auto first = AdHelper::ShowRewardedAd(AdContext::Empty());
+    first->OnAdResult([&](AdResult r) { rewards += r.isSuccess; });
+    first->OnClosed([&] { ++closes; });
+    world.launch.Frames(3);
+    world.presenter->shown.at(0).onClosed();
+    world.launch.Frames(30);  // the next video loads
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(closes, 1);
+    auto retry = AdHelper::ShowRewardedAd(AdContext::Empty());
+    retry->OnAdResult([&](AdResult r) { rewards += r.isSuccess; });
+    world.launch.Frames(3);
+    world.presenter->shown.at(1).onReward();
+    world.presenter->shown.at(1).onClosed();
+    world.launch.Frames(3);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST(AdServiceTest, ADuplicateLoadChangesNothing) {
+    AdWorld world;
+    int loaded = 0;
+    world.mediation->OnLoaded.Add([&](Sdk::AdFormat, std::string) { ++loaded; });
+    world.adapter->RequestFullAds();
+    world.adapter->RequestFullAds();
+    world.launch.Frames(3);
+    EXPECT_EQ(loaded, 0);  // already loaded: nothing more comes
+    EXPECT_TRUE(world.service->IsAdReady(AdType::Interstitial));
+}
+
+TEST(AdServiceTest, ClosingAnotherAdDoesNotBringAnAppOpenAd) {
+    AdWorld world;
+    FirebaseConfig::SetInstance(std::make_shared<FirebaseConfig>());
+    AdHelper::ShowInterstitialAd(AdContext::Empty());
+    world.launch.Frames(3);
+    ASSERT_EQ(world.presenter->shown.size(), 1u);
+    world.presenter->shown[0].onClosed();
+    world.launch.Frames(30);
+    EXPECT_EQ(world.presenter->shown.size(), 1u);
+    // Only a return from the background asks for one.
+    Engine::AppEvents::SetPaused(true);
+    Engine::AppEvents::SetPaused(false);
+    world.launch.Frames(30);
+    ASSERT_EQ(world.presenter->shown.size(), 2u);
+    EXPECT_EQ(world.presenter->shown[1].format, Sdk::AdFormat::AppOpen);
+}
+
+TEST(AdServiceTest, NoFillEndsInNothingAfterTheWait) {
+    AdWorld world({.fill = 0});
+    bool failed = false;
+    std::optional<AdResult> result;
+    auto handle = AdHelper::ShowInterstitialAd(AdContext::Empty());
+    handle->OnFailed([&] { failed = true; });
+    handle->OnAdResult([&](AdResult r) { result = r; });
+    world.launch.Frames(60 * 4);
+    EXPECT_FALSE(result);  // still waiting within 5 s
+    world.launch.Frames(60 * 2);
+    EXPECT_TRUE(failed);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->isSuccess);
+}
+
+TEST(AdServiceTest, HandlersOfAGoneViewAreSilenced) {
+    AdWorld world;
+    bool heard = false;
+    auto handle = AdHelper::ShowRewardedAd(AdContext::Empty());
+    {
+        auto& view = world.launch.Object("View");
+        view.SetActive(true);
+        auto& owner = view.AddComponent<AdsServiceMax>();  // any component stands for a view
+        handle->OnAdResult([&](AdResult) { heard = true; }, &owner);
+        Engine::Destroy(&view);
+    }
+    world.launch.Frames(3);
+    world.presenter->shown.at(0).onReward();
+    world.launch.Frames(3);
+    EXPECT_FALSE(heard);
+}
+
+}  // namespace
+}  // namespace Cadenzo
