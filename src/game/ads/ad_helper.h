@@ -29,8 +29,10 @@ public:
         IsAdShowing = false;
     }
 
-private:
+    /// A skip-it item pays a rewarded request: the skip-it feature and more than 0 items. Ad buttons show it too.
     static bool CanUseSkipit();
+
+private:
     static bool IsNoAds();
     static void ShowInterstitialAdAsync(std::shared_ptr<AdProcessData> handle, AdContext context);
     static void ShowRewardedAdAsync(std::shared_ptr<AdProcessData> handle, AdContext context);

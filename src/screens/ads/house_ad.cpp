@@ -30,6 +30,7 @@ Engine::Task<> LoadCover(HouseAd* ad, const SongConfig* song, std::shared_ptr<En
     *keep = sprite;
     ad->cover->SetSprite(FrameOf(*sprite));
     ad->cover->SetColor(Engine::Color::White());
+    if (ad->placeholder) ad->placeholder->SetActive(false);
 }
 }  // namespace
 
@@ -77,18 +78,21 @@ void HouseAd::Update() {
 void HouseAd::Refresh() {
     const bool closable = _elapsed >= _show.closableAfter;
     if (closeButton) closeButton->SetActive(closable);
-    if (!countdown || !status) return;
-    if (_show.format == Sdk::AdFormat::Rewarded) {
-        const int left = static_cast<int>(std::ceil(_show.rewardAfter - _elapsed));
-        countdown->SetText(_rewarded ? "" : std::to_string(std::max(left, 0)));
-        status->SetText(_rewarded ? "Reward earned" : "Reward in " + std::to_string(std::max(left, 0)) + " s");
-    } else if (!closable) {
-        const int left = static_cast<int>(std::ceil(_show.closableAfter - _elapsed));
-        countdown->SetText(std::to_string(std::max(left, 0)));
-        status->SetText("You can close this in " + std::to_string(std::max(left, 0)) + " s");
+    if (countdownRing) countdownRing->SetActive(!closable);
+    const bool rewarded = _show.format == Sdk::AdFormat::Rewarded;
+    if (rewardBar) rewardBar->SetActive(rewarded);
+    if (!closable && countdown) {
+        countdown->SetText(std::to_string(static_cast<int>(std::ceil(_show.closableAfter - _elapsed))));
+        if (ringFill) ringFill->fillAmount = static_cast<float>(1 - _elapsed / _show.closableAfter);
+    }
+    if (!status) return;
+    if (rewarded) {
+        const int left = std::max(0, static_cast<int>(std::ceil(_show.rewardAfter - _elapsed)));
+        if (rewardFill) rewardFill->fillAmount = static_cast<float>(std::min(1.0, _elapsed / _show.rewardAfter));
+        status->SetText(_rewarded ? "Reward earned! You can close the ad"
+                                  : "Reward in " + std::to_string(left) + " s. Closing now gives no reward");
     } else {
-        countdown->SetText("");
-        status->SetText("");
+        status->SetText(closable ? "" : "You can close this ad in a moment");
     }
 }
 

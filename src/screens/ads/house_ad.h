@@ -31,7 +31,8 @@ public:
 
     Engine::Handle<Engine::Label> songName, author, countdown, status;
     Engine::Handle<Engine::Image> cover;
-    Engine::Handle<Engine::GameObject> closeButton;
+    Engine::Handle<Engine::GameObject> closeButton, countdownRing, rewardBar, placeholder;
+    Engine::Handle<Engine::Image> rewardFill, ringFill;
 
     void OnCloseClick();
     void OnPlayClick();

@@ -16,7 +16,8 @@ Toolkit::UIView::UIView* BuildUIAdBreak(Engine::GameObject& root) {
                         .Size(860, 1060)
                         .Children({
                             Style::Label("Title", "AD BREAK", Style::Title().Sized(64)).Top(70).Size(760, 100),
-                            Style::Label("Message", "A short ad keeps Cadenzo free", Style::Body().Colored(Style::Dim))
+                            Style::Label("Message", "A short ad keeps Cadenzo free",
+                                         Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
                                 .Top(170)
                                 .Size(760, 60),
                             Layout::Box("Icon")

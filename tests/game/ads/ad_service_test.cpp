@@ -1,11 +1,4 @@
-#include "engine/scene/game_object.h"
-#include "game/ads/ad_helper.h"
-#include "game/ads/ads_helper.h"
-#include "game/ads/ads_service_max.h"
-#include "game/ads/app_open_ad_manager.h"
-#include "game/ads/max_ad_system.h"
-#include "game/game_test_world.h"
-#include "sdk/local/house_ad_mediation.h"
+#include "game/ads/ad_world.h"
 
 #include <gtest/gtest.h>
 
@@ -14,41 +7,6 @@
 
 namespace Cadenzo {
 namespace {
-
-/// Closes each ad by hand, as the player would.
-struct TestPresenter final : Sdk::IHouseAdPresenter {
-    std::vector<Sdk::HouseAdShow> shown;
-    void Present(Sdk::HouseAdShow show) override { shown.push_back(std::move(show)); }
-};
-
-struct AdWorld {
-    explicit AdWorld(Sdk::HouseAdMediation::Options options = {}) : launch(folder.Path()) {
-        options.loadSeconds = 0;
-        mediation = std::make_shared<Sdk::HouseAdMediation>(options);
-        mediation->SetPresenter(presenter);
-        auto& object = launch.Object("Ads");
-        adapter = &object.AddComponent<MAXAdSystem>();
-        adapter->SetMediation(mediation);
-        service = &object.AddComponent<AdsServiceMax>();
-        service->SetNeedsNetwork(false);
-        auto& facade = object.AddComponent<AdsHelper>();
-        facade.oxuMaxAds = Engine::Handle<AdsServiceBase>(service);
-        facade.adsPlatformConfig.androidAdsConfig = {"secret-key", "inter", "reward", "banner"};
-        appOpen = &object.AddComponent<AppOpenAdManager>();
-        appOpen->SetMediation(mediation);
-        object.SetActive(true);
-        facade.Init(facade.adsPlatformConfig.GetAdsConfig());
-        AdHelper::ResetForTests();
-        launch.Frames(300);  // the first loads
-    }
-    Engine::Testing::TestFolder folder;
-    Testing::Launch launch;
-    std::shared_ptr<TestPresenter> presenter = std::make_shared<TestPresenter>();
-    std::shared_ptr<Sdk::HouseAdMediation> mediation;
-    MAXAdSystem* adapter = nullptr;
-    AdsServiceMax* service = nullptr;
-    AppOpenAdManager* appOpen = nullptr;
-};
 
 TEST(AdServiceTest, ARewardComesBeforeClosedInALaterFrameAndTheShowUsesTheAdUp) {
     AdWorld world;
@@ -104,6 +62,11 @@ TEST(AdServiceTest, ADuplicateLoadChangesNothing) {
 TEST(AdServiceTest, ClosingAnotherAdDoesNotBringAnAppOpenAd) {
     AdWorld world;
     FirebaseConfig::SetInstance(std::make_shared<FirebaseConfig>());
+    // A new player's first app-open ad loads once the first song has ended.
+    EXPECT_FALSE(world.appOpen->IsOpenAdAvailable());
+    AppOpenAdManager::OnGameEndedEvt.Invoke();
+    world.launch.Frames(30);
+    EXPECT_TRUE(world.appOpen->IsOpenAdAvailable());
     AdHelper::ShowInterstitialAd(AdContext::Empty());
     world.launch.Frames(3);
     ASSERT_EQ(world.presenter->shown.size(), 1u);
@@ -119,7 +82,7 @@ TEST(AdServiceTest, ClosingAnotherAdDoesNotBringAnAppOpenAd) {
 }
 
 TEST(AdServiceTest, NoFillEndsInNothingAfterTheWait) {
-    AdWorld world({.fill = 0});
+    AdWorld world({.fill = 0, .loadSeconds = 0});
     bool failed = false;
     std::optional<AdResult> result;
     auto handle = AdHelper::ShowInterstitialAd(AdContext::Empty());
