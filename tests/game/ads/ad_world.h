@@ -4,6 +4,7 @@
 
 #include "engine/platform/paths.h"
 #include "engine/scene/game_object.h"
+#include "game/ads/ad_event_listener.h"
 #include "game/ads/ad_helper.h"
 #include "game/ads/ads_helper.h"
 #include "game/ads/ads_service_max.h"
@@ -44,6 +45,8 @@ struct AdWorld {
         facade.adsPlatformConfig.androidAdsConfig = {"secret-key", "inter", "reward", "banner"};
         appOpen = &object.AddComponent<AppOpenAdManager>();
         appOpen->SetMediation(mediation);
+        object.AddComponent<AdEventListener>()._adsHelper = Engine::Handle<AdsHelper>(facade);
+        object.AddComponent<TDAnalyticCZ>().SetAdService(service);
         object.SetActive(true);
         facade.Init(facade.adsPlatformConfig.GetAdsConfig());
         AdHelper::ResetForTests();
