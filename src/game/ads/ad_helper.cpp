@@ -21,7 +21,31 @@ UserDataProfile* Profile() {
 }
 
 float GameClock() { return static_cast<float>(Engine::Time::TimeSinceStart()); }
+
+void ShowNoAdsPopup() {
+    if (GameUIManager* router = GameUIManager::Instance())
+        router->ShowMessagePopup("TROUBLE CONNECTING", "No Ads Available, Please try again later.", "OK", {});
+}
 }  // namespace
+
+bool AdHelper::AttachEnds(const std::shared_ptr<AdCallback>& callback, const std::shared_ptr<AdProcessData>& handle,
+                          const AdsHelper* facade) {
+    if (!callback) {
+        if (!facade) Engine::Log::Error("[ADS HELPER] adsService is NULL!!!");
+        IsAdShowing = false;
+        DelayCallBack(handle).Forget();
+        return false;
+    }
+    callback->onClosed.Add([handle] {
+        handle->OnClosedEvt.Invoke();
+        IsAdShowing = false;
+    });
+    callback->onFailed.Add([handle] {
+        handle->OnFailedEvt.Invoke();
+        IsAdShowing = false;
+    });
+    return true;
+}
 
 bool AdHelper::IsNoAds() { return GMTool2::IsValid() && GMTool2::Instance().gmData->isNoAds; }
 
@@ -74,21 +98,8 @@ void AdHelper::ShowInterstitialAdAsync(std::shared_ptr<AdProcessData> handle, Ad
     IsAdShowing = true;
     AdsHelper* facade = AdsHelper::Instance();
     std::shared_ptr<AdCallback> callback = facade ? facade->ShowInterstitial(std::move(context)) : nullptr;
-    if (!callback) {
-        if (!facade) Engine::Log::Error("[ADS HELPER] adsService is NULL!!!");
-        IsAdShowing = false;
-        DelayCallBack(handle).Forget();
-        return;
-    }
+    if (!AttachEnds(callback, handle, facade)) return;
     callback->onAdResult.Add([handle](bool shown) { handle->OnAdResultEvt.Invoke({shown, false}); });
-    callback->onClosed.Add([handle] {
-        handle->OnClosedEvt.Invoke();
-        IsAdShowing = false;
-    });
-    callback->onFailed.Add([handle] {
-        handle->OnFailedEvt.Invoke();
-        IsAdShowing = false;
-    });
 }
 
 std::shared_ptr<AdProcessData> AdHelper::ShowRewardedAd(AdContext context) {
@@ -109,12 +120,8 @@ void AdHelper::ShowRewardedAdAsync(std::shared_ptr<AdProcessData> handle, AdCont
     IsAdShowing = true;
     AdsHelper* facade = AdsHelper::Instance();
     std::shared_ptr<AdCallback> callback = facade ? facade->ShowRewardVideo(std::move(context)) : nullptr;
-    if (!callback) {
-        if (!facade) Engine::Log::Error("[ADS HELPER] adsService is NULL!!!");
-        IsAdShowing = false;
-        if (GameUIManager* router = GameUIManager::Instance())
-            router->ShowMessagePopup("TROUBLE CONNECTING", "No Ads Available, Please try again later.", "OK", {});
-        DelayCallBack(handle).Forget();
+    if (!AttachEnds(callback, handle, facade)) {
+        ShowNoAdsPopup();
         return;
     }
     callback->onAdResult.Add([handle](bool rewarded) {
@@ -123,20 +130,11 @@ void AdHelper::ShowRewardedAdAsync(std::shared_ptr<AdProcessData> handle, AdCont
         else
             ShowRewardedAdFailedPopup(handle);
     });
-    callback->onClosed.Add([handle] {
-        handle->OnClosedEvt.Invoke();
-        IsAdShowing = false;
-    });
-    callback->onFailed.Add([handle] {
-        handle->OnFailedEvt.Invoke();
-        IsAdShowing = false;
-    });
 }
 
 void AdHelper::ShowRewardedAdFailedPopup(const std::shared_ptr<AdProcessData>& handle) {
     handle->OnAdResultEvt.Invoke({false, false});
-    if (GameUIManager* router = GameUIManager::Instance())
-        router->ShowMessagePopup("TROUBLE CONNECTING", "No Ads Available, Please try again later.", "OK", {});
+    ShowNoAdsPopup();
 }
 
 Engine::Task<> AdHelper::DelayCallBack(std::shared_ptr<AdProcessData> handle) {

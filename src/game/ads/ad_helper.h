@@ -8,6 +8,9 @@
 
 namespace Cadenzo {
 
+class AdCallback;
+class AdsHelper;
+
 /// The game's ad policy between the screens and the ad facade: interstitial pacing, the ad-break countdown, skip-it
 /// payment instead of a video, the tester's no-ads switch, the "no ads" popup, and the flag that another ad is on
 /// screen. Every request answers a handle at once; its outcome comes at least one frame later.
@@ -36,6 +39,10 @@ private:
     static bool IsNoAds();
     static void ShowInterstitialAdAsync(std::shared_ptr<AdProcessData> handle, AdContext context);
     static void ShowRewardedAdAsync(std::shared_ptr<AdProcessData> handle, AdContext context);
+    /// The closed and failed notices of a request, which also end `IsAdShowing`. Without a callback: the request
+    /// ends as nothing one frame later, and false.
+    static bool AttachEnds(const std::shared_ptr<AdCallback>& callback, const std::shared_ptr<AdProcessData>& handle,
+                           const AdsHelper* facade);
     static void ShowRewardedAdFailedPopup(const std::shared_ptr<AdProcessData>& handle);
     static Engine::Task<> DelayCallBack(std::shared_ptr<AdProcessData> handle);
     static Engine::Task<> AutoRewardAd(std::shared_ptr<AdProcessData> handle);

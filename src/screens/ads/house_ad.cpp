@@ -2,33 +2,22 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
-#include "engine/graphics/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/catalogue/song_data_config_asset.h"
+#include "game/online/remote_image_extension.h"
 
 #include <cmath>
 
 namespace Cadenzo {
 
 namespace {
-Engine::SpriteFrame FrameOf(const Engine::Sprite& sprite) {
-    Engine::SpriteFrame frame;
-    frame.texture = sprite.texture.get();
-    const glm::vec2 size(sprite.texture->Width(), sprite.texture->Height());
-    const glm::vec4 r = sprite.rect;
-    frame.uv = {r.x / size.x, (r.y + r.w) / size.y, (r.x + r.z) / size.x, r.y / size.y};
-    frame.size = {r.z, r.w};
-    return frame;
-}
-
-Engine::Task<> LoadCover(HouseAd* ad, const SongConfig* song, std::shared_ptr<Engine::Sprite>* keep) {
+Engine::Task<> LoadCover(HouseAd* ad, const SongConfig* song) {
     auto sprite = co_await song->GetSongCoverAsync();
     if (!sprite || !sprite->texture || !ad->cover) co_return;
-    *keep = sprite;
-    ad->cover->SetSprite(FrameOf(*sprite));
+    ShowSprite(*ad->cover, std::move(sprite));
     ad->cover->SetColor(Engine::Color::White());
     if (ad->placeholder) ad->placeholder->SetActive(false);
 }
@@ -59,7 +48,7 @@ HouseAd& HouseAd::Open(Engine::GameObject& parent, Sdk::HouseAdShow show) {
     if (song) {
         ad.songName->SetText(song->songName);
         ad.author->SetText(song->author);
-        LoadCover(&ad, song, &ad._coverSprite).Forget();
+        LoadCover(&ad, song).Forget();
     }
     ad.Refresh();
     return ad;

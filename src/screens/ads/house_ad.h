@@ -50,7 +50,6 @@ private:
     bool _closed = false;
     float _timeScale = 1;
     bool _muted = false;
-    std::shared_ptr<Engine::Sprite> _coverSprite;
     static inline Engine::Handle<HouseAd> _current;
 };
 

@@ -1,8 +1,8 @@
 #include "screens/session/ui_ad_break.h"
 
-#include "engine/graphics/texture.h"
 #include "engine/ui/image.h"
 #include "game/ads/ad_break_manager.h"
+#include "game/online/remote_image_extension.h"
 #include "screens/session/ui_count_down.h"
 
 namespace Cadenzo {
@@ -21,14 +21,7 @@ Engine::Task<> UIAdBreak::LoadIcon() {
     auto sprite = co_await manager->GetAdBreakIconAsync();
     // Bound to the popup: an icon that comes after the countdown is still put in place while the popup exists.
     if (!sprite || !sprite->texture || !_iconImage) co_return;
-    _icon = sprite;
-    Engine::SpriteFrame frame;
-    frame.texture = sprite->texture.get();
-    const glm::vec2 size(sprite->texture->Width(), sprite->texture->Height());
-    const glm::vec4 r = sprite->rect;
-    frame.uv = {r.x / size.x, (r.y + r.w) / size.y, (r.x + r.z) / size.x, r.y / size.y};
-    frame.size = {r.z, r.w};
-    _iconImage->SetSprite(frame);
+    ShowSprite(*_iconImage, std::move(sprite));
     _iconImage->SetColor(Engine::Color::White());
 }
 

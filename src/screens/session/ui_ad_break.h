@@ -30,7 +30,6 @@ private:
     void OnFinished();
 
     std::function<void()> _action;
-    std::shared_ptr<Engine::Sprite> _icon;
 };
 
 Toolkit::UIView::UIView* BuildUIAdBreak(Engine::GameObject& root);
