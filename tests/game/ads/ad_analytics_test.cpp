@@ -72,3 +72,32 @@ TEST(AdAnalyticsTest, ARewardedCloseReportsWhetherTheRewardCame) {
 
 }  // namespace
 }  // namespace Cadenzo
+
+namespace Cadenzo {
+namespace {
+
+TEST(AdAnalyticsTest, RevenueRoundsToWholeMicroDollarsHalvesToEven) {
+    struct Case {
+        double revenue;
+        std::int64_t stored;
+    };
+    for (const Case c : {Case{0.004, 4000}, Case{0.0000005, 0}, Case{0.0000025, 2}, Case{0, 0}}) {
+        AdWorld world;
+        world.service->OnImpressionSuccessCallback("unit", {c.revenue, "house", "unit", "", "INTER"},
+                                                   AdType::Interstitial);
+        EXPECT_EQ(world.launch.prefs.GetInt(AdsServiceBase::TAICHI_CACHE_KEY), c.stored) << c.revenue;
+        EXPECT_EQ(Testing::Named(world.launch.Product(), "ad_impression").size(), c.revenue > 0 ? 1u : 0u);
+    }
+}
+
+TEST(AdAnalyticsTest, AdPositionsByFormat) {
+    AppOpenAdManager::AdPosition = "interupt";
+    EXPECT_EQ(AdEventListener::ToAdPosition(AdType::Interstitial, "gameover"), "inter_gameover");
+    EXPECT_EQ(AdEventListener::ToAdPosition(AdType::Reward, "revive"), "rv_revive");
+    EXPECT_EQ(AdEventListener::ToAdPosition(AdType::OpenAd, "ignored"), "open_$interupt");
+    EXPECT_EQ(AdEventListener::ToAdPosition(AdType::Banner, "x"), "");
+    AppOpenAdManager::AdPosition = "open_app";
+}
+
+}  // namespace
+}  // namespace Cadenzo

@@ -1,4 +1,7 @@
+#include "engine/core/clock.h"
 #include "game/ads/ad_world.h"
+#include "game/gm/gm_data.h"
+#include "game/gm/gm_tool2.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,56 @@ TEST(AdServiceTest, HandlersOfAGoneViewAreSilenced) {
     world.presenter->shown.at(0).onReward();
     world.launch.Frames(3);
     EXPECT_FALSE(heard);
+}
+
+}  // namespace
+}  // namespace Cadenzo
+
+namespace Cadenzo {
+namespace {
+
+TEST(AdServiceTest, AStaleAppOpenAdIsNotAvailableYetStillShown) {
+    AdWorld world;
+    FirebaseConfig::SetInstance(std::make_shared<FirebaseConfig>());
+    world.RelaunchPlayer();
+    AppOpenAdManager::OnGameEndedEvt.Invoke();
+    world.launch.Frames(30);
+    ASSERT_TRUE(world.appOpen->IsOpenAdAvailable());
+    const auto now = Engine::Clock::UtcNow();
+    Engine::Clock::Freeze(now.AddHours(4).AddMinutes(1));
+    EXPECT_FALSE(world.appOpen->IsOpenAdAvailable());
+    world.appOpen->ShowAd(OpenAdPlacement::OpenApp);
+    world.launch.Frames(3);
+    ASSERT_EQ(world.presenter->shown.size(), 1u);
+    EXPECT_EQ(world.presenter->shown[0].format, Sdk::AdFormat::AppOpen);
+    EXPECT_EQ(AppOpenAdManager::AdPosition, "open_app");
+    Engine::Clock::SetSource(nullptr);
+}
+
+TEST(AdServiceTest, AResumeBeforeTheProfileRouterAndConfigurationIsHarmless) {
+    AdWorld world;
+    UserDataAPI::ResetForTests();
+    Engine::AppEvents::SetPaused(true);
+    Engine::AppEvents::SetPaused(false);
+    world.launch.Frames(30);
+    EXPECT_TRUE(world.presenter->shown.empty());
+}
+
+TEST(AdServiceTest, TheTestersNoAdsSwitchAnswersWithoutAnAd) {
+    AdWorld world;
+    GMTool2::Instance().gmData->isNoAds = true;
+    ASSERT_TRUE(GMTool2::IsValid());
+    std::vector<std::string> heard;
+    auto rewarded = AdHelper::ShowRewardedAd(AdContext::Empty());
+    rewarded->OnAdResult([&](AdResult r) { heard.push_back(r.isSuccess ? "reward" : "nothing"); });
+    rewarded->OnClosed([&] { heard.push_back("closed"); });
+    auto interstitial = AdHelper::ShowInterstitialAd(AdContext::Empty());
+    interstitial->OnAdResult([&](AdResult r) { heard.push_back(r.isSuccess ? "shown" : "not shown"); });
+    EXPECT_FALSE(AdHelper::IsAdShowing);
+    world.launch.Frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"reward", "closed", "not shown"}));
+    EXPECT_TRUE(world.presenter->shown.empty());
+    GMTool2::Instance().gmData->isNoAds = false;
 }
 
 }  // namespace
