@@ -10,6 +10,7 @@
 #include "game/online/remote_image_extension.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Cadenzo {
 
@@ -32,13 +33,8 @@ HouseAd& HouseAd::Open(Engine::GameObject& parent, Sdk::HouseAdShow show) {
     HouseAd& ad = BuildHouseAd(parent);
     ad._show = std::move(show);
     _current = Engine::Handle<HouseAd>(&ad);
-    // The ad holds the game: no game time, no sound, until it closes.
-    ad._timeScale = Engine::Time::TimeScale();
-    Engine::Time::SetTimeScale(0);
-    if (auto* audio = Engine::AudioSystem::Current()) {
-        ad._muted = audio->MasterMute();
-        audio->SetMasterMute(true);
-    }
+    Hold();
+    ad._holding = true;
     const SongConfig* song = nullptr;
     if (SongDataConfigAsset* catalogue = SongDataConfigAsset::Instance()) {
         const auto& songs = catalogue->AllSongConfigs();
@@ -92,16 +88,30 @@ void HouseAd::OnPlayClick() {
 void HouseAd::OnCloseClick() {
     if (_closed || _elapsed < _show.closableAfter) return;
     _closed = true;
-    Engine::Time::SetTimeScale(_timeScale);
-    if (auto* audio = Engine::AudioSystem::Current()) audio->SetMasterMute(_muted);
+    if (std::exchange(_holding, false)) Release();
     auto onClosed = std::move(_show.onClosed);
     Engine::Destroy(&GetGameObject());
     if (onClosed) onClosed();
 }
 
 void HouseAd::OnDestroy() {
-    if (_closed) return;
     // Torn down with the game: give the clock and the sound back all the same.
+    if (std::exchange(_holding, false)) Release();
+}
+
+void HouseAd::Hold() {
+    if (_held++ > 0) return;
+    // No game time and no sound until the ad closes.
+    _timeScale = Engine::Time::TimeScale();
+    Engine::Time::SetTimeScale(0);
+    if (auto* audio = Engine::AudioSystem::Current()) {
+        _muted = audio->MasterMute();
+        audio->SetMasterMute(true);
+    }
+}
+
+void HouseAd::Release() {
+    if (--_held > 0) return;
     Engine::Time::SetTimeScale(_timeScale);
     if (auto* audio = Engine::AudioSystem::Current()) audio->SetMasterMute(_muted);
 }

@@ -43,13 +43,18 @@ protected:
 
 private:
     void Refresh();
+    /// The first ad on screen holds the game; the last one to close gives it back as it was.
+    static void Hold();
+    static void Release();
 
     Sdk::HouseAdShow _show;
     double _elapsed = 0;
     bool _rewarded = false;
     bool _closed = false;
-    float _timeScale = 1;
-    bool _muted = false;
+    bool _holding = false;
+    static inline int _held = 0;
+    static inline float _timeScale = 1;
+    static inline bool _muted = false;
     static inline Engine::Handle<HouseAd> _current;
 };
 

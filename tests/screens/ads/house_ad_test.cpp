@@ -45,5 +45,16 @@ TEST_F(HouseAdFixture, ARewardedAdPaysAfterItsWaitAndMayBeLeftEarlierForNothing)
     }
 }
 
+TEST_F(HouseAdFixture, TwoAdsAtOnceGiveTheClockBackOnlyWhenBothHaveClosed) {
+    HouseAd& first = Open(Sdk::AdFormat::AppOpen, 0);
+    HouseAd& second = Open(Sdk::AdFormat::AppOpen, 0);
+    first.OnCloseClick();
+    Frames(1);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0);
+    second.OnCloseClick();
+    Frames(1);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+}
+
 }  // namespace
 }  // namespace Cadenzo
