@@ -168,3 +168,24 @@ TEST(AdServiceTest, TheTestersNoAdsSwitchAnswersWithoutAnAd) {
 
 }  // namespace
 }  // namespace Cadenzo
+
+namespace Cadenzo {
+namespace {
+
+TEST(AdServiceTest, TheKeyAndTheUnitIdsNeverReachTheLog) {
+    Testing::LogCapture log;
+    Engine::Log::SetEnabled(true);
+    AdWorld world({.loadSeconds = 0, .revenue = 0.01});
+    FirebaseConfig::SetInstance(std::make_shared<FirebaseConfig>());
+    AdHelper::ShowRewardedAd(AdContext::Empty());
+    AdHelper::ShowInterstitialAd(AdContext::Empty());
+    world.launch.Frames(3);
+    for (auto& show : world.presenter->shown) show.onClosed();
+    world.appOpen->ShowAd(OpenAdPlacement::OpenApp);
+    world.launch.Frames(30);
+    ASSERT_FALSE(log.lines.empty());
+    for (const auto& line : log.lines) EXPECT_EQ(line.find("-7"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace Cadenzo

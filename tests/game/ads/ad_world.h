@@ -42,8 +42,9 @@ struct AdWorld {
         service->SetNeedsNetwork(false);
         auto& facade = object.AddComponent<AdsHelper>();
         facade.oxuMaxAds = Engine::Handle<AdsServiceBase>(service);
-        facade.adsPlatformConfig.androidAdsConfig = {"secret-key", "inter", "reward", "banner"};
+        facade.adsPlatformConfig.androidAdsConfig = {"secret-key-7", "unit-inter-7", "unit-reward-7", "unit-banner-7"};
         appOpen = &object.AddComponent<AppOpenAdManager>();
+        appOpen->_androidOpenAdUnitId = "unit-open-7";
         appOpen->SetMediation(mediation);
         object.AddComponent<AdEventListener>()._adsHelper = Engine::Handle<AdsHelper>(facade);
         object.AddComponent<TDAnalyticCZ>().SetAdService(service);
