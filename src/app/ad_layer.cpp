@@ -10,8 +10,10 @@
 #include "game/ads/ads_service_max.h"
 #include "game/ads/app_open_ad_manager.h"
 #include "game/ads/max_ad_system.h"
+#include "game/ads/result_road_ads.h"
 #include "game/analytics/td_analytic_cz.h"
 #include "game/catalogue/rewarded_video.h"
+#include "game/flow/core_loop_context_flow.h"
 #include "kit/settings/settings.h"
 #include "screens/ads/house_ad.h"
 #include "sdk/local/house_ad_mediation.h"
@@ -30,7 +32,7 @@ std::string Text(const char* key, const char* fallback) {
 }
 }  // namespace
 
-void BuildAdLayer(Engine::Scene& persistent) {
+void BuildAdLayer(Engine::Scene& persistent, CoreLoopContextFlow& flow) {
     Sdk::HouseAdMediation::Options options;
     options.fill = Number("ads.fill", 1, 0, 1);
     options.loadSeconds = Number("ads.loadSeconds", 0.5, 0, 3600);
@@ -67,6 +69,10 @@ void BuildAdLayer(Engine::Scene& persistent) {
     facade.InitInternal({});
     appOpen.InitInternal({});
     adBreaks.InitInternal({});
+
+    static ResultRoadAds resultRoad;
+    IResultRoadAds::SetCurrent(&resultRoad);
+    flow.OnGameEndedEvt.Add(std::function<void()>([] { AppOpenAdManager::OnGameEndedEvt.Invoke(); }));
 
     // The catalogue's purchases by video go through the game's ad rules.
     RewardedVideo::SetShow([](AdContext context, RewardedVideo::Handler onResult) {
