@@ -29,6 +29,12 @@ std::optional<Sdk::AdFormat> HouseAd::ShowingFormat() {
     return std::nullopt;
 }
 
+bool HouseAd::DoneWatching() {
+    HouseAd* ad = _current.Get();
+    if (!ad || ad->_closed || ad->_elapsed < ad->_show.closableAfter) return false;
+    return ad->_show.format != Sdk::AdFormat::Rewarded || ad->_rewarded;
+}
+
 HouseAd& HouseAd::Open(Engine::GameObject& parent, Sdk::HouseAdShow show) {
     HouseAd& ad = BuildHouseAd(parent);
     ad._show = std::move(show);

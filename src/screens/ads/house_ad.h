@@ -26,6 +26,9 @@ public:
 
     /// The format on screen, if any.
     static std::optional<Sdk::AdFormat> ShowingFormat();
+    /// An ad is on screen and closing it now loses nothing: it may be closed, and a rewarded one has paid. What a
+    /// player that closes ads on its way waits for before it taps kCloseButton.
+    static bool DoneWatching();
     /// Builds the ad over every screen of `parent`'s scene.
     static HouseAd& Open(Engine::GameObject& parent, Sdk::HouseAdShow show);
 

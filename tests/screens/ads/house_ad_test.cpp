@@ -38,6 +38,7 @@ TEST_F(HouseAdFixture, ARewardedAdPaysAfterItsWaitAndMayBeLeftEarlierForNothing)
         rewards = closes = 0;
         HouseAd& ad = Open(Sdk::AdFormat::Rewarded, 0, 5);
         Seconds(watched);
+        EXPECT_EQ(HouseAd::DoneWatching(), watched > 5) << watched;
         ad.OnCloseClick();
         Frames(1);
         EXPECT_EQ(rewards, watched > 5 ? 1 : 0) << watched;
