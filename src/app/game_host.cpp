@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include "app/ad_layer.h"
 #include "app/gameplay_scene.h"
 #include "app/start_up.h"
 #include "app/view_registry.h"
@@ -104,6 +105,7 @@ bool GameHost::Start(std::string& error) {
     _profile = std::make_unique<ProfileRun>();
     IRunProfile::SetCurrent(_profile.get());
     ITouchSensitivitySource::SetCurrent(_profile.get());
+    BuildAdLayer(_runtime->Scenes().Persistent(), *_gameplay->flow);
     BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
@@ -157,6 +159,7 @@ void GameHost::Quit() {
     // The shared gameplay modules belong to this launch.
     _gameplay.reset();
     IRunProfile::SetCurrent(nullptr);
+    IResultRoadAds::SetCurrent(nullptr);
     ITouchSensitivitySource::SetCurrent(nullptr);
     _profile.reset();
     CoreLoopContextFlow::ResetInstance();

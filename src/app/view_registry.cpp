@@ -9,6 +9,7 @@
 #include "kit/views/resource_asset_loader_object.h"
 #include "kit/views/view_template_registry.h"
 #include "screens/progression/ui_medal_detailed.h"
+#include "screens/session/ui_ad_break.h"
 #include "screens/session/ui_game_result.h"
 #include "screens/session/ui_pause.h"
 #include "screens/session/ui_revive.h"
@@ -94,6 +95,7 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UITouchSensitivity2), &BuildUITouchSensitivity2);
     registry.Register(std::string(UIViewName::UIConfirmTouchSencivity), &BuildUIConfirmTouchSencivity);
     registry.Register(std::string(UIViewName::UITutorialPopup), &UITutorialPopup::BuildUITutorialPopup);
+    registry.Register(std::string(UIViewName::UIAdBreak), &BuildUIAdBreak);
 }
 
 GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& uiCamera,

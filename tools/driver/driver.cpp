@@ -22,12 +22,16 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "game/ads/ad_helper.h"
+#include "game/ads/app_open_ad_manager.h"
+#include "game/config/firebase_config.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/navigation/yes_no_popup_data.h"
 #include "kit/views/ui_view.h"
 #include "kit/views/ui_view_adapter.h"
 #include "kit/views/ui_view_manager.h"
+#include "screens/ads/house_ad.h"
 
 #include <nlohmann/json.hpp>
 
@@ -154,6 +158,26 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                              OneFrame(_frame);
                              return std::string();
                          }};
+    // Asks for an ad as the game's screens do (their buttons come later): "interstitial" (unpaced), "break" (the
+    // end-of-song road: pacing, then the ad break), "rewarded" (the ad rules) or "app_open". The ad's close button is
+    // HouseAd::kCloseButton.
+    _commands["ad"] = {1, [this](const Words& w) {
+                           if (w[1] == "interstitial")
+                               AdHelper::ShowInterstitialAd(AdContext::Empty());
+                           else if (w[1] == "break")
+                               AdHelper::ShowInterstitialAdWithBreakAd(AdContext::Empty()).Forget();
+                           else if (w[1] == "rewarded")
+                               AdHelper::ShowRewardedAd(AdContext::Empty());
+                           else if (w[1] == "app_open" && AppOpenAdManager::Instance()) {
+                               // The app-open rule reads the remote switch.
+                               if (!FirebaseConfig::Instance())
+                                   throw CommandError{"the remote configuration has not loaded yet"};
+                               AppOpenAdManager::Instance()->ShowAd(OpenAdPlacement::OpenApp);
+                           } else
+                               throw CommandError{"ad takes interstitial, break, rewarded or app_open"};
+                           OneFrame(_frame);
+                           return std::string();
+                       }};
     _commands["songs"] = {0, [](const Words&) { return Songs(); }};
     _commands["start"] = {2, [this](const Words& w) {
                               StartSong(w[1], w[2]);
@@ -245,7 +269,10 @@ std::string Driver::State() const {
                            {"text", b.text},
                            {"x", std::lround(b.center.x)},
                            {"y", std::lround(height - b.center.y)}});
-    state["ad"] = nullptr;
+    if (auto format = HouseAd::ShowingFormat())
+        state["ad"] = std::string(Sdk::ToString(*format));
+    else
+        state["ad"] = nullptr;
     state["song"] = nlohmann::ordered_json::parse(SongState());
     std::string text = state.dump();
     return text.substr(1, text.size() - 2);

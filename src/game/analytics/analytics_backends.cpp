@@ -16,6 +16,11 @@ Sdk::IProductAnalytics& AnalyticsBackends::Product() {
     return *_product;
 }
 
+Sdk::IAttribution& AnalyticsBackends::Attribution() {
+    if (!_attribution) _attribution = std::make_shared<Sdk::LocalAttribution>(Engine::Paths::AnalyticsDir());
+    return *_attribution;
+}
+
 Engine::Preferences& AnalyticsBackends::Preferences() {
     return _preferences ? *_preferences : Engine::Preferences::Shared();
 }
@@ -23,6 +28,7 @@ Engine::Preferences& AnalyticsBackends::Preferences() {
 void AnalyticsBackends::Reset() {
     _events.reset();
     _product.reset();
+    _attribution.reset();
     _preferences = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "sdk/analytics/event_analytics.h"
 #include "sdk/analytics/product_analytics.h"
+#include "sdk/attribution/attribution.h"
 
 #include <memory>
 
@@ -18,9 +19,14 @@ public:
     static Sdk::IEventAnalytics& Events();
     static Sdk::IProductAnalytics& Product();
     static Engine::Preferences& Preferences();
+    /// The attribution service that ad revenue is reported to.
+    static Sdk::IAttribution& Attribution();
 
     static void SetEvents(std::shared_ptr<Sdk::IEventAnalytics> events) { _events = std::move(events); }
     static void SetProduct(std::shared_ptr<Sdk::IProductAnalytics> product) { _product = std::move(product); }
+    static void SetAttribution(std::shared_ptr<Sdk::IAttribution> attribution) {
+        _attribution = std::move(attribution);
+    }
     /// Not owned; it must outlive its use.
     static void SetPreferences(Engine::Preferences* preferences) { _preferences = preferences; }
     static void Reset();
@@ -28,6 +34,7 @@ public:
 private:
     static inline std::shared_ptr<Sdk::IEventAnalytics> _events;
     static inline std::shared_ptr<Sdk::IProductAnalytics> _product;
+    static inline std::shared_ptr<Sdk::IAttribution> _attribution;
     static inline Engine::Preferences* _preferences = nullptr;
 };
 

@@ -1,11 +1,29 @@
 #include "game/analytics/dovetrail_event.h"
 
+#include "engine/platform/preferences.h"
+#include "game/ads/ad_event_listener.h"
 #include "game/analytics/analytics_backends.h"
 #include "game/analytics/player_analytics_facts.h"
 
 namespace Cadenzo {
 
 void DovetrailEvent::Track(S eventName) { AnalyticsBackends::Product().Track(eventName, _parameters); }
+
+void DovetrailEvent::LogAdImpression(double adrevenue, S unitID, S adposition, S adnetwork, S adformat, AdType adType) {
+    auto& prefs = AnalyticsBackends::Preferences();
+    const std::string key = std::string(COUNT_ALL_PREFIX) + "_" + std::string(adformat);
+    const auto count = static_cast<std::int32_t>(prefs.GetInt(key, 0)) + 1;
+    _parameters.Clear();
+    _parameters.Add("countAll", count);
+    _parameters.Add("adrevenue", adrevenue);
+    _parameters.Add("unitID", unitID);
+    _parameters.Add("adposition", AdEventListener::ToAdPosition(adType, adposition));
+    _parameters.Add("adnetwork", adnetwork);
+    _parameters.Add("adformat", adformat);
+    Track(AD_IMPRESSION);
+    prefs.SetInt(key, count);
+    prefs.Save();
+}
 
 void DovetrailEvent::Pairs(std::initializer_list<std::pair<S, S>> pairs) {
     _parameters.Clear();

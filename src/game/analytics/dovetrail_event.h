@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "game/ads/ad_type.h"
 #include "sdk/analytics/parameters.h"
 
 #include <cstdint>
@@ -86,6 +87,8 @@ public:
     static void LogAdOpenShowSuccess(S type);
     static void LogAdOpenShowFail(S errorMessage, S adpositon);
     static void LogAdOpenClose(S type);
+    /// One paid impression, counted per ad format in the preferences ("CountAll_MAX_CACHE_" + format).
+    static void LogAdImpression(double adrevenue, S unitID, S adposition, S adnetwork, S adformat, AdType adType);
     static void LogLoadBegin(S type, S id);
     static void LogLoadSuccess(S type, S id);
     static void LogLoadFail(S type, S id, S errorMessage);
