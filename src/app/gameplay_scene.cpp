@@ -5,8 +5,14 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "game/board/board_geometry.h"
 #include "game/board/board_templates.h"
+#include "game/board/hud/game_heart_group_ui.h"
+#include "game/board/hud/hud_run.h"
+#include "game/board/hud/in_game_hud.h"
+#include "game/board/hud/progressbar_multipler.h"
 #include "game/board/player_controller.h"
 #include "game/board/player_touch_pad.h"
 #include "game/board/theme_view_module.h"
@@ -26,7 +32,10 @@
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
 #include "game/progression/song_data.h"
+#include "game/style/fonts.h"
+#include "game/style/widgets.h"
 #include "game/theme/game_play_effect_module.h"
+#include "kit/layout/node.h"
 #include "rhythm/core/rhythm_installer.h"
 #include "rhythm/module/audio_rhythm_module.h"
 #include "rhythm/module/game_state_control_module.h"
@@ -37,6 +46,17 @@ namespace Cadenzo {
 using RhythmTile::Core::RhythmInstaller;
 
 namespace {
+/// Destroys an object of another scene together with its own.
+class DestroyWithScene final : public Engine::Component {
+public:
+    Engine::Handle<Engine::GameObject> target;
+
+protected:
+    void OnDestroy() override {
+        if (auto* object = target.Get()) Engine::Destroy(object);
+    }
+};
+
 /// The track as drawn: vertical, origin at the centre, 12 units from the bottom edge of the window to its top,
 /// with the figures' line at -2.5.
 std::shared_ptr<RhythmTile::Core::RhythmConfig> Track() {
@@ -138,6 +158,27 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         auto& effects = installerObject.AddComponent<GamePlayEffectModule>();
         auto& ui = installerObject.AddComponent<UIGameplayModule>();
         ui._coreLoopContextFlow = assets->flow.get();
+        // The in-song screen: score and stage on top, the board's hearts, multiplier bar, streak and hand.
+        // It lives on the screen layer, which the UI camera draws over the track, and goes with this scene.
+        auto& hudObject = Engine::SceneManager::Current()->Persistent().CreateObject("InSongHud");
+        installerObject.AddComponent<DestroyWithScene>().target = &hudObject;
+        hudObject.AddComponent<Engine::Canvas>();
+        Engine::Stretch(hudObject);
+        const InGameHud hud =
+            InGameHud::Build(hudObject, FlowRun(assets->flow.get()),
+                             RhythmTile::Core::InterfaceReference<ScoreCaculatorModule>::Weak(assets->scoring));
+        Engine::GameObject& score = Style::Label("Score", "0", Style::Title()).Top(110).Size(800, 120).Build(hudObject);
+        Engine::GameObject& stage =
+            Style::Label("Stage", "INTRO", Style::Caption()).Top(330).Size(600, 60).Build(hudObject);
+        ui._scoreTextMesh = score.GetComponent<Engine::Label>();
+        ui._stageTextMesh = stage.GetComponent<Engine::Label>();
+        ui.initHeartGroup = [hearts = Engine::Handle<GameHeartGroupUI>(hud.hearts)](GameMeta& meta) {
+            if (auto* row = hearts.Get()) row->Init(meta.HeartCount());
+        };
+        ui.initMultiplierBar = [bar = Engine::Handle<ProgressbarMultipler>(hud.multiplier)] {
+            if (auto* multiplier = bar.Get()) multiplier->Init();
+        };
+
         auto& hint = scene.CreateObject("StartHint");
         hint.AddComponent<StartHint>().SetModule(ui);
         ui._swipeTextHint = &hint;
