@@ -6,6 +6,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "game/board/board_geometry.h"
 #include "game/board/board_templates.h"
@@ -19,6 +20,7 @@
 #include "game/board/tile_templates.h"
 #include "game/flow/catalogue_song.h"
 #include "game/flow/core_loop_context_flow.h"
+#include "game/flow/event_system_handler.h"
 #include "game/gameplay/align_resolution_module.h"
 #include "game/gameplay/analytic_event_module.h"
 #include "game/gameplay/analytic_play_values.h"
@@ -108,6 +110,11 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         auto& camera = cameraObject.AddComponent<Engine::Camera>();
         camera.SetOrthographicSize(5);  // ten units high
         camera.SetBackground(Engine::Color::Hex("#0E0B26"));
+
+        // The scene's own event system: the flow switches the screen layer's off during a run.
+        auto& events = scene.CreateObject("EventSystem");
+        events.AddComponent<Engine::EventSystem>();
+        events.AddComponent<EventSystemHandler>();
 
         auto& track = scene.CreateObject("Track");
         auto& board = scene.CreateObject("Board");
