@@ -5,8 +5,15 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
 #include "game/board/board_geometry.h"
 #include "game/board/board_templates.h"
+#include "game/board/hud/game_heart_group_ui.h"
+#include "game/board/hud/hud_run.h"
+#include "game/board/hud/in_game_hud.h"
+#include "game/board/hud/progressbar_multipler.h"
 #include "game/board/player_controller.h"
 #include "game/board/player_touch_pad.h"
 #include "game/board/theme_view_module.h"
@@ -15,6 +22,7 @@
 #include "game/figure/skin_table_catalogue.h"
 #include "game/flow/catalogue_song.h"
 #include "game/flow/core_loop_context_flow.h"
+#include "game/flow/event_system_handler.h"
 #include "game/flow/song_session_context.h"
 #include "game/gameplay/align_resolution_module.h"
 #include "game/gameplay/analytic_event_module.h"
@@ -30,10 +38,13 @@
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
 #include "game/progression/song_data.h"
+#include "game/style/fonts.h"
+#include "game/style/widgets.h"
 #include "game/theme/game_play_effect_module.h"
 #include "game/theme/theme_ap_loader_module.h"
 #include "game/theme/theme_board.h"
 #include "game/theme/theme_board_wiring.h"
+#include "kit/layout/node.h"
 #include "rhythm/core/rhythm_installer.h"
 #include "rhythm/module/audio_rhythm_module.h"
 #include "rhythm/module/game_state_control_module.h"
@@ -44,6 +55,17 @@ namespace Cadenzo {
 using RhythmTile::Core::RhythmInstaller;
 
 namespace {
+/// Destroys an object of another scene together with its own.
+class DestroyWithScene final : public Engine::Component {
+public:
+    Engine::Handle<Engine::GameObject> target;
+
+protected:
+    void OnDestroy() override {
+        if (auto* object = target.Get()) Engine::Destroy(object);
+    }
+};
+
 /// The track as drawn: vertical, origin at the centre, 12 units from the bottom edge of the window to its top,
 /// with the figures' line at -2.5.
 std::shared_ptr<RhythmTile::Core::RhythmConfig> Track() {
@@ -112,6 +134,11 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         camera.SetBackground(Engine::Color::Hex("#0E0B26"));
         CameraShake& shake = AddCameraShake(cameraObject);
 
+        // The scene's own event system: the flow switches the screen layer's off during a run.
+        auto& events = scene.CreateObject("EventSystem");
+        events.AddComponent<Engine::EventSystem>();
+        events.AddComponent<EventSystemHandler>();
+
         auto& track = scene.CreateObject("Track");
         auto& board = scene.CreateObject("Board");
         const BoardGeometry& geometry = BoardGeometry::Shared();
@@ -119,11 +146,11 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
             assets->flow->SongSessionContext() && assets->flow->SongSessionContext()->GetGameMode() == GameMode::Duet;
 
         // The themed board behind the track: pictures, frame lights, spectrum bars and the light effects.
-        auto stage = std::make_shared<int>(0);
-        GameStats::OnStageStatsChanged.Add([stage](int s) { *stage = s; }, &board);
+        auto stageCount = std::make_shared<int>(0);
+        GameStats::OnStageStatsChanged.Add([stageCount](int s) { *stageCount = s; }, &board);
         ThemeBoardOptions themeOptions;
         themeOptions.loader = assets->themeLoader;
-        themeOptions.currentStage = [stage] { return *stage; };
+        themeOptions.currentStage = [stageCount] { return *stageCount; };
         themeOptions.stageChanged = &GameStats::OnStageStatsChanged;
         themeOptions.figureLineY = -2.5f;
         ThemeBoard themeBoard = BuildThemeBoard(scene.CreateObject("ThemeBoard"), themeOptions);
@@ -175,6 +202,27 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         auto& effects = installerObject.AddComponent<GamePlayEffectModule>();
         auto& ui = installerObject.AddComponent<UIGameplayModule>();
         ui._coreLoopContextFlow = assets->flow.get();
+        // The in-song screen: score and stage on top, the board's hearts, multiplier bar, streak and hand.
+        // It lives on the screen layer, which the UI camera draws over the track, and goes with this scene.
+        auto& hudObject = Engine::SceneManager::Current()->Persistent().CreateObject("InSongHud");
+        installerObject.AddComponent<DestroyWithScene>().target = &hudObject;
+        hudObject.AddComponent<Engine::Canvas>();
+        Engine::Stretch(hudObject);
+        const InGameHud hud =
+            InGameHud::Build(hudObject, FlowRun(assets->flow.get()),
+                             RhythmTile::Core::InterfaceReference<ScoreCaculatorModule>::Weak(assets->scoring));
+        Engine::GameObject& score = Style::Label("Score", "0", Style::Title()).Top(110).Size(800, 120).Build(hudObject);
+        Engine::GameObject& stage =
+            Style::Label("Stage", "INTRO", Style::Caption()).Top(330).Size(600, 60).Build(hudObject);
+        ui._scoreTextMesh = score.GetComponent<Engine::Label>();
+        ui._stageTextMesh = stage.GetComponent<Engine::Label>();
+        ui.initHeartGroup = [hearts = Engine::Handle<GameHeartGroupUI>(hud.hearts)](GameMeta& meta) {
+            if (auto* row = hearts.Get()) row->Init(meta.HeartCount());
+        };
+        ui.initMultiplierBar = [bar = Engine::Handle<ProgressbarMultipler>(hud.multiplier)] {
+            if (auto* multiplier = bar.Get()) multiplier->Init();
+        };
+
         auto& hint = scene.CreateObject("StartHint");
         hint.AddComponent<StartHint>().SetModule(ui);
         ui._swipeTextHint = &hint;

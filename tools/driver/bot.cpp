@@ -33,6 +33,9 @@ using RhythmTile::ExternalModule::NoteType;
 constexpr float kFlickLead = 0.6f;
 /// Seconds before its end at which a held swipe tile is flicked.
 constexpr float kHeldFlickLead = 0.12f;
+/// Seconds before its end at which a hold is left for the next tile: the rest of the trail is then within the
+/// tile's end threshold, so the hold still completes with all its ticks.
+constexpr float kHoldReleaseLead = 0.05f;
 
 Engine::Camera* MainCamera(Engine::Scene& scene) {
     Engine::GameObject* object = scene.Find("Main Camera");
@@ -151,10 +154,11 @@ void Bot::Drive(PlayerController& figure, int figureIndex, bool duet) {
     for (int i = 0; i < core->Notes().Count(); ++i) {
         auto* note = dynamic_cast<NoteData*>(core->GetNoteAt(i));
         if (!note || !BelongsTo(*note, figureIndex, duet)) continue;
-        const bool held =
-            note->Duration() > 0 && note->TimeAppears() <= now && now <= note->TimeAppears() + note->Duration();
+        const bool held = note->Duration() > 0 && note->TimeAppears() <= now &&
+                          now <= note->TimeAppears() + note->Duration() - kHoldReleaseLead;
         if (note->IsNoteCompleted() && !held) continue;
         if (!note->IsNoteCompleted() && note->TimeAppears() + std::max(note->Duration(), 0.f) < now - 0.3f) continue;
+        if (note->Duration() > 0 && now > note->TimeAppears() + note->Duration() - kHoldReleaseLead) continue;
         target = note;
         break;
     }
@@ -209,7 +213,10 @@ void Bot::Drive(PlayerController& figure, int figureIndex, bool duet) {
     }
     const float dxPixels = (wantX - figureX) / (perPixelX * factor);
     glm::vec2 next = finger.at + glm::vec2(dxPixels, 0);
-    if (next.x < 8 || next.x > size.x - 8 || finger.at.y < size.y * 0.2f) {
+    // A finger must stay on its own figure's pad: in duet each pad is one half of the screen.
+    const float padLeft = duet && figureIndex == 1 ? size.x / 2 : 0.f;
+    const float padRight = duet && figureIndex == 0 ? size.x / 2 : size.x;
+    if (next.x < padLeft + 8 || next.x > padRight - 8 || finger.at.y < size.y * 0.2f) {
         // Out of room: lift and put the finger down again at home; a touch that begins moves nothing.
         pointer.FingerUp(finger.id, finger.at);
         finger.down = false;

@@ -40,9 +40,15 @@ void SetScreenEvents(bool active) {
     if (auto* runtime = Engine::Runtime::Current())
         if (auto* object = runtime->Scenes().Persistent().Find("EventSystem")) object->SetActive(active);
 }
+/// The screen layer's camera: the view manager's, else the persistent "UICamera".
+Engine::Camera* UICamera() {
+    if (auto* views = UIViewManager::Instance(); views && views->UICamera()) return views->UICamera().Get();
+    auto* runtime = Engine::Runtime::Current();
+    Engine::GameObject* object = runtime ? runtime->Scenes().Persistent().Find("UICamera") : nullptr;
+    return object ? object->GetComponent<Engine::Camera>() : nullptr;
+}
 void SetUICameraStacked(bool stacked) {
-    auto* views = UIViewManager::Instance();
-    Engine::Camera* ui = views ? views->UICamera().Get() : nullptr;
+    Engine::Camera* ui = UICamera();
     if (!ui) return;
     ui->SetRenderType(stacked ? Engine::CameraRenderType::Overlay : Engine::CameraRenderType::Base);
     if (!stacked) return;
