@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/log.h"
+#include "engine/core/stable_list.h"
 #include "engine/core/text_format.h"
 #include "kit/tables/so_cloud_loader.h"
 #include "kit/tables/tiny_reader.h"
@@ -12,14 +13,15 @@ namespace GameKit {
 
 /// The typed remote-table asset: fetches the table through the web loader, reads it with TinyReader and sorts the
 /// rows into valid ones (an id and the derived asset's own test) and invalid ones. A failed fetch keeps the rows
-/// of the last good one.
+/// of the last good one. Rows never move, and rows replaced by a later fetch stay alive with the asset, so a
+/// reference to a row stays good for as long as the asset lives.
 template <class T>
     requires std::is_base_of_v<IItemCloud, T> && Engine::Record<T> && std::is_default_constructible_v<T>
 class SOCloudLoaderAssetT : public SOCloudLoader {
 public:
     /// The valid rows, in table order.
-    const std::vector<T>& Items() const { return _validatedItems; }
-    const std::vector<T>& InvalidItems() const { return _invalidItems; }
+    const Engine::StableList<T>& Items() const { return _validatedItems; }
+    const Engine::StableList<T>& InvalidItems() const { return _invalidItems; }
 
     std::vector<const IItemCloud*> CollectableValidatedItems() const override { return Pointers(_validatedItems); }
     std::vector<const IItemCloud*> CollectableInvalidatedItems() const override { return Pointers(_invalidItems); }
@@ -33,13 +35,16 @@ protected:
     /// The derived asset's test of a row that has an id.
     virtual bool IsItemValidator(const T& item) const = 0;
 
-    std::vector<T> _validatedItems;
-    std::vector<T> _invalidItems;
+    Engine::StableList<T> _validatedItems;
+    Engine::StableList<T> _invalidItems;
 
 private:
+    /// Rows of earlier fetches, which others may still hold.
+    std::vector<Engine::StableList<T>> _retired;
+
     static bool IsValidatorCollectableID(const T& item) { return !item.itemID().empty(); }
 
-    static std::vector<const IItemCloud*> Pointers(const std::vector<T>& items) {
+    static std::vector<const IItemCloud*> Pointers(const Engine::StableList<T>& items) {
         std::vector<const IItemCloud*> out;
         out.reserve(items.size());
         for (const T& item : items) out.push_back(&item);
@@ -65,8 +70,10 @@ private:
         }
 
         auto rows = TinyReader::Load<T>(*text, '\t');
-        self->_validatedItems.clear();
-        self->_invalidItems.clear();
+        self->_retired.push_back(std::move(self->_validatedItems));
+        self->_retired.push_back(std::move(self->_invalidItems));
+        self->_validatedItems = {};
+        self->_invalidItems = {};
         if (rows) {
             for (T& row : *rows) {
                 if (IsValidatorCollectableID(row) && self->IsItemValidator(row)) {

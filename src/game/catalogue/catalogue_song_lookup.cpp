@@ -1,0 +1,36 @@
+#include "game/catalogue/catalogue_song_lookup.h"
+
+#include "engine/core/json.h"
+#include "engine/platform/resources.h"
+#include "game/catalogue/song_data_config_asset.h"
+
+namespace Cadenzo {
+
+CatalogueSongLookup::CatalogueSongLookup(std::string_view scoringTable) {
+    const auto table = Engine::Json::TryParse(scoringTable);
+    const Engine::Json* profiles = table ? table->Find("scoreProfiles") : nullptr;
+    if (!profiles || !profiles->IsArray()) return;
+    for (const Engine::Json& entry : profiles->AsArray()) {
+        const Engine::Json* max = entry.IsObject() ? entry.Find("MaxScore") : nullptr;
+        _maxScores.push_back(max && max->IsNumber() ? std::optional<int>(int(max->AsInt64())) : std::nullopt);
+    }
+}
+
+CatalogueSongLookup CatalogueSongLookup::FromResources() {
+    const auto text = Engine::Resources::LoadText("ScoreModeConfig");
+    return CatalogueSongLookup(text ? *text : std::string());
+}
+
+std::optional<int> CatalogueSongLookup::GetDifficultyByMode(std::string_view songId, GameMode mode) const {
+    SongDataConfigAsset* catalogue = SongDataConfigAsset::Instance();
+    const SongConfig* song = catalogue ? catalogue->GetSongConfig(songId) : nullptr;
+    if (!song) return std::nullopt;
+    return int(song->GetDifficultyEnumByMode(mode));
+}
+
+std::optional<int> CatalogueSongLookup::GetMaxScore(int difficulty) const {
+    if (difficulty < 0 || difficulty >= int(_maxScores.size())) return std::nullopt;
+    return _maxScores[std::size_t(difficulty)];
+}
+
+}  // namespace Cadenzo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/player/song_catalogue_lookup.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Cadenzo {
+
+/// The player statistics' view of the songs: difficulties from the registered catalogue, the highest score of each
+/// difficulty from the scoring table's profiles (normal, hard, extreme in that order).
+class CatalogueSongLookup final : public ISongCatalogueLookup {
+public:
+    /// `scoringTable` is the text of the scoring table; one that does not parse has no profiles.
+    explicit CatalogueSongLookup(std::string_view scoringTable);
+    /// Over the shipped scoring table.
+    static CatalogueSongLookup FromResources();
+
+    std::optional<int> GetDifficultyByMode(std::string_view songId, GameMode mode) const override;
+    std::optional<int> GetMaxScore(int difficulty) const override;
+
+private:
+    std::vector<std::optional<int>> _maxScores;
+};
+
+}  // namespace Cadenzo

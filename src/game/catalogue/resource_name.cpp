@@ -1,0 +1,14 @@
+#include "game/catalogue/resource_name.h"
+
+#include "engine/core/string_util.h"
+
+namespace Cadenzo {
+
+std::optional<std::string> ResourceInFolder(std::string_view folder, std::string_view name) {
+    if (name.empty() || name.find_first_of("\\:") != std::string_view::npos || name.front() == '/') return std::nullopt;
+    for (const std::string& segment : Engine::Split(name, '/'))
+        if (segment.empty() || segment == "." || segment == "..") return std::nullopt;
+    return std::string(folder) + "/" + std::string(name);
+}
+
+}  // namespace Cadenzo

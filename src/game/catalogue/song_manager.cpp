@@ -1,0 +1,21 @@
+#include "game/catalogue/song_manager.h"
+
+#include "engine/core/log.h"
+#include "game/catalogue/gm_switch.h"
+#include "game/config/firebase_config.h"
+
+namespace Cadenzo {
+
+Engine::Task<bool> SongManager::InitAsync() {
+    Engine::Log::Info("Initializing SongManager...");
+    if (!_configAssetConfig) _configAssetConfig = std::make_shared<SongDataConfigAsset>();
+    SongDataConfigAsset::SetInstance(_configAssetConfig);
+    std::string songUrl;
+    if (FirebaseConfig* config = FirebaseConfig::Instance()) songUrl = config->Data().songUrl;
+    const bool isDebug = GmSwitch(&GMData::isUseSongListDebug);
+    // Kept alive by the shared pointer for as long as the fetch runs.
+    std::shared_ptr<SongDataConfigAsset> asset = _configAssetConfig;
+    co_return co_await asset->FetchItemByURL(isDebug, songUrl);
+}
+
+}  // namespace Cadenzo

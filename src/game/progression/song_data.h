@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/cancellation.h"
+#include "engine/core/task.h"
+#include "game/catalogue/song_config.h"
+#include "game/progression/unlock_song_result.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Cadenzo {
+
+/// How a song is started from a list: which list, at which position, and whether a video paid for it.
+struct SongPlayRequest {
+    std::string placement;
+    /// -1: no list position.
+    int dataIndex = -1;
+    bool isRW = false;
+};
+
+/// The entry the song and discovery cells use to unlock and start a song.
+class SongData final {
+public:
+    /// Starts the song session; the game flow plugs it in. False when no session could be started.
+    using SessionStarter = std::function<bool(const SongConfig&, GameMode, const SongPlayRequest&)>;
+
+    static Engine::Task<UnlockSongResult> TryUnlockSongAsync(const SongConfig& song, GameMode mode,
+                                                             std::string placement,
+                                                             Engine::CancellationToken token = {});
+    /// Stops the preview music, plays the play sound and starts the session through the plugged-in starter.
+    static void PlaySong(const SongConfig& song, GameMode mode, std::string placement, int dataIndex, bool isRW);
+    /// Gives the song for nothing: no coins, no event.
+    static void GiftSongForFree(const std::string& songId, GameMode mode);
+
+    static void SetSessionStarter(SessionStarter starter) { Starter() = std::move(starter); }
+
+private:
+    static SessionStarter& Starter();
+};
+
+}  // namespace Cadenzo
