@@ -39,6 +39,9 @@ Engine::Task<bool> HomeFilterManager::InitAsync() {
     const auto text =
         co_await CoreKit::Webloader2::ToWebRequestHandle(url).SetLocalCache(true, true).SetTimeout(15).LoadAsText();
     if (!text || text->empty()) co_return true;
+    // The tabs of an earlier read stay alive: the song list may still hold one.
+    static std::vector<Engine::StableList<HomeFilterConfig>> retired;
+    retired.push_back(std::move(Rows()));
     Rows() = ParseRows(*text);
     co_return true;
 }

@@ -123,18 +123,15 @@ bool SongConfig::IsEmbedded() const {
 }
 
 Engine::Task<SongConfig::Content> SongConfig::GetContentAndClipAsync() const {
-    auto clip = GetAudioClipAsync(mp3Url, GameMode::Single);
-    auto text = GetContentAsync(midiUrl, GameMode::Single);
-    Content content;
-    content.clip = co_await clip;
-    content.text = co_await text;
-    content.ok = content.clip && content.text && !content.text->empty();
-    co_return content;
+    return LoadContent(GetAudioClipAsync(mp3Url, GameMode::Single), GetContentAsync(midiUrl, GameMode::Single));
 }
 
 Engine::Task<SongConfig::Content> SongConfig::GetContentDuetAndClipAsync() const {
-    auto clip = GetAudioClipAsync(duetMp3, GameMode::Duet);
-    auto text = GetContentAsync(duetMidi, GameMode::Duet);
+    return LoadContent(GetAudioClipAsync(duetMp3, GameMode::Duet), GetContentAsync(duetMidi, GameMode::Duet));
+}
+
+Engine::Task<SongConfig::Content> SongConfig::LoadContent(Engine::Task<std::shared_ptr<Engine::AudioClip>> clip,
+                                                          Engine::Task<std::shared_ptr<const std::string>> text) {
     Content content;
     content.clip = co_await clip;
     content.text = co_await text;

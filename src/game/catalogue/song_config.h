@@ -127,6 +127,9 @@ public:
 
 private:
     bool IsEmbedded() const;
+    /// Both loads are running already; waits for the two.
+    static Engine::Task<Content> LoadContent(Engine::Task<std::shared_ptr<Engine::AudioClip>> clip,
+                                             Engine::Task<std::shared_ptr<const std::string>> text);
 };
 
 }  // namespace Cadenzo

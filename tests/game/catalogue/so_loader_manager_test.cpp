@@ -42,23 +42,9 @@ TEST(SOLoaderManagerTest, ARetryFetchesOnlyWhatFailedAndAThrowIsAFailure) {
     broken->throws = true;
     tables.Ship("first.tsv", "id\na\n");
 
-    frames.runtime.Scenes().Register("Start", [](Engine::Scene&) {});
-    frames.runtime.Scenes().LoadSceneAsync("Start");
-    frames.Frame();
-    frames.Frame();
-    auto& manager = frames.runtime.Scenes().ActiveScene()->CreateObject("Loader").AddComponent<SOLoaderManager>();
+    auto& manager = frames.StartScene().CreateObject("Loader").AddComponent<SOLoaderManager>();
     manager.SetLoaders({first, second, broken});
-    const auto run = [&] {
-        manager.InitInternal({});
-        for (int i = 0; i < 500 && (manager.GetServiceState() == GameKit::ServiceState::RUNNING ||
-                                    manager.GetServiceState() == GameKit::ServiceState::NOTYET);
-             ++i) {
-            frames.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return manager.GetServiceState();
-    };
-    EXPECT_EQ(GameKit::ServiceState::ERROR, run());
+    EXPECT_EQ(GameKit::ServiceState::ERROR, frames.RunService(manager));
     EXPECT_EQ(SOLoaderManager::JobState::Done, manager.StateOf(*first));
     EXPECT_EQ(SOLoaderManager::JobState::Fail, manager.StateOf(*second));
     EXPECT_EQ(SOLoaderManager::JobState::Fail, manager.StateOf(*broken));
@@ -67,7 +53,7 @@ TEST(SOLoaderManagerTest, ARetryFetchesOnlyWhatFailedAndAThrowIsAFailure) {
     tables.Ship("second.tsv", "id\nb\n");
     broken->throws = false;
     broken->cloudURL = "/first.tsv";
-    EXPECT_EQ(GameKit::ServiceState::DONE, run());
+    EXPECT_EQ(GameKit::ServiceState::DONE, frames.RunService(manager));
     EXPECT_EQ(1, first->fetches);
     EXPECT_EQ(2, second->fetches);
     EXPECT_EQ("b", second->Items()[0].id);

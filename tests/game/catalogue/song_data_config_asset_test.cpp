@@ -214,11 +214,7 @@ TEST(SongManagerTest, MissingTableFailsStartUpAndRetryLoadsItOnceItIsThere) {
     Testing::Frames frames;
     Testing::TableLog log;
     SongDataConfigAsset::ResetInstance();
-    frames.runtime.Scenes().Register("Start", [](Engine::Scene&) {});
-    frames.runtime.Scenes().LoadSceneAsync("Start");
-    frames.Frame();
-    frames.Frame();
-    Engine::Scene& scene = *frames.runtime.Scenes().ActiveScene();
+    Engine::Scene& scene = frames.StartScene();
     auto& views = scene.CreateObject("Views").AddComponent<RecordingViews>();
     auto& root = scene.CreateObject("Runner");
     root.SetActive(false);
@@ -228,7 +224,7 @@ TEST(SongManagerTest, MissingTableFailsStartUpAndRetryLoadsItOnceItIsThere) {
     manager.SetServiceName("SongManager");
     root.SetActive(true);
     holder.Init();
-    for (int i = 0; i < 120 && holder.reports.empty(); ++i) frames.Frame();
+    frames.RunUntil([&] { return !holder.reports.empty(); });
 
     ASSERT_EQ(std::vector<std::string>{"error SongManager"}, holder.reports);
     ASSERT_EQ(1u, views.pushes.size());
@@ -241,7 +237,7 @@ TEST(SongManagerTest, MissingTableFailsStartUpAndRetryLoadsItOnceItIsThere) {
 
     tables.Ship("CZ_SongList.tsv", std::string(Header) + "1\tOne\tAna\tnormal\tc1\ta1\t0\n");
     args->OnOk();
-    for (int i = 0; i < 120 && holder.reports.size() < 2; ++i) frames.Frame();
+    frames.RunUntil([&] { return holder.reports.size() >= 2; });
     EXPECT_EQ((std::vector<std::string>{"error SongManager", "all"}), holder.reports);
     ASSERT_NE(nullptr, SongDataConfigAsset::Instance());
     EXPECT_EQ("One", SongDataConfigAsset::Instance()->GetSongConfig("1")->songName);

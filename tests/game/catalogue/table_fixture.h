@@ -11,7 +11,10 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/test_folder.h"
 #include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "game/catalogue/song_data_config_asset.h"
 #include "game/config/firebase_config.h"
+#include "kit/startup/service_init_base.h"
 #include "kit/web/file_api.h"
 
 #include <algorithm>
@@ -62,6 +65,34 @@ struct Frames {
         if (!task.IsCompleted()) throw std::runtime_error("the task never ended");
         return task.Result();
     }
+    /// Runs frames until `done` holds, waiting a little for the transfer thread each time; false when it never did.
+    template <class F>
+    bool RunUntil(F done, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    /// A scene to put objects in, loaded.
+    Engine::Scene& StartScene() {
+        runtime.Scenes().Register("Start", [](Engine::Scene&) {});
+        runtime.Scenes().LoadSceneAsync("Start");
+        Frame();
+        Frame();
+        return *runtime.Scenes().ActiveScene();
+    }
+    /// Runs the start-up service's job to its end; its state then.
+    GameKit::ServiceState RunService(GameKit::ServiceInitBase& service, int maxFrames = 2000) {
+        service.InitInternal({});
+        for (int i = 0; i < maxFrames && (service.GetServiceState() == GameKit::ServiceState::RUNNING ||
+                                          service.GetServiceState() == GameKit::ServiceState::NOTYET);
+             ++i) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return service.GetServiceState();
+    }
     ~Frames() { runtime.Shutdown(); }
 };
 
@@ -96,6 +127,20 @@ struct OfflineTables {
         folder.Write("assets/resources/RResource2/EmbedInfor.txt", index);
         CoreKit::Webloader2::FileAPI::Reset();
     }
+};
+
+/// A song table shipped as "CZ_SongList.tsv", read into a catalogue that is registered for the caller's life.
+struct InstalledCatalogue {
+    std::shared_ptr<SongDataConfigAsset> asset = std::make_shared<SongDataConfigAsset>();
+    InstalledCatalogue(OfflineTables& tables, Frames& frames, const std::string& table) {
+        tables.Ship("CZ_SongList.tsv", table);
+        asset->cloudURL = "/cadenzo/Configs/CZ_SongList.tsv";
+        if (!frames.Await(asset->FetchItemByURL(false, ""))) throw std::runtime_error("no song table");
+        SongDataConfigAsset::ResetInstance();
+        SongDataConfigAsset::SetInstance(asset);
+    }
+    ~InstalledCatalogue() { SongDataConfigAsset::ResetInstance(); }
+    SongDataConfigAsset* operator->() const { return asset.get(); }
 };
 
 /// The build's own shipped assets, read offline.

@@ -110,35 +110,22 @@ struct DailyChoice : ::testing::Test {
     Testing::Frames frames;
     Testing::InstalledProfile profile;
     ReplacedTime time;
-    std::shared_ptr<SongDataConfigAsset> catalogue = std::make_shared<SongDataConfigAsset>();
+    std::optional<Testing::InstalledCatalogue> catalogue;
     DailyFreeSongManager* daily = nullptr;
     Engine::Scene* scene = nullptr;
 
     void Start(const std::string& dailyTable) {
-        tables.Ship("CZ_SongList.tsv",
-                    "songId\tsongName\tmidiUrl\tmp3Url\tunlockType\n"
-                    "1\tOne\tc\ta\tad\n2\tTwo\tc\ta\tad\n3\tThree\tc\ta\tad\n4\tFour\tc\ta\tad\n5\tFive\tc\ta\tad\n");
+        catalogue.emplace(
+            tables, frames,
+            "songId\tsongName\tmidiUrl\tmp3Url\tunlockType\n"
+            "1\tOne\tc\ta\tad\n2\tTwo\tc\ta\tad\n3\tThree\tc\ta\tad\n4\tFour\tc\ta\tad\n5\tFive\tc\ta\tad\n");
         tables.Ship("DailyFreeSong.tsv", dailyTable);
         FirebaseConfig::Instance()->Data().DailyFreeSongConfig.dailyFSTop = 3;
-        catalogue->cloudURL = "/CZ_SongList.tsv";
-        ASSERT_TRUE(frames.Await(catalogue->FetchItemByURL(false, "")));
-        SongDataConfigAsset::ResetInstance();
-        SongDataConfigAsset::SetInstance(catalogue);
-        frames.runtime.Scenes().Register("Start", [](Engine::Scene&) {});
-        frames.runtime.Scenes().LoadSceneAsync("Start");
-        frames.Frame();
-        frames.Frame();
-        scene = frames.runtime.Scenes().ActiveScene();
+        scene = &frames.StartScene();
         daily = &scene->CreateObject("Daily").AddComponent<DailyFreeSongManager>();
-        daily->InitInternal({});
-        for (int i = 0; i < 500 && daily->GetServiceState() != GameKit::ServiceState::DONE; ++i) {
-            frames.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_EQ(GameKit::ServiceState::DONE, daily->GetServiceState());
+        ASSERT_EQ(GameKit::ServiceState::DONE, frames.RunService(*daily));
         profile->epochNow = [] { return GameKit::TimerExtension::ToEpoch(Engine::Clock::UtcNow()); };
     }
-    void TearDown() override { SongDataConfigAsset::ResetInstance(); }
 };
 
 constexpr const char* NoRows = "Date Active\tSong Id\n";

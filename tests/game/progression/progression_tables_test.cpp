@@ -65,18 +65,8 @@ struct Levels : ::testing::Test {
 
     void Install(const std::string& text) {
         tables.Ship("LevelRewardConfig.tsv", text);
-        frames.runtime.Scenes().Register("Start", [](Engine::Scene&) {});
-        frames.runtime.Scenes().LoadSceneAsync("Start");
-        frames.Frame();
-        frames.Frame();
-        manager = &frames.runtime.Scenes().ActiveScene()->CreateObject("Levels").AddComponent<LevelRewardManager>();
-        const auto done = [this] { return manager->GetServiceState() == GameKit::ServiceState::DONE; };
-        manager->InitInternal({});
-        for (int i = 0; i < 500 && !done(); ++i) {
-            frames.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(done());
+        manager = &frames.StartScene().CreateObject("Levels").AddComponent<LevelRewardManager>();
+        ASSERT_EQ(GameKit::ServiceState::DONE, frames.RunService(*manager));
     }
 };
 
@@ -166,41 +156,28 @@ struct Trials : ::testing::Test {
     Testing::Frames frames;
     InstalledProfile profile;
     TrialSongManager* manager = nullptr;
-    std::shared_ptr<SongDataConfigAsset> catalogue = std::make_shared<SongDataConfigAsset>();
+    std::optional<Testing::InstalledCatalogue> catalogue;
 
     void SetUp() override {
-        tables.Ship("CZ_SongList.tsv",
-                    "songId\tdifficulty\tmidiUrl\tmp3Url\n"
-                    "1\tnormal\tc\ta\n2\thard\tc\ta\n11\tnormal\tc\ta\n12\tnormal\tc\ta\n13\tnormal\tc\ta\n"
-                    "x9\tnormal\tc\ta\n");
+        catalogue.emplace(tables, frames,
+                          "songId\tdifficulty\tmidiUrl\tmp3Url\n"
+                          "1\tnormal\tc\ta\n2\thard\tc\ta\n11\tnormal\tc\ta\n12\tnormal\tc\ta\n13\tnormal\tc\ta\n"
+                          "x9\tnormal\tc\ta\n");
         tables.Ship("TrialRewardConfig.tsv",
                     "Song Start\tSong Play Id\tSong Difficulty\tScore Tier\tTrial Song\n"
                     "3\t\tNormal\t100;200;300\t11;12;13\n"
                     "5\t2\tNormal\t100\t12\n"
                     "5\t\tHard\t100\t13\n");
-        catalogue->cloudURL = "/CZ_SongList.tsv";
-        ASSERT_TRUE(frames.Await(catalogue->FetchItemByURL(false, "")));
-        SongDataConfigAsset::ResetInstance();
-        SongDataConfigAsset::SetInstance(catalogue);
-        frames.runtime.Scenes().Register("Start", [](Engine::Scene&) {});
-        frames.runtime.Scenes().LoadSceneAsync("Start");
-        frames.Frame();
-        frames.Frame();
-        manager = &frames.runtime.Scenes().ActiveScene()->CreateObject("Trials").AddComponent<TrialSongManager>();
-        manager->InitInternal({});
-        for (int i = 0; i < 500 && manager->GetServiceState() != GameKit::ServiceState::DONE; ++i) {
-            frames.Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        manager = &frames.StartScene().CreateObject("Trials").AddComponent<TrialSongManager>();
+        ASSERT_EQ(GameKit::ServiceState::DONE, frames.RunService(*manager));
         ASSERT_EQ(3u, manager->TrialSongs().size());
     }
-    void TearDown() override { SongDataConfigAsset::ResetInstance(); }
 
     /// The offered song id and tier, or "-" when nothing is offered.
     std::string Offer(int score, const std::string& played) {
         const SongConfig* reward = nullptr;
         int index = -1;
-        if (!GameData::Instance().TryShowTrialReward(score, *catalogue->GetSongConfig(played), reward, index))
+        if (!GameData::Instance().TryShowTrialReward(score, *(*catalogue)->GetSongConfig(played), reward, index))
             return "-";
         return reward->songId + "@" + std::to_string(index);
     }

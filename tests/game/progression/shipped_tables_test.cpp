@@ -1,3 +1,4 @@
+#include "engine/platform/resources.h"
 #include "engine/scene/scene.h"
 #include "game/catalogue/avatar_data.h"
 #include "game/catalogue/catalogue_song_lookup.h"
@@ -12,6 +13,7 @@
 #include "game/progression/game_data.h"
 #include "game/progression/level_data.h"
 #include "game/progression/level_reward_manager.h"
+#include "game/progression/medal_asset_level.h"
 #include "game/progression/offer_manager.h"
 #include "game/progression/trial_song_manager.h"
 #include "kit/startup/services_holder.h"
@@ -43,11 +45,7 @@ TEST(ShippedTables, EveryTableLoadsOfflineWithoutAWarningAndFeedsItsRules) {
                         &AvatarData::DestroyInstance})
         reset();
 
-    frames.runtime.Scenes().Register("Start", [](Engine::Scene&) {});
-    frames.runtime.Scenes().LoadSceneAsync("Start");
-    frames.Frame();
-    frames.Frame();
-    auto& root = frames.runtime.Scenes().ActiveScene()->CreateObject("Services");
+    auto& root = frames.StartScene().CreateObject("Services");
     root.SetActive(false);
     auto& holder = root.AddComponent<QuietHolder>();
     root.CreateChild("Songs").AddComponent<SongManager>().SetServiceName("SongManager");
@@ -61,11 +59,7 @@ TEST(ShippedTables, EveryTableLoadsOfflineWithoutAWarningAndFeedsItsRules) {
     root.CreateChild("Avatars").AddComponent<AvatarManager>().SetServiceName("AvatarManager");
     root.SetActive(true);
     holder.Init();
-    for (int i = 0; i < 3000 && !holder.allDone; ++i) {
-        frames.Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(holder.allDone);
+    ASSERT_TRUE(frames.RunUntil([&] { return holder.allDone; }, 3000));
 
     SongDataConfigAsset& songs = *SongDataConfigAsset::Instance();
     EXPECT_TRUE(songs.InvalidItems().empty());
@@ -95,6 +89,15 @@ TEST(ShippedTables, EveryTableLoadsOfflineWithoutAWarningAndFeedsItsRules) {
     EXPECT_EQ(50000, lookup.GetMaxScore(0));
     EXPECT_EQ(100000, lookup.GetMaxScore(2));
     EXPECT_EQ(std::nullopt, lookup.GetMaxScore(20));
+    const auto medals = MedalAssetLevel::FromResources();
+    EXPECT_EQ("Medals/medal_3", medals->GetMedalSprite(3));
+    EXPECT_EQ(std::nullopt, medals->GetMedalSprite(4));
+    EXPECT_EQ("Tags/tag_extreme", medals->GetSongDifficultyTagSprite(2));
+    EXPECT_EQ(std::nullopt, medals->GetSongDifficultyTagSprite(20));
+    EXPECT_EQ("Tags/disc_tag_normal", medals->GetDiscoveryDifficultyTagSprite(1));
+    EXPECT_EQ(std::nullopt, medals->GetDiscoveryDifficultyTagSprite(0));
+    for (int level = 0; level <= 3; ++level)
+        EXPECT_TRUE(Engine::Resources::Find(*medals->GetMedalSprite(level), {".png"}));
     EXPECT_EQ(std::vector<std::string>{}, log.Problems());
     SongDataConfigAsset::ResetInstance();
 }

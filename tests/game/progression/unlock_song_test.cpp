@@ -38,12 +38,9 @@ struct Unlock : ::testing::Test {
             "gold\tgold\t30\n"
             "both\tad;gold\t30\n",
             '\t');
-        frames.runtime.Scenes().Register("Start", [](Engine::Scene&) {});
-        frames.runtime.Scenes().LoadSceneAsync("Start");
-        frames.Frame();
-        frames.Frame();
+        Engine::Scene& scene = frames.StartScene();
         MainThread::Initialize(frames.runtime.Scenes());
-        views = &frames.runtime.Scenes().ActiveScene()->CreateObject("Views").AddComponent<RecordingViews>();
+        views = &scene.CreateObject("Views").AddComponent<RecordingViews>();
         frames.Frame();
         RewardedVideo::SetShow([this](AdContext context, RewardedVideo::Handler handler) {
             videos.emplace_back(std::move(context), std::move(handler));
