@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include "app/home_start_up.h"
 #include "app/view_registry.h"
 #include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
@@ -123,6 +124,7 @@ void GameHost::BuildScreenLayer() {
     GameUIManager& router = BuildGameUIManager(persistent.CreateObject("GameUIManager"), camera, eventSystem,
                                                std::make_shared<ContextUIFlow>());
     ShowFirstScreen(router);
+    BuildHomeStartUp(persistent, router);
 }
 
 bool GameHost::RunFrame(double seconds) {

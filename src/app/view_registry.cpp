@@ -8,6 +8,9 @@
 #include "game/navigation/ui_view_name.h"
 #include "kit/views/resource_asset_loader_object.h"
 #include "kit/views/view_template_registry.h"
+#include "screens/home/ui_bottom_bar.h"
+#include "screens/home/ui_songlist.h"
+#include "screens/home/ui_top_bar.h"
 #include "screens/progression/ui_medal_detailed.h"
 #include "screens/widgets/plain_views.h"
 #include "screens/widgets/ui_loading.h"
@@ -75,6 +78,9 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UIMessagePopup), &UIMessagePopup::BuildUIMessagePopup);
     registry.Register(std::string(UIViewName::UIMessageYesNoPopup), &UIMessageYesNoPopup::BuildUIMessageYesNoPopup);
     registry.Register(std::string(UIViewName::UIMedalDetailed), &BuildUIMedalDetailed);
+    registry.Register(std::string(UIViewName::UISonglist), &BuildUISonglist);
+    registry.Register(std::string(UIViewName::UITopBar), &BuildUITopBar);
+    registry.Register(std::string(UIViewName::UIBottomBar), &BuildUIBottomBar);
 }
 
 GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& uiCamera,

@@ -63,6 +63,10 @@ Engine::Task<> GameUIManager::MoveToScreenThenBars(std::string viewName, std::an
     GoToScreen(viewName,
                {Name(UIViewName::UITopBar), Name(UIViewName::UIBottomBar), Name(UIViewName::UIMainBackground)},
                {std::move(arg)});
+    // Bars that are already shown go back above the backdrop and the new screen at once: a frame under them would
+    // make them blink. A push of a shown view only reorders it.
+    for (std::string_view bar : {UIViewName::UITopBar, UIViewName::UIBottomBar})
+        if (IsShowingView(Name(bar))) PushView(Name(bar), {});
     co_await Engine::NextFrame();
     PushView(Name(UIViewName::UITopBar), {});
     PushView(Name(UIViewName::UIBottomBar), {});

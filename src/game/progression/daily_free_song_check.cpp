@@ -15,7 +15,7 @@ namespace Cadenzo {
 namespace {
 
 bool IsDone(const Engine::Handle<GameKit::ServiceInitBase>& service) {
-    return service && service->GetServiceState() == GameKit::ServiceState::DONE;
+    return service && service->ServiceState() == GameKit::ServiceState::DONE;
 }
 
 const SongConfig* PickOne(const std::vector<const SongConfig*>& songs) {
@@ -85,7 +85,7 @@ Engine::Task<> DailyFreeSongCheck::RunAsync(GameKit::ServiceInitBase& owner,
         co_await Engine::Until([&] { return IsDone(remoteConfig); });
         co_await Engine::Until([] {
             const DailyFreeSongManager* table = DailyFreeSongManager::Instance();
-            return table && table->GetServiceState() == GameKit::ServiceState::DONE;
+            return table && table->ServiceState() == GameKit::ServiceState::DONE;
         });
         if (!ChooseForToday()) co_return;
 
