@@ -8,10 +8,13 @@
 #include "game/navigation/ui_view_name.h"
 #include "kit/views/resource_asset_loader_object.h"
 #include "kit/views/view_template_registry.h"
+#include "screens/collection/ui_collection.h"
+#include "screens/discovery/ui_discovery.h"
 #include "screens/home/ui_bottom_bar.h"
 #include "screens/home/ui_songlist.h"
 #include "screens/home/ui_top_bar.h"
 #include "screens/progression/ui_medal_detailed.h"
+#include "screens/shop/ui_shop.h"
 #include "screens/widgets/plain_views.h"
 #include "screens/widgets/ui_loading.h"
 #include "screens/widgets/ui_message_popup.h"
@@ -81,6 +84,11 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UISonglist), &BuildUISonglist);
     registry.Register(std::string(UIViewName::UITopBar), &BuildUITopBar);
     registry.Register(std::string(UIViewName::UIBottomBar), &BuildUIBottomBar);
+    registry.Register(std::string(UIViewName::UIDiscovery), &BuildUIDiscovery);
+    registry.Register(std::string(UIViewName::UIDiscoverySongDetail), &BuildUIDiscoverySongDetail);
+    registry.Register(std::string(UIViewName::UICollection), &BuildUICollection);
+    registry.Register(std::string(UIViewName::UIShop), &BuildUIShop);
+    registry.Register(std::string(UIViewName::UIShopMinimalPopup), &BuildUIShopMinimalPopup);
 }
 
 GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& uiCamera,

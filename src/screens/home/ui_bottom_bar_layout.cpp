@@ -44,7 +44,7 @@ Node Item(BottomMenuItemType type, std::string text, const std::string& icon) {
             auto& onOff = o.Find("Panel")->AddComponent<Engine::VisualStateSwitcher>();
             auto& on = onOff.AddState("On");
             on.activate = {part("Panel/Selected")};
-            on.colors = {{graphic("Panel/Icon"), Style::Pink}, {graphic("Panel/Label"), Style::Text}};
+            on.colors = {{graphic("Panel/Icon"), Style::Text}, {graphic("Panel/Label"), Style::Text}};
             auto& off = onOff.AddState("Off");
             off.deactivate = {part("Panel/Selected")};
             off.colors = {{graphic("Panel/Icon"), Style::Dim}, {graphic("Panel/Label"), Style::Dim}};
