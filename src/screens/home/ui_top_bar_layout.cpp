@@ -54,7 +54,7 @@ Toolkit::UIView::UIView* BuildUITopBar(Engine::GameObject& root) {
                                    .With<StarLevelUI>()
                                    .OnClick(&UITopBar::OnShowGuidingStar)
                                    .Children({
-                                       Style::ProgressBar("Bar", 210, 26).At(Anchor::Left).Offset(30, 0),
+                                       Style::ProgressBar("Bar", 150, 26).At(Anchor::Left).Offset(30, 0),
                                        Style::Icon("Star", "star_gold", 52, Engine::Color::White())
                                            .At(Anchor::Left)
                                            .Offset(4, 0),
@@ -65,15 +65,15 @@ Toolkit::UIView::UIView* BuildUITopBar(Engine::GameObject& root) {
                                                         .Aligned(Engine::Alignment::MiddleLeft))
                                            .At(Anchor::Left)
                                            .Pivot(0, 0.5f)
-                                           .Offset(250, 0)
+                                           .Offset(190, 0)
                                            .Size(120, 40),
                                    })
                                    .AfterBuild(Style::BindPart("Stars", &StarLevelUI::txtStarLv))
                                    .AfterBuild(Style::BindPart("Bar/Fill", &StarLevelUI::imgStarFill))
                                    .With<Engine::Image>(
                                        [](Engine::Image& i) { i.SetColor(Engine::Color::White().WithAlpha(0)); }),
-                               Counter("Skipit", "icon_ticket", 190).At(Anchor::Right).Offset(-500, -6),
-                               Counter("Coins", "coin", 250).At(Anchor::Right).Offset(-190, -6),
+                               Counter("Skipit", "icon_ticket", 170).At(Anchor::Right).Offset(-420, -6),
+                               Counter("Coins", "coin", 230).At(Anchor::Right).Offset(-176, -6),
                                Style::RoundButton("Settings", "icon_settings", 110, Style::Panel)
                                    .At(Anchor::Right)
                                    .Offset(-96, -6)

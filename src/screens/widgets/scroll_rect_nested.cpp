@@ -10,7 +10,7 @@ namespace Cadenzo {
 bool ScrollRectNested::RoutesToParent(glm::vec2 delta, bool horizontal, bool vertical, float buffer) {
     const float dx = std::abs(delta.x), dy = std::abs(delta.y);
     if (horizontal && !vertical) return dx < dy + buffer;
-    if (vertical && !horizontal) return dy < dx + buffer;
+    if (vertical && !horizontal) return dx > dy + buffer;
     return false;
 }
 
