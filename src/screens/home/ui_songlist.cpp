@@ -98,6 +98,7 @@ void UISonglist::SetGameMode(GameMode mode) {
         if (searchBar) scroller->PresetFilter(searchBar->GetCurrentFilter());
         scroller->Init();
     }
+    UpdateEmptyNote();
     if (mode == GameMode::Duet) CheckDuetModeLockFeature();
 }
 
@@ -121,11 +122,18 @@ void UISonglist::OnGuidingPerforming(const std::string& targetId) {
     if (targetId == "FeatureLevel") SetGameMode(GameMode::Duet);
 }
 
+void UISonglist::UpdateEmptyNote() {
+    const SonglistScroller* scroller = GetCurrentSonglistScroller();
+    if (emptyNote) emptyNote->SetActive(scroller && scroller->Rows().empty());
+}
+
 void UISonglist::OnSearchValueChanged(SongListFilter&) {
     SonglistScroller* scroller = GetCurrentSonglistScroller();
-    if (!scroller || scroller->PerformSearch()) return;
-    Engine::Log::Error("OnSearchValueChanged: No song found");
-    if (searchBar) searchBar->TryToSwitchToFilterAll();
+    if (scroller && !scroller->PerformSearch()) {
+        Engine::Log::Error("OnSearchValueChanged: No song found");
+        if (searchBar) searchBar->TryToSwitchToFilterAll();
+    }
+    UpdateEmptyNote();
 }
 
 void UISonglist::OnSearchTypeChanged(SongListFilter&) {
@@ -134,6 +142,7 @@ void UISonglist::OnSearchTypeChanged(SongListFilter&) {
 
 void UISonglist::OnSearchFilterGroupChanged(SongListFilter&) {
     if (SonglistScroller* scroller = GetCurrentSonglistScroller()) scroller->PerformFilterGroup();
+    UpdateEmptyNote();
 }
 
 void UISonglist::OnSortChanged(SongListFilter&) {

@@ -28,6 +28,8 @@ public:
     /// States "On", "Off" of the two mode buttons.
     Engine::Handle<Engine::VisualStateSwitcher> vsSingleMode, vsDuetMode;
     Engine::Handle<UISearchBar> searchBar;
+    /// Shown while the list has no row: nothing matches the search or the filter.
+    Engine::Handle<Engine::GameObject> emptyNote;
 
     Engine::Task<> Init(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
@@ -67,6 +69,7 @@ private:
     void CheckDuetModeLockFeature();
     /// The trial popup shows the reward of a trial song that this screen opened.
     bool IsTrialRewardShowing() const;
+    void UpdateEmptyNote();
 
     GameMode _gameMode = GameMode::Single;
     bool _isProcessingData = false;

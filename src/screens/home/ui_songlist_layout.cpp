@@ -54,6 +54,13 @@ Toolkit::UIView::UIView* BuildUISonglist(Engine::GameObject& root) {
                         .Fill(kSideMargin, kBottomBarHeight, kSideMargin, kListTop)
                         .Hidden()
                         .Bind(&UISonglist::scrollerDuetSonglist),
+                    Style::Paragraph(
+                        "Empty", "No songs match. Try another word or filter.",
+                        Style::Body().Sized(40).Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
+                        .Top(kListTop + 120)
+                        .Size(860, 200)
+                        .Hidden()
+                        .Bind(&UISonglist::emptyNote),
                     Style::Art("ModeSwitch", "pill", Style::Ink)
                         .Top(kTopBarHeight)
                         .Pivot(0.5f, 1)

@@ -50,7 +50,7 @@ Node DropDown(std::string name, std::string title, const std::vector<std::string
         .Size(920, 200)
         .With<UIDropDown>()
         .Children({
-            Style::Art("Header", "pill", Style::Ink)
+            Style::Art(name + "Header", "pill", Style::Ink)
                 .Preferred(920, 84)
                 .Size(920, 84)
                 .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
@@ -65,14 +65,16 @@ Node DropDown(std::string name, std::string title, const std::vector<std::string
                 }),
             options,
         })
-        .AfterBuild([ids](Engine::GameObject& o, const Layout::BuildContext&) {
+        .AfterBuild([ids, name](Engine::GameObject& o, const Layout::BuildContext&) {
             auto& dropdown = *o.GetComponent<UIDropDown>();
+            dropdown.textSortNameType =
+                Engine::Handle<Engine::Label>(o.Find(name + "Header/Value")->GetComponent<Engine::Label>());
             for (const std::string& id : ids)
                 dropdown.tabs.emplace_back(o.Find("Options/" + id)->GetComponent<GameKit::UITab>());
-            o.Find("Header")->GetComponent<Engine::Button>()->onClick.Add([&dropdown] { dropdown.Toggle(); },
-                                                                          &dropdown);
+            o.Find(name + "Header")
+                ->GetComponent<Engine::Button>()
+                ->onClick.Add([&dropdown] { dropdown.Toggle(); }, &dropdown);
         })
-        .AfterBuild(Style::BindPart("Header/Value", &UIDropDown::textSortNameType))
         .AfterBuild(Style::BindPart("Options", &UIDropDown::options));
 }
 
@@ -179,22 +181,29 @@ Node SearchBarNode(std::string name) {
                 .At(Anchor::Top)
                 .Pivot(0.5f, 1)
                 .Offset(0, -130)
-                .Size(kBarWidth, 520)
-                .Child(Layout::Column("Controls", 20, Engine::Alignment::UpperCenter)
-                           .Fill(40, 30, 40, 30)
-                           .Children({
-                               DropDown("SortType", "Sort by", {"Default", "Score", "Name"}),
-                               DropDown("Group", "Show", {"All", "Collected", "Normal", "Hard", "Extreme"}),
-                               AscendingToggle(),
-                           })),
+                .Size(kBarWidth, 380)
+                // As tall as its controls: an open drop-down makes it grow.
+                .With<Engine::VerticalLayoutGroup>([](Engine::VerticalLayoutGroup& g) {
+                    g.spacing = 20;
+                    g.paddingLeft = g.paddingRight = 40;
+                    g.paddingTop = g.paddingBottom = 30;
+                    g.childForceExpandWidth = g.childForceExpandHeight = false;
+                    g.childAlignment = Engine::Alignment::UpperCenter;
+                })
+                .With<Engine::ContentSizeFitter>([](Engine::ContentSizeFitter& f) { f.fitHeight = true; })
+                .Children({
+                    DropDown("SortType", "Sort by", {"Default", "Score", "Name"}),
+                    DropDown("Group", "Show", {"All", "Collected", "Normal", "Hard", "Extreme"}),
+                    AscendingToggle(),
+                }),
         })
         .AfterBuild(Style::BindPart("Field", &UISearchBar::inputFieldSearch))
         .AfterBuild(Style::BindPart("Field/ClearSearch", &UISearchBar::clearButton))
         .AfterBuild(Style::BindPart("FilterTabs", &UISearchBar::homeFilterVer2))
         .AfterBuild(Style::BindPart("SortPanel", &UISearchBar::sortPanel))
-        .AfterBuild(Style::BindPart("SortPanel/Controls/SortType", &UISearchBar::dropdownSearchType))
-        .AfterBuild(Style::BindPart("SortPanel/Controls/Group", &UISearchBar::dropdownSearchGroup))
-        .AfterBuild(Style::BindPart("SortPanel/Controls/Ascending", &UISearchBar::toggleSort))
+        .AfterBuild(Style::BindPart("SortPanel/SortType", &UISearchBar::dropdownSearchType))
+        .AfterBuild(Style::BindPart("SortPanel/Group", &UISearchBar::dropdownSearchGroup))
+        .AfterBuild(Style::BindPart("SortPanel/Ascending", &UISearchBar::toggleSort))
         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
             auto* bar = o.GetComponent<UISearchBar>();
             o.Find("Field/ClearSearch")
