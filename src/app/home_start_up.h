@@ -1,7 +1,10 @@
 #pragma once
 
 namespace Engine {
-class Scene;
+class GameObject;
+}
+namespace GameKit {
+class ServiceInitBase;
 }
 
 namespace Cadenzo {
@@ -11,9 +14,13 @@ class GameUIManager;
 /// The home shell once start-up is done: the tab context learns the Shop lock, the loading screen goes and the
 /// Home tab opens under its bars.
 void OpenHome(GameUIManager& router);
+/// The same as soon as the router has started.
+void OpenHomeWhenReady();
 
-/// Brings up the player's data, the remote settings and every table the home screens read, then opens home. The
-/// game's own start-up runner takes this place once it lands; it calls `OpenHome` when it is done.
-void BuildHomeStartUp(Engine::Scene& persistent, GameUIManager& router);
+/// Adds to the start-up runner on `runner` the tables the home screens read (levels, trials, the day's free song,
+/// offers, discovery, filter tabs, skins, avatars) and the daily free song's choice, after the saves, the remote
+/// configuration and the catalogue.
+void AddHomeServices(Engine::GameObject& runner, GameKit::ServiceInitBase& saves, GameKit::ServiceInitBase& remote,
+                     GameKit::ServiceInitBase& songs);
 
 }  // namespace Cadenzo

@@ -10,7 +10,12 @@ import unittest
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
 
+import array  # noqa: E402
+import math  # noqa: E402
+import wave  # noqa: E402
+
 import art  # noqa: E402
+import audio  # noqa: E402
 import build  # noqa: E402
 import tables  # noqa: E402
 from chart import check_chart, make_chart  # noqa: E402
@@ -93,6 +98,18 @@ class ChartRules(unittest.TestCase):
         self.assertIn("score.txt:14", str(ctx.exception))
 
 
+class Arrangement(unittest.TestCase):
+    def test_a_section_crash_on_a_pattern_crash_strikes_once(self):
+        score = SCORE.replace("section a bars=8 chords=c lead=p bass=eighth",
+                              "section a bars=8 chords=c lead=p bass=eighth drums=beat crash=yes")
+        score = score.replace("inst bass 33 oct=2", "inst bass 33 oct=2\ninst drums 0\n"
+                              "pattern beat: crash=X....... kick=x...x...")
+        arr = arrange(parse_score("score.txt", score))
+        first = [n for n in arr.notes if n.role == "drums" and n.beat == 0]
+        self.assertEqual(sorted(n.pitch for n in first), [36, 49])
+        self.assertEqual(max(n.velocity for n in first if n.pitch == 49), 118)
+
+
 class Segments(unittest.TestCase):
     def test_duplicate_last_segment_is_refused(self):
         out = build.Output()
@@ -144,6 +161,65 @@ class References(unittest.TestCase):
         for name, text in bad.items():
             with self.subTest(name), self.assertRaises(ContentError):
                 tables.check_levels(self.ctx("LevelRewardConfig.tsv", text), set(), set())
+
+
+class Levels(unittest.TestCase):
+    """The limiter and the two onset measures, on small made-up signals (44.1 kHz, 16-bit mono)."""
+
+    RATE = 44100
+
+    def samples(self, parts):
+        """`parts`: (start s, length s, amplitude, Hz or None for noise)."""
+        out = array.array("h", bytes(2 * self.RATE))
+        seed = 1
+        for start, length, amp, hz in parts:
+            for i in range(int(start * self.RATE), int((start + length) * self.RATE)):
+                if hz:
+                    v = math.sin(2 * math.pi * hz * i / self.RATE)
+                else:
+                    seed = seed * 1103515245 + 12345 & 0x7FFFFFFF
+                    v = seed / 0x3FFFFFFF - 1
+                out[i] = max(-32767, min(32767, out[i] + int(amp * v)))
+        return out
+
+    def test_limiter_holds_the_ceiling_without_moving_the_peak(self):
+        # a quiet tone with one loud click: the gain asked for would push the click far over the ceiling
+        data = self.samples([(0.0, 1.0, 2000, 440)])
+        data[30000] = 30000
+        with tempfile.TemporaryDirectory() as folder:
+            source, target = os.path.join(folder, "in.wav"), os.path.join(folder, "out.wav")
+            with wave.open(source, "wb") as w:
+                w.setnchannels(1), w.setsampwidth(2), w.setframerate(self.RATE)
+                w.writeframes(data.tobytes())
+            limiter = audio.Limiter(source)
+            limiter.write(target, 12.0, -2.0)
+            with wave.open(target) as w:
+                out = array.array("h", w.readframes(w.getnframes()))
+        ceiling = 32767 * 10 ** (-2.0 / 20)
+        self.assertLessEqual(max(abs(v) for v in out), ceiling + 1)
+        self.assertEqual(max(range(len(out)), key=lambda i: abs(out[i])), 30000)
+        # far from the click the tone has the full gain
+        self.assertAlmostEqual(out[10000] / data[10000], 10 ** (12 / 20), delta=0.02)
+        written = audio.db(math.sqrt(sum(v * v for v in out) / len(out)) / 32768)
+        self.assertLess(abs(limiter.rms_db(12.0, -2.0) - written), 0.1)
+
+    def test_attack_is_timed_by_the_note_not_the_hiss_before_it(self):
+        # the breath is more than 20 dB under the note, in energy and in brightness
+        cases = {"struck": ([(0.2, 0.3, 12000, 1320)], 0.0),
+                 "breath then note": ([(0.2, 0.02, 150, None), (0.22, 0.3, 12000, 1320)], 0.02),
+                 "silence at the head": ([(0.235, 0.3, 12000, 1320)], 0.035)}
+        for name, (parts, expected) in cases.items():
+            with self.subTest(name):
+                got, = audio.attack_times(self.samples(parts), self.RATE, [0.2])
+                self.assertAlmostEqual(got, expected, delta=0.002)
+
+    def test_onsets_in_a_mix_and_at_the_file_start(self):
+        # a steady tone, a note struck on it at 0.5 s, and a note from the first sample
+        mix = self.samples([(0.0, 1.0, 3000, 220), (0.5, 0.3, 9000, 523), (0.0, 0.2, 9000, 659)])
+        offsets = audio.onset_offsets(mix, self.RATE, [0.495, 0.0])
+        self.assertAlmostEqual(offsets[0], 0.005, delta=0.0015)
+        # from silence the frames before the rise already hold a little of it: up to 2 ms early
+        self.assertAlmostEqual(offsets[1], 0.0, delta=0.002)
 
 
 class UiSprites(unittest.TestCase):
@@ -208,11 +284,12 @@ class BuiltContent(unittest.TestCase):
     def test_levels_and_onsets(self):
         for song in self.report["songs"]:
             with self.subTest(song=song["title"]):
-                self.assertLessEqual(song["peak"], -1.0)
-                self.assertLess(abs(song["rms"] + 17), 2.0)
+                self.assertLessEqual(song["peak"], -1.2)
+                self.assertLess(abs(song["rms"] + 17), 0.1)
                 self.assertTrue(60 <= song["length"] <= 100)
                 for chart in song["charts"].values():
                     self.assertLess(chart["meanOnsetMs"], 6.0)
+                    self.assertLessEqual(chart["worstOnsetMs"], 10.0, chart["worstOnsetAt"])
 
     def test_every_ui_sprite_is_rendered_at_twice_its_size(self):
         folder = os.path.join(self.build, "share", "cadenzo", "resources", "UI")

@@ -100,7 +100,25 @@ class Arranger:
             self.section(index, sec, beat)
             beat += sec.bars * meter
         self.a.total_beats = beat
+        self.merge_drum_hits()
         return self.a
+
+    def merge_drum_hits(self) -> None:
+        """One hit of a drum at a time: a section's crash on a beat its pattern already crashes on would strike the
+        same cymbal twice (twice as loud); the loudest and longest of the two stays."""
+        kept: dict[tuple[float, int], Note] = {}
+        others = []
+        for n in self.a.notes:
+            if n.role != "drums":
+                others.append(n)
+                continue
+            key = (round(n.beat, 6), n.pitch)
+            if key in kept:
+                first = kept[key]
+                first.velocity, first.length = max(first.velocity, n.velocity), max(first.length, n.length)
+            else:
+                kept[key] = n
+        self.a.notes = others + list(kept.values())
 
     # --- one section ---------------------------------------------------------------------------------------
     def section(self, index: int, sec: Section, start: float) -> None:
@@ -180,7 +198,10 @@ class Arranger:
                 vel = (100 if tok.accent or tok.swipe else 84 if tok.ornament else 92) * dyn
                 if abs((b - start) % 1.0) < 1e-6:
                     vel += 6
-                self.add(role, b, length * 0.95, self.pitch_of(tok.degree, tok.shift, octave), vel,
+                # a sustained sound needs room to fall away before the next note, or a new note is only a
+                # change of pitch and its tile has no attack to meet: up to 60 ms, at most a quarter of the note
+                gap = max(0.05 * length, min(0.25 * length, 0.06 * self.s.tempo / 60.0))
+                self.add(role, b, length - gap, self.pitch_of(tok.degree, tok.shift, octave), vel,
                          tok if role == "lead" else None, index)
             pos += phrase.length
             k += 1
@@ -326,9 +347,16 @@ def _varlen(value: int) -> bytes:
     return bytes(reversed(out))
 
 
-def midi_bytes(arr: Arrangement) -> bytes:
-    """A format-0 MIDI file of the arrangement: one tempo, one program per part."""
+def midi_bytes(arr: Arrangement, early: dict | None = None, lead_in: float = 0.0) -> bytes:
+    """A format-0 MIDI file of the arrangement: one tempo, one program per part.
+
+    `early` gives, by (role, pitch, velocity), how many seconds a sound takes from its note-on to the attack one
+    hears; such notes are played that much sooner, so that what one hears falls on the beat. `lead_in` beats of
+    silence come first (the renderer cuts them off), so that a note on the first beat can be played sooner too."""
     s = arr.score
+    early = early or {}
+    ticks_a_second = s.tempo / 60.0 * PPQ
+    first = int(round(lead_in * PPQ))
     events: list[tuple[int, int, bytes]] = []   # (tick, order, data)
     tempo_us = int(round(60_000_000 / s.tempo))
     events.append((0, 0, b"\xff\x51\x03" + tempo_us.to_bytes(3, "big")))
@@ -347,12 +375,13 @@ def midi_bytes(arr: Arrangement) -> bytes:
         if n.role not in s.instruments:
             continue
         ch = CHANNELS[n.role]
-        on = int(round(n.beat * PPQ))
-        off = int(round((n.beat + n.length) * PPQ))
+        sooner = int(round(early.get((n.role, n.pitch, n.velocity), 0.0) * ticks_a_second))
+        on = max(0, first + int(round(n.beat * PPQ)) - sooner)
+        off = first + int(round((n.beat + n.length) * PPQ)) - sooner
         events.append((on, 4, bytes([0x90 | ch, n.pitch, n.velocity])))
         events.append((max(on + 1, off), 3, bytes([0x80 | ch, n.pitch, 0])))
     # Every note is released before the end of the track, or a sustaining sound would ring for ever.
-    end = int(round((arr.total_beats + arr.score.tempo / 60.0 * 2.5) * PPQ))
+    end = first + int(round((arr.total_beats + arr.score.tempo / 60.0 * 2.5) * PPQ))
     events = [(min(tick, end - PPQ // 4) if order == 3 else tick, order, data) for tick, order, data in events]
     events.append((end, 9, b"\xff\x2f\x00"))
     events.sort(key=lambda e: (e[0], e[1]))
@@ -363,3 +392,14 @@ def midi_bytes(arr: Arrangement) -> bytes:
         last = tick
     header = b"MThd" + struct.pack(">IHHH", 6, 0, 1, PPQ)
     return header + b"MTrk" + struct.pack(">I", len(track)) + bytes(track)
+
+
+def probe(arr: Arrangement, sounds: list[tuple[str, int, int]], spacing: float) -> tuple[Arrangement, list[float]]:
+    """The arrangement's instruments playing each (role, pitch, velocity) once on its own, `spacing` seconds
+    apart; returns it with the time (s) of each note-on."""
+    step = max(1, round(spacing * arr.score.tempo / 60.0 * PPQ)) / PPQ
+    out = Arrangement(arr.score)
+    for k, (role, pitch, velocity) in enumerate(sounds):
+        out.notes.append(Note((k + 1) * step, step / 2, pitch, velocity, role))
+    out.total_beats = (len(sounds) + 2) * step
+    return out, [out.seconds((k + 1) * step) for k in range(len(sounds))]

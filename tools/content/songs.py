@@ -15,7 +15,7 @@ import traceback
 from dataclasses import dataclass, field
 
 import audio
-from arrange import arrange, midi_bytes
+from arrange import arrange, midi_bytes, probe
 from chart import check_chart, chart_text, make_chart, note_lines
 from errors import ContentError
 from score import Score, Where, parse_score
@@ -23,6 +23,10 @@ from score import Score, Where, parse_score
 HERE = os.path.dirname(os.path.abspath(__file__))
 PIPELINE_VERSION = "3"
 DIFFICULTIES = ("normal", "hard", "extreme", "tutorial")
+NUDGED_ROLES = ("lead", "counter", "keys", "bass", "drums")
+PROBE_SPACING = 0.5     # s between the sounds played alone to time their attacks
+MAX_EARLY = 0.05        # s, the most a note is played ahead of its beat
+LEAD_IN = 0.25          # beats rendered before the first and cut off (at least MAX_EARLY at any tempo to 300)
 
 
 @dataclass
@@ -187,8 +191,8 @@ def _make(job: SongJob, files: dict, work: str) -> dict:
                 f.write(chart_text(chart))
         midi = os.path.join(work, "song.mid")
         with open(midi, "wb") as f:
-            f.write(midi_bytes(arr))
-        levels = audio.render_song(midi, arr.duration, work, files["mp3"])
+            f.write(midi_bytes(arr, _attack_times(arr, work), LEAD_IN))
+        levels = audio.render_song(midi, arr.duration, work, files["mp3"], skip=arr.seconds(LEAD_IN))
         preview_from = arr.seconds(arr.section_starts[_preview_section(e.score)])
     else:
         shutil.copyfile(os.path.join(e.folder, "audio.mp3"), files["mp3"])
@@ -240,6 +244,23 @@ def _make(job: SongJob, files: dict, work: str) -> dict:
             "meanOnsetMs": round(sum(abs(o) for o in offsets) / max(1, len(offsets)) * 1000, 2),
         }
     return facts
+
+
+def _attack_times(arr, work: str) -> dict:
+    """How long each sound of the song takes from its note-on to the attack one hears (s, by role, pitch and
+    velocity): each is played once on its own and timed by the onset measure of the report, under a steady hiss
+    that stands for the rest of the song. Some samples of the sound font have 20 to 35 ms of near silence or a
+    slow swell at their head (the fingered bass, the overdriven guitar, the accordion); the pad swells by design
+    and is left alone."""
+    sounds = sorted({(n.role, n.pitch, n.velocity) for n in arr.notes if n.role in NUDGED_ROLES})
+    alone, times = probe(arr, sounds, PROBE_SPACING)
+    midi, wav = os.path.join(work, "probe.mid"), os.path.join(work, "probe.wav")
+    with open(midi, "wb") as f:
+        f.write(midi_bytes(alone))
+    audio.render_midi(midi, wav)
+    samples, rate = audio.read_mono(wav)
+    late = audio.attack_times(samples, rate, times)
+    return {sound: min(MAX_EARLY, max(0.0, t)) for sound, t in zip(sounds, late)}
 
 
 def _preview_section(score: Score) -> int:

@@ -19,13 +19,4 @@ protected:
 private:
     Engine::StableList<PlayerSkinConfig> _playerSkinConfigs;
 };
-
-/// Start-up service that fills the avatar collection from the avatar table.
-class AvatarManager final : public CollectionTableService<CollectionConfig> {
-protected:
-    std::string Url(const FirebaseConfigData& config) const override { return config.AvatarUrl; }
-    bool GMData::* DebugSwitch() const override { return &GMData::isUseAvatarListDebug; }
-    void Store(Engine::StableList<CollectionConfig> rows) override;
-};
-
 }  // namespace Cadenzo

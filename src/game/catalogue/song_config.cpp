@@ -41,15 +41,13 @@ void AddPieces(CaseInsensitiveSet& set, std::string_view text, std::string_view 
 SongConfig::SongConfig() : SONG_EMBED_ID{"123", "8", "42", "39", "105", "40", "104", "10902", "11102"} {}
 
 SongUnlockType SongConfig::ParseUnlockType(std::string_view text) {
-    int value = int(SongUnlockType::Free);
-    if (text.empty()) return SongUnlockType::Free;
     int added = 0;
-    for (const std::string& piece : Engine::Split(text, ';')) {
-        if (piece == UNLOCK_TYPE_AD) added |= int(SongUnlockType::Ad);
-        if (piece == UNLOCK_TYPE_GOLD) added |= int(SongUnlockType::Gold);
-    }
-    if (added) value = added;
-    return SongUnlockType(value);
+    if (!text.empty())
+        for (const std::string& piece : Engine::Split(text, ';')) {
+            if (piece == UNLOCK_TYPE_AD) added |= int(SongUnlockType::Ad);
+            if (piece == UNLOCK_TYPE_GOLD) added |= int(SongUnlockType::Gold);
+        }
+    return added ? SongUnlockType(added) : SongUnlockType::Free;
 }
 
 void SongConfig::OnRecordDeserialize() {
@@ -81,20 +79,16 @@ bool SongConfig::HasDataAtMode(GameMode mode) const {
 
 std::vector<float> SongConfig::GetSpeedNotes(GameMode mode) const {
     const std::string& text = mode == GameMode::Duet ? duetSpeed : speedNote;
+    const auto fail = [](const std::string& reason) {
+        Engine::Log::Error("SpeedNote parse error: " + reason);
+        return std::vector<float>{3.0f};
+    };
+    if (text.empty()) return fail("the speed list is empty");
     std::vector<float> speeds;
-    std::string problem;
-    if (text.empty()) problem = "the speed list is empty";
-    for (const std::string& piece : problem.empty() ? Engine::Split(text, ';') : std::vector<std::string>{}) {
+    for (const std::string& piece : Engine::Split(text, ';')) {
         const auto value = Engine::TryParseFloat(piece);
-        if (!value) {
-            problem = "\"" + piece + "\" is not a number";
-            break;
-        }
+        if (!value) return fail("\"" + piece + "\" is not a number");
         speeds.push_back(*value);
-    }
-    if (!problem.empty()) {
-        Engine::Log::Error("SpeedNote parse error: " + problem);
-        return {3.0f};
     }
     return speeds;
 }

@@ -2,14 +2,14 @@
 
 #include <functional>
 
-namespace Cadenzo {
+namespace Cadenzo::UIShopMinimalPopup {
 
-/// The data of the small shop popup ("UIShopMinimalPopup").
-struct ShopMinimalPopupArgs {
-    /// Coin packs when true, skip-it packs when false.
+/// Element 0 of the data of the small shop popup ("UIShopMinimalPopup").
+struct MinimalPopupArgs {
+    /// True lists the coin packs, false the skip-it packs.
     bool IsCoinShop = true;
-    /// Runs once the popup has hidden; may be empty.
+    /// Run once the popup has hidden; may be empty.
     std::function<void()> OnShopClose;
 };
 
-}  // namespace Cadenzo
+}  // namespace Cadenzo::UIShopMinimalPopup

@@ -163,9 +163,10 @@ Engine::Task<> UIShop::BeforeShow(Toolkit::UIView::ViewArgs, Engine::Cancellatio
     return Engine::Task<>::Completed();
 }
 
-Engine::Task<> UIShopMinimalPopup::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) {
+Engine::Task<> UIShopMinimalPopup::UIShopMinimalPopup::BeforeShow(Toolkit::UIView::ViewArgs args,
+                                                                  Engine::CancellationToken) {
     _args.reset();
-    if (const auto* given = args.TryGet<ShopMinimalPopupArgs>(0)) _args = *given;
+    if (const auto* given = args.TryGet<MinimalPopupArgs>(0)) _args = *given;
     if (!_args) {
         Hide();
         return Engine::Task<>::Completed();
@@ -176,7 +177,7 @@ Engine::Task<> UIShopMinimalPopup::BeforeShow(Toolkit::UIView::ViewArgs args, En
     return Engine::Task<>::Completed();
 }
 
-Engine::Task<> UIShopMinimalPopup::AfterHide(Engine::CancellationToken) {
+Engine::Task<> UIShopMinimalPopup::UIShopMinimalPopup::AfterHide(Engine::CancellationToken) {
     if (_args && _args->OnShopClose) {
         // Taken first: the callback may open this popup again.
         auto onClose = std::move(_args->OnShopClose);

@@ -98,6 +98,8 @@ private:
     FeatureLevel _lastFeatureLevel = FeatureLevel::None;
 };
 
+namespace UIShopMinimalPopup {
+
 /// The small shop ("UIShopMinimalPopup"): only coin packs or only skip-it packs, and a close button.
 class UIShopMinimalPopup final : public Toolkit::UIView::UIView {
 public:
@@ -110,8 +112,10 @@ public:
     void Close() { Hide(); }
 
 private:
-    std::optional<ShopMinimalPopupArgs> _args;
+    std::optional<MinimalPopupArgs> _args;
 };
+
+}  // namespace UIShopMinimalPopup
 
 Toolkit::UIView::UIView* BuildUIShop(Engine::GameObject& root);
 Toolkit::UIView::UIView* BuildUIShopMinimalPopup(Engine::GameObject& root);

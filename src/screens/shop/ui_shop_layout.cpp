@@ -153,23 +153,23 @@ Toolkit::UIView::UIView* BuildUIShop(Engine::GameObject& root) {
 }
 
 Toolkit::UIView::UIView* BuildUIShopMinimalPopup(Engine::GameObject& root) {
-    return &Layout::Screen<UIShopMinimalPopup>("UIShopMinimalPopup")
+    return &Layout::Screen<UIShopMinimalPopup::UIShopMinimalPopup>("UIShopMinimalPopup")
                 .Children({
-                    Style::Backdrop().OnClick(&UIShopMinimalPopup::Close),
+                    Style::Backdrop().OnClick(&UIShopMinimalPopup::UIShopMinimalPopup::Close),
                     Style::Card("Card", Style::Panel, 40)
                         .Size(1000, 760)
                         .Children({
                             Style::Label("CoinTitle", "Get coins", Style::Title()).Top(60).Size(760, 100),
                             Style::Label("SkipitTitle", "Get Skip-its", Style::Title()).Top(60).Size(760, 100),
-                            Style::CloseButton().OnClick(&UIShopMinimalPopup::Close),
+                            Style::CloseButton().OnClick(&UIShopMinimalPopup::UIShopMinimalPopup::Close),
                             PackList("PackList", kNoPacks)
                                 .Fill(30, 40, 30, 200)
-                                .Bind(&UIShopMinimalPopup::coinShopScroller),
+                                .Bind(&UIShopMinimalPopup::UIShopMinimalPopup::coinShopScroller),
                         })
                         .AfterBuild(Style::States({{"Coin", {"CoinTitle"}}, {"SkipIt", {"SkipitTitle"}}},
-                                                  &UIShopMinimalPopup::coinShopVisualState)),
+                                                  &UIShopMinimalPopup::UIShopMinimalPopup::coinShopVisualState)),
                 })
-                .BuildViewInto<UIShopMinimalPopup>(root);
+                .BuildViewInto<UIShopMinimalPopup::UIShopMinimalPopup>(root);
 }
 
 }  // namespace Cadenzo

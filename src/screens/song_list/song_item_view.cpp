@@ -230,7 +230,7 @@ void SongItemView::PlayAd() {
         RunRewardedFlow(request);
         return;
     }
-    ShopMinimalPopupArgs args;
+    UIShopMinimalPopup::MinimalPopupArgs args;
     args.IsCoinShop = false;
     args.OnShopClose = [request] {
         const UserDataProfile* p = Profile();

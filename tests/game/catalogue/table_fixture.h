@@ -85,13 +85,13 @@ struct Frames {
     /// Runs the start-up service's job to its end; its state then.
     GameKit::ServiceState RunService(GameKit::ServiceInitBase& service, int maxFrames = 2000) {
         service.InitInternal({});
-        for (int i = 0; i < maxFrames && (service.GetServiceState() == GameKit::ServiceState::RUNNING ||
-                                          service.GetServiceState() == GameKit::ServiceState::NOTYET);
+        for (int i = 0; i < maxFrames && (service.ServiceState() == GameKit::ServiceState::RUNNING ||
+                                          service.ServiceState() == GameKit::ServiceState::NOTYET);
              ++i) {
             Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return service.GetServiceState();
+        return service.ServiceState();
     }
     ~Frames() { runtime.Shutdown(); }
 };

@@ -1,6 +1,7 @@
 #include "engine/platform/resources.h"
 #include "engine/scene/scene.h"
 #include "game/catalogue/avatar_data.h"
+#include "game/catalogue/avatar_manager.h"
 #include "game/catalogue/catalogue_song_lookup.h"
 #include "game/catalogue/character_manager.h"
 #include "game/catalogue/discovery_manager.h"

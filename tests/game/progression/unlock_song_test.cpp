@@ -3,6 +3,7 @@
 #include "game/catalogue/rewarded_video.h"
 #include "game/catalogue/table_fixture.h"
 #include "game/flow/main_thread.h"
+#include "game/gameplay/game_stats.h"
 #include "game/navigation/message_popup_args.h"
 #include "game/progression/game_data.h"
 #include "game/progression/song_data.h"
@@ -130,6 +131,16 @@ TEST_F(Unlock, CoinsBuyAtTheExactPriceAndAShortageSaysSo) {
     EXPECT_EQ(100, profile->gold);
     EXPECT_EQ(1u, views->pushes.size());
     EXPECT_TRUE(videos.empty());
+}
+
+TEST_F(Unlock, AClaimedTrialRecordsTheRunOnlyWhenTheSongIsUnlocked) {
+    GameStats stats;
+    profile->gold = 10;
+    EXPECT_FALSE(
+        frames.Await(GameData::TryToUnlockSongAndUpdateStats(Song("gold"), GameMode::Single, stats)).isSuccess);
+    EXPECT_TRUE(profile->progressUpdates.empty());
+    EXPECT_TRUE(frames.Await(GameData::TryToUnlockSongAndUpdateStats(Song("free"), GameMode::Single, stats)).isSuccess);
+    EXPECT_EQ(std::vector<std::string>{"free"}, profile->progressUpdates);
 }
 
 TEST(GameRulesTest, DailyCoinsStarsMedalsAndTuneBoxWeights) {
