@@ -16,6 +16,7 @@
 #include "game/progression/offer_manager.h"
 #include "game/progression/shop_unlock_source.h"
 #include "game/progression/trial_song_manager.h"
+#include "game/progression/user_data_profile_access.h"
 
 #include <memory>
 #include <string>
@@ -64,6 +65,8 @@ void AddHomeServices(Engine::GameObject& runner, GameKit::ServiceInitBase& saves
     if (auto* data = dynamic_cast<UserDataServices*>(&saves))
         data->SetDailyFreeSongCheck([data, songs = Engine::Handle<GameKit::ServiceInitBase>(&songs),
                                      remote = Engine::Handle<GameKit::ServiceInitBase>(&remote)] {
+            // The player's data has just loaded: the collections and the daily choice reach it through this.
+            UserDataProfileAccess::InstallFromUserData();
             return DailyFreeSongCheck::RunAsync(*data, songs, remote);
         });
 }
