@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/gameplay_scene.h"
+#include "app/home_start_up.h"
 #include "engine/scene/scene.h"
 #include "game/analytics/analytic_helper.h"
 #include "game/catalogue/song_manager.h"
@@ -41,8 +42,10 @@ GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& g
     auto& remote = Service<FBRemoteConfigManager>(object, "FBRemoteConfigManager", {&check, &saves});
     remote.SetRemoteConfig(
         std::make_shared<Sdk::LocalRemoteConfig>(GameKit::Settings::Current().GetString("remoteConfig")));
-    Service<SongManager>(object, "SongManager", {&remote});
+    auto& songs = Service<SongManager>(object, "SongManager", {&remote});
     Service<ThemeManager>(object, "ThemeManager", {&remote});
+    AddHomeServices(object, saves, remote, songs);
+    runner.openHome = [] { OpenHomeWhenReady(); };
     object.SetActive(true);
     return runner;
 }

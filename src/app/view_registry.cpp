@@ -8,6 +8,11 @@
 #include "game/navigation/ui_view_name.h"
 #include "kit/views/resource_asset_loader_object.h"
 #include "kit/views/view_template_registry.h"
+#include "screens/collection/ui_collection.h"
+#include "screens/discovery/ui_discovery.h"
+#include "screens/home/ui_bottom_bar.h"
+#include "screens/home/ui_songlist.h"
+#include "screens/home/ui_top_bar.h"
 #include "screens/progression/ui_medal_detailed.h"
 #include "screens/session/ui_ad_break.h"
 #include "screens/session/ui_game_result.h"
@@ -15,6 +20,7 @@
 #include "screens/session/ui_revive.h"
 #include "screens/session/ui_touch_sensitivity2.h"
 #include "screens/session/ui_tutorial_popup.h"
+#include "screens/shop/ui_shop.h"
 #include "screens/widgets/plain_views.h"
 #include "screens/widgets/ui_loading.h"
 #include "screens/widgets/ui_message_popup.h"
@@ -96,6 +102,14 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UIConfirmTouchSencivity), &BuildUIConfirmTouchSencivity);
     registry.Register(std::string(UIViewName::UITutorialPopup), &UITutorialPopup::BuildUITutorialPopup);
     registry.Register(std::string(UIViewName::UIAdBreak), &BuildUIAdBreak);
+    registry.Register(std::string(UIViewName::UISonglist), &BuildUISonglist);
+    registry.Register(std::string(UIViewName::UITopBar), &BuildUITopBar);
+    registry.Register(std::string(UIViewName::UIBottomBar), &BuildUIBottomBar);
+    registry.Register(std::string(UIViewName::UIDiscovery), &BuildUIDiscovery);
+    registry.Register(std::string(UIViewName::UIDiscoverySongDetail), &BuildUIDiscoverySongDetail);
+    registry.Register(std::string(UIViewName::UICollection), &BuildUICollection);
+    registry.Register(std::string(UIViewName::UIShop), &BuildUIShop);
+    registry.Register(std::string(UIViewName::UIShopMinimalPopup), &BuildUIShopMinimalPopup);
 }
 
 GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& uiCamera,

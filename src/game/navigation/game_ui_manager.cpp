@@ -63,9 +63,18 @@ Engine::Task<> GameUIManager::MoveToScreenThenBars(std::string viewName, std::an
     GoToScreen(viewName,
                {Name(UIViewName::UITopBar), Name(UIViewName::UIBottomBar), Name(UIViewName::UIMainBackground)},
                {std::move(arg)});
+    // Bars that are already shown go back above the backdrop and the new screen at once: a frame under them would
+    // make them blink. A push of a shown view only reorders it; the others are pushed a frame later.
+    const std::string bars[] = {Name(UIViewName::UITopBar), Name(UIViewName::UIBottomBar)};
+    bool pushed[] = {false, false};
+    for (int i = 0; i < 2; ++i)
+        if (IsShowingView(bars[i])) {
+            PushView(bars[i], {});
+            pushed[i] = true;
+        }
     co_await Engine::NextFrame();
-    PushView(Name(UIViewName::UITopBar), {});
-    PushView(Name(UIViewName::UIBottomBar), {});
+    for (int i = 0; i < 2; ++i)
+        if (!pushed[i]) PushView(bars[i], {});
 }
 
 void GameUIManager::OnCurrentMenuItemTypeChanged(BottomMenuItemType type) {

@@ -101,6 +101,25 @@ Node CloseButton(std::string name) {
     return RoundButton(std::move(name), "icon_close", 96).At(Anchor::TopRight).Offset(-36, -36);
 }
 
+Node::Step States(std::vector<StatePart> states) {
+    return [states](Engine::GameObject& o, const GameKit::Layout::BuildContext&) {
+        auto* switcher = o.GetComponent<Engine::VisualStateSwitcher>();
+        if (!switcher) switcher = &o.AddComponent<Engine::VisualStateSwitcher>();
+        std::vector<std::string> all;
+        for (const StatePart& s : states) all.insert(all.end(), s.show.begin(), s.show.end());
+        for (const StatePart& s : states) {
+            auto& state = switcher->AddState(s.name);
+            for (const std::string& path : all) {
+                Engine::GameObject* part = o.Find(path);
+                if (!part) throw std::logic_error("layout: no part '" + path + "' under '" + o.Name() + "'");
+                const bool shown = std::find(s.show.begin(), s.show.end(), path) != s.show.end();
+                (shown ? state.activate : state.deactivate).push_back(Engine::Handle<Engine::GameObject>(*part));
+            }
+        }
+        if (!states.empty()) switcher->SetState(states.front().name);
+    };
+}
+
 Node Icon(std::string name, const std::string& icon, float size, Engine::Color color) {
     return Picture(std::move(name), icon, color).Size(size, size);
 }

@@ -4,11 +4,14 @@
 // bars, star rows and the coin counter. Screens compose them; sizes are canvas units.
 
 #include "engine/ui/label.h"
+#include "engine/ui/visual_state_switcher.h"
 #include "game/style/fonts.h"
 #include "game/style/palette.h"
 #include "kit/layout/node.h"
 
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -38,6 +41,38 @@ Node::Step ButtonLabel(Engine::Handle<Engine::Label> Owner::* member) {
     return [member](Engine::GameObject& button, const GameKit::Layout::BuildContext& ctx) {
         ctx.OwnerAs<Owner>().*member =
             Engine::Handle<Engine::Label>(button.GetComponentInChildren<Engine::Label>(true));
+    };
+}
+/// Named states over parts of a widget, for `AfterBuild`: adds a visual-state switcher to the object, whose state
+/// `name` shows the listed descendants (by path) and hides those that the other states list; the first state is
+/// shown. Stores the switcher in the owner's member when one is given.
+struct StatePart {
+    std::string name;
+    std::vector<std::string> show;
+};
+Node::Step States(std::vector<StatePart> states);
+template <class Owner>
+Node::Step States(std::vector<StatePart> states, Engine::Handle<Engine::VisualStateSwitcher> Owner::* member) {
+    Node::Step build = States(std::move(states));
+    return [build, member](Engine::GameObject& o, const GameKit::Layout::BuildContext& ctx) {
+        build(o, ctx);
+        ctx.OwnerAs<Owner>().*member =
+            Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
+    };
+}
+/// A step for `AfterBuild` on an object that carries the component `Holder` (a widget inside a screen, whose
+/// members the screen's own `Bind` cannot reach): stores the part at `path` below it (or its component C) in a
+/// member of that component. An empty path is the object itself.
+template <class Holder, class C>
+Node::Step BindPart(std::string path, Engine::Handle<C> Holder::* member) {
+    return [path, member](Engine::GameObject& o, const GameKit::Layout::BuildContext&) {
+        Holder* holder = o.GetComponent<Holder>();
+        Engine::GameObject* part = path.empty() ? &o : o.Find(path);
+        if (!holder || !part) throw std::logic_error("layout: no part '" + path + "' under '" + o.Name() + "'");
+        if constexpr (std::is_same_v<C, Engine::GameObject>)
+            holder->*member = Engine::Handle<C>(*part);
+        else
+            holder->*member = Engine::Handle<C>(part->GetComponent<C>());
     };
 }
 /// A kit icon, tinted.

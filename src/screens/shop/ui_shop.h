@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/core/cancellation.h"
+#include "game/navigation/shop_minimal_popup_args.h"
+#include "game/player/daily_reward_data.h"
+#include "game/player/feature_level.h"
+#include "kit/views/ui_view.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Image;
+class Label;
+class VisualStateSwitcher;
+}  // namespace Engine
+
+namespace Cadenzo {
+
+struct OfferData;
+
+/// One pack of the shop: what it gives, its price and its picture.
+class UIShopItemOffer final : public Engine::Component {
+public:
+    Engine::Handle<Engine::Label> amountText, priceText;
+    Engine::Handle<Engine::Image> icon;
+
+    void SetOffer(const OfferData& offer);
+    /// The pack's button: redeems it; coins and items show up through the bars.
+    void OnClickOffer();
+    const OfferData* Offer() const { return _offer; }
+
+private:
+    const OfferData* _offer = nullptr;
+};
+
+/// The list of packs of a shop screen, built from the offer table for a filter.
+class UICoinShopScroller final : public Engine::Component {
+public:
+    /// Which packs: all, the coin packs or the skip-it packs.
+    enum class Filter { All, Coin, Skipit };
+
+    Engine::Handle<Engine::GameObject> container;
+    /// Shown when there is no pack to offer; it says where coins come from instead.
+    Engine::Handle<Engine::GameObject> emptyNote;
+    std::function<UIShopItemOffer&(Engine::GameObject& container)> itemTemplate;
+
+    void Init(Filter filter, bool force);
+    void ClearItemsUI();
+    const std::vector<Engine::Handle<UIShopItemOffer>>& Items() const { return _shopOfferUIItems; }
+    /// Whether a pack passes a filter: its id holds "coin_pack" or "skipit_pack".
+    static bool Accepts(Filter filter, const OfferData& offer);
+
+private:
+    std::vector<Engine::Handle<UIShopItemOffer>> _shopOfferUIItems;
+    bool _isInited = false;
+};
+
+/// The daily coins: a free bonus, then a reward for one video, then a lock until the next local day.
+class UIShopDailyItem final : public Engine::Component {
+public:
+    static constexpr const char* TITLE_TEXT_FREE = "DAILY BONUS";
+    static constexpr const char* TITLE_TEXT_AD = "DAILY REWARD";
+
+    Engine::Handle<Engine::Label> titleText, rewardText, timeText;
+    Engine::Handle<Engine::GameObject> timerObject, lockObject, claimButton;
+    /// States "Free", "Ad".
+    Engine::Handle<Engine::VisualStateSwitcher> claimButtonState;
+
+    void UpdateDailyReward();
+    void OnClaimButtonClick();
+    void OnClaim(int dailyRewardIndex);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void NextDayReset(const DailyRewardData&) { UpdateDailyReward(); }
+    void UpdateTimer();
+    Engine::Task<> CountDown(Engine::CancellationToken token);
+    Engine::CancellationSource _ctsTimer;
+    bool _videoPending = false;
+};
+
+/// The Shop tab ("UIShop"): the daily coins and the packs.
+class UIShop final : public Toolkit::UIView::UIView {
+public:
+    Engine::Handle<UICoinShopScroller> coinShopScroller;
+    Engine::Handle<Engine::GameObject> skipitTips;
+
+    Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
+
+private:
+    FeatureLevel _lastFeatureLevel = FeatureLevel::None;
+};
+
+namespace UIShopMinimalPopup {
+
+/// The small shop ("UIShopMinimalPopup"): only coin packs or only skip-it packs, and a close button.
+class UIShopMinimalPopup final : public Toolkit::UIView::UIView {
+public:
+    Engine::Handle<UICoinShopScroller> coinShopScroller;
+    /// States "Coin", "SkipIt".
+    Engine::Handle<Engine::VisualStateSwitcher> coinShopVisualState;
+
+    Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
+    Engine::Task<> AfterHide(Engine::CancellationToken token) override;
+    void Close() { Hide(); }
+
+private:
+    std::optional<MinimalPopupArgs> _args;
+};
+
+}  // namespace UIShopMinimalPopup
+
+Toolkit::UIView::UIView* BuildUIShop(Engine::GameObject& root);
+Toolkit::UIView::UIView* BuildUIShopMinimalPopup(Engine::GameObject& root);
+
+}  // namespace Cadenzo

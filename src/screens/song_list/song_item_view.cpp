@@ -1,0 +1,316 @@
+#include "screens/song_list/song_item_view.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/text_format.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/visual_state_switcher.h"
+#include "game/catalogue/gm_switch.h"
+#include "game/catalogue/rewarded_video.h"
+#include "game/navigation/game_ui_manager.h"
+#include "game/navigation/shop_minimal_popup_args.h"
+#include "game/navigation/ui_view_name.h"
+#include "game/online/remote_image_extension.h"
+#include "game/player/user_data_profile.h"
+#include "game/progression/daily_free_song_manager.h"
+#include "game/progression/game_data.h"
+#include "game/progression/level_data.h"
+#include "game/progression/song_data.h"
+#include "game/sound/game_sound.h"
+#include "kit/time/timer_extension.h"
+#include "screens/song_list/song_list_rows.h"
+
+#include <set>
+
+namespace Cadenzo {
+
+namespace {
+
+UserDataProfile* Profile() { return UserDataProfile::IsInstanceNull() ? nullptr : &UserDataProfile::Instance(); }
+
+void ClickSound() {
+    if (SoundFXGeneral* sfx = GameSound::GeneralSFX()) sfx->PlayOtherClickButton();
+}
+
+const char* DifficultyName(SongDifficulty d) {
+    switch (d) {
+        case SongDifficulty::hard:
+            return "HARD";
+        case SongDifficulty::extreme:
+            return "EXTREME";
+        default:
+            return "";
+    }
+}
+
+/// Rewarded unlocks waiting for their video, by song and mode: a second tap while one is open asks for nothing.
+std::set<std::string>& PendingVideos() {
+    static std::set<std::string> pending;
+    return pending;
+}
+
+/// What a rewarded unlock needs once the video answers; captured at the tap, so a cell reused for another song
+/// (or destroyed) by then changes nothing.
+struct UnlockRequest {
+    const SongConfig* song;
+    GameMode mode;
+    std::string placement;
+    int row;
+};
+
+AdContext MakeAdContext(const UnlockRequest& r) {
+    AdContext context = AdContext::Empty();
+    context.Location = r.placement;
+    context.Reward = "song_unlock";
+    context.SongConfig = {r.song->songId, r.song->songName, r.song->unlockType.empty() ? "NULL" : r.song->unlockType};
+    context.SongMode = r.mode == GameMode::Duet ? "Duet" : "Single";
+    context.SongOrder = std::to_string(r.row + 1);
+    context.SongPlayType = r.placement;
+    return context;
+}
+
+void RunRewardedFlow(UnlockRequest request) {
+    const std::string key = request.song->songId + (request.mode == GameMode::Duet ? "/duet" : "/single");
+    if (!PendingVideos().insert(key).second) return;
+    RewardedVideo::ShowRewardedAd(MakeAdContext(request), [request, key](RewardedVideoResult result) {
+        PendingVideos().erase(key);
+        if (!result.isSuccess) return;
+        if (UserDataProfile* profile = Profile()) profile->BuySong(request.song->songId, request.mode);
+        SongData::PlaySong(*request.song, request.mode, request.placement, request.row, !result.isUseSkipit);
+    });
+}
+
+Engine::Task<std::shared_ptr<const Engine::AudioClip>> LoadPreview(const SongConfig* song) {
+    co_return co_await song->GetPreviewAudioClipAsync();
+}
+
+}  // namespace
+
+void SongItemView::Awake() {
+    if (UserDataProfile* profile = Profile()) profile->OnGoldChanged.Add(this, &SongItemView::OnGoldChanged);
+    GameSound::OnBGMPresetIDChanged.Add(this, &SongItemView::OnPreviewChanged);
+}
+
+void SongItemView::OnDestroy() {
+    if (UserDataProfile* profile = Profile()) profile->OnGoldChanged.Remove(this, &SongItemView::OnGoldChanged);
+    GameSound::OnBGMPresetIDChanged.Remove(this, &SongItemView::OnPreviewChanged);
+}
+
+void SongItemView::SetData(const SongConfig& song, GameMode mode, std::string placement, bool forceGiftSongByPlay) {
+    _songConfig = &song;
+    _gameMode = mode;
+    _placement = std::move(placement);
+    _forceGiftSongByPlay = forceGiftSongByPlay;
+    DoUISetup();
+}
+
+void SongItemView::RefreshCellView() {
+    if (_songConfig) DoUISetup();
+}
+
+void SongItemView::DoUISetup() {
+    const SongConfig& song = *_songConfig;
+    if (songName) songName->SetText(song.songName);
+    if (author) author->SetText(song.author);
+    if (vsBG) vsBG->SetState(_placement == "result" ? "BG_Result" : "BG_Home");
+    DoUISetupButton();
+    const UserDataProfile* profile = Profile();
+    const int best = profile ? profile->GetSongScore(song.songId, _gameMode) : 0;
+    const int starCount = profile ? profile->GetSongStar(song.songId, _gameMode) : 0;
+    if (score) {
+        score->GetGameObject().SetActive(best > 0);
+        score->SetText(Engine::FormatGrouped(std::int64_t(best)));
+    }
+    for (int i = 0; i < 3; ++i)
+        if (stars[i]) {
+            if (auto* image = stars[i]->GetComponent<Engine::Image>())
+                image->SetColor(i < starCount ? Engine::Color::White() : Engine::Color::White().WithAlpha(0.25f));
+        }
+    SongDifficulty difficulty = song.GetDifficultyByMode(_gameMode);
+    if (difficulty == SongDifficulty::tutorial) difficulty = SongDifficulty::normal;
+    if (difficultyTag) difficultyTag->SetActive(difficulty != SongDifficulty::normal);
+    if (difficultyText) difficultyText->SetText(DifficultyName(difficulty));
+    LoadSongCoverAsync(song.songId).Forget();
+    if (dailyFreeTimerPanel) dailyFreeTimerPanel->SetUp(&song);
+    OnPreviewChanged(GameSound::CurrentBGMId());
+}
+
+void SongItemView::DoUISetupButton() {
+    const SongConfig& song = *_songConfig;
+    const UserDataProfile* profile = Profile();
+    const bool unlockAll = GmSwitch(&GMData::isUnlockAllSong);
+    const ISongListFacts& facts = GameSongListFacts();
+    bool locked = false;
+    if (!unlockAll) {
+        const bool levelLocked =
+            facts.PlayerLevel() < song.unlockLevel && !(profile && profile->HasOwnSong(song.songId));
+        bool duetLocked = false;
+        if (_gameMode == GameMode::Duet) {
+            const bool duetDefault = !GameData::IsInstanceNull() && GameData::Instance().IsDuetDefault();
+            const bool noFeature = !duetDefault && !(profile && profile->HasDuetFeature());
+            duetLocked =
+                noFeature || facts.SumStarAndMedal(song.songId, GameMode::Single) < facts.DuetConditionUnlock();
+        }
+        locked = levelLocked || duetLocked;
+    }
+    _isLocked = locked;
+    if (lockedMark) lockedMark->SetActive(locked);
+    if (!vsButton) return;
+    if (locked) {
+        vsButton->SetState("locked");
+        return;
+    }
+    const int value = song.GetUnlockValueByMode(_gameMode);
+    if (price) price->SetText(Engine::FormatGrouped(std::int64_t(value)));
+    if (unlockAll || _forceGiftSongByPlay || (profile && profile->IsSongBought(song.songId, _gameMode)) ||
+        song.IsFreeLock(_gameMode)) {
+        vsButton->SetState("free");
+    } else if (song.GetUnlockTypeEnumByMode(_gameMode) == SongUnlockType::Gold) {
+        vsButton->SetState("coin");
+        if (vsButtonCoinEnough)
+            vsButtonCoinEnough->SetState(profile && profile->Gold() >= value ? "Enough" : "Not_Enough");
+    } else {
+        vsButton->SetState("ad");
+    }
+}
+
+const std::string& SongItemView::ButtonState() const {
+    static const std::string none;
+    return vsButton ? vsButton->CurrentState() : none;
+}
+
+void SongItemView::OnGoldChanged(int) {
+    if (_songConfig) DoUISetupButton();
+}
+
+void SongItemView::OnPreviewChanged(const std::string& songId) {
+    if (!_songConfig || !vsSpeaker) return;
+    vsSpeaker->SetState(songId == _songConfig->songId ? "On" : "Off");
+}
+
+void SongItemView::PlayFree() {
+    if (!_songConfig || _isLocked) return;
+    if (_forceGiftSongByPlay) SongData::GiftSongForFree(_songConfig->songId, _gameMode);
+    SongData::PlaySong(*_songConfig, _gameMode, _placement, Row(), false);
+}
+
+void SongItemView::PlayCoin() {
+    if (!_songConfig || _isLocked) return;
+    UserDataProfile* profile = Profile();
+    if (!profile) return;
+    // A second tap before the list is redrawn finds the song bought and only plays it.
+    if (profile->IsSongBought(_songConfig->songId, _gameMode)) {
+        SongData::PlaySong(*_songConfig, _gameMode, _placement, Row(), false);
+        return;
+    }
+    int shortage = 0;
+    if (!profile->TrySpendGold(_songConfig->GetUnlockValueByMode(_gameMode), shortage)) {
+        ClickSound();
+        return;
+    }
+    profile->BuySong(_songConfig->songId, _gameMode);
+    DoUISetupButton();
+    SongData::PlaySong(*_songConfig, _gameMode, _placement, Row(), false);
+}
+
+void SongItemView::PlayAd() {
+    if (!_songConfig || _isLocked) return;
+    UserDataProfile* profile = Profile();
+    const UnlockRequest request{_songConfig, _gameMode, _placement, Row()};
+    const bool hasFeature = profile && profile->HasSkipitFeature();
+    const bool enoughSkipit = profile && profile->Skipit() > 0;
+    const int cap = GameData::IsInstanceNull() ? 0 : GameData::Instance().GameConfig().SkipitPopupCap;
+    const bool validPopupCap = profile && profile->GetSkipitDataInCurrentSession() < cap;
+    Engine::Log::Info("hasSkipitFeature: {}, enoughSkipit: {}, validPopupCap: {}", Engine::FormatBool(hasFeature),
+                      Engine::FormatBool(enoughSkipit), Engine::FormatBool(validPopupCap));
+    GameUIManager* router = GameUIManager::Instance();
+    if (!hasFeature || enoughSkipit || !validPopupCap || !router) {
+        RunRewardedFlow(request);
+        return;
+    }
+    UIShopMinimalPopup::MinimalPopupArgs args;
+    args.IsCoinShop = false;
+    args.OnShopClose = [request] {
+        const UserDataProfile* p = Profile();
+        if (p && p->Skipit() <= 0) RunRewardedFlow(request);
+    };
+    router->PushView(std::string(UIViewName::UIShopMinimalPopup), {std::move(args)});
+    profile->IncrementSessionSkipitCount();
+}
+
+void SongItemView::PlayPreview() {
+    if (!_songConfig) return;
+    if (GameSound::IsPlayingBGM(_songConfig->songId)) {
+        GameSound::StopBGM();
+        return;
+    }
+    const SongConfig* song = _songConfig;
+    GameSound::PlayPreviewBGMBySongConfig(PreviewSong{song->songId, [song] { return LoadPreview(song); }},
+                                          BGM_PLACEMENT::Home)
+        .Forget();
+}
+
+void SongItemView::ShowMedalDetailed() {
+    if (!_songConfig) return;
+    SongDifficulty d = _songConfig->GetDifficultyByMode(_gameMode);
+    if (d == SongDifficulty::tutorial) d = SongDifficulty::normal;
+    if (GameUIManager* router = GameUIManager::Instance())
+        router->PushView(std::string(UIViewName::UIMedalDetailed), {int(d)});
+}
+
+Engine::Task<> SongItemView::LoadSongCoverAsync(std::string songId) {
+    if (!cover) co_return;
+    // The default cover first: a reused cell must not keep the last song's picture.
+    cover->GetGameObject().SetActive(false);
+    co_await Engine::Delay(kCoverDelay);
+    if (!_songConfig || _songConfig->songId != songId) co_return;
+    const SongConfig* song = _songConfig;
+    auto sprite = co_await song->GetSongCoverAsync();
+    // The cell may show another song by now.
+    if (!sprite || !cover || !_songConfig || _songConfig->songId != songId) co_return;
+    ShowSprite(*cover, std::move(sprite));
+    cover->GetGameObject().SetActive(true);
+}
+
+void LockedLevelItemView::SetData(int level, bool isDuetLocked) {
+    if (levelName)
+        levelName->SetText(isDuetLocked ? std::string(TEXT_DUET_LOCKED_NAME)
+                                        : "AVAILABLE IN LEVEL " + std::to_string(level));
+    const bool locked = isDuetLocked || GameSongListFacts().PlayerLevel() < level;
+    if (lockText) lockText->SetText(locked ? "LOCKED" : "UNLOCKED");
+}
+
+void SongItemDailyFreeTimer::SetUp(const SongConfig* song) {
+    if (!song) return;
+    const UserDataProfile* profile = Profile();
+    const bool isDaily = profile && profile->IsDailyFreeSong(song->songId, GameMode::Single);
+    if (vsTimer) vsTimer->SetState(isDaily ? "FreeDaily" : "Normal");
+    _loop.Cancel();
+    _songId = song->songId;
+    if (!isDaily) return;
+    _loop = Engine::CancellationSource();
+    CountDown(_loop.Token()).Forget();
+    const DailyFreeSongManager* manager = DailyFreeSongManager::Instance();
+    const auto* row = manager ? manager->GetSongById(song->songId) : nullptr;
+    if (row && !row->Thumbnail.empty() && background) {
+        RemoteImageExtension::GetSprite(
+            row->Thumbnail, [self = Engine::Handle<SongItemDailyFreeTimer>(this), id = _songId](auto sprite) {
+                if (self && sprite && self->background && self->_songId == id) ShowSprite(*self->background, sprite);
+            });
+    }
+}
+
+void SongItemDailyFreeTimer::OnDisable() { _loop.Cancel(); }
+
+Engine::Task<> SongItemDailyFreeTimer::CountDown(Engine::CancellationToken token) {
+    while (!token.IsCancellationRequested()) {
+        if (timer)
+            timer->SetText("FREE · " + GameKit::TimerExtension::TimeSpanToString(
+                                           GameKit::TimerExtension::GetEndOfDayTimeSpan(Engine::Clock::Now())));
+        co_await Engine::Delay(1.0, token);
+    }
+}
+
+}  // namespace Cadenzo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/stable_list.h"
+#include "engine/scene/component.h"
+#include "kit/widgets/ui_tab_group.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class ScrollRect;
+}
+
+namespace Cadenzo {
+
+class HomeFilterConfig;
+class UIHomeTabItem;
+
+/// The row of remote filter tabs above the home song list; it scrolls the chosen tab into view.
+class UIHomeFilterVer2 final : public Engine::Component {
+public:
+    // --- template data ---
+    /// Builds one tab under the container.
+    std::function<UIHomeTabItem&(Engine::GameObject& container)> tabTemplate;
+    Engine::Handle<Engine::GameObject> container;
+    Engine::Handle<Engine::ScrollRect> scrollRect;
+    float scrollAnimDuration = 0.25f;
+    float spacing = 0, leftPadding = 0;
+
+    /// Builds the tabs once, one per distinct filter text in table order, selects the first and answers its id.
+    std::string Initialize(const Engine::StableList<HomeFilterConfig>& rows,
+                           std::function<void(const std::string&)> onTabSelected);
+    /// Selects the tab "All" and tells the listener.
+    void TryToSwitchToFilterAll();
+    const std::vector<std::string>& TabIds() const { return _tabIds; }
+    GameKit::UITabGroup& Group() { return _tabGroup; }
+
+    /// Where the row stops for tab `index` of `count`: the left padding plus the tabs before it and their spacing,
+    /// less half of its left neighbour, clamped to the scrollable width, as a fraction of it.
+    static float TabIndexToHorizontalNormalized(int index, const std::vector<float>& widths, float spacing,
+                                                float leftPadding, float contentWidth, float viewportWidth);
+
+protected:
+    void Update() override;
+
+private:
+    void ScrollToSelectedTabAnimated();
+    bool _isInited = false;
+    GameKit::UITabGroup _tabGroup;
+    std::vector<std::string> _tabIds;
+    std::vector<Engine::Handle<Engine::GameObject>> _tabObjects;
+    std::function<void(const std::string&)> _onTabSelected;
+    struct Animation {
+        bool active = false;
+        float from = 0, to = 0, elapsed = 0, duration = 0.25f;
+    } _animation;
+};
+
+}  // namespace Cadenzo

@@ -1,0 +1,62 @@
+#include "screens/widgets/scroll_rect_nested.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/scroll_rect.h"
+
+#include <cmath>
+
+namespace Cadenzo {
+
+bool ScrollRectNested::RoutesToParent(glm::vec2 delta, bool horizontal, bool vertical, float buffer) {
+    const float dx = std::abs(delta.x), dy = std::abs(delta.y);
+    if (horizontal && !vertical) return dx < dy + buffer;
+    if (vertical && !horizontal) return dx > dy + buffer;
+    return false;
+}
+
+Engine::ScrollRect* ScrollRectNested::Own() const { return GetGameObject().GetComponent<Engine::ScrollRect>(); }
+
+Engine::ScrollRect* ScrollRectNested::Parent() const {
+    Engine::GameObject* parent = GetGameObject().Parent();
+    return parent ? parent->GetComponentInParent<Engine::ScrollRect>() : nullptr;
+}
+
+void ScrollRectNested::OnInitializePotentialDrag(Engine::PointerEventData& e) {
+    if (Engine::ScrollRect* own = Own()) own->OnInitializePotentialDrag(e);
+    if (Engine::ScrollRect* parent = Parent()) parent->OnInitializePotentialDrag(e);
+}
+
+void ScrollRectNested::OnBeginDrag(Engine::PointerEventData& e) {
+    Engine::ScrollRect* own = Own();
+    Engine::ScrollRect* parent = Parent();
+    const glm::vec2 delta = e.position - e.pressPosition;
+    routeToParent = own && parent && RoutesToParent(delta, own->horizontal, own->vertical, buffer);
+    if (routeToParent) {
+        // The rest of the drag goes straight to the enclosing view.
+        e.dragTarget = &parent->GetGameObject();
+        parent->OnBeginDrag(e);
+    } else if (own) {
+        own->OnBeginDrag(e);
+    }
+}
+
+void ScrollRectNested::OnDrag(Engine::PointerEventData& e) {
+    Engine::ScrollRect* target = routeToParent ? Parent() : Own();
+    if (target) target->OnDrag(e);
+}
+
+void ScrollRectNested::OnEndDrag(Engine::PointerEventData& e) {
+    Engine::ScrollRect* target = routeToParent ? Parent() : Own();
+    if (target) target->OnEndDrag(e);
+    routeToParent = false;
+}
+
+void ScrollRectNested::OnScroll(Engine::PointerEventData& e) {
+    Engine::ScrollRect* own = Own();
+    Engine::ScrollRect* parent = Parent();
+    // A wheel turns vertically: a row that only scrolls sideways passes it on.
+    const bool toParent = own && parent && RoutesToParent(e.scrollDelta, own->horizontal, own->vertical, buffer);
+    if (Engine::ScrollRect* target = toParent ? parent : own) target->OnScroll(e);
+}
+
+}  // namespace Cadenzo
