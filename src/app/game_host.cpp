@@ -29,16 +29,20 @@
 #include "kit/web/file_api.h"
 #include "kit/web/web_media.h"
 #include "screens/widgets/ui_setting.h"
+#include "sdk/cloud/document_store.h"
 
 #include <vector>
 
 namespace Cadenzo {
 
 namespace {
-/// Hands finished web requests to their waiters at the start of every frame.
+/// Hands finished web requests and document-store answers to their waiters at the start of every frame.
 class NetworkPump final : public Engine::RuntimeSystem {
 public:
-    void BeginFrame() override { Engine::Http::Pump(); }
+    void BeginFrame() override {
+        Engine::Http::Pump();
+        Sdk::PumpDocumentStores();
+    }
 };
 }  // namespace
 

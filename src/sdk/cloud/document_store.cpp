@@ -1,5 +1,7 @@
 #include "sdk/cloud/document_store.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -10,6 +12,7 @@ struct AnswerQueue {
     std::mutex mutex;
     std::deque<std::function<void()>> done;
     int pending = 0;
+    std::condition_variable ready;
 };
 AnswerQueue& Answers() {
     static auto* queue = new AnswerQueue();  // never destroyed: a worker may finish during static destruction
@@ -51,8 +54,11 @@ void AnswerStarted() {
     ++Answers().pending;
 }
 void PostAnswer(std::function<void()> complete) {
-    std::lock_guard lock(Answers().mutex);
-    Answers().done.push_back(std::move(complete));
+    {
+        std::lock_guard lock(Answers().mutex);
+        Answers().done.push_back(std::move(complete));
+    }
+    Answers().ready.notify_all();
 }
 }  // namespace Detail
 
@@ -64,6 +70,12 @@ void PumpDocumentStores() {
         Answers().pending -= static_cast<int>(done.size());
     }
     for (auto& complete : done) complete();
+}
+
+void WaitForDocumentStoreAnswer(double timeoutSeconds) {
+    std::unique_lock lock(Answers().mutex);
+    Answers().ready.wait_for(lock, std::chrono::duration<double>(timeoutSeconds),
+                             [] { return !Answers().done.empty() || Answers().pending <= int(Answers().done.size()); });
 }
 
 int PendingDocumentStoreAnswers() {

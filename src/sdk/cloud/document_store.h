@@ -84,5 +84,8 @@ void AnswerStarted();
 void PumpDocumentStores();
 /// Answers still on their way to the main thread.
 int PendingDocumentStoreAnswers();
+/// Blocks until an answer is ready to pump, none is pending, or `timeoutSeconds` have passed. For a game on a
+/// virtual clock, whose frames would otherwise outrun the store.
+void WaitForDocumentStoreAnswer(double timeoutSeconds);
 
 }  // namespace Sdk
