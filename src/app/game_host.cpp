@@ -23,6 +23,9 @@
 #include "game/gm/gm_tool2.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
+#include "game/online/cloud_connection.h"
+#include "game/online/leaderboard_manager.h"
+#include "game/player/user_data_profile.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
 #include "kit/settings/settings.h"
@@ -30,6 +33,7 @@
 #include "kit/web/web_media.h"
 #include "screens/widgets/ui_setting.h"
 #include "sdk/cloud/document_store.h"
+#include "sdk/cloud/sqlite_document_store.h"
 
 #include <vector>
 
@@ -95,12 +99,26 @@ bool GameHost::Start(std::string& error) {
     BuildScreenLayer();
     // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
+    StartCloud();
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
     });
     EndStartUp();
     return true;
+}
+
+void GameHost::StartCloud() {
+    // The local account and its SQLite file by default; `cloud.store` names a file that several games share.
+    const auto& settings = GameKit::Settings::Current();
+    std::filesystem::path file = settings.GetString("cloud.store", "");
+    if (file.empty()) file = Engine::Paths::DataDir() / "cloud.db";
+    auto connection = std::make_shared<CloudConnection>(
+        std::make_shared<Sdk::SqliteDocumentStore>(file),
+        std::make_shared<Sdk::LocalCloudAccount>(Engine::Paths::DataDir() / "cloud_account"));
+    CloudConnection::SetCurrent(connection);
+    _leaderboards = std::make_unique<LeaderboardManager>(connection, UserDataProfile::Instance());
+    LeaderboardManager::SetInstance(_leaderboards.get());
 }
 
 void GameHost::EndStartUp() {
@@ -150,6 +168,9 @@ void GameHost::Quit() {
     _triggers.reset();
     _network.reset();
     _runtime.reset();
+    LeaderboardManager::SetInstance(nullptr);
+    _leaderboards.reset();
+    CloudConnection::SetCurrent(nullptr);
     _audio.reset();
     // The GL driver frees what it holds when the process ends; closing its context earlier makes it lose track
     // of a few allocations, so the window stays open until then.

@@ -18,6 +18,7 @@ class Renderer;
 namespace Cadenzo {
 
 class VirtualClock;
+class LeaderboardManager;
 
 /// The whole game: the engine's frame loop with its systems, the scenes and the start-up, in a visible window
 /// driven by the real clock (the game) or off screen on a virtual clock (the test driver). Off screen the wall clock
@@ -48,6 +49,8 @@ public:
 private:
     void BuildScreenLayer();
     void EndStartUp();
+    /// The document store, the account and the leaderboards, from the settings.
+    void StartCloud();
 
     Options _options;
     Mode _mode;
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<Engine::AudioSystem> _audio;
     std::unique_ptr<Engine::Renderer> _renderer;
     std::unique_ptr<VirtualClock> _clock;
+    std::unique_ptr<LeaderboardManager> _leaderboards;
     bool _quit = false;
 };
 

@@ -9,6 +9,7 @@
 #include "kit/views/resource_asset_loader_object.h"
 #include "kit/views/view_template_registry.h"
 #include "screens/progression/ui_medal_detailed.h"
+#include "screens/social/ui_leader_board.h"
 #include "screens/widgets/plain_views.h"
 #include "screens/widgets/ui_loading.h"
 #include "screens/widgets/ui_message_popup.h"
@@ -75,6 +76,7 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UIMessagePopup), &UIMessagePopup::BuildUIMessagePopup);
     registry.Register(std::string(UIViewName::UIMessageYesNoPopup), &UIMessageYesNoPopup::BuildUIMessageYesNoPopup);
     registry.Register(std::string(UIViewName::UIMedalDetailed), &BuildUIMedalDetailed);
+    registry.Register(std::string(UIViewName::UILeaderBoard), &BuildUILeaderBoard);
 }
 
 GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& uiCamera,
