@@ -10,6 +10,8 @@
 #include "kit/views/view_template_registry.h"
 #include "screens/progression/ui_medal_detailed.h"
 #include "screens/social/ui_leader_board.h"
+#include "screens/social/ui_profile_edit_name.h"
+#include "screens/social/ui_profile_user.h"
 #include "screens/widgets/plain_views.h"
 #include "screens/widgets/ui_loading.h"
 #include "screens/widgets/ui_message_popup.h"
@@ -77,6 +79,8 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UIMessageYesNoPopup), &UIMessageYesNoPopup::BuildUIMessageYesNoPopup);
     registry.Register(std::string(UIViewName::UIMedalDetailed), &BuildUIMedalDetailed);
     registry.Register(std::string(UIViewName::UILeaderBoard), &BuildUILeaderBoard);
+    registry.Register(std::string(UIViewName::UIProfileUser), &BuildUIProfileUser);
+    registry.Register(std::string(UIViewName::UIProfileEditName), &BuildUIProfileEditName);
 }
 
 GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& uiCamera,
