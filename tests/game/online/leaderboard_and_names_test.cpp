@@ -213,3 +213,32 @@ TEST_F(CloudGameTest, PlayerRowIsReplacedByTheLiveOneAndPlacedByItsTotal) {
 
 }  // namespace
 }  // namespace Cadenzo::Testing
+
+namespace Cadenzo::Testing {
+namespace {
+
+TEST_F(CloudGameTest, TheCloudStartWritesNothingOnTheFirstLaunchThenSendsAMissedChange) {
+    CloudProfileAdapter adapter(connection);
+    profile->SetServerAdapter(&adapter);
+    profile->InitializeGeneralStatisticsData(&catalogue, "me", {});
+    Await(profile->InitializeCloudProfile());
+    EXPECT_TRUE(profile->IsReady());
+    EXPECT_FALSE(Await(connection->Store()->Get("UserProfiles", "me")).has_value()) << "no write on a first launch";
+    EXPECT_EQ(profile->GetGeneralStatisticsData().UserNameCombined(), "User#1");
+    EXPECT_TRUE(profile->IsDirty());
+
+    // A later launch whose change never reached the cloud: the versions differ and the start sends it.
+    profile->Save();
+    profile = &StartUp();
+    profile->SetServerAdapter(&adapter);
+    profile->InitializeGeneralStatisticsData(&catalogue, "me", {});
+    Await(profile->InitializeCloudProfile());
+    auto stored = Await(connection->Store()->Get("UserProfiles", "me"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ((*stored)["ServerVersion"].AsInt64(), profile->ClientVersion());
+    EXPECT_EQ((*stored)["generalStatisticsData"]["userUniqueIndex"].AsInt64(), 1);
+    EXPECT_EQ((*stored)["generalStatisticsData"].Find("IsInitialized"), nullptr) << "device-only members stay home";
+}
+
+}  // namespace
+}  // namespace Cadenzo::Testing
