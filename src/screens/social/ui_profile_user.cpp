@@ -73,7 +73,10 @@ Engine::Task<> UIProfileUser::BeforeHide(Engine::CancellationToken) {
 }
 
 void UIProfileUser::OnUserNameChanged(const std::string&) {
-    if (userNameText && _isOwner) userNameText->SetText(Profile().GetGeneralStatisticsData().UserNameCombined());
+    if (!_isOwner) return;
+    const GeneralStatisticsData& mine = Profile().GetGeneralStatisticsData();
+    if (userNameText) userNameText->SetText(mine.UserNameCombined());
+    if (initialText) initialText->SetText(mine.UserName().empty() ? "?" : mine.UserName().substr(0, 1));
 }
 
 void UIProfileUser::OnEditNameButtonClick() {
