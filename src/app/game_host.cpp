@@ -30,6 +30,9 @@
 #include "game/gm/gm_tool2.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
+#include "game/online/cloud_connection.h"
+#include "game/online/leaderboard_manager.h"
+#include "game/player/user_data_profile.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
 #include "kit/settings/settings.h"
@@ -37,16 +40,21 @@
 #include "kit/web/web_media.h"
 #include "screens/session/ui_pause.h"
 #include "screens/widgets/ui_setting.h"
+#include "sdk/cloud/document_store.h"
+#include "sdk/cloud/sqlite_document_store.h"
 
 #include <vector>
 
 namespace Cadenzo {
 
 namespace {
-/// Hands finished web requests to their waiters at the start of every frame.
+/// Hands finished web requests and document-store answers to their waiters at the start of every frame.
 class NetworkPump final : public Engine::RuntimeSystem {
 public:
-    void BeginFrame() override { Engine::Http::Pump(); }
+    void BeginFrame() override {
+        Engine::Http::Pump();
+        Sdk::PumpDocumentStores();
+    }
 };
 }  // namespace
 
@@ -107,12 +115,26 @@ bool GameHost::Start(std::string& error) {
     ITouchSensitivitySource::SetCurrent(_profile.get());
     BuildAdLayer(_runtime->Scenes().Persistent(), *_gameplay->flow);
     BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
+    StartCloud();
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
     });
     EndStartUp();
     return true;
+}
+
+void GameHost::StartCloud() {
+    // The local account and its SQLite file by default; `cloud.store` names a file that several games share.
+    const auto& settings = GameKit::Settings::Current();
+    std::filesystem::path file = settings.GetString("cloud.store", "");
+    if (file.empty()) file = Engine::Paths::DataDir() / "cloud.db";
+    auto connection = std::make_shared<CloudConnection>(
+        std::make_shared<Sdk::SqliteDocumentStore>(file),
+        std::make_shared<Sdk::LocalCloudAccount>(Engine::Paths::DataDir() / "cloud_account"));
+    CloudConnection::SetCurrent(connection);
+    _leaderboards = std::make_unique<LeaderboardManager>(connection, UserDataProfile::Instance());
+    LeaderboardManager::SetInstance(_leaderboards.get());
 }
 
 void GameHost::EndStartUp() {
@@ -170,6 +192,9 @@ void GameHost::Quit() {
     _triggers.reset();
     _network.reset();
     _runtime.reset();
+    LeaderboardManager::SetInstance(nullptr);
+    _leaderboards.reset();
+    CloudConnection::SetCurrent(nullptr);
     _audio.reset();
     // The GL driver frees what it holds when the process ends; closing its context earlier makes it lose track
     // of a few allocations, so the window stays open until then.

@@ -20,6 +20,7 @@ namespace Cadenzo {
 class VirtualClock;
 struct GameplayAssets;
 class ProfileRun;
+class LeaderboardManager;
 
 /// The whole game: the engine's frame loop with its systems, the scenes and the start-up, in a visible window
 /// driven by the real clock (the game) or off screen on a virtual clock (the test driver). Off screen the wall clock
@@ -52,6 +53,8 @@ public:
 private:
     void BuildScreenLayer();
     void EndStartUp();
+    /// The document store, the account and the leaderboards, from the settings.
+    void StartCloud();
 
     Options _options;
     Mode _mode;
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<VirtualClock> _clock;
     std::shared_ptr<GameplayAssets> _gameplay;
     std::unique_ptr<ProfileRun> _profile;
+    std::unique_ptr<LeaderboardManager> _leaderboards;
     bool _quit = false;
 };
 

@@ -21,6 +21,9 @@
 #include "screens/session/ui_touch_sensitivity2.h"
 #include "screens/session/ui_tutorial_popup.h"
 #include "screens/shop/ui_shop.h"
+#include "screens/social/ui_leader_board.h"
+#include "screens/social/ui_profile_edit_name.h"
+#include "screens/social/ui_profile_user.h"
 #include "screens/widgets/plain_views.h"
 #include "screens/widgets/ui_loading.h"
 #include "screens/widgets/ui_message_popup.h"
@@ -110,6 +113,9 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UICollection), &BuildUICollection);
     registry.Register(std::string(UIViewName::UIShop), &BuildUIShop);
     registry.Register(std::string(UIViewName::UIShopMinimalPopup), &BuildUIShopMinimalPopup);
+    registry.Register(std::string(UIViewName::UILeaderBoard), &BuildUILeaderBoard);
+    registry.Register(std::string(UIViewName::UIProfileUser), &BuildUIProfileUser);
+    registry.Register(std::string(UIViewName::UIProfileEditName), &BuildUIProfileEditName);
 }
 
 GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& uiCamera,

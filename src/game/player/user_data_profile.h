@@ -6,6 +6,7 @@
 #include "engine/core/stable_list.h"
 #include "engine/core/task.h"
 #include "game/gameplay/game_mode.h"
+#include "game/online/server_profile.h"
 #include "game/player/daily_free_song_data.h"
 #include "game/player/daily_reward_data.h"
 #include "game/player/equipped_data.h"
@@ -44,7 +45,8 @@ class ISongCatalogueLookup;
 /// statistics each have their own source file.
 class UserDataProfile final : public GameKit::ScriptableSingleton<UserDataProfile>,
                               public GameKit::SaveLoadRecord<UserDataProfile>,
-                              public Engine::Lifetime {
+                              public Engine::Lifetime,
+                              public IServerProfile {
 public:
     static constexpr std::string_view AssetPath = "UserDataProfile";
     static constexpr std::string_view FILE_NAME = "UserDataProfile";
@@ -77,16 +79,49 @@ public:
     void SetSongCatalogue(const ISongCatalogueLookup* catalogue) { _songCatalogue = catalogue; }
 
     // --- cloud mark ---
-    bool IsDirty() const { return _isDirty; }
+    bool IsDirty() const override { return _isDirty; }
     /// A clear-to-set change adds one to the client version.
-    void SetDirty(bool isDirty);
-    int ClientVersion() const { return _clientVersion; }
+    void SetDirty(bool isDirty) override;
+    int ClientVersion() const override { return _clientVersion; }
     /// Null until the cloud start sets it.
     const std::optional<std::string>& DocumentId() const { return _documentId; }
-    bool IsReady() const { return _isReady; }
+    bool IsReady() const override { return _isReady; }
     void SetIsReady(bool isReady) { _isReady = isReady; }
     /// Whether uploads are allowed now; empty until the game flow sets it.
     std::function<bool()> CanUpdateData;
+
+    // --- cloud document (user_data_profile_cloud.cpp) ---
+    static constexpr std::string_view COLLECTION_NAME = "UserProfiles";
+    static constexpr std::string_view TOTAL_SCORE_LIFE_TIME_KEY = "totalScoreLifeTime";
+    static constexpr std::string_view TOTAL_SCORE_DAILY_UTC_KEY = "totalScoreDailyUtc";
+    static constexpr std::string_view TOTAL_SCORE_WEEKLY_UTC_KEY = "totalScoreWeeklyUtc";
+    static constexpr std::string_view TOTAL_SCORE_DAILY_LOCAL_TIME_KEY = "totalScoreDailyLocalTime";
+    static constexpr std::string_view TOTAL_SCORE_WEEKLY_LOCAL_TIME_KEY = "totalScoreWeeklyLocalTime";
+    static constexpr std::string_view TIME_DAILY_UTC_KEY = "timeDailyUtc";
+    static constexpr std::string_view TIME_WEEKLY_UTC_KEY = "timeWeeklyUtc";
+    static constexpr std::string_view TIME_DAILY_LOCAL_TIME_KEY = "timeDailyLocalTime";
+    static constexpr std::string_view TIME_WEEKLY_LOCAL_TIME_KEY = "timeWeeklyLocalTime";
+    static constexpr std::string_view COUNTRY_CODE_KEY = "countryCode";
+
+    IServerAdapter* ServerAdapter() const override { return _serverAdapter; }
+    void SetServerAdapter(IServerAdapter* adapter) override { _serverAdapter = adapter; }
+    float UpdateIntervalSeconds() const override { return 10; }
+    std::string CollectionName() const override { return std::string(COLLECTION_NAME); }
+    bool IsVersionCheckRequired() const override { return true; }
+    std::string CurrentDeviceId() const override;
+    std::int64_t CurrentTimestamp() const override;
+    Engine::Json GetData() const override;
+    bool CanUpdateNow() const override { return CanUpdateData && CanUpdateData(); }
+    /// The statistics as the cloud holds them: only the members other players see.
+    static Engine::Json CloudStatistics(const GeneralStatisticsData& statistics);
+    /// Once per launch after the sign-in: compares with the cloud copy, sends it when it differs (not on the
+    /// first launch), draws a name number when there is none, then lets the pushes begin.
+    Engine::Task<> InitializeCloudProfile();
+    /// Starts a push now, without waiting for it.
+    void ForceUpdateData();
+    /// Takes a new display name with the next number for it; false (changing nothing) for an empty name or when
+    /// the counter cannot be reached.
+    Engine::Task<bool> TryUpdateUserName(std::string name);
 
     // --- wallet, features and counters ---
     int Gold() const { return _gold; }
@@ -268,6 +303,7 @@ private:
     const ISongCatalogueLookup* _songCatalogue = nullptr;
     bool _isDirty = false;
     bool _isReady = false;
+    IServerAdapter* _serverAdapter = nullptr;
 };
 
 }  // namespace Cadenzo

@@ -1,0 +1,349 @@
+#include "screens/social/ui_leader_board.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text_format.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/navigation/game_ui_manager.h"
+#include "game/navigation/ui_view_name.h"
+#include "game/online/rank_estimate.h"
+#include "game/player/user_data_profile.h"
+#include "game/style/palette.h"
+#include "kit/time/timer.h"
+#include "kit/time/timer_extension.h"
+
+#include <algorithm>
+#include <any>
+
+namespace Cadenzo {
+
+namespace {
+
+using GameKit::TimerExtension;
+
+constexpr std::string_view kTimeIds[] = {UILeaderBoard::TIME_TAB_TODAY_ID, UILeaderBoard::TIME_TAB_WEEK_ID,
+                                         UILeaderBoard::TIME_TAB_ALLTIME_ID};
+constexpr std::string_view kCountryIds[] = {UILeaderBoard::COUNTRY_TAB_MY_ID, UILeaderBoard::COUNTRY_TAB_GLOBAL_ID};
+
+UserDataProfile& Profile() { return UserDataProfile::Instance(); }
+
+/// The first letter of a name, for the avatar disc (a whole UTF-8 character).
+std::string Initial(const std::string& name) {
+    if (name.empty()) return "?";
+    std::size_t length = 1;
+    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) ++length;
+    return name.substr(0, length);
+}
+
+std::int64_t TotalOf(const GeneralStatisticsData& row, TimeType type) {
+    const auto* window = row.GetStatsCollectedData(type);
+    return window && !window->IsTimeOutOfDate() ? window->totalScore : 0;
+}
+
+}  // namespace
+
+// --- row ---
+
+void UIProfileStatusLeaderboard::Awake() {
+    Profile().OnUserNameChanged.Add(
+        std::function<void(const std::string&)>([this](const std::string& name) { OnUserNameChanged(name); }), this);
+}
+
+void UIProfileStatusLeaderboard::Init(bool isGlobal, std::shared_ptr<const GeneralStatisticsData> data,
+                                      const StatsCollectedData& statsRanked) {
+    _data = std::move(data);
+    if (!_data) return;
+    if (userNameText) userNameText->SetText(_data->UserName());
+    if (initialText) initialText->SetText(Initial(_data->UserName()));
+    if (locationText) locationText->SetText(isGlobal ? _data->CountryName() : _data->City());
+    if (scoreText) scoreText->SetText(Engine::FormatGrouped(statsRanked.totalScore));
+    if (diamondText) diamondText->SetText(Engine::FormatGrouped(std::int64_t(statsRanked.totalDiamond)));
+    if (platinumText) platinumText->SetText(Engine::FormatGrouped(std::int64_t(statsRanked.totalPlatinum)));
+    if (goldText) goldText->SetText(Engine::FormatGrouped(std::int64_t(statsRanked.totalGold)));
+}
+
+void UIProfileStatusLeaderboard::SetRank(int rank) {
+    if (rankText) {
+        rankText->SetText(std::to_string(rank));
+        rankText->SetColor(rank >= 1 && rank <= 3 ? Style::Ink : Style::Text);
+    }
+    if (rankBadge) {
+        static const Engine::Color medal[] = {Style::Gold, Style::Dim, Engine::Color::Hex("#D9824A")};
+        rankBadge->SetColor(rank >= 1 && rank <= 3 ? medal[rank - 1] : Style::Raised);
+    }
+}
+
+void UIProfileStatusLeaderboard::SetTopPercent(int topPercent) {
+    if (rankText) {
+        rankText->SetText("Top\n" + std::to_string(topPercent) + "%");
+        rankText->SetColor(Style::Text);
+    }
+    if (rankBadge) rankBadge->SetColor(Style::Raised);
+}
+
+void UIProfileStatusLeaderboard::PlayRankCaculating() {
+    if (rankText) {
+        rankText->SetText("...");
+        rankText->SetColor(Style::Text);
+    }
+    if (rankBadge) rankBadge->SetColor(Style::Raised);
+}
+
+void UIProfileStatusLeaderboard::OnProfileButtonClick() {
+    if (!_data) return;
+    auto* router = GameUIManager::Instance();
+    if (!router) return;
+    bool isOwner = _data->UserId() == Profile().GetGeneralStatisticsData().UserId();
+    router->PushView(std::string(UIViewName::UIProfileUser), {std::any(_data), std::any(isOwner)});
+}
+
+void UIProfileStatusLeaderboard::OnUserNameChanged(const std::string& name) {
+    if (_data && _data->UserId() == Profile().GetGeneralStatisticsData().UserId() && userNameText)
+        userNameText->SetText(name);
+}
+
+// --- screen ---
+
+Engine::Task<> UILeaderBoard::BeforeShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {
+    if (countryText) {
+        const std::string& country = Profile().GetGeneralStatisticsData().CountryName();
+        countryText->SetText(country.empty() ? "My country" : country);
+    }
+    if (list) list->SetSource(this);
+    PaintTabs();
+    ShowLoadingSpinner(true);
+    co_return;
+}
+
+Engine::Task<> UILeaderBoard::AfterShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {
+    OnTabChanged();
+    co_return;
+}
+
+void UILeaderBoard::OnDestroy() {
+    if (_ctsTimeText) _ctsTimeText->Cancel();
+    if (list) list->SetSource(nullptr);
+}
+
+UILeaderBoard::Key UILeaderBoard::CurrentKey() const { return {kTimeIds[_time], kCountryIds[_country]}; }
+
+LeaderboardKind UILeaderBoard::CurrentKind() const {
+    static constexpr LeaderboardKind kinds[3][2] = {{LeaderboardKind::DailyLocalTime, LeaderboardKind::DailyUtc},
+                                                    {LeaderboardKind::WeeklyLocalTime, LeaderboardKind::WeeklyUtc},
+                                                    {LeaderboardKind::LifeTimeCountry, LeaderboardKind::LifeTime}};
+    return kinds[_time][_country];
+}
+
+TimeType UILeaderBoard::GetTimeTypeFromCurrentTabs() const { return LeaderboardManager::PeriodOf(CurrentKind()); }
+
+const StatsCollectedData* UILeaderBoard::GetStatsCollectedDataFromCurrentTabs(const GeneralStatisticsData& data) const {
+    const StatsCollectedData* window = data.GetStatsCollectedData(GetTimeTypeFromCurrentTabs());
+    if (!window) {
+        Engine::Log::Error("GetStatsCollectedDataFromTabId :: stats is null");
+        return nullptr;
+    }
+    return window->IsTimeOutOfDate() ? nullptr : window;
+}
+
+void UILeaderBoard::SelectTime(int index) {
+    if (index == _time) return;
+    _time = index;
+    PaintTabs();
+    OnTabChanged();
+}
+
+void UILeaderBoard::SelectCountry(int index) {
+    if (index == _country) return;
+    _country = index;
+    PaintTabs();
+    OnTabChanged();
+}
+
+void UILeaderBoard::PaintTabs() {
+    const Engine::Handle<Engine::Image>* times[] = {&tabToday, &tabWeek, &tabAllTime};
+    const Engine::Handle<Engine::Image>* areas[] = {&tabMyCountry, &tabGlobal};
+    for (int i = 0; i < 3; ++i)
+        if (*times[i]) (*times[i])->SetColor(i == _time ? Style::Pink : Style::Raised);
+    for (int i = 0; i < 2; ++i)
+        if (*areas[i]) (*areas[i])->SetColor(i == _country ? Style::Violet : Style::Raised);
+}
+
+void UILeaderBoard::OnTabChanged() {
+    InitProfileStatusMe();
+    ShowLeaderboardBy2Tabs().Forget();
+    if (_ctsTimeText) _ctsTimeText->Cancel();
+    _ctsTimeText = std::make_unique<Engine::CancellationSource>();
+    InitTimeText(_ctsTimeText->Token()).Forget();
+}
+
+void UILeaderBoard::ShowLoadingSpinner(bool isShow) {
+    if (loadingText) loadingText->GetGameObject().SetActive(isShow);
+    if (listObject) listObject->SetActive(!isShow);
+    if (isShow && emptyText) emptyText->GetGameObject().SetActive(false);
+}
+
+void UILeaderBoard::InitProfileStatusMe() {
+    if (!profileStatusMe) return;
+    const GeneralStatisticsData& me = Profile().GetGeneralStatisticsData();
+    const StatsCollectedData* window = me.GetStatsCollectedData(GetTimeTypeFromCurrentTabs());
+    StatsCollectedData shown = window && !window->IsTimeOutOfDate()
+                                   ? *window
+                                   : StatsCollectedData::CreateEmptyStats(GetTimeTypeFromCurrentTabs());
+    std::shared_ptr<const GeneralStatisticsData> live(std::shared_ptr<void>(), &me);
+    profileStatusMe->Init(_country == 1, live, shown);
+    profileStatusMe->PlayRankCaculating();
+}
+
+Engine::Task<> UILeaderBoard::ShowLeaderboardBy2Tabs() {
+    ShowLoadingSpinner(true);
+    const Key key = CurrentKey();
+    LeaderboardManager* manager = LeaderboardManager::Instance();
+    if (!manager) {
+        Engine::Log::Error("UILeaderBoard :: no leaderboard service");
+        co_return;
+    }
+    Leaderboard board;
+    try {
+        board = co_await manager->GetLeaderboard(CurrentKind());
+    } catch (const std::exception& error) {
+        // No message on this screen: the spinner stays until the next show or tab change.
+        Engine::Log::Error(std::string("UILeaderBoard :: the board did not load: ") + error.what());
+        co_return;
+    }
+    if (CurrentKey() != key) co_return;  // a newer load owns the screen
+
+    LeaderboardRows ordered = *board;
+    if (CaculateRankOrReplaceForMe(*board)) {
+        const TimeType type = GetTimeTypeFromCurrentTabs();
+        ordered = *board;
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [type](const auto& a, const auto& b) { return TotalOf(*a, type) > TotalOf(*b, type); });
+        SetProfileMeRankFromSortedList(ordered);
+    }
+    std::vector<LeaderboardCellData> rows;
+    for (const auto& player : ordered) {
+        const StatsCollectedData* window = GetStatsCollectedDataFromCurrentTabs(*player);
+        if (!window) {
+            Engine::Log::Error("ShowLeaderboardBy2Tabs :: stats is null");
+            continue;
+        }
+        rows.push_back({int(rows.size()) + 1, player, *window});
+    }
+    ShowLoadingSpinner(false);
+    _isGlobal = _country == 1;
+    SetData(std::move(rows));
+}
+
+bool UILeaderBoard::CaculateRankOrReplaceForMe(LeaderboardRows& board) {
+    const GeneralStatisticsData& me = Profile().GetGeneralStatisticsData();
+    std::shared_ptr<const GeneralStatisticsData> live(std::shared_ptr<void>(), &me);
+    const TimeType type = GetTimeTypeFromCurrentTabs();
+    auto found =
+        std::find_if(board.begin(), board.end(), [&](const auto& row) { return row->UserId() == me.UserId(); });
+    Engine::Log::Info("CaculateRankOrReplaceForMe :: indexMe: {}",
+                      found == board.end() ? -1 : int(found - board.begin()));
+    if (found != board.end()) {
+        Engine::Log::Info("CaculateRankOrReplaceForMe :: replace me");
+        *found = live;
+        return true;
+    }
+    // A window that is missing or of an earlier period counts as zero.
+    const std::int64_t mine = TotalOf(me, type);
+    auto place = std::find_if(board.begin(), board.end(), [&](const auto& row) {
+        const auto* window = row->GetStatsCollectedData(type);
+        return mine >= (window ? window->totalScore : 0);
+    });
+    if (place != board.end()) {
+        board.insert(place, live);
+    } else if (board.size() < std::size_t(LeaderboardManager::MAX_LEADERBOARD_COUNT)) {
+        Engine::Log::Error(
+            "CaculateRankOrReplaceForMe :: me is not in the leaderboard and the leaderboard is not full");
+        board.push_back(live);
+    } else {
+        Engine::Log::Error("CaculateRankOrReplaceForMe :: me is not in the leaderboard");
+        EstimateRankForMe(board).Forget();
+        return false;
+    }
+    return true;
+}
+
+void UILeaderBoard::SetProfileMeRankFromSortedList(const LeaderboardRows& sorted) {
+    const GeneralStatisticsData& me = Profile().GetGeneralStatisticsData();
+    auto found =
+        std::find_if(sorted.begin(), sorted.end(), [&](const auto& row) { return row->UserId() == me.UserId(); });
+    if (found != sorted.end() && GetStatsCollectedDataFromCurrentTabs(me) && profileStatusMe)
+        profileStatusMe->SetRank(int(found - sorted.begin()) + 1);
+}
+
+Engine::Task<> UILeaderBoard::EstimateRankForMe(LeaderboardRows board) {
+    // The key and the period are those of the board being estimated, whatever is selected when the answer comes.
+    const Key key = CurrentKey();
+    const TimeType type = GetTimeTypeFromCurrentTabs();
+    co_await Engine::EndOfFrame();
+    if (auto cached = _cachedTopPercent.find(key); cached != _cachedTopPercent.end()) {
+        if (CurrentKey() == key && profileStatusMe) profileStatusMe->SetTopPercent(cached->second);
+        co_return;
+    }
+    LeaderboardManager* manager = LeaderboardManager::Instance();
+    if (!manager) co_return;
+    int total = 0;
+    try {
+        total = co_await manager->GetTotalUser();
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("EstimateRankForMe :: no player count: ") + error.what());
+        co_return;
+    }
+    const GeneralStatisticsData& me = Profile().GetGeneralStatisticsData();
+    std::vector<std::int64_t> scores;
+    for (const auto& row : board) {
+        const auto* window = row->GetStatsCollectedData(type);
+        scores.push_back(window ? window->totalScore : 0);
+    }
+    RankResult result = GetExtrapolatedRank(TotalOf(me, type), scores, int(scores.size()), 90, total);
+    Engine::Log::Info("EstimateRankForMe :: rank: {} + {} + userCount: {}", result.TopPercent, result.EstimatedRank,
+                      total);
+    if (result.EstimatedRank <= 0) co_return;  // nothing could be computed: the bar keeps "..."
+    const int shown = ShownTopPercent(result);
+    _cachedTopPercent[key] = shown;
+    if (CurrentKey() == key && profileStatusMe) profileStatusMe->SetTopPercent(shown);
+}
+
+Engine::Task<> UILeaderBoard::InitTimeText(Engine::CancellationToken token) {
+    for (;;) {
+        if (_time == 2) {
+            if (timeText) timeText->SetText(std::string(PRE_TEXT_ALLTIME));
+            co_return;
+        }
+        const bool local = _country == 0;
+        Engine::DateTime now = local ? GameKit::Timer::CurrentLocalTime() : GameKit::Timer::CurrentUtcTime();
+        Engine::DateTime end =
+            _time == 0 ? TimerExtension::GetEndOfDay(now) : TimerExtension::GetEndOfWeek(now, !local);
+        Engine::TimeSpan remaining = end - now;
+        if (remaining.Ticks() < 0) remaining = Engine::TimeSpan(0);  // the day's last second
+        if (timeText)
+            timeText->SetText(std::string(PRE_TEXT_TIMER) + "\n" + TimerExtension::TimeSpanToString(remaining));
+        co_await Engine::Delay(10, token);
+    }
+}
+
+void UILeaderBoard::SetData(std::vector<LeaderboardCellData> rows) {
+    _rows = std::move(rows);
+    if (emptyText) emptyText->GetGameObject().SetActive(_rows.empty());
+    if (list) {
+        list->SetSource(this);
+        list->ReloadData();
+    }
+}
+
+Engine::GameObject& UILeaderBoard::CellForRow(Engine::RecyclingList& recycling, int row) {
+    Engine::GameObject* cell = recycling.DequeueCell("cell");
+    UIProfileStatusLeaderboard* view = cell ? cell->GetComponent<UIProfileStatusLeaderboard>() : nullptr;
+    if (!view) view = &BuildLeaderboardRow(recycling.Content(), false);
+    const LeaderboardCellData& data = _rows.at(std::size_t(row));
+    view->Init(_isGlobal, data.data, data.statsRanked);
+    view->SetRank(data.rank);
+    return view->GetGameObject();
+}
+
+}  // namespace Cadenzo

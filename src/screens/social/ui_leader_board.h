@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/core/cancellation.h"
+#include "engine/ui/recycling_list.h"
+#include "game/online/leaderboard_manager.h"
+#include "kit/views/ui_view.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class Image;
+class Label;
+}  // namespace Engine
+
+namespace Cadenzo {
+
+/// One list row: the place, the player and the player's window for the selected board.
+struct LeaderboardCellData {
+    int rank = 0;
+    std::shared_ptr<const GeneralStatisticsData> data;
+    StatsCollectedData statsRanked;
+};
+
+/// A row of the leaderboard and the player's own status bar: place, name, place of living, score and medals.
+/// Names and places are other players' texts and are shown literally. The button opens the player's profile.
+class UIProfileStatusLeaderboard final : public Engine::RecyclingListCell {
+public:
+    Engine::Handle<Engine::Label> rankText, userNameText, locationText, scoreText;
+    Engine::Handle<Engine::Label> diamondText, platinumText, goldText, initialText;
+    Engine::Handle<Engine::Image> rankBadge;
+
+    void Init(bool isGlobal, std::shared_ptr<const GeneralStatisticsData> data, const StatsCollectedData& statsRanked);
+    void SetRank(int rank);
+    void SetTopPercent(int topPercent);
+    void PlayRankCaculating();
+    void OnProfileButtonClick();
+
+protected:
+    void Awake() override;
+
+private:
+    void OnUserNameChanged(const std::string& name);
+    std::shared_ptr<const GeneralStatisticsData> _data;
+};
+
+/// The Marathon tab ("UILeaderBoard"): six boards chosen by a period and an area, the player's status bar with
+/// the place or an estimated top percent, and a countdown to the end of the period.
+class UILeaderBoard final : public Toolkit::UIView::UIView, public Engine::IRecyclingListSource {
+public:
+    static constexpr std::string_view TIME_TAB_TODAY_ID = "time_today";
+    static constexpr std::string_view TIME_TAB_WEEK_ID = "time_week";
+    static constexpr std::string_view TIME_TAB_ALLTIME_ID = "time_alltime";
+    static constexpr std::string_view COUNTRY_TAB_MY_ID = "country_my";
+    static constexpr std::string_view COUNTRY_TAB_GLOBAL_ID = "country_global";
+    static constexpr std::string_view PRE_TEXT_TIMER = "The competition ends after";
+    static constexpr std::string_view PRE_TEXT_ALLTIME = "The competition never ends";
+    /// Canvas units of one row.
+    static constexpr float CELL_SIZE = 200;
+
+    using Key = std::pair<std::string_view, std::string_view>;
+
+    Engine::Handle<Engine::Label> timeText, countryText, loadingText, emptyText;
+    Engine::Handle<Engine::GameObject> listObject;
+    Engine::Handle<Engine::RecyclingList> list;
+    Engine::Handle<UIProfileStatusLeaderboard> profileStatusMe;
+    Engine::Handle<Engine::Image> tabToday, tabWeek, tabAllTime, tabMyCountry, tabGlobal;
+
+    Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
+    Engine::Task<> AfterShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
+
+    void OnTodayTab() { SelectTime(0); }
+    void OnWeekTab() { SelectTime(1); }
+    void OnAllTimeTab() { SelectTime(2); }
+    void OnMyCountryTab() { SelectCountry(0); }
+    void OnGlobalTab() { SelectCountry(1); }
+
+    Key CurrentKey() const;
+    LeaderboardKind CurrentKind() const;
+    TimeType GetTimeTypeFromCurrentTabs() const;
+    /// The player's window for the selected board; null when missing or of an earlier period.
+    const StatsCollectedData* GetStatsCollectedDataFromCurrentTabs(const GeneralStatisticsData& data) const;
+    const std::vector<LeaderboardCellData>& Rows() const { return _rows; }
+
+    // The list's rows.
+    int RowCount(Engine::RecyclingList&) override { return int(_rows.size()); }
+    float RowSize(Engine::RecyclingList&, int) override { return CELL_SIZE; }
+    Engine::GameObject& CellForRow(Engine::RecyclingList& list, int row) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SelectTime(int index);
+    void SelectCountry(int index);
+    void PaintTabs();
+    void OnTabChanged();
+    void ShowLoadingSpinner(bool isShow);
+    void InitProfileStatusMe();
+    Engine::Task<> ShowLeaderboardBy2Tabs();
+    bool CaculateRankOrReplaceForMe(LeaderboardRows& board);
+    void SetProfileMeRankFromSortedList(const LeaderboardRows& sorted);
+    Engine::Task<> EstimateRankForMe(LeaderboardRows board);
+    Engine::Task<> InitTimeText(Engine::CancellationToken token);
+    void SetData(std::vector<LeaderboardCellData> rows);
+
+    int _time = 0, _country = 0;
+    std::map<Key, int> _cachedTopPercent;
+    std::unique_ptr<Engine::CancellationSource> _ctsTimeText;
+    std::vector<LeaderboardCellData> _rows;
+    bool _isGlobal = false;
+};
+
+Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root);
+/// A row (or the status bar) under `parent`.
+UIProfileStatusLeaderboard& BuildLeaderboardRow(Engine::GameObject& parent, bool statusBar);
+
+}  // namespace Cadenzo

@@ -1,0 +1,155 @@
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/style/widgets.h"
+#include "kit/layout/node.h"
+#include "screens/social/ui_leader_board.h"
+
+namespace Cadenzo {
+
+namespace {
+
+using GameKit::Layout::Anchor;
+using GameKit::Layout::Node;
+namespace Layout = GameKit::Layout;
+using Row = UIProfileStatusLeaderboard;
+
+/// A medal picture with its count.
+Node MedalCount(std::string name, const std::string& picture, Engine::Handle<Engine::Label> Row::* count) {
+    return Layout::Row(name, 6).Size(110, 52).Children({
+        Style::Artwork("Medal", picture, 44, 44),
+        Style::Label("Count", "0", Style::Caption().Sized(30).Aligned(Engine::Alignment::MiddleLeft))
+            .Size(60, 52)
+            .Bind(count),
+    });
+}
+
+Node RowNode(bool statusBar) {
+    const auto left = Engine::Alignment::MiddleLeft;
+    const auto right = Engine::Alignment::MiddleRight;
+    return Style::Card(statusBar ? "ProfileStatusMe" : "Row", statusBar ? Style::Raised : Style::Panel, 24)
+        .Size(1000, statusBar ? 190 : 180)
+        .With<Row>()
+        .OnClick(&Row::OnProfileButtonClick)
+        .Children({
+            Style::Card("RankBadge", Style::Raised, 24)
+                .At(Anchor::Left)
+                .Offset(24, 0)
+                .Size(120, 120)
+                .Bind(&Row::rankBadge)
+                .Children(
+                    {Style::Label("Rank", "...", Style::Heading().Sized(40).Aligned(Engine::Alignment::MiddleCenter))
+                         .Fill()
+                         .Bind(&Row::rankText)}),
+            Style::Card("Avatar", Style::Violet, 40)
+                .At(Anchor::Left)
+                .Offset(164, 0)
+                .Size(100, 100)
+                .Children(
+                    {Style::Label("Initial", "?", Style::Heading().Sized(48).Aligned(Engine::Alignment::MiddleCenter))
+                         .Fill()
+                         .Bind(&Row::initialText)}),
+            Style::Label("Name", "", Style::Heading().Sized(44).Aligned(left))
+                .At(Anchor::Left)
+                .Offset(290, 30)
+                .Size(400, 60)
+                .Bind(&Row::userNameText),
+            Style::Label("Location", "", Style::Caption().Sized(32).Aligned(left))
+                .At(Anchor::Left)
+                .Offset(290, -32)
+                .Size(400, 50)
+                .Bind(&Row::locationText),
+            Style::Label("Score", "0", Style::Heading().Sized(46).Colored(Style::Cyan).Aligned(right))
+                .At(Anchor::Right)
+                .Offset(-30, 32)
+                .Size(300, 60)
+                .Bind(&Row::scoreText),
+            Layout::Row("Medals", 4, right)
+                .At(Anchor::Right)
+                .Offset(-30, -34)
+                .Size(340, 52)
+                .Children({
+                    MedalCount("Diamond", "Medals/medal_3", &Row::diamondText),
+                    MedalCount("Platinum", "Medals/medal_2", &Row::platinumText),
+                    MedalCount("Gold", "Medals/medal_1", &Row::goldText),
+                }),
+        });
+}
+
+/// A tab: a rounded plate whose colour shows the selection.
+Node Tab(std::string name, std::string text, float width, void (UILeaderBoard::*onClick)(),
+         Engine::Handle<Engine::Image> UILeaderBoard::* plate,
+         Engine::Handle<Engine::Label> UILeaderBoard::* label = nullptr) {
+    Node text_ = Style::Label("Text", std::move(text), Style::ButtonText().Sized(38).Colored(Style::Text)).Fill();
+    if (label) text_.Bind(label);
+    return Style::Card(std::move(name), Style::Raised, 40)
+        .Preferred(width, 96)
+        .Size(width, 96)
+        .Bind(plate)
+        .OnClick(onClick)
+        .Children({std::move(text_)});
+}
+
+}  // namespace
+
+UIProfileStatusLeaderboard& BuildLeaderboardRow(Engine::GameObject& parent, bool statusBar) {
+    return RowNode(statusBar).BuildView<UIProfileStatusLeaderboard>(parent);
+}
+
+Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root) {
+    return &Layout::Screen<UILeaderBoard>("UILeaderBoard")
+                .Children({
+                    Node("Background").Fill().With<Engine::Image>([](Engine::Image& i) { i.SetColor(Style::Ink); }),
+                    Style::Label("Title", "Marathon", Style::Title()).Top(60).Size(900, 110),
+                    Layout::Row("TimeTabs", 20)
+                        .Top(190)
+                        .Size(1000, 100)
+                        .Children({
+                            Tab("Today", "Today", 320, &UILeaderBoard::OnTodayTab, &UILeaderBoard::tabToday),
+                            Tab("Week", "This week", 320, &UILeaderBoard::OnWeekTab, &UILeaderBoard::tabWeek),
+                            Tab("AllTime", "All time", 320, &UILeaderBoard::OnAllTimeTab, &UILeaderBoard::tabAllTime),
+                        }),
+                    Layout::Row("AreaTabs", 20)
+                        .Top(310)
+                        .Size(1000, 100)
+                        .Children({
+                            Tab("MyCountry", "My country", 490, &UILeaderBoard::OnMyCountryTab,
+                                &UILeaderBoard::tabMyCountry, &UILeaderBoard::countryText),
+                            Tab("Global", "Global", 490, &UILeaderBoard::OnGlobalTab, &UILeaderBoard::tabGlobal),
+                        }),
+                    Style::Label("Countdown", "", Style::Caption().Sized(34))
+                        .Top(430)
+                        .Size(1000, 100)
+                        .Bind(&UILeaderBoard::timeText),
+                    Node("Me").Top(550).Size(1000, 190).AfterBuild(
+                        [](Engine::GameObject& me, const Layout::BuildContext& ctx) {
+                            auto& bar = BuildLeaderboardRow(me, true);
+                            ctx.OwnerAs<UILeaderBoard>().profileStatusMe = Engine::Handle<Row>(bar);
+                        }),
+                    Node("List")
+                        .Fill(40, 40, 40, 770)
+                        .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color(0, 0, 0, 0)); })
+                        .With<Engine::RectMask>()
+                        .With<Engine::ScrollRect>()
+                        .With<Engine::RecyclingList>([](Engine::RecyclingList& l) { l.spacing = 16; })
+                        .Bind(&UILeaderBoard::list)
+                        .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
+                            ctx.OwnerAs<UILeaderBoard>().listObject = Engine::Handle<Engine::GameObject>(o);
+                        }),
+                    Style::Label("Loading", "Loading...", Style::Body().Colored(Style::Dim))
+                        .Top(1100)
+                        .Size(900, 80)
+                        .Bind(&UILeaderBoard::loadingText),
+                    Style::Label("Empty", "No scores on this board yet", Style::Body().Colored(Style::Dim))
+                        .Top(1100)
+                        .Size(900, 80)
+                        .Hidden()
+                        .Bind(&UILeaderBoard::emptyText),
+                })
+                .BuildViewInto<UILeaderBoard>(root);
+}
+
+}  // namespace Cadenzo

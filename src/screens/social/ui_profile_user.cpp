@@ -1,0 +1,122 @@
+#include "screens/social/ui_profile_user.h"
+
+#include "engine/core/log.h"
+#include "engine/core/text_format.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/navigation/game_ui_manager.h"
+#include "game/navigation/ui_view_name.h"
+#include "game/player/user_data_profile.h"
+#include "game/style/palette.h"
+#include "kit/time/timer_extension.h"
+
+#include <fmt/format.h>
+
+namespace Cadenzo {
+
+namespace {
+UIProfileUser::SongLookup& Songs() {
+    static UIProfileUser::SongLookup lookup;
+    return lookup;
+}
+UserDataProfile& Profile() { return UserDataProfile::Instance(); }
+}  // namespace
+
+void UIProfileUser::SetSongLookup(SongLookup lookup) { Songs() = std::move(lookup); }
+
+Engine::Task<> UIProfileUser::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) {
+    if (args.size() < 2) {
+        Engine::Log::Error("UIProfileUser :: BeforeShow :: args length is less than 2");
+        Hide();
+        co_return;
+    }
+    if (const auto* shared = args.TryGet<std::shared_ptr<const GeneralStatisticsData>>(0))
+        _userGeneralStatisticsData = *shared;
+    else if (const auto* copy = args.TryGet<GeneralStatisticsData>(0))
+        _userGeneralStatisticsData = std::make_shared<const GeneralStatisticsData>(*copy);
+    if (!_userGeneralStatisticsData) {
+        Engine::Log::Error("UIProfileUser :: BeforeShow :: no statistics");
+        Hide();
+        co_return;
+    }
+    const bool* owner = args.TryGet<bool>(1);
+    _isOwner = owner && *owner;
+    const bool* global = args.size() > 2 ? args.TryGet<bool>(2) : nullptr;
+    _isGlobal = global ? *global : true;
+    if (!_nameChanged)
+        _nameChanged = Profile().OnUserNameChanged.Add(
+            std::function<void(const std::string&)>([this](const std::string& name) { OnUserNameChanged(name); }),
+            this);
+
+    const GeneralStatisticsData& data = *_userGeneralStatisticsData;
+    if (userNameText) userNameText->SetText(data.UserNameCombined());
+    if (userCityText) userCityText->SetText(_isGlobal ? data.CountryName() : data.City());
+    if (initialText) initialText->SetText(data.UserName().empty() ? "?" : data.UserName().substr(0, 1));
+    if (editNameButton) editNameButton->SetActive(_isOwner);
+    InitGeneral(data);
+    InitRecently(data.RecentlySongIds());
+    // The medals are always the lifetime window's; a missing window counts as none.
+    const StatsCollectedData* life = data.GetStatsCollectedData(TimeType::Lifetime);
+    auto count = [](int n) { return Engine::FormatGrouped(std::int64_t(n)); };
+    if (diamondText) diamondText->SetText(count(life ? life->totalDiamond : 0));
+    if (platinumText) platinumText->SetText(count(life ? life->totalPlatinum : 0));
+    if (goldText) goldText->SetText(count(life ? life->totalGold : 0));
+    if (scorePerfectCountText)
+        scorePerfectCountText->SetText(fmt::format("{} PERFECT SCORES!", data.ScorePerfectCount()));
+}
+
+Engine::Task<> UIProfileUser::BeforeHide(Engine::CancellationToken) {
+    if (_nameChanged) Profile().OnUserNameChanged.Remove(*_nameChanged);
+    _nameChanged.reset();
+    co_return;
+}
+
+void UIProfileUser::OnUserNameChanged(const std::string&) {
+    if (!_isOwner) return;
+    const GeneralStatisticsData& mine = Profile().GetGeneralStatisticsData();
+    if (userNameText) userNameText->SetText(mine.UserNameCombined());
+    if (initialText) initialText->SetText(mine.UserName().empty() ? "?" : mine.UserName().substr(0, 1));
+}
+
+void UIProfileUser::OnEditNameButtonClick() {
+    if (auto* router = GameUIManager::Instance()) router->PushView(std::string(UIViewName::UIProfileEditName), {});
+}
+
+std::string UIProfileUser::GetJoinDateToEpochString(std::int64_t epoch) {
+    Engine::DateTime at = GameKit::TimerExtension::FromEpochToLocalDateTime(epoch);
+    return fmt::format("{:02}/{:02}/{:04}", at.Day(), at.Month(), at.Year());
+}
+
+void UIProfileUser::InitGeneral(const GeneralStatisticsData& data) {
+    const std::string values[GENERAL_ROWS] = {
+        GetJoinDateToEpochString(data.JoinDate()),
+        std::to_string(data.TotalSongUnlock()),
+        std::to_string(data.TotalStar()),
+        Engine::FormatGrouped(std::int64_t(data.BestScore())),
+        Engine::FormatGrouped(std::int64_t(data.AvgExtremeScore())),
+        Engine::FormatGrouped(std::int64_t(data.AvgHardScore())),
+        Engine::FormatGrouped(std::int64_t(data.AvgNormalScore())),
+    };
+    for (std::size_t i = 0; i < GENERAL_ROWS; ++i) {
+        if (generalValues[i]) generalValues[i]->SetText(values[i]);
+        // The rows alternate, the join date taking the second colour.
+        if (generalBackgrounds[i]) generalBackgrounds[i]->SetColor(i % 2 == 0 ? Style::Raised : Style::Panel);
+    }
+}
+
+void UIProfileUser::InitRecently(const std::vector<std::string>& ids) {
+    bool any = false;
+    for (std::size_t slot = 0; slot < RECENT_SLOTS; ++slot) {
+        std::optional<std::pair<std::string, std::string>> song;
+        if (slot < ids.size() && Songs()) song = Songs()(ids[ids.size() - 1 - slot]);
+        if (recentSlots[slot]) recentSlots[slot]->SetActive(song.has_value());
+        if (!song) continue;
+        any = true;
+        if (recentNames[slot]) recentNames[slot]->SetText(song->first);
+        if (recentAuthors[slot]) recentAuthors[slot]->SetText(song->second);
+    }
+    if (recentTitle) recentTitle->SetActive(any);
+}
+
+}  // namespace Cadenzo

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "game/player/general_statistics_data.h"
+#include "kit/views/ui_view.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine {
+class GameObject;
+class Image;
+class Label;
+}  // namespace Engine
+
+namespace Cadenzo {
+
+/// A player's profile ("UIProfileUser"): name with its number, place, the general figures, the lifetime medals and
+/// the songs played last. Element 0 of the data is the player's statistics (shared or a copy), element 1 whether
+/// they are the player's own, element 2 (optional) whether the country (true) or the city is shown.
+class UIProfileUser final : public Toolkit::UIView::UIView {
+public:
+    static constexpr std::size_t GENERAL_ROWS = 7;
+    static constexpr std::size_t RECENT_SLOTS = 3;
+    /// A song's name and author by id, or nothing; the app plugs in the catalogue.
+    using SongLookup = std::function<std::optional<std::pair<std::string, std::string>>(const std::string& songId)>;
+    static void SetSongLookup(SongLookup lookup);
+
+    Engine::Handle<Engine::Label> userNameText, userCityText, initialText;
+    Engine::Handle<Engine::GameObject> editNameButton, recentTitle;
+    std::array<Engine::Handle<Engine::Label>, GENERAL_ROWS> generalValues;
+    std::array<Engine::Handle<Engine::Image>, GENERAL_ROWS> generalBackgrounds;
+    Engine::Handle<Engine::Label> diamondText, platinumText, goldText, scorePerfectCountText;
+    std::array<Engine::Handle<Engine::GameObject>, RECENT_SLOTS> recentSlots;
+    std::array<Engine::Handle<Engine::Label>, RECENT_SLOTS> recentNames, recentAuthors;
+
+    Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
+    Engine::Task<> BeforeHide(Engine::CancellationToken token) override;
+
+    void OnEditNameButtonClick();
+    void OnCloseButtonClick() { Hide(); }
+    bool IsOwner() const { return _isOwner; }
+    /// "dd/MM/yyyy" of the local date.
+    static std::string GetJoinDateToEpochString(std::int64_t epoch);
+
+private:
+    void OnUserNameChanged(const std::string& name);
+    void InitGeneral(const GeneralStatisticsData& data);
+    void InitRecently(const std::vector<std::string>& ids);
+
+    std::shared_ptr<const GeneralStatisticsData> _userGeneralStatisticsData;
+    bool _isOwner = false;
+    bool _isGlobal = true;
+    std::optional<std::uint64_t> _nameChanged;
+};
+
+Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root);
+
+}  // namespace Cadenzo
