@@ -8,7 +8,12 @@
 #include "game/navigation/ui_view_name.h"
 #include "kit/views/resource_asset_loader_object.h"
 #include "kit/views/view_template_registry.h"
+#include "screens/progression/ui_feedback.h"
+#include "screens/progression/ui_guiding_popup.h"
+#include "screens/progression/ui_level_feature_reward.h"
 #include "screens/progression/ui_medal_detailed.h"
+#include "screens/progression/ui_rate_us.h"
+#include "screens/progression/ui_tune_box_ad.h"
 #include "screens/widgets/plain_views.h"
 #include "screens/widgets/ui_loading.h"
 #include "screens/widgets/ui_message_popup.h"
@@ -56,6 +61,14 @@ constexpr std::string_view kViewNames[] = {
     UIViewName::UISonglist,
 };
 
+/// How a view is put away when it hides: a screen whose reveal runs once per instance is destroyed, so that the
+/// next show starts fresh; every other one is kept for its next show.
+Toolkit::UIView::HideJobState HideJobOf(std::string_view name) {
+    if (name == UIViewName::UIGameResult || name == UIViewName::UITuneBoxAd)
+        return Toolkit::UIView::HideJobState::Destroy;
+    return Toolkit::UIView::HideJobState::Disable;
+}
+
 Engine::Task<> OpenLoadingWhenReady(GameUIManager* router) {
     // The router starts at the end of the first frame.
     while (!GameUIManager::Instance()) co_await Engine::NextFrame();
@@ -75,6 +88,12 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UIMessagePopup), &UIMessagePopup::BuildUIMessagePopup);
     registry.Register(std::string(UIViewName::UIMessageYesNoPopup), &UIMessageYesNoPopup::BuildUIMessageYesNoPopup);
     registry.Register(std::string(UIViewName::UIMedalDetailed), &BuildUIMedalDetailed);
+    registry.Register(std::string(UIViewName::UITuneBoxAd), &BuildUITuneBoxAd);
+    registry.Register(std::string(UIViewName::UILevelFeatureReward), &BuildUILevelFeatureReward);
+    registry.Register(std::string(UIViewName::UIGuidingStar), &BuildUIGuidingStar);
+    registry.Register(std::string(UIViewName::UIGuidingDuetMode), &BuildUIGuidingDuetMode);
+    registry.Register(std::string(UIViewName::UIRateUs), &BuildUIRateUs);
+    registry.Register(std::string(UIViewName::UIFeedback), &BuildUIFeedback);
 }
 
 GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& uiCamera,
@@ -82,7 +101,7 @@ GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& ui
     object.SetActive(false);
     auto& router = object.AddComponent<GameUIManager>();
     auto loader = std::make_shared<Toolkit::UIView::ResourceAssetLoaderObject>();
-    for (std::string_view name : kViewNames) router.AddViewAdapter(std::string(name), loader);
+    for (std::string_view name : kViewNames) router.AddViewAdapter(std::string(name), loader, HideJobOf(name));
     router.SetUICamera(Engine::Handle<Engine::Camera>(uiCamera));
     router.SetDefaultLayerSetting({0, kFirstViewOrder});
     router.SetDefaultViewName(std::string(UIViewName::UISonglist));
