@@ -13,6 +13,7 @@
 #include "screens/progression/ui_level_feature_reward.h"
 #include "screens/progression/ui_medal_detailed.h"
 #include "screens/progression/ui_rate_us.h"
+#include "screens/progression/ui_trial_song_popup.h"
 #include "screens/progression/ui_tune_box_ad.h"
 #include "screens/widgets/plain_views.h"
 #include "screens/widgets/ui_loading.h"
@@ -93,6 +94,7 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UIGuidingStar), &BuildUIGuidingStar);
     registry.Register(std::string(UIViewName::UIGuidingDuetMode), &BuildUIGuidingDuetMode);
     registry.Register(std::string(UIViewName::UIRateUs), &BuildUIRateUs);
+    registry.Register(std::string(UIViewName::UITrialSongPopup), &BuildUITrialSongPopup);
     registry.Register(std::string(UIViewName::UIFeedback), &BuildUIFeedback);
 }
 

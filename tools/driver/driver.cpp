@@ -10,7 +10,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "game/catalogue/song_config.h"
+#include "game/gameplay/game_stats.h"
 #include "game/navigation/game_ui_manager.h"
+#include "game/navigation/trial_popup_data.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/navigation/yes_no_popup_data.h"
 #include "game/progression/level_reward_data.h"
@@ -146,6 +149,25 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                     FeatureLevel::DualMode,
                     {RewardData{GameItemType::COIN, 1500, {}, false}, RewardData{GameItemType::SKIPIT, 2, {}, false}}};
                 router->PushView(w[1], {std::move(row)});
+            } else if (w[1] == UIViewName::UITrialSongPopup) {
+                // A sample coin-locked song: the offer of tier N, or with "reward" the reward step.
+                static const SongConfig song = [] {
+                    SongConfig s;
+                    s.songId = "sample";
+                    s.songName = "Ember Road";
+                    s.author = "Kite Radio";
+                    s.difficulty = SongDifficulty::hard;
+                    s.unlockType = "gold";
+                    s.unlockValue = 2500;
+                    s.OnRecordDeserialize();
+                    return s;
+                }();
+                if (w.size() >= 3 && w[2] == "reward")
+                    router->PushView(
+                        w[1], {TrialPopupData::CreateTrialRewardStep(song, std::make_shared<GameStats>(), [] {})});
+                else
+                    router->PushView(
+                        w[1], {TrialPopupData::CreateTrialStep(song, w.size() >= 3 ? int(ParseNumber(w[2])) : 0)});
             } else if (w[1] == UIViewName::UIRateUs || w[1] == UIViewName::UIFeedback ||
                        w[1] == UIViewName::UIGuidingDuetMode) {
                 router->PushView(w[1], {std::function<void()>([] {})});

@@ -2,12 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
-#include "engine/graphics/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/catalogue/song_data_config_asset.h"
+#include "game/online/remote_image_extension.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/game_data.h"
 #include "game/progression/song_data.h"
@@ -159,16 +159,10 @@ void UITuneBoxAd::GetSongReward() {
 
 Engine::Task<> UITuneBoxAd::ShowCover(const SongConfig& song) {
     std::shared_ptr<Engine::Sprite> cover = co_await song.GetSongCoverAsync();
+    // A cover that does not load leaves the image as it was.
     if (!cover || !cover->texture || !_imageSongCover) co_return;
-    _cover = std::move(cover);
-    const auto width = float(_cover->texture->Width()), height = float(_cover->texture->Height());
-    const glm::vec4 r = _cover->rect;
-    Engine::SpriteFrame frame;
-    frame.texture = _cover->texture.get();
-    frame.uv = {r.x / width, (r.y + r.w) / height, (r.x + r.z) / width, r.y / height};
-    frame.size = {r.z, r.w};
-    _imageSongCover->SetSprite(frame);
     _imageSongCover->SetColor(Engine::Color::White());
+    ShowSprite(*_imageSongCover, std::move(cover));
 }
 
 Engine::Task<> UITuneBoxAd::PerformGift() {

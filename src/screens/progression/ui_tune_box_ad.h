@@ -110,7 +110,6 @@ private:
     int _tuneBoxIndex = 0;
     const SongConfig* _songReward = nullptr;
     std::function<void()> _onClosed;
-    std::shared_ptr<Engine::Sprite> _cover;
 };
 
 Toolkit::UIView::UIView* BuildUITuneBoxAd(Engine::GameObject& root);
