@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/event_system.h"
+#include "game/calibration/touch_sensitivity_flow.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
@@ -109,6 +110,7 @@ GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& ui
     router.SetDefaultViewName(std::string(UIViewName::UISonglist));
     router.EventSystem = Engine::Handle<Engine::EventSystem>(eventSystem);
     router.ContextUIFlow = std::move(contextUIFlow);
+    router.TouchSensitivityFlow = std::make_shared<TouchSensitivityFlow>();
     object.SetActive(true);
     return router;
 }

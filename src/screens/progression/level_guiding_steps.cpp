@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/catalogue/skin_data.h"
@@ -33,12 +34,20 @@ const LevelRewardData* SlideGuidingStep::RowOf(const std::any& config) {
     return std::any_cast<LevelRewardData>(&config);
 }
 
+float SlideGuidingStep::OffScreenX(const Engine::GameObject& part) {
+    const Engine::Canvas* canvas = part.GetComponentInParent<Engine::Canvas>();
+    const Engine::RectData* rect = part.GetTransform().Rect();
+    const float halfWidth = canvas ? canvas->Size().x / 2 : 540;
+    const float partWidth = rect ? std::max(rect->sizeDelta.x, rect->rect.z) : 0;
+    return std::max(kOffRightX, halfWidth + partWidth / 2);
+}
+
 void SlideGuidingStep::PutPartsOffRight() {
     for (Engine::TweenPtr& tween : _tweens)
         if (tween) tween->Kill();
     _tweens.clear();
     for (Part& part : _parts)
-        if (part.object) part.object->GetTransform().EnsureRect().anchoredPosition.x = kOffRightX;
+        if (part.object) part.object->GetTransform().EnsureRect().anchoredPosition.x = OffScreenX(*part.object);
 }
 
 Engine::Task<> SlideGuidingStep::Guiding() { return Slide(true); }
@@ -50,8 +59,8 @@ Engine::Task<> SlideGuidingStep::Slide(bool entrance) {
         Part& part = _parts[k];
         if (!part.object) continue;
         const float y = part.object->GetTransform().EnsureRect().anchoredPosition.y;
-        auto tween =
-            Engine::Tweens::MoveAnchored(*part.object, {entrance ? part.inPlaceX : kOffLeftX, y}, kSlideSeconds);
+        auto tween = Engine::Tweens::MoveAnchored(
+            *part.object, {entrance ? part.inPlaceX : -OffScreenX(*part.object), y}, kSlideSeconds);
         tween->SetEase(entrance ? Engine::Ease::OutBack : Engine::Ease::InBack).SetDelay(kStaggerSeconds * float(k));
         _tweens.push_back(tween);
     }

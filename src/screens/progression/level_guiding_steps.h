@@ -19,10 +19,12 @@ struct LevelRewardData;
 /// other. The config these steps take is a `LevelRewardData`.
 class SlideGuidingStep : public GameKit::FTUE::FTUEGuidingPerform {
 public:
-    /// Anchored x of a part off to the right and off to the left, in canvas units; far enough to be off screen on
-    /// the widest screens too.
+    /// Anchored x of a part off to the right and off to the left, in canvas units, at the least: a canvas wider
+    /// than the reference pushes them further, so that they are off screen on wide screens too.
     static constexpr float kOffRightX = 1200;
     static constexpr float kOffLeftX = -1200;
+    /// The anchored x that puts `part` just off the screen's right edge, at least kOffRightX.
+    static float OffScreenX(const Engine::GameObject& part);
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kStaggerSeconds = 0.2f;
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -13,6 +14,8 @@
 #include "game/progression/song_data.h"
 #include "game/sound/game_sound.h"
 #include "game/sound/sound_fx_general.h"
+
+#include <algorithm>
 
 namespace Cadenzo {
 
@@ -74,7 +77,9 @@ Engine::Task<> UITuneBoxGiftClaim::PlayClaimGiftAnimation() {
     if (_box) {
         Engine::GameObject& box = *_box;
         const glm::vec2 rest = box.GetTransform().EnsureRect().anchoredPosition;
-        box.GetTransform().EnsureRect().anchoredPosition = rest + glm::vec2(0, UITuneBoxAd::kGiftFlyHeight);
+        auto* popup = box.GetComponentInParent<UITuneBoxAd>();
+        const float height = popup ? popup->FlyHeight(rest.y) : UITuneBoxAd::kGiftFlyHeight;
+        box.GetTransform().EnsureRect().anchoredPosition = rest + glm::vec2(0, height);
         auto drop = Engine::Tweens::MoveAnchored(box, rest, kDropSeconds);
         drop->SetEase(Engine::Ease::OutBounce).OnComplete([this] { PlaySoundGiftFall(); });
     }
@@ -176,7 +181,7 @@ Engine::Task<> UITuneBoxAd::PerformGift() {
     if (!_giftIdle) co_return;
     Engine::GameObject& gift = _giftIdle->GetGameObject();
     const glm::vec2 at = gift.GetTransform().EnsureRect().anchoredPosition;
-    auto fly = Engine::Tweens::MoveAnchored(gift, at + glm::vec2(0, kGiftFlyHeight), 0.4f);
+    auto fly = Engine::Tweens::MoveAnchored(gift, at + glm::vec2(0, FlyHeight(at.y)), 0.4f);
     fly->SetEase(Engine::Ease::InOutSine).OnComplete([this] { ClaimGift().Forget(); });
     co_await fly->Completion();
 }
@@ -198,6 +203,14 @@ Engine::Task<> UITuneBoxAd::ClaimGift() {
         _canvasGroupSongReward->alpha = 0;
         Engine::Tweens::Fade(*_canvasGroupSongReward, 1, 0.3f)->SetEase(Engine::Ease::Linear);
     }
+}
+
+float UITuneBoxAd::FlyHeight(float fromY) {
+    // Half the gift's height at the most, in canvas units.
+    constexpr float kGiftHalfHeight = 240;
+    const Engine::Canvas* canvas = GetCanvas();
+    const float halfHeight = canvas ? canvas->Size().y / 2 : 960;
+    return std::max(kGiftFlyHeight, halfHeight - fromY + kGiftHalfHeight);
 }
 
 void UITuneBoxAd::Hide() {

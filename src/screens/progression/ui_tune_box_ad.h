@@ -76,8 +76,11 @@ class UITuneBoxAd final : public Toolkit::UIView::UIView {
 public:
     static constexpr const char* MESSAGE_NORMAL = " Thanks for watching! \na free tune is on the way";
     static constexpr const char* MESSAGE_GIFT = "You kept the rhythm going -\nNow enjoy your reward!";
-    /// The height the gift flies up by, in canvas units: off screen however wide the screen is.
+    /// The least height the gift flies up by, in canvas units.
     static constexpr float kGiftFlyHeight = 1300;
+    /// How far above `fromY` (anchored at the centre) the gift must go to leave the screen: at least
+    /// kGiftFlyHeight, more on screens taller than the reference.
+    float FlyHeight(float fromY);
 
     std::array<Engine::Handle<UITuneBoxTick>, 3> _tunes;
     Engine::Handle<Engine::Label> _textMessage;

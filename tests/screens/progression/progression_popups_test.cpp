@@ -5,6 +5,7 @@
 #include "engine/platform/test_folder.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "game/online/feedback_store.h"
 #include "game/player/user_data_api.h"
@@ -287,6 +288,36 @@ TEST_F(PopupFixture, FeedbackIsSentOnceAMinuteAndATooShortTextAlsoStartsTheWait)
     send("fails");
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Failed to send feedback: offline"), 1);
     Engine::Clock::SetSource(nullptr);
+}
+
+}  // namespace
+}  // namespace Cadenzo
+
+namespace Cadenzo {
+namespace {
+
+TEST_F(PopupFixture, SlidAndFlownPartsLeaveTheScreenWhateverItsShape) {
+    auto& root = runtime.Scenes().ActiveScene()->CreateObject("Popup");
+    auto& canvas = root.AddComponent<Engine::Canvas>();
+    canvas.matchWidthOrHeight = 1;  // a canvas as wide as the screen is
+    auto& part = root.CreateChild("Part");
+    part.GetTransform().EnsureRect().sizeDelta = {900, 200};
+    struct Case {
+        glm::vec2 screen;
+        float x;
+    };
+    for (const Case& c : std::vector<Case>{{{1080, 1920}, 1200}, {{1920, 1920}, 960 + 450}}) {
+        Engine::Canvas::SetRenderSize(c.screen);
+        EXPECT_FLOAT_EQ(SlideGuidingStep::OffScreenX(part), c.x) << c.screen.x;
+    }
+    Engine::Canvas::SetRenderSize({1080, 1920});
+
+    Push("UITuneBoxAd", {1, std::function<void()>([] {})});
+    auto& box = ViewOf<UITuneBoxAd>("UITuneBoxAd");
+    EXPECT_FLOAT_EQ(box.FlyHeight(110), UITuneBoxAd::kGiftFlyHeight);
+    Engine::Canvas::SetRenderSize({1080, 2640});  // a tall phone: the canvas is 2640 high
+    EXPECT_FLOAT_EQ(box.FlyHeight(110), 1320 - 110 + 240);
+    Engine::Canvas::SetRenderSize({1080, 1920});
 }
 
 }  // namespace
