@@ -1,5 +1,7 @@
 #include "app/game_host.h"
 
+#include "app/gameplay_scene.h"
+#include "app/start_up.h"
 #include "app/view_registry.h"
 #include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
@@ -20,6 +22,10 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/flow/profile_run.h"
+#include "game/gameplay/game_mode_config.h"
+#include "game/gameplay/score_mode_config.h"
 #include "game/gm/gm_tool2.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
@@ -28,6 +34,7 @@
 #include "kit/settings/settings.h"
 #include "kit/web/file_api.h"
 #include "kit/web/web_media.h"
+#include "screens/session/ui_pause.h"
 #include "screens/widgets/ui_setting.h"
 
 #include <vector>
@@ -91,6 +98,13 @@ bool GameHost::Start(std::string& error) {
     BuildScreenLayer();
     // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
+    _gameplay = GameplayAssets::Create();
+    RegisterGameplayScene(_runtime->Scenes(), _gameplay);
+    UIPause::SetGameCoreLogic(_gameplay->coreLogic);
+    _profile = std::make_unique<ProfileRun>();
+    IRunProfile::SetCurrent(_profile.get());
+    ITouchSensitivitySource::SetCurrent(_profile.get());
+    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
@@ -140,6 +154,13 @@ void GameHost::Quit() {
     _quit = true;
     Engine::AppEvents::RequestQuit();  // sends the pause notice once
     if (_runtime) _runtime->Shutdown();
+    // The shared gameplay modules belong to this launch.
+    _gameplay.reset();
+    IRunProfile::SetCurrent(nullptr);
+    ITouchSensitivitySource::SetCurrent(nullptr);
+    _profile.reset();
+    CoreLoopContextFlow::ResetInstance();
+    ScoreModeConfig::ResetInstance();
     _renderer.reset();
     Engine::Http::Shutdown();
     _events.reset();

@@ -18,6 +18,8 @@ class Renderer;
 namespace Cadenzo {
 
 class VirtualClock;
+struct GameplayAssets;
+class ProfileRun;
 
 /// The whole game: the engine's frame loop with its systems, the scenes and the start-up, in a visible window
 /// driven by the real clock (the game) or off screen on a virtual clock (the test driver). Off screen the wall clock
@@ -44,6 +46,8 @@ public:
     Engine::PlatformEvents& Events() { return *_events; }
     Engine::Renderer& GetRenderer() { return *_renderer; }
     const Options& GetOptions() const { return _options; }
+    /// The shared modules of the gameplay scene.
+    const GameplayAssets* Gameplay() const { return _gameplay.get(); }
 
 private:
     void BuildScreenLayer();
@@ -59,6 +63,8 @@ private:
     std::unique_ptr<Engine::AudioSystem> _audio;
     std::unique_ptr<Engine::Renderer> _renderer;
     std::unique_ptr<VirtualClock> _clock;
+    std::shared_ptr<GameplayAssets> _gameplay;
+    std::unique_ptr<ProfileRun> _profile;
     bool _quit = false;
 };
 

@@ -16,6 +16,11 @@
 #include "screens/progression/ui_rate_us.h"
 #include "screens/progression/ui_trial_song_popup.h"
 #include "screens/progression/ui_tune_box_ad.h"
+#include "screens/session/ui_game_result.h"
+#include "screens/session/ui_pause.h"
+#include "screens/session/ui_revive.h"
+#include "screens/session/ui_touch_sensitivity2.h"
+#include "screens/session/ui_tutorial_popup.h"
 #include "screens/widgets/plain_views.h"
 #include "screens/widgets/ui_loading.h"
 #include "screens/widgets/ui_message_popup.h"
@@ -97,6 +102,12 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UIRateUs), &BuildUIRateUs);
     registry.Register(std::string(UIViewName::UITrialSongPopup), &BuildUITrialSongPopup);
     registry.Register(std::string(UIViewName::UIFeedback), &BuildUIFeedback);
+    registry.Register(std::string(UIViewName::UIRevive), &BuildUIRevive);
+    registry.Register(std::string(UIViewName::UIPause), &BuildUIPause);
+    registry.Register(std::string(UIViewName::UIGameResult), &BuildUIGameResult);
+    registry.Register(std::string(UIViewName::UITouchSensitivity2), &BuildUITouchSensitivity2);
+    registry.Register(std::string(UIViewName::UIConfirmTouchSencivity), &BuildUIConfirmTouchSencivity);
+    registry.Register(std::string(UIViewName::UITutorialPopup), &UITutorialPopup::BuildUITutorialPopup);
 }
 
 GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& uiCamera,

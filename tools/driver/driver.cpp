@@ -1,4 +1,16 @@
 #include "driver.h"
+#include "app/gameplay_scene.h"
+#include "game/catalogue/song_config.h"
+#include "game/catalogue/song_data_config_asset.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/gameplay/game_core_logic.h"
+#include "game/gameplay/score_caculator_module.h"
+#include "game/gameplay/start_hint.h"
+#include "game/gameplay/ui_gameplay_module.h"
+#include "game/progression/song_data.h"
+#include "rhythm/core/rhythm_core.h"
+#include "rhythm/module/audio_rhythm_module.h"
+#include "rhythm/module/game_state_control_module.h"
 
 #include "engine/graphics/renderer.h"
 #include "engine/net/http.h"
@@ -69,7 +81,8 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
     _commands["until"] = {1, [this](const Words& w) {
                               const double limit = w.size() >= 3 ? ParseSeconds(w[2]) : 60.0;
                               const std::string& view = w[1];
-                              for (double waited = 0; !IsFullyShown(view); waited += _frame) {
+                              for (double waited = 0; view == "hint" ? !HintTakesDrag() : !IsFullyShown(view);
+                                   waited += _frame) {
                                   if (waited >= limit)
                                       throw CommandError{"'" + view + "' was not shown within " +
                                                          (w.size() >= 3 ? w[2] : std::string("60")) + " s"};
@@ -179,6 +192,22 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
             OneFrame(_frame);
             return std::string();
         }};
+    _commands["songs"] = {0, [](const Words&) { return Songs(); }};
+    _commands["start"] = {2, [this](const Words& w) {
+                              StartSong(w[1], w[2]);
+                              return std::string();
+                          }};
+    _commands["bot"] = {1, [this](const Words& w) {
+                            if (w[1] == "on") {
+                                if (!_bot) _bot = std::make_unique<Bot>(_host);
+                            } else if (w[1] == "off") {
+                                if (_bot) _bot->Release();
+                                _bot.reset();
+                            } else {
+                                throw CommandError{"bot takes on or off"};
+                            }
+                            return std::string();
+                        }};
     _commands["shot"] = {1, [this](const Words& w) {
                              std::string error;
                              _host.GetRenderer().Render();
@@ -255,13 +284,71 @@ std::string Driver::State() const {
                            {"x", std::lround(b.center.x)},
                            {"y", std::lround(height - b.center.y)}});
     state["ad"] = nullptr;
-    state["song"] = nullptr;
+    state["song"] = nlohmann::ordered_json::parse(SongState());
     std::string text = state.dump();
     return text.substr(1, text.size() - 2);
 }
 
+bool Driver::HintTakesDrag() const {
+    auto* scene = _host.Runtime().Scenes().ActiveScene();
+    const StartHint* hint = scene ? scene->FindObjectOfType<StartHint>() : nullptr;
+    return hint && hint->TakesDrag();
+}
+
+std::string Driver::Songs() {
+    nlohmann::ordered_json answer;
+    auto& songs = answer["songs"] = nlohmann::ordered_json::array();
+    if (auto* catalogue = SongDataConfigAsset::Instance())
+        for (const SongConfig* song : catalogue->AllSongConfigs()) {
+            nlohmann::ordered_json modes = nlohmann::ordered_json::array({"single"});
+            if (song->HasDataAtMode(GameMode::Duet)) modes.push_back("duet");
+            songs.push_back({{"id", song->songId}, {"name", song->songName}, {"modes", modes}});
+        }
+    std::string text = answer.dump();
+    return text.substr(1, text.size() - 2);
+}
+
+void Driver::StartSong(const std::string& id, const std::string& modeName) {
+    auto* catalogue = SongDataConfigAsset::Instance();
+    if (!catalogue) throw CommandError{"the catalogue is not loaded yet"};
+    const SongConfig* song = catalogue->GetSongConfig(id);
+    if (!song) throw CommandError{"no song '" + id + "'"};
+    if (modeName != "single" && modeName != "duet") throw CommandError{"start takes single or duet"};
+    const GameMode mode = modeName == "duet" ? GameMode::Duet : GameMode::Single;
+    if (!song->HasDataAtMode(mode)) throw CommandError{"song '" + id + "' has no " + modeName + " chart"};
+    SongData::PlaySong(*song, mode, "home", -1, false);
+    OneFrame(_frame);
+}
+
+std::string Driver::SongState() const {
+    const GameplayAssets* gameplay = _host.Gameplay();
+    const SongSessionContext* session = gameplay && gameplay->flow ? gameplay->flow->SongSessionContext() : nullptr;
+    if (!session || !session->SongConfig()) return "null";
+    nlohmann::ordered_json song;
+    song["id"] = session->SongConfig()->SongId();
+    song["mode"] = Engine::EnumToString(session->GetGameMode());
+    song["rule"] = Engine::EnumToString(session->GetGameRule());
+    const GameCoreLogic* logic = gameplay->coreLogic.get();
+    static constexpr const char* kStates[] = {"None", "Inited", "Playing", "Paused", "End"};
+    const auto* state = logic ? logic->GameStateControl() : nullptr;
+    song["state"] = state ? kStates[static_cast<int>(state->GetGameState())] : "None";
+    const auto* core = logic ? logic->RhythmCore() : nullptr;
+    song["time"] = core ? core->CurrentTime() : 0.f;
+    const auto* audio = logic ? logic->AudioRhythmModule() : nullptr;
+    song["audioTime"] = audio && audio->AudioSource() ? audio->AudioSource()->Time() : 0.f;
+    const GameStats& stats = session->GetGameStats();
+    song["score"] = stats.ScoreInt();
+    const ScoreProfile* profile = gameplay->scoring ? gameplay->scoring->ScoreProfileInUse() : nullptr;
+    song["maxScore"] = profile ? profile->MaxScore : 0;
+    song["multiplier"] = stats.Multiplier();
+    song["stars"] = stats.StarCollected();
+    song["hearts"] = session->GetGameMeta().HeartCount();
+    return song.dump();
+}
+
 void Driver::OneFrame(double seconds) {
     _pacer.BeforeFrame(seconds, Engine::Http::OpenRequestCount() > 0);
+    if (_bot) _bot->BeforeFrame();
     if (!_host.RunFrame(seconds)) throw CommandError{"the game has quit"};
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/game_host.h"
+#include "bot.h"
 #include "engine/platform/real_time_pacer.h"
 
 #include <glm/glm.hpp>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,11 @@ private:
 
     void Frames(double seconds);
     std::string State() const;
+    /// The current or last run, as JSON; "null" before the first.
+    std::string SongState() const;
+    static std::string Songs();
+    bool HintTakesDrag() const;
+    void StartSong(const std::string& id, const std::string& mode);
     /// The names of the views on screen, bottom to top.
     static std::vector<std::string> ShownViews();
     /// The view's show sequence has finished and it is not hiding.
@@ -45,6 +52,7 @@ private:
     std::map<std::string, Command> _commands;
     bool _failed = false;
     Engine::RealTimePacer _pacer;
+    std::unique_ptr<Bot> _bot;
 };
 
 /// Thrown by a command that cannot be carried out; its text is the answer's error.

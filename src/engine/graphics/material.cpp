@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 namespace Engine {
 
@@ -63,12 +64,15 @@ Shader::Shader(std::string name, std::string vertexSource, std::string fragmentS
     : _name(std::move(name)), _vertex(std::move(vertexSource)), _fragment(std::move(fragmentSource)) {}
 
 Shader::~Shader() {
-    if (_program) glDeleteProgram(_program);
+    if (_program && _context == SDL_GL_GetCurrentContext()) glDeleteProgram(_program);
 }
 
 bool Shader::Use() const {
     if (_failed) return false;
+    // A program name means nothing in another context (a second window): compile there afresh.
+    if (_program && _context != SDL_GL_GetCurrentContext()) _program = 0;
     if (!_program) {
+        _context = SDL_GL_GetCurrentContext();
         const unsigned vs = Compile(GL_VERTEX_SHADER, _vertex, _name);
         const unsigned fs = Compile(GL_FRAGMENT_SHADER, _fragment, _name);
         if (!vs || !fs) {

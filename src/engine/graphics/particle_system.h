@@ -95,6 +95,12 @@ public:
     void Emit(int count);
     bool IsPlaying() const { return _playing; }
     int ParticleCount() const { return _count; }
+    /// Sets the start-colour alpha of every live particle (fades an effect that is already on screen).
+    void SetLiveAlpha(float alpha) {
+        for (int i = 0; i < _count; ++i) _particles[static_cast<std::size_t>(i)].color.a = alpha;
+    }
+    /// The start-colour alpha of a live particle.
+    float LiveAlpha(int index) const { return _particles[static_cast<std::size_t>(index)].color.a; }
     /// Advances by `seconds` (Update does so with the step's game time).
     void Simulate(float seconds);
 

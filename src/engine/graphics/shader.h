@@ -29,6 +29,8 @@ public:
 private:
     std::string _name, _vertex, _fragment;
     mutable unsigned _program = 0;
+    /// The drawing context the program belongs to: another window's context compiles its own.
+    mutable void* _context = nullptr;
     mutable bool _failed = false;
 };
 

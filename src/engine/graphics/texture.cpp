@@ -59,7 +59,7 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
 }
 
 Texture::~Texture() {
-    if (_id) glDeleteTextures(1, &_id);
+    if (_id && _context == SDL_GL_GetCurrentContext()) glDeleteTextures(1, &_id);
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
@@ -77,7 +77,14 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
 }
 
 unsigned Texture::Bind() const {
-    if (!_id) glGenTextures(1, &_id);
+    if (_id && _context != SDL_GL_GetCurrentContext()) {
+        _id = 0;
+        _dirty = true;
+    }
+    if (!_id) {
+        glGenTextures(1, &_id);
+        _context = SDL_GL_GetCurrentContext();
+    }
     glBindTexture(GL_TEXTURE_2D, _id);
     if (_dirty) {
         _dirty = false;

@@ -42,6 +42,8 @@ private:
     bool _mipmaps = true;
     std::vector<std::uint8_t> _pixels;
     mutable unsigned _id = 0;
+    /// The drawing context the texture name belongs to: another window's context uploads its own.
+    mutable void* _context = nullptr;
     mutable bool _dirty = true;
 };
 

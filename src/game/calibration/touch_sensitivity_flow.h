@@ -26,7 +26,7 @@ public:
 
     /// Saves the tried value of the calibrated mode (marking it as the player's choice), hands the saved factors to
     /// the game's touch configuration and forgets both tried values.
-    void ApplyTouchSencitive();
+    void ApplyTouchSencitive() override;
 
     /// Makes the game's touch configuration take the saved factors; the wiring sets it to the game-mode layout's.
     std::function<void()> applyTouchConfig;

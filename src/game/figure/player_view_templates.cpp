@@ -26,10 +26,18 @@ std::shared_ptr<const Engine::SkeletonData> LoadSkeleton(const std::string& asse
     return data;
 }
 
-PlayerView* BuildSpine(Engine::GameObject& parent, const std::string& asset) {
+/// Builds the view's tree under an inactive root, so that the view wakes with every reference wired.
+template <class Build>
+PlayerView* BuildView(Engine::GameObject& parent, Build build) {
     auto& root = parent.CreateChild("PlayerView");
     const bool wasActive = root.ActiveSelf();
     root.SetActive(false);
+    PlayerView* view = build(root);
+    root.SetActive(wasActive);
+    return view;
+}
+
+PlayerView* BuildSpine(Engine::GameObject& root, const std::string& asset) {
     auto& skeletonObject = root.CreateChild("Skeleton");
     auto& renderer = skeletonObject.AddComponent<Engine::SkeletonRenderer>();
     renderer.pixelsPerUnit = kFigurePixelsPerUnit;
@@ -39,20 +47,18 @@ PlayerView* BuildSpine(Engine::GameObject& parent, const std::string& asset) {
     if (auto data = LoadSkeleton(asset)) viewer.ChangeSpineAsset(data);
     auto& view = root.AddComponent<PlayerViewSpine>();
     view._spineViewer = &viewer;
-    root.SetActive(wasActive);
     return &view;
 }
 
-PlayerView* BuildSprite(Engine::GameObject& parent, const std::string& asset) {
-    auto& root = parent.CreateChild("PlayerView");
-    const bool wasActive = root.ActiveSelf();
-    root.SetActive(false);
+PlayerView* BuildSprite(Engine::GameObject& root, const std::string& asset) {
     auto& spriteObject = root.CreateChild("Sprite");
     auto& renderer = spriteObject.AddComponent<Engine::SpriteRenderer>();
     renderer.SetSortingOrder(2);
     if (const auto path = Engine::Resources::Find("PlayerAssets/" + asset + "/sprite.png")) {
         if (auto texture = Engine::TextureCache::Shared().Get(path->string())) {
-            auto sprite = Engine::Sprite::Whole(texture, kFigurePixelsPerUnit);
+            // A sprite skin stands as tall as a skeletal one, whatever its picture's resolution.
+            const float pixelsPerUnit = static_cast<float>(texture->Height()) / kFigureHeight;
+            auto sprite = Engine::Sprite::Whole(texture, pixelsPerUnit);
             sprite.pivot = {0.5f, 0.f};
             renderer.SetSprite(sprite);
         }
@@ -61,7 +67,6 @@ PlayerView* BuildSprite(Engine::GameObject& parent, const std::string& asset) {
     }
     auto& view = root.AddComponent<PlayerViewSpriteRdr>();
     view._view = &renderer;
-    root.SetActive(wasActive);
     return &view;
 }
 
@@ -69,8 +74,13 @@ PlayerView* BuildSprite(Engine::GameObject& parent, const std::string& asset) {
 
 PlayerViewTemplate MakePlayerViewTemplate(const PlayerSkinLook& look) {
     const std::string asset = look.skinAsset;
-    if (look.isSpine) return [asset](Engine::GameObject& parent) { return BuildSpine(parent, asset); };
-    return [asset](Engine::GameObject& parent) { return BuildSprite(parent, asset); };
+    if (look.isSpine)
+        return [asset](Engine::GameObject& parent) {
+            return BuildView(parent, [&](Engine::GameObject& root) { return BuildSpine(root, asset); });
+        };
+    return [asset](Engine::GameObject& parent) {
+        return BuildView(parent, [&](Engine::GameObject& root) { return BuildSprite(root, asset); });
+    };
 }
 
 }  // namespace Cadenzo

@@ -13,15 +13,18 @@ int GameStats::ScoreInt() const {
     return int(std::min(rounded, high));
 }
 
-void GameStats::AddScoreWithMul(float score) {
-    _score += float(_multilplier) * score;
+void GameStats::AddToScore(double amount) {
+    // The sum is kept in double precision, so that a flawless run adds up to the maximum exactly; the event and the
+    // saved field carry a float. A record read back from a file carries only the float.
+    if (float(_scoreSum) != _score) _scoreSum = _score;
+    _scoreSum += amount;
+    _score = float(_scoreSum);
     OnScoreStatsChanged(_score);
 }
 
-void GameStats::AddScoreWithoutMul(float score) {
-    _score += score;
-    OnScoreStatsChanged(_score);
-}
+void GameStats::AddScoreWithMul(float score) { AddToScore(double(_multilplier) * score); }
+
+void GameStats::AddScoreWithoutMul(float score) { AddToScore(score); }
 
 bool GameStats::AddStreak() {
     ++_streakByMultiplier;

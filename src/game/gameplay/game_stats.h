@@ -73,12 +73,15 @@ public:
     }
 
 private:
+    void AddToScore(double amount);
+
     int _starCollected = 0;
     float _score = 0;
     int _streakByMultiplier = 0;
     int _streakByTotal = 0;
     int _multilplier = 1;
     int _stage = 0;
+    double _scoreSum = 0;
 };
 
 }  // namespace Cadenzo

@@ -130,14 +130,15 @@ Engine::Task<> GameUIManager::ShowTouchSensitivityScene(std::function<void()> on
     }
     HideAllView(true, {Name(UIViewName::Loading)});
     co_await Engine::NextFrame();
-    co_await Engine::Delay(kSettleSeconds);
+    // Real time: the scene may open over a paused song, whose clock stands at 0.
+    co_await Engine::DelayRealtime(kSettleSeconds);
     HideLoading();
     GameSound::StopBGM();
 }
 
 Engine::Task<> GameUIManager::HideTouchSensitivityScene() {
     ShowLoading();
-    co_await Engine::Delay(kSettleSeconds);
+    co_await Engine::DelayRealtime(kSettleSeconds);
     if (Engine::SceneManager* scenes = Engine::SceneManager::Current()) {
         if (scenes->GetScene(kTouchSensitivityScene)) {
             scenes->UnloadScene(kTouchSensitivityScene);

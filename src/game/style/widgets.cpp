@@ -3,7 +3,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/visual_state_switcher.h"
+#include "game/style/canvas_fit.h"
 #include "game/style/sprites.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace Cadenzo::Style {
 
@@ -48,6 +54,12 @@ const char* PillSprite(Accent accent) {
     return "pill_cyan";
 }
 }  // namespace
+
+Node::Step FitsWideScreens() {
+    return [](Engine::GameObject& root, const GameKit::Layout::BuildContext&) {
+        if (!root.GetComponent<CanvasFit>()) root.AddComponent<CanvasFit>();
+    };
+}
 
 Node Backdrop(float alpha) {
     return Node("Backdrop").Fill().With<Engine::Image>([alpha](Engine::Image& image) {
@@ -106,6 +118,44 @@ Node PillButton(std::string name, std::string text, Accent accent, float width, 
     });
 }
 
+Node PricePillButton(std::string name, std::string text, Accent accent, float width, float height) {
+    const TextStyle style = ButtonText().Colored(OnAccent(accent)).Sized(height * 0.4f);
+    const float priceWidth = height * 1.4f;
+    return Picture(std::move(name), PillSprite(accent), Engine::Color::White(), true)
+        .Size(width, height)
+        .With<Engine::Button>()
+        .Children({
+            Label("Label", std::move(text), style.Aligned(Engine::Alignment::MiddleLeft))
+                .Fill(height * 0.45f, 0, priceWidth + height * 0.3f, 0),
+            Icon("Coin", "coin", height * 0.5f, Engine::Color::White())
+                .At(Anchor::Right)
+                .Offset(-(priceWidth - height * 0.1f), 0),
+            Label("Price", "0", style.Aligned(Engine::Alignment::MiddleLeft))
+                .At(Anchor::Right)
+                .Size(priceWidth - height * 0.6f, height)
+                .Offset(-height * 0.35f, 0),
+        });
+}
+
+Node::Step VisualStates(std::vector<std::pair<std::string, std::vector<std::string>>> states) {
+    return [states](Engine::GameObject& object, const GameKit::Layout::BuildContext&) {
+        auto& switcher = object.AddComponent<Engine::VisualStateSwitcher>();
+        std::vector<std::string> all;
+        for (const auto& [name, shown] : states)
+            for (const auto& path : shown)
+                if (std::find(all.begin(), all.end(), path) == all.end()) all.push_back(path);
+        for (const auto& [name, shown] : states) {
+            auto& state = switcher.AddState(name);
+            for (const auto& path : all) {
+                Engine::GameObject* part = object.Find(path);
+                if (!part) throw std::logic_error("layout: '" + object.Name() + "' has no part '" + path + "'");
+                const bool on = std::find(shown.begin(), shown.end(), path) != shown.end();
+                (on ? state.activate : state.deactivate).push_back(Engine::Handle<Engine::GameObject>(*part));
+            }
+        }
+    };
+}
+
 Node RoundButton(std::string name, const std::string& icon, float size, Engine::Color color) {
     return Picture(std::move(name), "circle", color, true)
         .Size(size, size)
@@ -150,6 +200,21 @@ Node CoinCounter(std::string name) {
         .Children({
             Icon("Coin", "coin", 56, Engine::Color::White()).At(Anchor::Left).Offset(12, 0),
             Label("Amount", "0", Body().Sized(36).Aligned(Engine::Alignment::MiddleRight)).Fill(76, 0, 24, 0),
+        });
+}
+
+Node SliderBar(std::string name, float width, float height, Engine::Color fill) {
+    return Picture(std::move(name), "bar", Raised, true)
+        .Size(width, height)
+        .With<Engine::Slider>()
+        .Children({
+            Picture("Fill", "bar", fill).Fill(),
+            Picture("Handle", "circle", Text).Size(height * 2.4f, height * 2.4f),
+        })
+        .AfterBuild([](Engine::GameObject& o, const GameKit::Layout::BuildContext&) {
+            auto* slider = o.GetComponent<Engine::Slider>();
+            slider->fill = Engine::Handle<Engine::GameObject>(*o.Find("Fill"));
+            slider->handle = Engine::Handle<Engine::GameObject>(*o.Find("Handle"));
         });
 }
 

@@ -9,11 +9,15 @@
 #include "kit/layout/node.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Cadenzo::Style {
 
 using GameKit::Layout::Node;
 
+/// A step for a screen's root: its canvas keeps the whole reference screen visible on wide screens too.
+Node::Step FitsWideScreens();
 /// A full-screen dim behind popups (ink at `alpha`), which also swallows taps.
 Node Backdrop(float alpha = 0.86f);
 /// A rounded panel in the panel colour (or `color`), `radius` 24 or 40.
@@ -41,6 +45,11 @@ Node Icon(std::string name, const std::string& icon, float size = 72, Engine::Co
 /// A gradient pill with a label (and an optional leading icon); a Button.
 Node PillButton(std::string name, std::string text, Accent accent, float width = 420, float height = 120,
                 const std::string& icon = {});
+/// A gradient pill with its text on the left and a coin with a price ("Price") on the right; a Button.
+Node PricePillButton(std::string name, std::string text, Accent accent, float width = 640, float height = 130);
+/// Named looks on an object ("On"/"Off", "Coin"/"Ad"...): each state lists the descendants, by path, that it shows;
+/// every other path named by any state is hidden in it.
+Node::Step VisualStates(std::vector<std::pair<std::string, std::vector<std::string>>> states);
 /// A raised disc with an icon; a Button.
 Node RoundButton(std::string name, const std::string& icon, float size = 120, Engine::Color color = Raised);
 /// A text that acts as a button ("No, thanks").
@@ -53,6 +62,8 @@ Node ProgressBar(std::string name, float width, float height, Engine::Color fill
 Node StarRow(std::string name, float starSize = 40, float spacing = 8);
 /// The coin counter of the top bar: a dark pill with the coin and the amount ("Amount").
 Node CoinCounter(std::string name);
+/// A slider on a rounded bar: a fill ("Fill") up to the value and a round handle ("Handle"); an Engine::Slider.
+Node SliderBar(std::string name, float width, float height = 28, Engine::Color fill = Cyan);
 /// A countdown ring: a dim track and a radial fill ("Fill") with a big number ("Number") inside.
 Node Ring(std::string name, float size = 280, Engine::Color color = Pink);
 

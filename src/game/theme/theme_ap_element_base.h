@@ -26,7 +26,8 @@ public:
     /// The loader of the run's pictures.
     std::shared_ptr<const ThemeAPLoaderModule> _themeAPLoaderModule;
     ThemeSlotType _slotType = ThemeSlotType::BackGround;
-    /// An optional blend material (see MakeThemeBlendMaterial); the element draws with its own copy.
+    /// An optional blend material: it draws the target's picture and the texture "_SecondTex" mixed by
+    /// "_BlendVal". The element draws with its own copy.
     const Engine::Material* _material = nullptr;
     /// The run's current stage count.
     std::function<int()> currentStage;

@@ -3,11 +3,11 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/time.h"
 #include "game/style/palette.h"
 #include "game/style/sprites.h"
 #include "game/theme/theme_ap_element_sprite_rdr.h"
 #include "game/theme/theme_ap_loader_module.h"
-#include "game/theme/theme_blend_material.h"
 #include "game/theme/theme_spectrum_custom.h"
 
 #include <glm/gtc/constants.hpp>
@@ -47,11 +47,6 @@ Engine::Sprite KitSprite(const std::string& name, float pixelsPerUnit) {
     return sprite;
 }
 
-const Engine::Material& BlendMaterial() {
-    static const auto material = MakeThemeBlendMaterial();
-    return *material;
-}
-
 struct Builder {
     const ThemeBoardOptions& options;
     ThemeBoard& board;
@@ -79,7 +74,6 @@ struct Builder {
         element._slotType = slot;
         element.currentStage = options.currentStage;
         element.stageChanged = options.stageChanged;
-        if (!sliced) element._material = &BlendMaterial();
         element._spriteRenderer = &renderer;
         board.elements.push_back(&element);
         object.AddComponent<BoardPicture>(size, sliced);
@@ -87,18 +81,31 @@ struct Builder {
     }
 
     /// Keeps a board picture at its measured size and drops the board's own tint once a theme dresses it: the
-    /// theme's pictures come in their own colours. The alpha stays, as the frame lights fade it.
+    /// theme's pictures come in their own colours (the alpha stays, as the frame lights fade it). A new picture
+    /// cross-fades in: the old one stays on top a moment and fades out.
     class BoardPicture final : public Engine::Component {
     public:
+        static constexpr float kFadeSeconds = ThemeAPElementBase::FADE_DURATION;
         BoardPicture(glm::vec2 size, bool sliced) : _size(size), _sliced(sliced) {}
 
     protected:
         void Awake() override {
-            if (auto* r = GetGameObject().GetComponent<Engine::SpriteRenderer>()) _own = r->GetSprite().texture;
+            auto* r = GetGameObject().GetComponent<Engine::SpriteRenderer>();
+            if (!r) return;
+            _own = _shown = r->GetSprite().texture;
+            auto& ghostObject = GetGameObject().CreateChild("Fading");
+            _ghost = &ghostObject.AddComponent<Engine::SpriteRenderer>();
+            _ghost->SetSortingLayer(r->SortingLayer());
+            _ghost->SetSortingOrder(r->SortingOrder() + 1);
+            _ghost->SetDrawMode(r->DrawMode());
+            _ghost->SetSize(r->Size());
+            ghostObject.SetActive(false);
         }
         void LateUpdate() override {
             auto* renderer = GetGameObject().GetComponent<Engine::SpriteRenderer>();
-            if (!renderer || renderer->GetSprite().texture == _own) return;
+            if (!renderer) return;
+            Fade(*renderer);
+            if (renderer->GetSprite().texture == _own) return;
             if (!_sliced) {
                 const glm::vec2 own = renderer->GetSprite().WorldSize();
                 if (own.x > 0 && own.y > 0) GetTransform().SetLocalScale({_size / own, 1});
@@ -108,9 +115,38 @@ struct Builder {
         }
 
     private:
+        void Fade(Engine::SpriteRenderer& renderer) {
+            auto* ghost = _ghost.Get();
+            if (!ghost) return;
+            const auto& now = renderer.GetSprite().texture;
+            if (now != _shown) {
+                // The theme's first picture replaces the board's own look at once; later ones fade.
+                if (_shown && _shown != _own) {
+                    ghost->SetSprite(_shownSprite);
+                    const glm::vec2 oldSize = _shownSprite.WorldSize(), newSize = renderer.GetSprite().WorldSize();
+                    // The parent is scaled for the new picture; the old one keeps the measured size under it.
+                    if (!_sliced && oldSize.x > 0 && oldSize.y > 0)
+                        ghost->GetTransform().SetLocalScale({newSize / oldSize, 1});
+                    _fade = 1;
+                    ghost->GetGameObject().SetActive(true);
+                }
+                _shown = now;
+                _shownSprite = renderer.GetSprite();
+            }
+            if (_fade <= 0) return;
+            _fade -= Engine::Time::DeltaTime() / kFadeSeconds;
+            Color c = renderer.GetColor();
+            c.a *= std::max(0.f, _fade);
+            ghost->SetColor(c);
+            if (_fade <= 0) ghost->GetGameObject().SetActive(false);
+        }
+
         glm::vec2 _size;
         bool _sliced;
-        std::shared_ptr<Engine::Texture> _own;
+        std::shared_ptr<Engine::Texture> _own, _shown;
+        Engine::Sprite _shownSprite;
+        Engine::Handle<Engine::SpriteRenderer> _ghost;
+        float _fade = 0;
     };
 
     ParticleSystem& Particles(Engine::GameObject& parent, const std::string& name, glm::vec2 at, int order) {

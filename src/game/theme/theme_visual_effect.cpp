@@ -91,7 +91,7 @@ void ThemeVisualEffect::OnNoteEffectHit(NoteEffectType type, const RhythmTile::E
 
 void ThemeVisualEffect::OnGameEnded(bool, bool isGameCleared) {
     if (!isGameCleared) return;
-    Celebrate(gameLogicShutdown).Forget();
+    Celebrate(gameLogicShutdown ? gameLogicShutdown() : Engine::CancellationToken()).Forget();
 }
 
 Engine::Task<> ThemeVisualEffect::Celebrate(Engine::CancellationToken token) {

@@ -34,8 +34,9 @@ public:
     std::function<bool()> isDuet;
     /// Every note of the run was hit perfect-plus.
     std::function<bool()> isAllNotePerfectPlus;
-    /// Cancelled when the game logic module shuts down; abandons a pending celebration.
-    Engine::CancellationToken gameLogicShutdown;
+    /// The game logic module's shutdown token, read when the song ends: its cancellation abandons a pending
+    /// celebration.
+    std::function<Engine::CancellationToken()> gameLogicShutdown;
 
     void OnContentLoaded(float tempo);
     void OnStageStatsChanged(int stage);

@@ -2,6 +2,7 @@
 #include "game/figure/player_animation_sprite_rdr.h"
 #include "game/figure/player_view_spine.h"
 #include "game/figure/player_view_sprite_rdr.h"
+#include "game/figure/skin_table_catalogue.h"
 
 #include "engine/graphics/skeleton.h"
 #include "kit/skeleton_viewer/spine_renderer_viewer.h"
@@ -244,6 +245,44 @@ TEST(PlayerAnimation, TheSpriteFigureDipsOnAHitAndIgnoresAHoldDuringAJump) {
     EXPECT_FALSE(driver.IsPlayingSwipe()) << "a single hit does";
     world.Seconds(0.3);
     EXPECT_NEAR(0.f, t.LocalPosition().y, 1e-5f);
+}
+
+}  // namespace
+}  // namespace Cadenzo
+
+namespace Cadenzo {
+namespace {
+
+struct SkinRow {
+    std::string itemID, skinAsset;
+    bool isSpine = true, canFlip = true;
+};
+struct SkinTable {
+    std::vector<SkinRow> rows;
+    const SkinRow* GetSkin(std::string_view id) const {
+        for (const auto& r : rows)
+            if (r.itemID == id) return &r;
+        return nullptr;
+    }
+    const SkinRow* GetSkinDefault() const { return rows.empty() ? nullptr : &rows[0]; }
+};
+
+TEST(SkinTableCatalogue, AnUnknownOrEmptySkinTakesTheDefaultViewOnlyWhenAskedTo) {
+    SkinTable table{{{"skin_beat", "Skin_Beat"}, {"skin_pixel", "Skin_Pixel", false, false}}};
+    SkinTableCatalogue<SkinTable> catalogue([&]() -> const SkinTable& { return table; });
+    EXPECT_EQ("Skin_Pixel", catalogue.GetSkin("skin_pixel")->skinAsset);
+    EXPECT_FALSE(catalogue.GetSkin("skin_pixel")->canFlip);
+    EXPECT_FALSE(catalogue.GetSkin(""));
+    EXPECT_FALSE(catalogue.GetSkin("skin_none"));
+    EXPECT_TRUE(catalogue.GetPlayerView("skin_none", true));
+    EXPECT_FALSE(catalogue.GetPlayerView("skin_none", false));
+
+    Testing::BoardWorld world;
+    auto& parent = world.Object("Figure");
+    PlayerView* view = catalogue.GetPlayerView("skin_pixel", false)(parent);
+    ASSERT_NE(nullptr, dynamic_cast<PlayerViewSpriteRdr*>(view)) << "a sprite skin gets a sprite view";
+    table.rows.clear();
+    EXPECT_EQ("Skin_Beat", catalogue.GetSkinDefault().skinAsset);
 }
 
 }  // namespace

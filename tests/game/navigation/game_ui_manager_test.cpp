@@ -19,6 +19,7 @@ class Calibration final : public ITouchSensitivityFlow {
 public:
     std::vector<GameMode> modes;
     void SetGameMode(GameMode mode) override { modes.push_back(mode); }
+    void ApplyTouchSencitive() override {}
 };
 
 /// A view that acts on itself from inside one of its own steps.

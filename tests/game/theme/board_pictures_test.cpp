@@ -30,6 +30,8 @@ namespace {
 
 using RhythmTile::ExternalModule::NoteData;
 
+/// One window for the process, kept open: the software driver does not give back everything when a window
+/// closes.
 Engine::Window* SharedWindow() {
     static std::string error;
     static Engine::Window* window =
@@ -69,40 +71,59 @@ glm::ivec3 At(const std::vector<std::uint8_t>& pixels, glm::ivec2 size, float fx
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
 }
 
-std::vector<std::uint8_t> Render(const Shot& shot) {
-    Engine::Window* window = SharedWindow();
-    EXPECT_NE(window, nullptr);
-    if (!window) return {};
-    Testing::BoardWorld world;
-    Engine::Paths::Configure({});
-    Engine::AudioSystem audio({Engine::AudioSystem::Device::Silent, 48000, 512, 1});
-    world.runtime.AddSystem(audio);
-    Engine::Renderer renderer(world.runtime, *window, shot.size);
-    RemoteImageExtension::ClearCache();
-    RemoteImageExtension::SetTextureLoader(
-        [](RemoteImageExtension::TextureRequest request) { return FromWww(request.url, request.useLocalFirst); });
-    ThemeAPLoaderModule::ResetShared();
+/// One window, frame loop, sound and renderer for every picture; each picture builds its board and takes it down.
+class Studio final {
+public:
+    Studio(Engine::Window& window, glm::ivec2 size) : renderer(world.runtime, window, size) {
+        Engine::Paths::Configure({});
+        world.runtime.AddSystem(audio);
+        RemoteImageExtension::ClearCache();
+        RemoteImageExtension::SetTextureLoader(
+            [](RemoteImageExtension::TextureRequest request) { return FromWww(request.url, request.useLocalFirst); });
+        auto& cameraObject = world.Object("Camera");
+        cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
+        camera = &cameraObject.AddComponent<Engine::Camera>();
+        camera->SetOrthographicSize(5);
+        camera->SetBackground(Style::Ink);
+        cameraObject.SetActive(true);
+        auto& services = world.Object("Services");
+        services.AddComponent<ThemeManager>().Parse(Read(Www() / "cadenzo/Configs/ThemeConfig.tsv"));
+        services.SetActive(true);
+        music = Engine::AudioClip::LoadFile((Www() / "cadenzo/Songs/104/song_104.mp3").string());
+    }
+    ~Studio() {
+        world.runtime.Shutdown();
+        world.runtime.RemoveSystem(audio);
+        RemoteImageExtension::SetTextureLoader({});
+        RemoteImageExtension::ClearCache();
+        ThemeAPLoaderModule::ResetShared();
+        GamePlayEffectModule::OnNoteEffectHit.Clear();
+    }
 
-    auto& services = world.Object("Services");
-    services.AddComponent<ThemeManager>().Parse(Read(Www() / "cadenzo/Configs/ThemeConfig.tsv"));
-    services.SetActive(true);
+    std::vector<std::uint8_t> Render(const Shot& shot);
+
+    Testing::BoardWorld world;
+    Engine::AudioSystem audio{{Engine::AudioSystem::Device::Silent, 48000, 512, 1}};
+    Engine::Renderer renderer;
+    Engine::Camera* camera = nullptr;
+    std::shared_ptr<Engine::AudioClip> music;
+    // What the board hears; it outlives every board.
+    int stage = 0;
+    Engine::Event<int> stageChanged;
+};
+
+std::vector<std::uint8_t> Studio::Render(const Shot& shot) {
+    EXPECT_EQ(renderer.RenderSize(), shot.size);
+    ThemeAPLoaderModule::ResetShared();
     auto loader = std::make_shared<ThemeAPLoaderModule>();
     loader->runIds = [&] { return ThemeRunIds{shot.theme, "", shot.mode}; };
+    stage = 0;
 
     const float aspect = static_cast<float>(shot.size.x) / static_cast<float>(shot.size.y);
     const glm::vec2 view{10 * aspect, 10};
-    auto& cameraObject = world.Object("Camera");
-    cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.SetOrthographicSize(5);
-    camera.SetBackground(Style::Ink);
-    cameraObject.SetActive(true);
-
-    int stage = 0;
-    Engine::Event<int> stageChanged;
     ThemeBoardOptions options;
     options.loader = loader;
-    options.currentStage = [&] { return stage; };
+    options.currentStage = [this] { return stage; };
     options.stageChanged = &stageChanged;
     options.viewSize = view;
     options.frameSize = {std::min(4.4f, view.x * 0.8f), 8.4f};
@@ -115,20 +136,19 @@ std::vector<std::uint8_t> Render(const Shot& shot) {
     for (int i = 0; i < (shot.mode == GameMode::Duet ? 2 : 1); ++i) {
         auto& figure = scene.CreateChild("Figure" + std::to_string(i));
         figure.GetTransform().SetLocalPosition({i == 0 ? -laneX : laneX, -2.9f, 0});
-        const PlayerSkinLook look{i == 0 ? "skin_beat" : "skin_comet", i == 0 ? "Skin_Beat" : "Skin_Comet", true, true};
+        const PlayerSkinLook look = i == 0 ? PlayerSkinLook{"skin_beat", "Skin_Beat", true, true}
+                                           : PlayerSkinLook{"skin_pixel", "Skin_Pixel", false, true};
         views.push_back(MakePlayerViewTemplate(look)(figure));
     }
+    auto& source = scene.AddComponent<Engine::AudioSource>();
     scene.SetActive(true);
 
-    auto init = loader->Init(*std::make_shared<RhythmTile::Core::RhythmCore>(nullptr, nullptr));
+    auto core = std::make_shared<RhythmTile::Core::RhythmCore>(nullptr, nullptr);
+    auto init = loader->Init(*core);
     for (int i = 0; i < 30 && !init.IsCompleted(); ++i) world.Frames(1);
     EXPECT_TRUE(init.IsSucceeded());
 
     // The song plays; the bars follow it.
-    auto music = Engine::AudioClip::LoadFile((Www() / "cadenzo/Songs/104/song_104.mp3").string());
-    auto& musicObject = world.Object("Music");
-    auto& source = musicObject.AddComponent<Engine::AudioSource>();
-    musicObject.SetActive(true);
     if (music) {
         source.SetClip(music);
         source.SetTime(20);
@@ -171,53 +191,111 @@ std::vector<std::uint8_t> Render(const Shot& shot) {
     EXPECT_TRUE(renderer.Screenshot("pictures/" + shot.file, error)) << error;
     auto pixels = renderer.ReadPixels();
     source.Stop();
-    world.runtime.Shutdown();
-    world.runtime.RemoveSystem(audio);
-    RemoteImageExtension::SetTextureLoader({});
-    RemoteImageExtension::ClearCache();
-    ThemeAPLoaderModule::ResetShared();
-    GamePlayEffectModule::OnNoteEffectHit.Clear();
+    loader->Shutdown();
+    // Put away, not destroyed: the software driver does not always give back a texture freed between frames.
+    scene.SetActive(false);
     return pixels;
 }
 
-TEST(BoardPictures, EveryThemeAndTheCelebration) {
-    if (!std::filesystem::exists(Www() / "cadenzo/Configs/ThemeConfig.tsv")) GTEST_SKIP() << "content not built";
+bool ContentBuilt() { return std::filesystem::exists(Www() / "cadenzo/Configs/ThemeConfig.tsv"); }
+
+TEST(BoardPictures, EveryThemeADuetAndTheCelebration) {
+    if (!ContentBuilt()) GTEST_SKIP() << "content not built";
+    ASSERT_NE(SharedWindow(), nullptr);
+    Studio studio(*SharedWindow(), {360, 640});
     const auto own =
-        Render({"board_default.png", "Default", {360, 640}, GameMode::Single, 0, false, AnimViewState::Idle});
+        studio.Render({"board_default.png", "Default", {360, 640}, GameMode::Single, 0, false, AnimViewState::Idle});
     for (const char* theme : {"Default_Vell", "Neon_Tide", "Sunset_Drive"}) {
-        const auto themed = Render({std::string("board_") + theme + ".png", theme});
+        const auto themed = studio.Render({std::string("board_") + theme + ".png", theme});
         ASSERT_FALSE(themed.empty());
         EXPECT_NE(At(own, {360, 640}, 0.02f, 0.6f), At(themed, {360, 640}, 0.02f, 0.6f))
             << theme << ": the theme's background replaces the board's own";
     }
-    Render({"board_Neon_Tide_9x19_5.png",
-            "Neon_Tide",
-            {360, 780},
-            GameMode::Single,
-            2,
-            false,
-            AnimViewState::WaitForBlock});
-    Render({"board_Sunset_Drive_3x4.png",
-            "Sunset_Drive",
-            {480, 640},
-            GameMode::Single,
-            1,
-            false,
-            AnimViewState::MissBlock});
-    Render({"board_duet_Default_Vell.png",
-            "Default_Vell",
-            {360, 640},
-            GameMode::Duet,
-            1,
-            false,
-            AnimViewState::IncreaseStreak});
-    Render({"board_clear_Neon_Tide.png",
-            "Neon_Tide",
-            {360, 640},
-            GameMode::Single,
-            2,
-            true,
-            AnimViewState::IncreaseStreak});
+    studio.Render({"board_duet_Default_Vell.png",
+                   "Default_Vell",
+                   {360, 640},
+                   GameMode::Duet,
+                   1,
+                   false,
+                   AnimViewState::IncreaseStreak});
+    studio.Render({"board_clear_Neon_Tide.png",
+                   "Neon_Tide",
+                   {360, 640},
+                   GameMode::Single,
+                   2,
+                   true,
+                   AnimViewState::IncreaseStreak});
+}
+
+TEST(BoardPictures, ATallScreen) {
+    if (!ContentBuilt()) GTEST_SKIP() << "content not built";
+    ASSERT_NE(SharedWindow(), nullptr);
+    Studio studio(*SharedWindow(), {360, 780});
+    studio.Render({"board_Neon_Tide_9x19_5.png",
+                   "Neon_Tide",
+                   {360, 780},
+                   GameMode::Single,
+                   2,
+                   false,
+                   AnimViewState::WaitForBlock});
+}
+
+TEST(BoardPictures, AWideScreen) {
+    if (!ContentBuilt()) GTEST_SKIP() << "content not built";
+    ASSERT_NE(SharedWindow(), nullptr);
+    Studio studio(*SharedWindow(), {480, 640});
+    studio.Render({"board_Sunset_Drive_3x4.png",
+                   "Sunset_Drive",
+                   {480, 640},
+                   GameMode::Single,
+                   1,
+                   false,
+                   AnimViewState::MissBlock});
+}
+
+TEST(BoardPictures, EverySkinAndEveryPose) {
+    if (!ContentBuilt()) GTEST_SKIP() << "content not built";
+    Engine::Window* window = SharedWindow();
+    ASSERT_NE(window, nullptr);
+    const glm::ivec2 size{720, 260};
+    Testing::BoardWorld world;
+    Engine::Paths::Configure({});
+    Engine::Renderer renderer(world.runtime, *window, size);
+    auto& cameraObject = world.Object("Camera");
+    cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(1.6f);
+    camera.SetBackground(Style::Panel);
+    cameraObject.SetActive(true);
+
+    const PlayerSkinLook skins[] = {
+        {"skin_beat", "Skin_Beat", true, true},   {"skin_comet", "Skin_Comet", true, true},
+        {"skin_fern", "Skin_Fern", true, true},   {"skin_robo", "Skin_Robo", true, false},
+        {"skin_ghost", "Skin_Ghost", true, true}, {"skin_pixel", "Skin_Pixel", false, true}};
+    const AnimViewState poses[] = {AnimViewState::BlockIsNear,    AnimViewState::WaitForBlock,
+                                   AnimViewState::IncreaseStreak, AnimViewState::HitLongNote2,
+                                   AnimViewState::MissBlock,      AnimViewState::Fail};
+    auto& row = world.Object("Figures");
+    std::vector<std::pair<PlayerView*, AnimViewState>> views;
+    for (int i = 0; i < 6; ++i) {
+        auto& top = row.CreateChild("Skin");
+        top.GetTransform().SetLocalPosition({-3.75f + 1.5f * i, 0.05f, 0});
+        views.emplace_back(MakePlayerViewTemplate(skins[i])(top), AnimViewState::Idle);
+        auto& bottom = row.CreateChild("Pose");
+        bottom.GetTransform().SetLocalPosition({-3.75f + 1.5f * i, -1.55f, 0});
+        views.emplace_back(MakePlayerViewTemplate(skins[0])(bottom), poses[i]);
+    }
+    row.SetActive(true);
+    world.Frames(1);
+    for (auto [view, pose] : views) {
+        ASSERT_NE(nullptr, view);
+        view->PlayerAnimState(pose, true);
+    }
+    world.Seconds(0.3);
+    std::string error;
+    std::filesystem::create_directories("pictures");
+    EXPECT_TRUE(renderer.Screenshot("pictures/figures.png", error)) << error;
+    world.runtime.Shutdown();
 }
 
 }  // namespace

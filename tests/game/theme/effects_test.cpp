@@ -2,6 +2,7 @@
 #include "game/theme/game_play_effect_module.h"
 #include "game/theme/grid_particle_align.h"
 #include "game/theme/theme_ap_frame_light_fx.h"
+#include "game/theme/theme_board_wiring.h"
 #include "game/theme/theme_fx_react.h"
 #include "game/theme/theme_spectrum_custom.h"
 #include "game/theme/theme_visual_effect.h"
@@ -16,6 +17,7 @@ namespace Cadenzo {
 namespace {
 
 using RhythmTile::ExternalModule::NoteData;
+using RhythmTile::ExternalModule::NoteType;
 
 std::shared_ptr<NoteData> Note(int index, float time, float duration, int lane, std::string param = {}) {
     auto note = std::make_shared<NoteData>(index, time, duration, lane);
@@ -115,7 +117,7 @@ struct EffectBoard {
         visual->_perfectClearEffect = perfectClear;
         visual->isDuet = [this] { return duet; };
         visual->isAllNotePerfectPlus = [] { return true; };
-        visual->gameLogicShutdown = gameLogicShutdown.Token();
+        visual->gameLogicShutdown = [this] { return gameLogicShutdown.Token(); };
 
         frame = &root.CreateChild("Frame").AddComponent<ThemeAPFrameLightFX>();
         frame->_frameLightSprd = light;
@@ -272,6 +274,69 @@ TEST(BoardEffects, GridAndSpectrumLayout) {
     EXPECT_NEAR(1.3333f, spectrum.Bars()[0]->ParticleSystem()->GetSettings().duration, 1e-3f);
     spectrum.SetTempo(120);
     EXPECT_FLOAT_EQ(1.f, spectrum.Bars()[4]->ParticleSystem()->GetSettings().duration);
+}
+
+/// The game's side of the wiring, as small as the board needs it.
+enum class FakeTileState { Inited, Ended };
+struct FakeTile {
+    std::shared_ptr<NoteData> note;
+    FakeTileState state = FakeTileState::Ended;
+    const std::shared_ptr<NoteData>& GetNoteData() const { return note; }
+    FakeTileState GetTileState() const { return state; }
+};
+struct FakeLogic {
+    Engine::Event<int&, FakeTile&, int> OnTileHit;
+    Engine::Event<NoteData*, bool, bool> OnGameEndedEvt;
+    Engine::CancellationSource shutdown;
+    Engine::CancellationToken ShutdownCancellationToken() const { return shutdown.Token(); }
+};
+struct FakeScoring {
+    bool perfect = false;
+    bool IsAllNotePerfectPlus() const { return perfect; }
+};
+struct FakeContent {
+    float tempo = 0;
+};
+
+TEST(ThemeBoardWiring, TheGamesEventsReachTheBoardUntilItGoes) {
+    Testing::BoardWorld world;
+    auto logic = std::make_shared<FakeLogic>();
+    auto scoring = std::make_shared<FakeScoring>();
+    Engine::Event<int> stageChanged;
+    Engine::Event<const FakeContent&> contentLoaded;
+    auto& parent = world.Object("Scene");
+    ThemeBoard board = BuildThemeBoard(parent, {});
+    auto& rig = parent.CreateChild("Camera");
+    CameraShake& shake = AddCameraShake(rig);
+    parent.SetActive(true);
+    world.Frames(1);
+    ConnectThemeBoard(
+        board, logic, std::shared_ptr<const FakeScoring>(scoring), [] { return false; }, stageChanged, contentLoaded,
+        FakeTileState::Ended, &shake);
+
+    int player = 0;
+    auto stageTile = Note(1, 0, 0, 0);
+    stageTile->SetNoteType(NoteType::Single | NoteType::Stage | NoteType::Strong | NoteType::Swipe);
+    FakeTile tile{stageTile};
+    logic->OnTileHit.Invoke(player, tile, 0);
+    EXPECT_TRUE(board.visualEffect->_moodChangeStage->IsPlaying());
+    EXPECT_TRUE(board.fxReact->_swipeVFX->ActiveSelf());
+    EXPECT_TRUE(shake.IsShaking());
+    stageChanged.Invoke(1);
+    EXPECT_TRUE(board.visualEffect->_spectrumEffect->ActiveSelf());
+    contentLoaded.Invoke(FakeContent{120});
+    EXPECT_EQ(22u, board.visualEffect->spectrumLeft->Bars().size());
+
+    logic->OnGameEndedEvt.Invoke(nullptr, true, true);
+    world.Seconds(0.2);
+    EXPECT_TRUE(board.visualEffect->_allClearEffect->ActiveSelf());
+
+    Engine::Destroy(&parent);
+    world.Frames(1);
+    logic->OnTileHit.Invoke(player, tile, 0);  // the board is gone: nobody answers
+    logic->OnGameEndedEvt.Invoke(nullptr, true, true);
+    stageChanged.Invoke(2);
+    EXPECT_TRUE(logic->OnTileHit.IsEmpty());
 }
 
 }  // namespace

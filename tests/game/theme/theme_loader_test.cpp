@@ -4,6 +4,7 @@
 #include "engine/graphics/texture.h"
 #include "game/online/remote_image_extension.h"
 #include "game/theme/theme_ap_element_sprite_rdr.h"
+#include "game/theme/theme_board.h"
 #include "game/theme/theme_manager.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,34 @@ TEST_F(ThemeLoaderTest, StageChangesCrossFadeAndALaterChangeCancelsAnEarlierOne)
     world.Seconds(0.5);
     EXPECT_EQ(Picture("alpha_bg2.png"), renderer.GetSprite().texture);
     EXPECT_EQ(0.f, std::get<float>(*material->Find("_BlendVal")));
+}
+
+TEST_F(ThemeLoaderTest, TheThemedBoardFadesOnePictureIntoTheNextAtAStage) {
+    ThemeBoardOptions options;
+    options.loader = loader;
+    options.currentStage = [this] { return stage; };
+    options.stageChanged = &stageChanged;
+    auto& parent = world.Object("Scene");
+    const ThemeBoard board = BuildThemeBoard(parent, options);
+    parent.SetActive(true);
+    Load("Alpha");
+    world.Frames(1);
+    auto* background = board.root->Find("Background")->GetComponent<Engine::SpriteRenderer>();
+    auto* fading = board.root->Find("Background/Fading");
+    EXPECT_EQ(Picture("alpha_bg0.png"), background->GetSprite().texture);
+    EXPECT_EQ(Engine::Color::White(), background->GetColor()) << "a theme's picture comes in its own colours";
+    EXPECT_FALSE(fading->ActiveSelf()) << "the theme's first picture replaces the board's own look at once";
+
+    stage = 1;
+    stageChanged.Invoke(1);
+    world.Frames(2);
+    EXPECT_EQ(Picture("alpha_bg1.png"), background->GetSprite().texture);
+    ASSERT_TRUE(fading->ActiveSelf());
+    auto* old = fading->GetComponent<Engine::SpriteRenderer>();
+    EXPECT_EQ(Picture("alpha_bg0.png"), old->GetSprite().texture);
+    EXPECT_GT(old->GetColor().a, 0.5f);
+    world.Seconds(0.4);
+    EXPECT_FALSE(fading->ActiveSelf());
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+#include "app/gameplay_scene.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/scene/scene.h"
+#include "game/board/board_geometry.h"
+#include "game/board/board_templates.h"
+#include "game/board/player_controller.h"
+#include "game/board/player_touch_pad.h"
+#include "game/board/theme_view_module.h"
+#include "game/board/tile_templates.h"
+#include "game/flow/catalogue_song.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/gameplay/align_resolution_module.h"
+#include "game/gameplay/analytic_event_module.h"
+#include "game/gameplay/analytic_play_values.h"
+#include "game/gameplay/content_loader_module.h"
+#include "game/gameplay/game_core_logic.h"
+#include "game/gameplay/game_mode_config.h"
+#include "game/gameplay/game_mode_control_module.h"
+#include "game/gameplay/player_input_module.h"
+#include "game/gameplay/processing_data_at_end_game_module.h"
+#include "game/gameplay/score_caculator_module.h"
+#include "game/gameplay/start_hint.h"
+#include "game/gameplay/ui_gameplay_module.h"
+#include "game/progression/song_data.h"
+#include "game/theme/game_play_effect_module.h"
+#include "rhythm/core/rhythm_installer.h"
+#include "rhythm/module/audio_rhythm_module.h"
+#include "rhythm/module/game_state_control_module.h"
+#include "rhythm/module/view_module.h"
+
+namespace Cadenzo {
+
+using RhythmTile::Core::RhythmInstaller;
+
+namespace {
+/// The track as drawn: vertical, origin at the centre, 12 units from the bottom edge of the window to its top,
+/// with the figures' line at -2.5.
+std::shared_ptr<RhythmTile::Core::RhythmConfig> Track() {
+    auto config = std::make_shared<RhythmTile::Core::RhythmConfig>();
+    config->plane = RhythmTile::Core::Plane::XY_Vert;
+    config->useCustomLanePos = true;
+    config->coner.left = -1.6f;
+    config->coner.right = 1.6f;
+    config->coner.top = 5.5f;
+    config->coner.bottom = -6.5f;
+    config->coner.rhythmCentroid = (-2.5f - -6.5f) / (5.5f - -6.5f);
+    return config;
+}
+}  // namespace
+
+std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
+    auto assets = std::make_shared<GameplayAssets>();
+    assets->modeConfig = GameModeConfig::Load();
+    assets->contentLoader = std::make_shared<ContentLoaderModule>();
+    assets->flow = std::make_shared<CoreLoopContextFlow>(assets->contentLoader, kGameplaySceneName, kHomeSceneName);
+    assets->contentLoader->SetFlow(assets->flow.get());
+    CoreLoopContextFlow::SetInstance(assets->flow);
+    assets->alignment = std::make_shared<AlignResolutionModule>(assets->flow.get(), glm::vec2(1080, 1920));
+    assets->coreLogic = std::make_shared<GameCoreLogic>(assets->modeConfig, assets->flow.get());
+    assets->view = std::make_shared<RhythmTile::Module::ViewModule>();
+    assets->themeView = TileTemplates::MakeThemeViewModule();
+    auto scoreConfig = ScoreModeConfig::Load();
+    ScoreModeConfig::SetInstance(scoreConfig);
+    assets->scoring = std::make_shared<ScoreCaculatorModule>(scoreConfig, assets->flow.get());
+    // A song cell's play button, after the unlock, starts the run here.
+    SongData::SetSessionStarter([flow = std::weak_ptr<CoreLoopContextFlow>(assets->flow)](
+                                    const SongConfig& song, GameMode mode, const SongPlayRequest& request) {
+        auto current = flow.lock();
+        SongSessionContext* session = current ? current->PlaySong(CatalogueSong::Of(&song), mode) : nullptr;
+        if (!session) return false;
+        AnalyticPlayValues::SongPlayType = request.placement;
+        AnalyticPlayValues::SongOrder = request.dataIndex >= 0 ? request.dataIndex + 1 : -1;
+        session->GetGameMeta().SetFromRecommendedSongListResult(request.placement == "result");
+        session->GetGameMeta().SetHasRWInSession(request.isRW);
+        return true;
+    });
+    return assets;
+}
+
+void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<GameplayAssets> assets) {
+    scenes.Register(kGameplaySceneName, [assets](Engine::Scene& scene) {
+        auto& cameraObject = scene.CreateObject("Main Camera");
+        cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
+        auto& camera = cameraObject.AddComponent<Engine::Camera>();
+        camera.SetOrthographicSize(5);  // ten units high
+        camera.SetBackground(Engine::Color::Hex("#0E0B26"));
+
+        auto& track = scene.CreateObject("Track");
+        auto& board = scene.CreateObject("Board");
+        const BoardGeometry& geometry = BoardGeometry::Shared();
+        const auto logic = RhythmTile::Core::InterfaceReference<IBoardGameLogic>::Weak(assets->coreLogic);
+        const auto alignment = RhythmTile::Core::InterfaceReference<IResolutionScale>::Weak(assets->alignment);
+        // Both figures stand on the line; the mode shows the second one in duet only and sets their corners.
+        PlayerController& player1 = BoardTemplates::Figure(board, geometry, 1, 0.f, logic, alignment);
+        PlayerController& player2 = BoardTemplates::Figure(board, geometry, 2, 0.f, logic, alignment);
+        BoardTemplates::MissSensor(board, geometry, logic, alignment);
+
+        auto& installerObject = scene.CreateObject("RhythmInstaller");
+        installerObject.SetActive(false);
+        auto core = std::make_shared<RhythmTile::Core::RhythmCore>(
+            Track(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
+        auto& installer = installerObject.AddComponent<RhythmInstaller>(core, true);
+        installer.SetRoot(&track);
+
+        auto& mode = installerObject.AddComponent<GameModeControlModule>();
+        mode._gameModeConfig = assets->modeConfig;
+        mode._coreLoopContextFlow = assets->flow.get();
+        mode._alignResolutionModule = assets->alignment;
+        mode.player1 = &player1;
+        mode.player2 = &player2;
+
+        auto state = std::make_shared<RhythmTile::Module::GameStateControlModule>();
+        auto& audio = installerObject.AddComponent<RhythmTile::Module::AudioRhythmModule>();
+        installerObject.AddComponent<Engine::AudioSource>();
+        auto& input = installerObject.AddComponent<PlayerInputModule>();
+        input.touchLayer = Engine::Physics2D::GetMask({BoardTemplates::TOUCH_LAYER});
+        // Touch pads cover the whole screen: one in single mode, the two halves in duet.
+        const bool duet =
+            assets->flow->SongSessionContext() && assets->flow->SongSessionContext()->GetGameMode() == GameMode::Duet;
+        constexpr float kHalfWidth = 6.f, kHalfHeight = 6.f;
+        if (duet) {
+            input._playerTouchPads.emplace_back(
+                &BoardTemplates::TouchPad(board, player1, {{-kHalfWidth, -kHalfHeight}, {0, kHalfHeight}}));
+            input._playerTouchPads.emplace_back(
+                &BoardTemplates::TouchPad(board, player2, {{0, -kHalfHeight}, {kHalfWidth, kHalfHeight}}));
+        } else {
+            input._playerTouchPads.emplace_back(
+                &BoardTemplates::TouchPad(board, player1, {{-kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight}}));
+        }
+        auto& end = installerObject.AddComponent<ProcessingDataAtEndGameModule>();
+        end._coreLoopContextFlow = assets->flow.get();
+        auto& analytics = installerObject.AddComponent<AnalyticEventModule>();
+        analytics._coreLoopContextFlow = assets->flow.get();
+        auto& effects = installerObject.AddComponent<GamePlayEffectModule>();
+        auto& ui = installerObject.AddComponent<UIGameplayModule>();
+        ui._coreLoopContextFlow = assets->flow.get();
+        auto& hint = scene.CreateObject("StartHint");
+        hint.AddComponent<StartHint>().SetModule(ui);
+        ui._swipeTextHint = &hint;
+
+        // Before the core: alignment first, then content, rules, the board's modules, the mode and the view.
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->alignment));
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->contentLoader));
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->coreLogic));
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->view));
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(assets->themeView));
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Of(mode));
+        // After the core: state, audio, input, score, processing, the in-song flow.
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(state));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(audio));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(input));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(assets->scoring));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(end));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(ui));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(analytics));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(effects));
+        installerObject.SetActive(true);
+    });
+}
+
+}  // namespace Cadenzo

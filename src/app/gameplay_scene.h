@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+namespace Engine {
+class SceneManager;
+}
+namespace RhythmTile::Module {
+class ViewModule;
+}
+
+namespace Cadenzo {
+
+class AlignResolutionModule;
+class ContentLoaderModule;
+class CoreLoopContextFlow;
+class GameCoreLogic;
+class GameModeConfig;
+class ScoreCaculatorModule;
+class ThemeViewModule;
+
+/// The shared modules of the gameplay scene: made once for the process, installed by every load of the scene.
+struct GameplayAssets {
+    std::shared_ptr<GameModeConfig> modeConfig;
+    std::shared_ptr<ContentLoaderModule> contentLoader;
+    std::shared_ptr<CoreLoopContextFlow> flow;
+    std::shared_ptr<AlignResolutionModule> alignment;
+    std::shared_ptr<GameCoreLogic> coreLogic;
+    std::shared_ptr<RhythmTile::Module::ViewModule> view;
+    std::shared_ptr<ThemeViewModule> themeView;
+    std::shared_ptr<ScoreCaculatorModule> scoring;
+
+    /// Loads the tables, makes the modules and registers the flow.
+    static std::shared_ptr<GameplayAssets> Create();
+};
+
+/// The name the flow loads.
+inline constexpr const char* kGameplaySceneName = "GamePlay";
+inline constexpr const char* kHomeSceneName = "Home";
+
+/// Registers the "GamePlay" scene: its camera, the track and the installer with the modules in their order.
+void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<GameplayAssets> assets);
+
+}  // namespace Cadenzo

@@ -1,0 +1,148 @@
+#include "game/board/hud/in_game_hud.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/visual_state_switcher.h"
+#include "game/board/hud/game_heart_group_ui.h"
+#include "game/board/hud/progressbar_multipler.h"
+#include "game/board/hud/ui_in_game_hand_tutorial.h"
+#include "game/board/hud/ui_streak_new_ui.h"
+#include "game/board/hud/ui_streak_text.h"
+#include "game/style/sprites.h"
+#include "game/style/widgets.h"
+
+namespace Cadenzo {
+
+using GameKit::Layout::Anchor;
+using GameKit::Layout::Node;
+
+namespace {
+
+/// A pop in, a short hold, a fade out: the announcement clips.
+Engine::AnimationClip Pop(std::string name, float peak, float hold) {
+    Engine::AnimationClip clip;
+    clip.name = std::move(name);
+    clip.Add("", Engine::ClipProperty::Scale,
+             {{0, glm::vec4(0.6f, 0.6f, 1, 0), Engine::Ease::OutBack},
+              {0.18f, glm::vec4(peak, peak, 1, 0)},
+              {0.3f, glm::vec4(1, 1, 1, 0)}});
+    clip.Add("", Engine::ClipProperty::Alpha,
+             {{0, glm::vec4(0)}, {0.08f, glm::vec4(1)}, {0.3f + hold, glm::vec4(1)}, {0.6f + hold, glm::vec4(0)}});
+    return clip;
+}
+
+Engine::AnimationClip Hide() {
+    Engine::AnimationClip clip;
+    clip.name = "Hide";
+    clip.Add("", Engine::ClipProperty::Alpha, {{0, glm::vec4(0)}});
+    return clip;
+}
+
+Engine::VisualStateSwitcher& Heart(Engine::GameObject& parent) {
+    Engine::GameObject& o = Style::Icon("Heart", "icon_heart", 64, Style::Pink).Build(parent);
+    auto& image = *o.GetComponent<Engine::Image>();
+    auto& states = o.AddComponent<Engine::VisualStateSwitcher>();
+    auto& on = states.AddState("On");
+    on.colors.emplace_back(&image, Style::Pink);
+    on.sprites.emplace_back(&image, Style::Sprite("icon_heart").frame);
+    auto& off = states.AddState("Off");
+    off.colors.emplace_back(&image, Style::Dim);
+    off.sprites.emplace_back(&image, Style::Sprite("icon_heart_empty").frame);
+    return states;
+}
+
+}  // namespace
+
+InGameHud InGameHud::Build(Engine::GameObject& canvas, HudRun run,
+                           RhythmTile::Core::InterfaceReference<ScoreCaculatorModule> scoring) {
+    Engine::GameObject& root =
+        Node("InGameHud")
+            .Fill()
+            .Children({
+                GameKit::Layout::Row("Hearts", 12, Engine::Alignment::MiddleLeft)
+                    .At(Anchor::TopLeft)
+                    .Pivot(0, 1)
+                    .Offset(50, -50)
+                    .Size(400, 80),
+                Node("Multiplier")
+                    .Top(250)
+                    .Size(420, 60)
+                    .Children({
+                        Style::ProgressBar("Bar", 330, 22).At(Anchor::Left),
+                        Style::Label("X", "x",
+                                     Style::Heading().Colored(Style::Gold).Aligned(Engine::Alignment::MiddleLeft))
+                            .At(Anchor::Right)
+                            .Offset(-40, 0)
+                            .Size(30, 60),
+                        Style::Label("Number", "1",
+                                     Style::Heading().Colored(Style::Gold).Aligned(Engine::Alignment::MiddleLeft))
+                            .At(Anchor::Right)
+                            .Offset(0, 0)
+                            .Size(40, 60),
+                    }),
+                Style::Label("Streak", "", Style::Title().Colored(Style::Gold)).Top(560).Size(900, 110),
+                Node("Banner").Top(700).Size(420, 120).Children({
+                    Node("Glow").Fill().With<Engine::Image>([](Engine::Image& image) {
+                        Style::Apply(image, Style::Sprite("glow"));
+                        image.SetColor(Style::Pink.WithAlpha(0.5f));
+                    }),
+                    Node("Pill").Fill(20, 10, 20, 10).With<Engine::Image>([](Engine::Image& image) {
+                        Style::Apply(image, Style::Sprite("pill_pink"));
+                    }),
+                    Style::Label("Amount", "0", Style::Display().Sized(64))
+                        .At(Anchor::Left)
+                        .Offset(40, 0)
+                        .Size(170, 100),
+                    Style::Label("Word", "streak", Style::Heading()).At(Anchor::Right).Offset(-40, 0).Size(170, 100),
+                }),
+                Node("HandHint").Bottom(560).Size(1080, 200).Hidden().Child(Style::Icon("Hand", "icon_hand", 150)),
+            })
+            .Build(canvas);
+
+    InGameHud hud;
+    Engine::GameObject& heartsRow = *root.Find("Hearts");
+    auto& rowStates = heartsRow.AddComponent<Engine::VisualStateSwitcher>();
+    rowStates.AddState("One");
+    rowStates.AddState("Many");
+    hud.hearts = &heartsRow.AddComponent<GameHeartGroupUI>();
+    hud.hearts->Setup(Heart, rowStates, run);
+
+    Engine::GameObject& multiplier = *root.Find("Multiplier");
+    hud.multiplier = &multiplier.AddComponent<ProgressbarMultipler>();
+    hud.multiplier->Setup(*root.Find("Multiplier/Bar/Fill")->GetComponent<Engine::Image>(),
+                          *root.Find("Multiplier/Number")->GetComponent<Engine::Label>(),
+                          *root.Find("Multiplier/X")->GetComponent<Engine::Label>(), run);
+
+    Engine::GameObject& bannerObject = *root.Find("Banner");
+    bannerObject.AddComponent<Engine::CanvasGroup>().alpha = 0;
+    auto& bannerClips = bannerObject.AddComponent<Engine::ClipPlayer>();
+    bannerClips.AddClip(Hide());
+    bannerClips.AddClip(Pop(UIStreakNewUI::SMALL_STREAK_ANIMATION, 1.08f, 0.5f));
+    bannerClips.AddClip(Pop(UIStreakNewUI::BIG_STREAK_ANIMATION, 1.3f, 0.7f));
+    hud.banner = &bannerObject.AddComponent<UIStreakNewUI>();
+    auto* pill = root.Find("Banner/Pill")->GetComponent<Engine::Image>();
+    hud.banner->Setup(*pill, *root.Find("Banner/Glow")->GetComponent<Engine::Image>(),
+                      *root.Find("Banner/Word")->GetComponent<Engine::Label>(),
+                      *root.Find("Banner/Amount")->GetComponent<Engine::Label>(), bannerClips);
+    const char* pills[] = {"pill_cyan", "pill_cyan", "pill_violet", "pill_pink", "pill_gold"};
+    for (int m = 1; m <= 5; ++m) hud.banner->streakDatas.push_back({m, Style::Sprite(pills[m - 1]).frame});
+
+    Engine::GameObject& streakObject = *root.Find("Streak");
+    streakObject.AddComponent<Engine::CanvasGroup>().alpha = 0;
+    auto& streakClips = streakObject.AddComponent<Engine::ClipPlayer>();
+    streakClips.AddClip(Pop("Streak", 1.15f, 0.6f));
+    hud.streak = &streakObject.AddComponent<UIStreakText>();
+    hud.streak->Setup(*streakObject.GetComponent<Engine::Label>(), &streakClips, hud.banner, run, scoring);
+
+    Engine::GameObject& hint = *root.Find("HandHint");
+    hud.hand = &hint.AddComponent<UIInGameHandTutorial>();
+    hud.hand->SetHand(*root.Find("HandHint/Hand"));
+    hud.hand->leftValue = -220;
+    hud.hand->rightValue = 220;
+    return hud;
+}
+
+}  // namespace Cadenzo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "rhythm/core/interface_reference.h"
+
+#include <vector>
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Cadenzo {
+
+class ScoreCaculatorModule;
+enum class PerfectLevel;
+
+/// The judgement text that flashes after every scored hit: one particle system per judgement, best first; a new
+/// judgement cuts off the previous one.
+class WowTextUI final : public Engine::Component {
+public:
+    void Setup(RhythmTile::Core::InterfaceReference<ScoreCaculatorModule> scoring,
+               std::vector<Engine::ParticleSystem*> wowTexts);
+    /// Stops every system and plays the one of `level` (-1: none).
+    void Show(int level);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnPerfect(PerfectLevel level);
+
+    RhythmTile::Core::InterfaceReference<ScoreCaculatorModule> _scoreCaculatorModule;
+    RhythmTile::Core::InterfaceReference<ScoreCaculatorModule> _subscribed;
+    std::vector<Engine::ParticleSystem*> wowTexts;
+};
+
+}  // namespace Cadenzo

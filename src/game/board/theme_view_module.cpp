@@ -1,0 +1,194 @@
+#include "game/board/theme_view_module.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "rhythm/core/rhythm_core.h"
+
+#include <algorithm>
+
+namespace Cadenzo {
+
+using Orvak::Kit::GamePool::SinglePool;
+using RhythmTile::Module::RootNode;
+
+ThemeViewModule::ThemeViewModule(std::vector<TileTypeDefinition> typeDefinitions, VfxTemplate swipeVFX,
+                                 VfxTemplate swipeSmoothVFX)
+    : _typeDefinitions(std::move(typeDefinitions)),
+      _swipeVFX(std::move(swipeVFX)),
+      _swipeSmoothVFX(std::move(swipeSmoothVFX)) {}
+
+ThemeViewModule::~ThemeViewModule() { Shutdown(); }
+
+const std::string& ThemeViewModule::ModuleName() const {
+    static const std::string name = "ThemeViewModule";
+    return name;
+}
+
+const std::vector<std::string>* ThemeViewModule::ModuleRegisterList() const {
+    static const std::vector<std::string> names{"PlayerInputModule", "ViewModule", "AlignResolutionModule",
+                                                "GameCoreLogic"};
+    return &names;
+}
+
+void ThemeViewModule::ModuleRegister(std::string_view moduleName, const RhythmTile::Core::ModuleReference& module) {
+    if (moduleName == "ViewModule")
+        _viewModule = module.As<RhythmTile::Module::ViewModule>();
+    else if (moduleName == "AlignResolutionModule")
+        _alignmentResolutionModule = module.As<IResolutionScale>();
+    else if (moduleName == "GameCoreLogic")
+        _gameCoreLogic = module.As<IBoardGameLogic>();
+}
+
+void ThemeViewModule::BindRoot(Engine::GameObject& root) {
+    Engine::Log::Info("Bind");
+    // Idle items wait inactive under it; effects handed out play under it, so it stays active itself.
+    _poolRoot = &root.CreateChild("ThemePools");
+}
+
+Engine::Task<> ThemeViewModule::Init(RhythmTile::Core::RhythmCore& rhythmCore) {
+    _rhythmCore = rhythmCore.weak_from_this();
+    if (auto* view = _viewModule.Value()) {
+        view->OnViewShow.Remove(_showConnection);
+        view->OnViewHide.Remove(_hideConnection);
+        _showConnection = view->OnViewShow.Add([this](RootNode* r) { OnViewShow(r); });
+        _hideConnection = view->OnViewHide.Add([this](RootNode* r) { OnViewHide(r); });
+    }
+    _orderLayer = 0;
+    _tilesActiveds.clear();
+    co_await CreatePools(ShutdownCancellationToken());
+    SetInited(true);
+}
+
+void ThemeViewModule::InstallTile(TileBase& tile) {
+    tile.Install(_rhythmCore, weak_from_this(), _alignmentResolutionModule.WeakCopy(), _gameCoreLogic.WeakCopy());
+}
+
+Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
+    while (!_poolRoot) co_await Engine::NextFrame(token);
+    ClearPools();
+    _retiredTilePools.clear();
+    _retiredVfxPools.clear();
+    Engine::GameObject* root = _poolRoot.Get();
+    for (const TileTypeDefinition& definition : _typeDefinitions) {
+        if (!definition.prefab) continue;
+        // The template builds the tile; every instance is installed before it joins the pool.
+        auto prefab = [this, build = definition.prefab](Engine::GameObject& parent) -> TileBase& {
+            TileBase& tile = build(parent);
+            InstallTile(tile);
+            return tile;
+        };
+        auto pool = std::make_unique<SinglePool<TileBase>>(prefab, root);
+        pool->Wramup(definition.capacityPool);
+        _poolTiles[definition.noteType] = std::move(pool);
+    }
+    for (const TileTypeDefinition& definition : _typeDefinitions) {
+        if (!definition.vfxPrefab) continue;
+        auto pool = std::make_unique<SinglePool<TileVFX>>(definition.vfxPrefab, root);
+        pool->Wramup(definition.vfxCapacityPool);
+        _poolVFX[definition.noteType] = std::move(pool);
+    }
+    if (_swipeVFX) {
+        _poolSwipeVFX = std::make_unique<SinglePool<TileVFX>>(_swipeVFX, root);
+        _poolSwipeVFX->Wramup(2);
+    }
+    if (_swipeSmoothVFX) {
+        _poolSwipeSmoothVFX = std::make_unique<SinglePool<TileVFX>>(_swipeSmoothVFX, root);
+        _poolSwipeSmoothVFX->Wramup(2);
+    }
+}
+
+TileVFX* ThemeViewModule::GetVFX(const NoteData& note) {
+    auto it = _poolVFX.find(note.GetNoteType());
+    if (it == _poolVFX.end()) it = _poolVFX.find(note.FallbackType());
+    return it == _poolVFX.end() ? nullptr : it->second->Get();
+}
+
+TileVFX* ThemeViewModule::GetVFXSwipe() { return _poolSwipeVFX ? _poolSwipeVFX->Get() : nullptr; }
+
+TileVFX* ThemeViewModule::GetSwipeSmoothVFX() { return _poolSwipeSmoothVFX ? _poolSwipeSmoothVFX->Get() : nullptr; }
+
+bool ThemeViewModule::IsSameLaneZoneByMode(int currentLane, int nextLane, GameMode mode) {
+    if (mode != GameMode::Duet) return true;
+    return (currentLane <= 2) == (nextLane <= 2);
+}
+
+std::shared_ptr<ThemeViewModule::NoteData> ThemeViewModule::GetNextTileAtMode(const NoteData& note,
+                                                                              GameMode mode) const {
+    auto core = _rhythmCore.lock();
+    if (!core) return nullptr;
+    // A note's 1-based index addresses the next note of the collection.
+    for (int i = note.Index();; ++i) {
+        auto* next = dynamic_cast<NoteData*>(core->GetNoteAt(i));
+        if (!next) return nullptr;
+        if (IsSameLaneZoneByMode(note.LaneIndex(), next->LaneIndex(), mode))
+            return std::static_pointer_cast<NoteData>(next->shared_from_this());
+    }
+}
+
+void ThemeViewModule::ActivateAllTiles(bool activate) {
+    for (const auto& tile : _tilesActiveds)
+        if (TileBase* t = tile.Get()) t->GetGameObject().SetActive(activate);
+}
+
+void ThemeViewModule::OnViewShow(RootNode* root) {
+    if (!root) return;
+    const std::shared_ptr<NoteData>& note = root->GetNoteData();
+    if (!note || note->IsNoteCompleted()) return;
+    auto it = _poolTiles.find(note->GetNoteType());
+    if (it == _poolTiles.end()) {
+        Engine::Log::Error("Can't find pool for note type " + std::to_string(static_cast<int>(note->GetNoteType())));
+        it = _poolTiles.find(note->FallbackType());
+        if (it == _poolTiles.end()) {
+            Engine::Log::Error("Can't find pool for note type " +
+                               std::to_string(static_cast<int>(note->GetNoteType())));
+            return;
+        }
+    }
+    TileBase* tile = it->second->Get();
+    if (!tile) return;
+    InstallTile(*tile);
+    root->LinkTileViewBase(*tile);
+    tile->GetGameObject().SetActive(true);
+    tile->Init(note);
+    _tilesActiveds.emplace_back(tile);
+}
+
+void ThemeViewModule::OnViewHide(RootNode* root) {
+    if (!root) return;
+    auto* tile = dynamic_cast<TileBase*>(root->UnlinkTileViewBase());
+    if (!tile) return;
+    std::erase_if(_tilesActiveds, [&](const Engine::Handle<TileBase>& h) { return !h || h.Get() == tile; });
+    tile->ReleaseMe();
+}
+
+void ThemeViewModule::ClearPools() {
+    for (auto& [type, pool] : _poolTiles) {
+        pool->Clear();
+        _retiredTilePools.push_back(std::move(pool));
+    }
+    for (auto& [type, pool] : _poolVFX) {
+        pool->Clear();
+        _retiredVfxPools.push_back(std::move(pool));
+    }
+    _poolTiles.clear();
+    _poolVFX.clear();
+    for (auto* pool : {&_poolSwipeVFX, &_poolSwipeSmoothVFX})
+        if (*pool) {
+            (*pool)->Clear();
+            _retiredVfxPools.push_back(std::move(*pool));
+        }
+}
+
+void ThemeViewModule::Shutdown() {
+    // May run twice, and without Init.
+    if (auto* view = _viewModule.Value()) {
+        view->OnViewShow.Remove(_showConnection);
+        view->OnViewHide.Remove(_hideConnection);
+    }
+    _showConnection = _hideConnection = 0;
+    ClearPools();
+    _tilesActiveds.clear();
+}
+
+}  // namespace Cadenzo

@@ -1,0 +1,211 @@
+// The placement module's pools and orders, the figure's limits and reach sensor, and waits that end with their
+// owner.
+
+#include "game/board/board_world.h"
+#include "game/board/collider_check_anim.h"
+#include "game/board/head_block.h"
+#include "game/board/object_by_resolution.h"
+#include "game/board/tile_long.h"
+#include "game/board/tile_vfx.h"
+#include "game/board/trail_base.h"
+
+#include <gtest/gtest.h>
+
+namespace Cadenzo::Testing::BoardTests {
+namespace {
+
+struct LogLines {
+    std::vector<std::string> lines;
+    Engine::Log::Sink previous;
+    LogLines() {
+        previous = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    }
+    ~LogLines() { Engine::Log::SetSink(std::move(previous)); }
+    int Count(std::string_view text) const {
+        return static_cast<int>(std::count(lines.begin(), lines.end(), std::string(text)));
+    }
+};
+
+std::shared_ptr<ThemeViewModule> OnlySingles() {
+    std::vector<TileTypeDefinition> definitions;
+    for (auto& d : TileTemplates::Definitions())
+        if (d.noteType == NoteType::Single || d.noteType == NoteType::Long) definitions.push_back(std::move(d));
+    return std::make_shared<ThemeViewModule>(std::move(definitions), nullptr, nullptr);
+}
+
+TEST(BoardPlacement, EveryChartTypeHasItsOwnTemplateAndTheRestFallBack) {
+    EXPECT_EQ(TileTemplates::NoteTypes().size(), 15u);
+    LogLines log;
+    const NoteType strongStage = NoteType::Single | NoteType::Strong | NoteType::Stage;
+    {
+        BoardWorld world({Note(1, 1.f, 1, strongStage), Note(2, 1.f, 3, NoteType::Long | NoteType::Curve, 0.5f)}, 0.f,
+                         OnlySingles());
+        ASSERT_NE(world.TileOf(1), nullptr);
+        EXPECT_NE(dynamic_cast<TileSingle*>(world.TileOf(1)), nullptr);
+        EXPECT_EQ(dynamic_cast<TileZigZag*>(world.TileOf(2)), nullptr);
+        EXPECT_NE(dynamic_cast<TileLong*>(world.TileOf(2)), nullptr);
+        EXPECT_EQ(log.Count("Can't find pool for note type 49"), 1);
+        EXPECT_EQ(log.Count("Can't find pool for note type 6"), 1);
+    }
+    {
+        BoardWorld world({Note(1, 1.f, 1, strongStage)}, 0.f);
+        EXPECT_EQ(log.Count("Can't find pool for note type 49"), 1);
+    }
+}
+
+TEST(BoardPlacement, LaterTilesDrawBehindEarlierOnes) {
+    BoardWorld world({Note(1, 0.5f, 1), Hold(2, 0.6f, 3, 0.5f, 3, NoteType::Long), Note(3, 0.7f, 2)}, 0.f);
+    auto* first = world.TileOf(1);
+    auto* held = dynamic_cast<TileLong*>(world.TileOf(2));
+    auto* third = world.TileOf(3);
+    ASSERT_TRUE(first && held && third);
+    EXPECT_EQ(first->Head()->Renderer()->SortingOrder(), -1);
+    EXPECT_EQ(held->Head()->Renderer()->SortingOrder(), -2);
+    EXPECT_EQ(held->Trail()->Renderer()->SortingOrder(), -3);
+    EXPECT_EQ(third->Head()->Renderer()->SortingOrder(), -4);
+    EXPECT_FALSE(held->Head()->GetGameObject().ActiveSelf());  // a held tile never shows its head
+}
+
+TEST(BoardPlacement, AnEndedNoteGetsNoTileWhenItComesBack) {
+    BoardWorld world({Note(1, 1.f, 2)}, 0.f);
+    world.Play();
+    world.RunTo(2.5f);  // hit, then out of the window at the bottom
+    ASSERT_EQ(world.logic->hits.size(), 1u);
+    EXPECT_EQ(world.TileOf(1), nullptr);
+    world.core->SetCurrentTime(0.f);  // a rewind brings the note back into the window
+    world.Frames(1);
+    EXPECT_EQ(world.TileOf(1), nullptr);
+    EXPECT_TRUE(world.theme->TilesActiveds().empty());
+    world.theme->OnViewHide(nullptr);  // a root without a tile changes nothing
+}
+
+TEST(BoardPlacement, NextTileInDuetStaysInItsLaneZone) {
+    BoardWorld world({Note(1, 1.f, 1), Note(2, 1.1f, 3), Note(3, 1.2f, 4), Note(4, 1.3f, 0), Note(5, 1.4f, 5)}, 0.f);
+    const auto& first = *world.TileOf(1)->GetNoteData();
+    EXPECT_EQ(world.theme->GetNextTileAtMode(first, GameMode::Duet)->Index(), 4);
+    EXPECT_EQ(world.theme->GetNextTileAtMode(first, GameMode::Single)->Index(), 2);
+    const auto& last = *world.theme->GetNextTileAtMode(*world.TileOf(2)->GetNoteData(), GameMode::Duet);
+    EXPECT_EQ(last.Index(), 3);
+    EXPECT_EQ(world.theme->GetNextTileAtMode(*world.theme->GetNextTileAtMode(last, GameMode::Duet), GameMode::Duet),
+              nullptr);
+}
+
+TEST(BoardFigure, MovesWithinItsLimitsAndTellsWhereItIs) {
+    BoardWorld world({}, 0.f);
+    std::vector<float> moves;
+    auto* movement = world.player->GetPlayerMovement();
+    movement->OnPlayerXPositionChanged().Add([&](float x) { moves.push_back(x); });
+    movement->AddX(5.f);
+    movement->AddX(-0.5f);
+    movement->AddX(-10.f);
+    EXPECT_EQ(moves, (std::vector<float>{1.9f, 1.4f, -1.9f}));
+    movement->SetToCenter();
+    EXPECT_FLOAT_EQ(movement->GetTransform().Position().x, 0.f);
+    // The box is scaled, and its top edge stays on the figure's line.
+    EXPECT_NEAR(world.player->TopBoundPosition().y, world.geometry.figureLineY, 1e-5);
+    EXPECT_NEAR(world.player->PlayerXBound(), 0.84f, 1e-5);
+}
+
+TEST(BoardFigure, ReachSensorCountsTilesOnlyWhilePlaying) {
+    std::vector<int> counts;
+    auto connection =
+        ColliderCheckAnim::OnBlockReachCountChanged.Add([&](int n, PlayerController*) { counts.push_back(n); });
+    {
+        BoardWorld world({Note(1, 0.3f, 2), Note(2, 1.f, 2), Note(3, 1.1f, 2)}, 0.f);
+        world.Frames(10);  // paused: the tile near the figure is not counted
+        world.Play();
+        world.RunTo(2.f);
+    }
+    // The first tile entered while paused; the other two are counted in, then both leave as they end and pool.
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 0}));
+    ColliderCheckAnim::OnBlockReachCountChanged.Remove(connection);
+}
+
+class CountingLayout final : public ObjectByResolution {
+public:
+    int* executed = nullptr;
+
+protected:
+    void Execute() override { ++*executed; }
+};
+
+class LateAlignment final : public IResolutionScale {
+public:
+    bool ready = false;
+    float GetScaleFactor(ScaleType) const override { return 1; }
+    float ScaleFactorUniform() const override { return 1; }
+    float GetDeathZoneAdd() const override { return 0; }
+    bool Initialized() const override { return ready; }
+};
+
+TEST(BoardLifetime, WaitsEndWithTheirOwner) {
+    BoardWorld world({}, 0.f);
+    auto alignment = std::make_shared<LateAlignment>();
+    int executed = 0;
+    auto& kept = world.scene->CreateObject("Kept").AddComponent<CountingLayout>();
+    auto& gone = world.scene->CreateObject("Gone").AddComponent<CountingLayout>();
+    for (CountingLayout* c : {&kept, &gone}) {
+        c->executed = &executed;
+        c->SetResolution(InterfaceReference<IResolutionScale>::Weak(alignment), ScaleType::Uniform);
+    }
+    // An effect waiting to stop, a marker's fade and a hold's trail hiding, each destroyed mid-wait.
+    Engine::GameObject& effects = world.scene->CreateObject("Effects");
+    TileVFX& burst = TileTemplates::HitBurst(effects, Style::Cyan);
+    burst.Play(true);
+    world.Frames(3);
+    Engine::Destroy(&gone.GetGameObject());
+    Engine::Destroy(&burst.GetGameObject());
+    world.Frames(2);
+    alignment->ready = true;
+    world.Frames(60);
+    EXPECT_EQ(executed, 1);
+    EXPECT_TRUE(kept.Executed());
+}
+
+TEST(BoardLifetime, ShutdownTwiceAndPartsGivenBackAfterTheirPoolsWereCleared) {
+    BoardWorld world({Note(1, 0.5f, 2)}, 0.f);
+    TileBase* tile = world.TileOf(1);
+    TileVFX* effect = world.theme->GetVFX(*tile->GetNoteData());
+    ASSERT_TRUE(tile && effect);
+    effect->Play(true);
+    world.theme->Shutdown();
+    world.theme->Shutdown();
+    // Destruction waits for the end of the step: in between, parts may still give themselves back.
+    effect->ReleaseMe();
+    tile->ReleaseMe();
+    world.Frames(2);
+    EXPECT_TRUE(world.theme->TilesActiveds().empty());
+    auto fresh = TileTemplates::MakeThemeViewModule();
+    fresh->Shutdown();  // without Init
+}
+
+TEST(BoardLifetime, LongEffectFadesOutAndComesBackOpaque) {
+    BoardWorld world({}, 0.f);
+    Engine::GameObject& parent = world.scene->CreateObject("Effects");
+    Orvak::Kit::GamePool::SinglePool<TileVFX> pool(
+        [](Engine::GameObject& p) -> TileVFX& { return TileTemplates::HoldSparks(p, Style::Pink); }, &parent);
+    auto* vfx = dynamic_cast<TileVFX_Long*>(pool.Get());
+    ASSERT_NE(vfx, nullptr);
+    vfx->Play(false);
+    world.Frames(10);
+    vfx->EndVFX();
+    world.Frames(12);  // 0.2 s: fading, not yet back
+    EXPECT_GT(vfx->CurrentAlpha(), 0.f);
+    EXPECT_LT(vfx->CurrentAlpha(), 1.f);
+    EXPECT_TRUE(vfx->GetGameObject().ActiveSelf());
+    world.Frames(10);  // 0.37 s: faded out
+    EXPECT_EQ(vfx->CurrentAlpha(), 0.f);
+    world.Frames(10);  // 0.53 s: given back
+    EXPECT_FALSE(vfx->GetGameObject().ActiveSelf());
+    auto* again = dynamic_cast<TileVFX_Long*>(pool.Get());
+    EXPECT_EQ(again, vfx);
+    EXPECT_EQ(again->CurrentAlpha(), 1.f);
+    vfx->FadeParticles(2);
+    EXPECT_EQ(vfx->CurrentAlpha(), 1.f);
+    vfx->FadeParticles(-1);
+    EXPECT_EQ(vfx->CurrentAlpha(), 0.f);
+    pool.Clear();
+}
+
+}  // namespace
+}  // namespace Cadenzo::Testing::BoardTests

@@ -1,0 +1,237 @@
+#include "game/gameplay/game_stats.h"
+#include "game/gameplay/gameplay_fixture.h"
+#include "game/gameplay/processing_data_at_end_game_module.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Cadenzo::Testing {
+namespace {
+
+using RhythmTile::Core::RhythmInstaller;
+using RhythmTile::Module::GameState;
+using RhythmTile::Module::GameStateControlModule;
+
+/// One gameplay scene: the installer with the rules, the game state, scoring, the in-song flow and the end of
+/// song, a figure and a tile for every note.
+struct SceneRun {
+    GameplayWorld& world;
+    std::shared_ptr<RhythmTile::Core::RhythmCore> core;
+    std::shared_ptr<GameStateControlModule> state = std::make_shared<GameStateControlModule>();
+    UIGameplayModule* ui = nullptr;
+    PlayerController* figure = nullptr;
+    std::vector<TileBase*> tiles;
+
+    SceneRun(GameplayWorld& w, const std::string& chart, GameRule rule = GameRule::Normal, int hearts = 2) : world(w) {
+        SongSessionContext* session = world.flow->PlaySong(std::make_shared<FakeSong>(chart, false));
+        session->SetGameRule(rule);
+        session->GetGameMeta().SetHeartCount(hearts);
+        int bpm = 0;
+        auto notes = std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>();
+        notes->SetNotes(
+            world.loader->ClassifyNotes(RhythmTile::ExternalModule::ContentFromChartTool::GetOriginNotes(chart, bpm)));
+        core =
+            std::make_shared<RhythmTile::Core::RhythmCore>(std::make_shared<RhythmTile::Core::RhythmConfig>(), notes);
+
+        Engine::Scene& scene = *world.runtime.Scenes().ActiveScene();
+        auto& object = scene.CreateObject("Installer");
+        object.SetActive(false);
+        auto& installer = object.AddComponent<RhythmInstaller>(core, true);
+        figure = &MakeFigure(scene);
+        for (int i = 0; i < notes->Count(); ++i) {
+            auto note = std::static_pointer_cast<NoteData>(notes->notes[i]);
+            Engine::GameObject& object = scene.CreateObject("Tile");
+            TileBase& tile = RhythmTile::ExternalModule::HasFlag(note->GetNoteType(), NoteType::Long)
+                                 ? static_cast<TileBase&>(object.AddComponent<HeldTile>())
+                                 : object.AddComponent<TileSingle>();
+            tile.Init(note);
+            tiles.push_back(&tile);
+        }
+        ui = &object.AddComponent<UIGameplayModule>();
+        ui->_coreLoopContextFlow = world.flow.get();
+        auto& end = object.AddComponent<ProcessingDataAtEndGameModule>();
+        end._coreLoopContextFlow = world.flow.get();
+        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(world.logic));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(state));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(world.scoring));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(*ui));
+        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(end));
+        object.SetActive(true);
+        world.Step(3);
+        world.views->showing.clear();
+        world.Step(2);
+    }
+    GameStats& Stats() const { return world.flow->SongSessionContext()->GetGameStats(); }
+    void Start() {
+        ui->OnSwipeTextDragged();
+        world.Step();
+    }
+    void Hit(int note, ContactSide side) { world.logic->OnTileContactPlayer(*figure, *tiles[note], side); }
+    void Swipe() { world.logic->OnTouchMove(*figure, {0, 1, 0}); }
+    /// A beat tick of the held tile, as the board's held tiles announce it.
+    void BonusTick() {
+        if (!ticker) {
+            auto& object = world.runtime.Scenes().ActiveScene()->CreateObject("Ticker");
+            object.SetActive(false);
+            ticker = &object.AddComponent<TileLong>();
+        }
+        TileLong::OnBonusTimeTriggered.Invoke(*ticker);
+    }
+    TileLong* ticker = nullptr;
+    void EndHold(int note) { static_cast<HeldTile*>(tiles[static_cast<std::size_t>(note)])->Finish(); }
+};
+
+/// Hits every note PerfectPlus, holds every long note through its ticks and flicks every swipe note.
+void PlayFlawless(SceneRun& run) {
+    run.Start();
+    for (std::size_t i = 0; i < run.tiles.size(); ++i) {
+        TileBase& tile = *run.tiles[i];
+        run.Hit(static_cast<int>(i), ContactSide::PerfectPlusBox);
+        if (tile.IsLong()) {
+            for (std::size_t t = 0; t < tile.GetNoteData()->BonusTime().size(); ++t) run.BonusTick();
+            run.EndHold(static_cast<int>(i));
+        }
+        if (tile.HasSwipeFlag()) SwipeBlock::OnSwipeBlockHit.Invoke(run.figure);
+    }
+}
+
+TEST(GameplayScore, GreatsALostStreakAHoldAndASwipeAddUpAsWorkedOutByHand) {
+    GameplayWorld world;
+    // Sixteen notes; the tenth is held over two beat ticks, the eleventh is a swipe tile.
+    SceneRun run(world, Chart(".........LU....."));
+    run.Start();
+    for (int i = 0; i < 6; ++i) run.Hit(i, ContactSide::PerfectPlusBox);  // 6 at x1; the sixth lifts to x2
+    EXPECT_EQ(run.Stats().Multiplier(), 2);
+    run.Hit(6, ContactSide::GreatBox);  // the streak is lost: back to x1, 0.5
+    EXPECT_EQ(run.Stats().Multiplier(), 1);
+    EXPECT_EQ(run.Stats().StreakByTotal(), 0);
+    run.Hit(7, ContactSide::GreatBox);        // forgiven by the guard: 0.5, streak kept
+    run.Hit(8, ContactSide::PerfectBox);      // 0.8
+    run.Hit(9, ContactSide::PerfectPlusBox);  // the hold: 1, then two ticks of 0.2 without multiplier
+    run.BonusTick();
+    run.BonusTick();
+    run.EndHold(9);
+    run.Swipe();  // cached, then taken by the swipe tile as PerfectPlus: 1, and its block 0.2
+    run.Hit(10, ContactSide::GreatBox);
+    SwipeBlock::OnSwipeBlockHit.Invoke(run.figure);
+    for (int i = 11; i < 16; ++i) run.Hit(i, ContactSide::PerfectPlusBox);  // 3 at x1 (lifts), 2 at x2
+
+    // Points: 6 + 0.5 + 0.5 + 0.8 + 1 + 0.4 + 1 + 0.2 + 3 + 4 = 17.4 PerfectPlus values, where a value is
+    // (50000 - 3 x 500) / (4 x 16 - 52 + 0.2 x 3 beat notes).
+    const double value = 48500.0 / 12.6;
+    EXPECT_EQ(run.Stats().ScoreInt(), static_cast<int>(std::lround(17.4 * value)));
+    EXPECT_EQ(run.Stats().Multiplier(), 2);
+    EXPECT_EQ(run.Stats().PerfectPlus, 13);
+    EXPECT_EQ(run.Stats().Perfect, 1);
+    EXPECT_EQ(run.Stats().Great, 2);
+}
+
+TEST(GameplayScore, AFlawlessRunEndsAtExactlyTheMaximumAndReplaysScoreTheSame) {
+    GameplayWorld world;
+    // Long enough for a float sum to drift: 300 notes with three stages, holds and swipes.
+    std::string kinds;
+    for (int i = 0; i < 300; ++i)
+        kinds += i == 50 || i == 150 || i == 250 ? 'S' : i % 7 == 3 ? 'L' : i % 11 == 5 ? 'U' : '.';
+    std::vector<int> scores;
+    for (int replay = 0; replay < 3; ++replay) {
+        auto run = std::make_unique<SceneRun>(world, Chart(kinds));
+        PlayFlawless(*run);
+        scores.push_back(run->Stats().ScoreInt());
+        EXPECT_EQ(run->Stats().Stage(), 3);
+        EXPECT_EQ(run->Stats().StarCollected(), 6);
+        EXPECT_TRUE(world.scoring->IsAllNotePerfectPlus());
+        Engine::Destroy(world.runtime.Scenes().ActiveScene()->Find("Installer"));
+        world.Step();
+    }
+    EXPECT_EQ(scores, (std::vector<int>{50000, 50000, 50000}));
+}
+
+TEST(GameplayFlow, PauseDoesNothingWhileAMissSettlesOrOnceTheRunFinishes) {
+    GameplayWorld world;
+    SceneRun run(world, Chart("...."));
+    run.Start();
+    world.logic->OnTileContactBottom(*run.tiles[0]);
+    EXPECT_EQ(run.state->GetGameState(), GameState::Paused);
+    run.ui->PauseGame();  // within the 500 ms before the miss is settled
+    world.Seconds(0.2);
+    run.ui->PauseGame();
+    EXPECT_EQ(world.views->Count("UIPause"), 0);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.f);
+
+    // The heart is spent and the track rewinds; play resumes with the start hint.
+    world.Seconds(3);
+    EXPECT_EQ(world.flow->SongSessionContext()->GetGameMeta().HeartCount(), 1);
+    run.Start();
+    EXPECT_EQ(run.state->GetGameState(), GameState::Playing);
+    run.ui->PauseGame();
+    EXPECT_EQ(world.views->Count("UIPause"), 1);
+    world.views->showing.clear();
+    world.logic->ContinueGameFromUIPause(true).Forget();
+    world.Seconds(3);
+    EXPECT_EQ(run.state->GetGameState(), GameState::Playing);
+
+    // The last note, then the finish: the pause control is dead from then on.
+    for (int i = 0; i < 4; ++i) run.Hit(i, ContactSide::PerfectPlusBox);
+    world.Seconds(2.2);
+    EXPECT_TRUE(world.logic->IsFinishing());
+    run.ui->PauseGame();
+    EXPECT_EQ(world.views->Count("UIPause"), 1);
+    world.Seconds(3.2);
+    EXPECT_EQ(world.views->Count("UIGameResult"), 1);
+}
+
+TEST(GameplayFlow, NothingTakesCoinsOrRestartsOnceTheRunFinishes) {
+    GameplayWorld world;
+    SceneRun run(world, Chart("...."), GameRule::Normal, 0);
+    run.Start();
+    world.logic->OnTileContactBottom(*run.tiles[0]);
+    world.Seconds(0.6);
+    ASSERT_EQ(world.views->Count("UIRevive"), 1);
+    const auto answer = std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0]);
+    EXPECT_EQ(std::any_cast<int>(world.views->showing["UIRevive"][1]), 3);
+
+    world.logic->FinishGame(false);  // the pause screen's home button, say
+    int revives = 0;
+    world.logic->OnReviveAtTileEvt.Add(
+        std::function<void(TileBase*, const std::string&)>([&](TileBase*, const std::string&) { ++revives; }));
+    answer(ReviveResult{true, ReviveResult::Type::Coin, "Coin"});
+    world.Seconds(3);
+    EXPECT_EQ(world.profile.gold, 100);
+    EXPECT_EQ(revives, 0);
+    EXPECT_NE(run.state->GetGameState(), GameState::Playing);
+}
+
+TEST(GameplayFlow, APaidReviveTakesThePriceAndResumes) {
+    GameplayWorld world;
+    SceneRun run(world, Chart("...."), GameRule::Normal, 0);
+    run.Start();
+    world.logic->OnTileContactBottom(*run.tiles[0]);
+    world.Seconds(0.6);
+    const auto answer = std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0]);
+    answer(ReviveResult{true, ReviveResult::Type::Coin, "Coin"});
+    answer(ReviveResult{true, ReviveResult::Type::Coin, "Coin"});  // a second answer is not paid again
+    world.Seconds(2.5);
+    EXPECT_EQ(world.profile.gold, 97);
+    EXPECT_EQ(run.state->GetGameState(), GameState::Playing);
+    EXPECT_EQ(world.flow->SongSessionContext()->GetGameMeta().ReviveCount(), 1);
+}
+
+TEST(GameplayFlow, AnUnreadableChartOffersRetryAndHomeAndWritesNothing) {
+    for (const std::string& chart :
+         {std::string("not a chart"), std::string("{\"BPM\":90,\"notes\":[{\"block\":9}]}")}) {
+        GameplayWorld world;
+        world.flow->PlaySong(std::make_shared<FakeSong>(chart));
+        world.Seconds(0.5);
+        ASSERT_EQ(world.views->Count("UIMessageYesNoPopup"), 1) << chart;
+        const auto& data =
+            std::any_cast<const UIMessageYesNoPopup::UIData&>(world.views->showing["UIMessageYesNoPopup"][0]);
+        EXPECT_EQ(data.yesText, "RETRY");
+        EXPECT_EQ(data.noText, "HOME");
+        EXPECT_TRUE(world.profile.writes.empty());
+        EXPECT_EQ(world.flow->LoadCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace Cadenzo::Testing

@@ -1,0 +1,48 @@
+#pragma once
+
+// What the session screens' tests share: a song for a run record and the shipped song table.
+
+#include "engine/net/http.h"
+#include "game/catalogue/song_data_config_asset.h"
+#include "game/flow/playable_song.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace Cadenzo::Testing {
+
+/// A song whose content never arrives: enough for a run record that a screen reads.
+class RunSong final : public IPlayableSong {
+public:
+    const std::string& SongId() const override { return _id; }
+    const std::string& SongName() const override { return _name; }
+    const std::string& Skin() const override { return _empty; }
+    const std::string& Theme() const override { return _empty; }
+    const std::string& UnlockType() const override { return _empty; }
+    int DifficultyIndex(GameMode) const override { return 1; }
+    std::string DifficultyString(GameMode) const override { return "hard"; }
+    std::vector<float> GetSpeedNotes(GameMode) const override { return {3}; }
+    Engine::Task<SongContent> GetContentAndClipAsync(GameMode) const override { co_return SongContent{}; }
+
+private:
+    std::string _id = "7", _name = "Tidal Glass", _empty;
+};
+
+/// The shipped song table, read as the game reads it offline; `frame` runs one frame.
+inline std::shared_ptr<SongDataConfigAsset> LoadShippedCatalogue(const std::function<void()>& frame) {
+    auto catalogue = std::make_shared<SongDataConfigAsset>();
+    catalogue->cloudURL = "/cadenzo/Configs/CZ_SongList.tsv";
+    auto loaded = catalogue->FetchItemByURL(false, "");
+    // The shipped copy is read off the main thread: wait in real time.
+    for (int i = 0; i < 5000 && !loaded.IsCompleted(); ++i) {
+        Engine::Http::Pump();
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return catalogue;
+}
+
+}  // namespace Cadenzo::Testing

@@ -1,0 +1,517 @@
+// The screens around a song, through the router with their real templates: the revive offer's countdown and its
+// one answer, the pause popup at a standing clock, the result's reveal and buttons, and the tutorial cards.
+
+#include "engine/net/http.h"
+#include "engine/platform/paths.h"
+#include "engine/scene/time.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/visual_state_switcher.h"
+#include "game/calibration/touch_sencitive.h"
+#include "game/catalogue/rewarded_video.h"
+#include "game/catalogue/song_data_config_asset.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/gameplay/analytic_play_values.h"
+#include "game/gameplay/content_loader_module.h"
+#include "game/gameplay/game_core_logic.h"
+#include "game/navigation/touch_sensitivity_flow_ref.h"
+#include "game/player/feature_level.h"
+#include "game/player/user_data_api.h"
+#include "game/player/user_data_profile.h"
+#include "game/player/user_data_setting.h"
+#include "screens/screen_fixture.h"
+#include "screens/session/result_recommendations.h"
+#include "screens/session/session_fixture.h"
+#include "screens/session/ui_count_down.h"
+#include "screens/session/ui_game_result.h"
+#include "screens/session/ui_pause.h"
+#include "screens/session/ui_revive.h"
+#include "screens/session/ui_touch_sensitivity2.h"
+#include "screens/session/ui_tutorial_animation.h"
+#include "screens/session/ui_tutorial_popup.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace Cadenzo {
+namespace {
+
+using ::testing::ElementsAre;
+using Type = ReviveResult::Type;
+
+struct SessionScreens : Testing::ScreenFixture {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("session_screens_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::vector<ReviveResult> answers;
+    std::vector<int> ticks;
+    RewardedVideo::Handler pendingVideo;
+
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        Engine::Paths::Configure({.assetRoot = {}, .assetOverride = {}, .dataDir = folder});
+        UserDataAPI::Instance().Init();
+        // The ad layer answers when the test says so.
+        RewardedVideo::SetShow([this](AdContext, RewardedVideo::Handler onResult) { pendingVideo = onResult; });
+        Start({{"UIRevive", &BuildUIRevive},
+               {"UIPause", &BuildUIPause},
+               {"UIGameResult", &BuildUIGameResult},
+               {"UITutorialPopup", &UITutorialPopup::BuildUITutorialPopup},
+               {"UITouchSensitivity2", &BuildUITouchSensitivity2},
+               {"UIConfirmTouchSencivity", &BuildUIConfirmTouchSencivity}});
+        UIRevive::OnCountDownChanged().Add([this](int s) { ticks.push_back(s); }, &router->GetGameObject());
+    }
+    void TearDown() override {
+        Engine::Time::SetTimeScale(1);
+        ScreenFixture::TearDown();
+        RewardedVideo::SetShow(nullptr);
+        CoreLoopContextFlow::ResetInstance();
+        UserDataAPI::ResetForTests();
+        Engine::Paths::Configure({});
+        std::filesystem::remove_all(folder);
+    }
+    UserDataProfile& Profile() { return UserDataAPI::Static()->Profile(); }
+
+    UIRevive& ShowRevive(int price = 3) {
+        ReviveAnswer answer = [this](const ReviveResult& r) { answers.push_back(r); };
+        router->PushView("UIRevive", {answer, price});
+        Frames(2);
+        return ViewOf<UIRevive>("UIRevive");
+    }
+    std::string ButtonState(UIRevive& revive) { return revive._btnState->CurrentState(); }
+};
+
+TEST_F(SessionScreens, AnUntouchedReviveCountsDownAndDeclinesOnce) {
+    UIRevive& revive = ShowRevive();
+    EXPECT_EQ(Text("UIRevive", "Content/CountDown/Number"), "5");
+    Seconds(3);
+    EXPECT_THAT(ticks, ElementsAre(4, 3)) << "a lead-in of 0.8 s, then one number a second";
+    EXPECT_TRUE(answers.empty());
+    Seconds(3.2);
+    EXPECT_THAT(ticks, ElementsAre(4, 3, 2, 1, 0));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].type, Type::None);
+    EXPECT_FALSE(answers[0].isSuccess);
+    EXPECT_EQ(answers[0].reason, "Skip");
+    Frames(30);
+    EXPECT_FALSE(Showing("UIRevive"));
+    // Once it is gone nothing answers again.
+    revive.OnSkip();
+    revive.OnBuyButtonClick();
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(SessionScreens, ReviveAnswersOnceByTheWayItWasPaid) {
+    const struct {
+        const char* name;
+        int gold;
+        bool coinFeature;
+        int skipits;
+        const char* state;
+        bool viaVideo;  ///< the ad button, and the video's outcome
+        RewardedVideoResult video;
+        Type type;
+        const char* reason;
+    } cases[] = {
+        {"coins equal to the price", 3, true, 0, UIRevive::COIN, false, {}, Type::Coin, "Coin"},
+        {"a video without the coin feature", 500, false, 0, UIRevive::AD, true, {true, false}, Type::Ad, "Ad"},
+        {"short of coins, a video", 2, true, 0, UIRevive::COIN_AD, true, {true, false}, Type::Ad, "Ad"},
+        {"a skip-it item in place of the video", 0, false, 2, UIRevive::AD, true, {true, true}, Type::SkipIt, "Ad"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.clear();
+        UserDataAPI::ResetForTests();
+        std::filesystem::remove_all(folder);
+        UserDataAPI::Instance().Init();
+        Profile().AddGold(c.gold - Profile().Gold());
+        if (c.coinFeature) Profile().AddFeature(FeatureLevel::Coin);
+        if (c.skipits > 0) {
+            Profile().AddFeature(FeatureLevel::Skipit);
+            Profile().AddSkipit(c.skipits);
+        }
+        UIRevive& revive = ShowRevive();
+        EXPECT_EQ(ButtonState(revive), c.state);
+        EXPECT_EQ(revive._skipItReplacerOnRivive->CurrentState(),
+                  c.skipits > 0 ? UIRevive::STAGE_SKIPIT : UIRevive::STAGE_NONSKIPIT);
+        if (c.viaVideo) {
+            Tap("UIRevive", "Content/Buttons/Ad");
+            ASSERT_TRUE(pendingVideo);
+            Tap("UIRevive", "Content/Buttons/Ad");  // a second tap while the video plays changes nothing
+            pendingVideo(c.video);
+            pendingVideo(c.video);  // nor does a second outcome
+        } else {
+            Tap("UIRevive", "Content/Buttons/Coin");
+            Tap("UIRevive", "Content/Buttons/Coin");
+        }
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].type, c.type);
+        EXPECT_TRUE(answers[0].isSuccess);
+        EXPECT_EQ(answers[0].reason, c.reason);
+        EXPECT_EQ(Profile().Gold(), c.gold) << "the popup never pays";
+        Seconds(7);
+        EXPECT_EQ(answers.size(), 1u) << "the countdown stopped with the answer";
+        EXPECT_FALSE(Showing("UIRevive"));
+        pendingVideo = nullptr;
+    }
+}
+
+TEST_F(SessionScreens, AFailedVideoFreezesTheCountdownUntilAButtonEndsThePopup) {
+    UIRevive& revive = ShowRevive();
+    Seconds(1.5);
+    Tap("UIRevive", "Content/Buttons/Ad");
+    const float left = revive._countDown->TimeLeft();
+    pendingVideo({false, false});
+    Seconds(8);
+    EXPECT_TRUE(answers.empty()) << "the countdown never resumes";
+    EXPECT_FLOAT_EQ(revive._countDown->TimeLeft(), left);
+    EXPECT_TRUE(Showing("UIRevive"));
+    Tap("UIRevive", "Content/NoThanks");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].reason, "Skip");
+
+    // A video that pays after the player declined pays for nothing.
+    answers.clear();
+    Frames(30);
+    ShowRevive();
+    Tap("UIRevive", "Content/Buttons/Ad");
+    auto late = pendingVideo;
+    Tap("UIRevive", "Content/NoThanks");
+    late({true, false});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].isSuccess);
+}
+
+TEST_F(SessionScreens, AReviveWithoutItsPriceClosesWithoutAnswering) {
+    ReviveAnswer answer = [this](const ReviveResult& r) { answers.push_back(r); };
+    router->PushView("UIRevive", {answer});
+    Seconds(7);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(Showing("UIRevive"));
+}
+
+/// The rules of a song that only record how the pause popup drives them.
+class PausedRun final : public GameCoreLogic {
+public:
+    PausedRun() : GameCoreLogic(nullptr, nullptr) {}
+    int started = 0;
+    std::vector<bool> finished;
+    void StartGame() override { ++started; }
+    void FinishGame(bool isGameCleared) override { finished.push_back(isGameCleared); }
+};
+
+struct PauseFixture : SessionScreens {
+    std::shared_ptr<PausedRun> logic = std::make_shared<PausedRun>();
+    void SetUp() override {
+        SessionScreens::SetUp();
+        UIPause::SetGameCoreLogic(logic);
+        runtime.Scenes().Register(GameUIManager::kTouchSensitivityScene, [](Engine::Scene&) {});
+    }
+    void TearDown() override {
+        UIPause::SetGameCoreLogic({});
+        SessionScreens::TearDown();
+    }
+    void Pause() {
+        Engine::Time::SetTimeScale(0);  // as the rules pause the song
+        router->PushView("UIPause");
+        Frames(40);
+        ASSERT_TRUE(Showing("UIPause")) << "its show runs on real time";
+    }
+};
+
+TEST_F(PauseFixture, ContinueAndQuitWorkWhileTheClockStandsStillOncePerShow) {
+    Pause();
+    Tap("UIPause", "Card/Continue");
+    Tap("UIPause", "Card/Quit");  // a second way out of the same show does nothing
+    Frames(40);
+    EXPECT_FALSE(Showing("UIPause"));
+    EXPECT_EQ(Engine::Time::TimeScale(), 1) << "the song's clock runs again";
+    Seconds(0.5);
+    EXPECT_EQ(logic->started, 1);
+    EXPECT_TRUE(logic->finished.empty());
+
+    Pause();
+    Tap("UIPause", "Card/Quit");
+    Frames(40);
+    EXPECT_FALSE(Showing("UIPause"));
+    EXPECT_EQ(logic->finished, std::vector<bool>{false}) << "quitting ends the run as not cleared";
+    EXPECT_EQ(logic->started, 1);
+}
+
+// The popup hides before the calibration scene opens, and its view may be gone by the time the scene closes: the
+// song continues through the rules, which the continuation holds.
+TEST_F(PauseFixture, CalibrationContinuesTheSongWhenItsSceneCloses) {
+    Pause();
+    Tap("UIPause", "Card/Sensitivity");
+    Frames(40);
+    EXPECT_FALSE(Showing("UIPause"));
+    Engine::Destroy(&AdapterOf("UIPause").View()->GetGameObject());
+    Seconds(1);
+    EXPECT_EQ(logic->started, 0) << "the song waits while the player calibrates";
+    router->HideTouchSensitivityScene().Forget();
+    Seconds(1.5);
+    EXPECT_EQ(logic->started, 1);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1);
+}
+
+struct ResultScreen : SessionScreens {
+    std::shared_ptr<CoreLoopContextFlow> flow;
+    SongSessionContext* session = nullptr;
+
+    void StartRun(GameRule rule) {
+        CoreLoopContextFlow::ResetInstance();
+        flow = std::make_shared<CoreLoopContextFlow>(std::make_shared<ContentLoaderModule>(), "GamePlay", "Home");
+        CoreLoopContextFlow::SetInstance(flow);
+        session = flow->PlaySong(std::make_shared<Testing::RunSong>());
+        session->SetGameRule(rule);
+        GameStats& stats = session->GetGameStats();
+        stats.PerfectPlus = 132;
+        stats.Perfect = 21;
+        stats.Great = 4;
+        stats.AddScoreWithoutMul(68940);
+        for (int i = 0; i < 3; ++i) session->CollectStar();
+        Frames(2);
+    }
+    void ShowResult(int oldStars, int oldMedal, int newMedal, bool newBest) {
+        auto context = std::make_shared<GameResultContext>(
+            SongStatsData{false, 3, newMedal, 68940}, SongStatsData{false, oldStars, oldMedal, 100}, newBest, true);
+        router->GoToScreen("UIGameResult", {context});
+        Frames(2);
+    }
+    bool Active(const std::string& path) {
+        return AdapterOf("UIGameResult").View()->GetGameObject().Find(path)->ActiveInHierarchy();
+    }
+};
+
+TEST_F(ResultScreen, RevealsStarsThenTheCountedScoreThenMedalAndBest) {
+    StartRun(GameRule::Normal);
+    ShowResult(1, 0, 1, true);
+    auto& result = ViewOf<UIGameResult>("UIGameResult");
+    EXPECT_EQ(Text("UIGameResult", "SongName"), "Tidal Glass");
+    EXPECT_EQ(Text("UIGameResult", "Counts/PerfectPlus/Value"), "132");
+    EXPECT_EQ(Text("UIGameResult", "Score"), "0");
+    EXPECT_TRUE(result.toggleStars[0]->IsOn()) << "the previous best is lit at once";
+    EXPECT_FALSE(result.toggleStars[1]->IsOn());
+    EXPECT_FALSE(Active("NewBest"));
+
+    Seconds(0.3);
+    EXPECT_TRUE(result.toggleStars[1]->IsOn());
+    EXPECT_FALSE(result.toggleStars[2]->IsOn()) << "one star every 0.2 s";
+    Seconds(1.2);
+    const std::string counting = Text("UIGameResult", "Score");
+    EXPECT_NE(counting, "0");
+    EXPECT_NE(counting, "68,940");
+    EXPECT_FALSE(Active("Medal"));
+    Seconds(2);
+    EXPECT_TRUE(result.toggleStars[2]->IsOn());
+    EXPECT_EQ(Text("UIGameResult", "Score"), "68,940");
+    EXPECT_TRUE(Active("Medal"));
+    EXPECT_TRUE(Active("NewBest"));
+    EXPECT_TRUE(result.IsRevealed());
+    EXPECT_TRUE(Active("Buttons/Replay"));
+    EXPECT_FALSE(Active("Buttons/TutorialNext"));
+}
+
+TEST_F(ResultScreen, ButtonsStartTheirRoadOnceAndATrialRunCannotReplay) {
+    StartRun(GameRule::TrialSong);
+    ShowResult(0, 0, 0, false);
+    auto& result = ViewOf<UIGameResult>("UIGameResult");
+    EXPECT_FALSE(Active("Buttons/Replay")) << "a locked trial song would replay for free";
+    EXPECT_TRUE(Active("Trial"));
+    result.ReplaySong();
+    EXPECT_EQ(flow->SongSessionContext(), session);
+
+    // Without a catalogue there is no next song: the button does nothing.
+    EXPECT_EQ(result.NextSongConfig(), nullptr);
+    Tap("UIGameResult", "Buttons/Next");
+    EXPECT_EQ(flow->SongSessionContext(), session);
+
+    // An ordinary run replays the same song, as a replay, once.
+    StartRun(GameRule::Normal);
+    ShowResult(0, 0, 0, false);
+    SongSessionContext* before = flow->SongSessionContext();
+    Tap("UIGameResult", "Buttons/Replay");
+    SongSessionContext* replay = flow->SongSessionContext();
+    ASSERT_NE(replay, before);
+    EXPECT_EQ(replay->SongConfig()->SongId(), "7");
+    EXPECT_EQ(AnalyticPlayValues::SongPlayType, "replay");
+    EXPECT_EQ(AnalyticPlayValues::SongOrder, -1);
+    Tap("UIGameResult", "Buttons/Replay");
+    EXPECT_EQ(flow->SongSessionContext(), replay);
+}
+
+TEST_F(ResultScreen, TheTutorialCountsOnlyTheScoreAndOffersOneButton) {
+    StartRun(GameRule::Tutorial);
+    ShowResult(0, 0, 0, false);
+    EXPECT_TRUE(Active("Buttons/TutorialNext"));
+    EXPECT_FALSE(Active("Buttons/Replay"));
+    EXPECT_FALSE(Active("Stars"));
+    Seconds(2);
+    EXPECT_EQ(Text("UIGameResult", "Score"), "68,940");
+    EXPECT_TRUE(UserDataAPI::Static()->Setting().IsTutorialCompleted());
+}
+
+struct TutorialCards : SessionScreens {
+    UITutorialPopup::UITutorialPopup& Popup() { return ViewOf<UITutorialPopup::UITutorialPopup>("UITutorialPopup"); }
+    bool CardShows(const std::string& name) {
+        return AdapterOf("UITutorialPopup").View()->GetGameObject().Find("Card/Field/" + name)->ActiveInHierarchy();
+    }
+    /// A drag on the card by `by` canvas units, in steps.
+    void Drag(glm::vec2 by) {
+        auto* gesture = Popup()._gesture.Get();
+        Engine::PointerEventData e;
+        gesture->OnBeginDrag(e);
+        for (int i = 0; i < 10; ++i) {
+            e.delta = by / 10.f;
+            gesture->OnDrag(e);
+        }
+        gesture->OnEndDrag(e);
+        Frames(1);
+    }
+};
+
+TEST_F(TutorialCards, ACardPlaysItsGestureAndClosesWhenThePlayerPerformsIt) {
+    router->PushView("UITutorialPopup", {UITutorialPopup::TutorialList{UITutorialPopup::TutorialType::ZigZag,
+                                                                       UITutorialPopup::TutorialType::Swipe}});
+    Frames(30);
+    ASSERT_TRUE(Showing("UITutorialPopup"));
+    EXPECT_TRUE(CardShows("ZigZag"));
+    EXPECT_FALSE(CardShows("Swipe"));
+    EXPECT_EQ(Text("UITutorialPopup", "Card/Text"), "Follow the curve as it bends");
+    auto* animation = AdapterOf("UITutorialPopup").View()->GetGameObject().Find("Card/Field/ZigZag/Hand");
+    const glm::vec2 start = animation->GetTransform().EnsureRect().anchoredPosition;
+    Seconds(0.5);
+    EXPECT_NE(animation->GetTransform().EnsureRect().anchoredPosition, start) << "the hand moves";
+
+    Drag({0, 60});
+    EXPECT_TRUE(Showing("UITutorialPopup")) << "too short";
+    Drag({200, 0});
+    Frames(3);
+    EXPECT_FALSE(Showing("UITutorialPopup")) << "the sideways drag of a curve closes the card";
+    Frames(30);
+    ASSERT_TRUE(Showing("UITutorialPopup")) << "the next card comes as a new show";
+    EXPECT_TRUE(CardShows("Swipe"));
+    Drag({200, 0});
+    EXPECT_TRUE(Showing("UITutorialPopup")) << "a swipe card wants a flick up";
+    Drag({0, 200});
+    Frames(40);
+    EXPECT_FALSE(Showing("UITutorialPopup"));
+    EXPECT_EQ(Popup().CurrentTutorialType(), UITutorialPopup::TutorialType::None);
+
+    // A long-tile card wants the finger held down.
+    router->PushView("UITutorialPopup", {UITutorialPopup::TutorialList{UITutorialPopup::TutorialType::Long}});
+    Frames(30);
+    ASSERT_TRUE(CardShows("Long"));
+    Drag({200, 0});
+    EXPECT_TRUE(Showing("UITutorialPopup"));
+    Engine::PointerEventData press;
+    Popup()._gesture->OnPointerDown(press);
+    Seconds(0.3);
+    Popup()._gesture->OnPointerUp(press);
+    Seconds(0.5);
+    EXPECT_TRUE(Showing("UITutorialPopup")) << "a short press is not a hold";
+    Popup()._gesture->OnPointerDown(press);
+    Seconds(0.7);
+    Frames(40);
+    EXPECT_FALSE(Showing("UITutorialPopup"));
+
+    // An empty list closes at once rather than standing open with no card.
+    router->PushView("UITutorialPopup", {UITutorialPopup::TutorialList{}});
+    Frames(40);
+    EXPECT_FALSE(Showing("UITutorialPopup"));
+}
+
+TEST_F(SessionScreens, TheSensitivityPromptConfirmsOnlyAfterItsDelayAndStoresATenth) {
+    UserDataAPI::Static()->Setting().SetTouchNormalSencitive(1.5f);
+    router->PushView("UITouchSensitivity2");
+    Frames(30);
+    auto& prompt = ViewOf<UITouchSensitivity2>("UITouchSensitivity2");
+    EXPECT_EQ(Text("UITouchSensitivity2", "Card/Sensitivity/Value"), "1.5");
+    EXPECT_TRUE(prompt._goVFX->ActiveInHierarchy());
+    EXPECT_FALSE(prompt._goConfirmButtons[0]->ActiveInHierarchy());
+    Tap("UITouchSensitivity2", "Card/Sensitivity/Plus");
+    EXPECT_FALSE(prompt._goVFX->ActiveInHierarchy()) << "the first move takes the glow away";
+    EXPECT_FALSE(prompt._goConfirmButtons[0]->ActiveInHierarchy()) << "still before 2 s";
+    Seconds(2);
+    ASSERT_TRUE(prompt._goConfirmButtons[0]->ActiveInHierarchy());
+    prompt._touchSencitive->sliderSencitive->SetValue(2.25f);
+    Tap("UITouchSensitivity2", "Card/Confirm");
+    EXPECT_FLOAT_EQ(UserDataAPI::Static()->Setting().TouchNormalSencitive(), 2.2f) << "a half goes to the even tenth";
+    Frames(30);
+    EXPECT_FALSE(Showing("UITouchSensitivity2"));
+}
+
+TEST_F(SessionScreens, TheCalibrationQuestionAppliesOnlyOnApplyAndClosesTheSceneEitherWay) {
+    struct Flow final : ITouchSensitivityFlow {
+        int applied = 0;
+        void SetGameMode(GameMode) override {}
+        void ApplyTouchSencitive() override { ++applied; }
+    };
+    auto flow = std::make_shared<Flow>();
+    router->TouchSensitivityFlow = flow;
+    runtime.Scenes().Register(GameUIManager::kTouchSensitivityScene, [](Engine::Scene&) {});
+    for (bool apply : {false, true}) {
+        int continued = 0;
+        router->ShowTouchSensitivityScene([&continued] { ++continued; }).Forget();
+        Seconds(1);
+        router->PushView("UIConfirmTouchSencivity");
+        Frames(30);
+        Tap("UIConfirmTouchSencivity", apply ? "Card/Apply" : "Card/Cancel");
+        Seconds(1);
+        EXPECT_EQ(flow->applied, apply ? 1 : 0);
+        EXPECT_EQ(continued, 1) << "closing the scene runs its opener's continuation";
+        EXPECT_FALSE(Showing("UIConfirmTouchSencivity"));
+    }
+}
+
+struct Recommendations : SessionScreens {
+    std::shared_ptr<SongDataConfigAsset> catalogue;
+    void SetUp() override {
+        SessionScreens::SetUp();
+        catalogue = Testing::LoadShippedCatalogue([this] { Frames(1); });
+        ASSERT_GE(catalogue->AllSongConfigs().size(), 4u) << "the shipped song table";
+    }
+};
+
+TEST_F(Recommendations, NeverThePlayedSongNeverTwiceAndNoMoreThanAsked) {
+    const auto& all = catalogue->AllSongConfigs();
+    for (bool fromList : {false, true})
+        for (int target : {0, 2, 10}) {
+            SCOPED_TRACE(testing::Message() << "from the list " << fromList << ", " << target << " rows");
+            const SongConfig* played = all[1];
+            const auto rows = ResultRecommendations::Build(*catalogue, played, GameMode::Single, target, fromList);
+            EXPECT_LE(static_cast<int>(rows.size()), target);
+            if (target > 0) EXPECT_FALSE(rows.empty());
+            std::set<std::string> ids;
+            for (const SongConfig* song : rows) {
+                EXPECT_NE(song->songId, played->songId);
+                EXPECT_TRUE(ids.insert(song->songId).second) << song->songId << " twice";
+            }
+        }
+}
+
+TEST_F(Recommendations, AfterASongFromTheListItsAuthorsOwnedSongsComeFirst) {
+    // A played song whose author has another owned song that was never scored.
+    const auto owned = catalogue->GetSongOwnedAndNotPlayedYet(GameMode::Single);
+    const SongConfig* played = nullptr;
+    const SongConfig* sameAuthor = nullptr;
+    for (const SongConfig* a : owned)
+        for (const SongConfig* b : owned)
+            if (a != b && a->author == b->author && !played) {
+                played = a;
+                sameAuthor = b;
+            }
+    ASSERT_NE(played, nullptr) << "the shipped table has two owned songs by one author";
+    const auto rows = ResultRecommendations::Build(*catalogue, played, GameMode::Single, 10, true);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->author, sameAuthor->author);
+    const auto ordinary = ResultRecommendations::Build(*catalogue, played, GameMode::Single, 10, false);
+    ASSERT_FALSE(ordinary.empty());
+    EXPECT_EQ(ordinary.front()->songId, owned.front() == played ? owned[1]->songId : owned.front()->songId)
+        << "otherwise the owned never-scored songs in their own order";
+}
+
+}  // namespace
+}  // namespace Cadenzo

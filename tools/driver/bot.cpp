@@ -1,0 +1,223 @@
+#include "bot.h"
+
+#include "app/game_host.h"
+#include "app/gameplay_scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/platform_events.h"
+#include "engine/platform/pointer_collector.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "game/board/player_controller.h"
+#include "game/config/firebase_config.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/gameplay/game_core_logic.h"
+#include "game/gameplay/game_mode_config.h"
+#include "game/gameplay/start_hint.h"
+#include "game/gameplay/ui_gameplay_module.h"
+#include "rhythm/core/rhythm_core.h"
+#include "rhythm/external/note_data.h"
+#include "rhythm/module/game_state_control_module.h"
+
+#include <cmath>
+#include <vector>
+
+namespace Cadenzo {
+
+namespace {
+using RhythmTile::ExternalModule::NoteData;
+using RhythmTile::ExternalModule::NoteType;
+
+/// Seconds before a swipe tile reaches the line from which the bot flicks: the rules keep the flick for the tile
+/// (well inside their swipe window), so the flick need not wait for the figure to be in place.
+constexpr float kFlickLead = 0.6f;
+/// Seconds before its end at which a held swipe tile is flicked.
+constexpr float kHeldFlickLead = 0.12f;
+
+Engine::Camera* MainCamera(Engine::Scene& scene) {
+    Engine::GameObject* object = scene.Find("Main Camera");
+    return object ? object->GetComponent<Engine::Camera>() : nullptr;
+}
+
+/// The lane's x at `time` along a note: its own lane at its start, then its path.
+float LaneX(const RhythmTile::Core::RhythmCore& core, int lane) {
+    float value = 0;
+    core.TryGetLaneValue(lane, value);
+    return value;
+}
+
+float PathX(const RhythmTile::Core::RhythmCore& core, const NoteData& note, float time) {
+    float previousTime = note.TimeAppears();
+    float previousX = LaneX(core, note.LaneIndex());
+    for (const auto& child : note.ChildNotes()) {
+        const float x = LaneX(core, child.laneIndex);
+        if (time <= child.timeAppears) {
+            const float span = child.timeAppears - previousTime;
+            const float t = span > 0 ? std::clamp((time - previousTime) / span, 0.f, 1.f) : 1.f;
+            return previousX + (x - previousX) * t;
+        }
+        previousTime = child.timeAppears;
+        previousX = x;
+    }
+    return previousX;
+}
+
+bool BelongsTo(const NoteData& note, int figureIndex, bool duet) {
+    if (!duet) return figureIndex == 0;
+    return (note.LaneIndex() >= 3) == (figureIndex == 1);
+}
+}  // namespace
+
+Bot::Finger& Bot::FingerOf(int figureIndex) {
+    Finger& finger = _fingers[figureIndex];
+    finger.id = 80 + figureIndex;
+    return finger;
+}
+
+void Bot::Release() {
+    auto& pointer = _host.Events().Collector();
+    for (auto& [index, finger] : _fingers)
+        if (finger.down) {
+            pointer.FingerUp(finger.id, finger.at);
+            finger.down = false;
+        }
+}
+
+void Bot::DragHint() {
+    auto& pointer = _host.Events().Collector();
+    const glm::vec2 size = Engine::Canvas::RenderSize();
+    const glm::vec2 at{size.x / 2, size.y * 0.75f};
+    Finger& finger = FingerOf(9);
+    switch (_hintFrames++ % 3) {
+        case 0:
+            finger.at = at;
+            pointer.FingerDown(finger.id, at);
+            finger.down = true;
+            break;
+        case 1:
+            finger.at = at + glm::vec2(0, -2 * StartHint::kDragPixels);
+            pointer.FingerMove(finger.id, finger.at);
+            break;
+        default:
+            pointer.FingerUp(finger.id, finger.at);
+            finger.down = false;
+            break;
+    }
+}
+
+void Bot::BeforeFrame() {
+    const GameplayAssets* gameplay = _host.Gameplay();
+    Engine::Scene* scene = _host.Runtime().Scenes().ActiveScene();
+    if (!gameplay || !scene || scene->Name() != kGameplaySceneName) return;
+    GameCoreLogic* logic = gameplay->coreLogic.get();
+    auto* state = logic ? logic->GameStateControl() : nullptr;
+    if (!state) return;
+    if (const void* session = gameplay->flow->SongSessionContext(); session != _session) {
+        _session = session;
+        _flicked.clear();
+    }
+    const StartHint* hint = scene->FindObjectOfType<StartHint>();
+    if (_hintFrames % 3 != 0 || (hint && hint->TakesDrag())) {
+        if (_hintFrames % 3 == 0)
+            for (auto& [index, finger] : _fingers)
+                if (index != 9 && finger.down) {
+                    _host.Events().Collector().FingerUp(finger.id, finger.at);
+                    finger.down = false;
+                }
+        DragHint();
+        return;
+    }
+    if (state->GetGameState() != RhythmTile::Module::GameState::Playing) return;
+    std::vector<PlayerController*> figures;
+    if (Engine::GameObject* board = scene->Find("Board")) board->GetComponentsInChildren<PlayerController>(figures);
+    const bool duet = gameplay->modeConfig->gameMode == GameMode::Duet;
+    for (PlayerController* figure : figures) {
+        const int index = figure->PlayerId() - 1;
+        if (index == 1 && !duet) continue;
+        Drive(*figure, index, duet);
+    }
+}
+
+void Bot::Drive(PlayerController& figure, int figureIndex, bool duet) {
+    const GameplayAssets* gameplay = _host.Gameplay();
+    RhythmTile::Core::RhythmCore* core = gameplay->coreLogic->RhythmCore();
+    Engine::Scene* scene = _host.Runtime().Scenes().ActiveScene();
+    Engine::Camera* camera = MainCamera(*scene);
+    if (!core || !camera) return;
+    const float now = core->CurrentTime();
+
+    // The note to meet: a held one still running, else the earliest one not yet collected.
+    const NoteData* target = nullptr;
+    for (int i = 0; i < core->Notes().Count(); ++i) {
+        auto* note = dynamic_cast<NoteData*>(core->GetNoteAt(i));
+        if (!note || !BelongsTo(*note, figureIndex, duet)) continue;
+        const bool held =
+            note->Duration() > 0 && note->TimeAppears() <= now && now <= note->TimeAppears() + note->Duration();
+        if (note->IsNoteCompleted() && !held) continue;
+        if (!note->IsNoteCompleted() && note->TimeAppears() + std::max(note->Duration(), 0.f) < now - 0.3f) continue;
+        target = note;
+        break;
+    }
+
+    auto& pointer = _host.Events().Collector();
+    Finger& finger = FingerOf(figureIndex);
+    const glm::vec2 size = Engine::Canvas::RenderSize();
+    const glm::vec2 home{duet ? size.x * (figureIndex == 0 ? 0.25f : 0.75f) : size.x / 2, size.y * 0.6f};
+    if (!finger.down) {
+        finger.at = home;
+        pointer.FingerDown(finger.id, home);
+        finger.down = true;
+        return;
+    }
+    if (!target) return;
+
+    // World units per window pixel; window y grows downward.
+    const glm::vec3 a = camera->ScreenToWorld({0, 0});
+    const glm::vec3 b = camera->ScreenToWorld({1, 1});
+    const float perPixelX = std::fabs(b.x - a.x);
+    const float perPixelY = std::fabs(b.y - a.y);
+    const TouchConfig& touch = gameplay->modeConfig->touchConfig;
+    const float factor = duet ? touch.dragSencitiveDuet : touch.dragSencitiveNormal;
+
+    const bool swipe = RhythmTile::ExternalModule::HasFlag(target->GetNoteType(), NoteType::Swipe);
+    const bool isLong = target->Duration() > 0;
+    const float figureX = figure.GetTransform().Position().x;
+    const float wantX =
+        isLong && now >= target->TimeAppears() ? PathX(*core, *target, now) : LaneX(*core, target->LaneIndex());
+    const float flickAt =
+        isLong ? target->TimeAppears() + target->Duration() - kHeldFlickLead : target->TimeAppears() - kFlickLead;
+    const bool aligned = std::fabs(wantX - figureX) < 0.02f;
+    // The first swipe tile not yet met takes the flick, however many tiles come before it.
+    const NoteData* nextSwipe = nullptr;
+    for (int i = 0; i < core->Notes().Count() && !nextSwipe; ++i) {
+        auto* note = dynamic_cast<NoteData*>(core->GetNoteAt(i));
+        if (note && BelongsTo(*note, figureIndex, duet) && !note->IsNoteCompleted() && note->Duration() <= 0 &&
+            RhythmTile::ExternalModule::HasFlag(note->GetNoteType(), NoteType::Swipe) &&
+            note->TimeAppears() >= now - 0.1f)
+            nextSwipe = note;
+    }
+    const bool holdingSwipe = swipe && isLong && now >= target->TimeAppears();
+    const NoteData* flickFor = holdingSwipe ? (aligned && now >= flickAt ? target : nullptr)
+                               : nextSwipe && nextSwipe->TimeAppears() - now <= kFlickLead ? nextSwipe
+                                                                                           : nullptr;
+    if (flickFor && !_flicked.contains(flickFor->Index())) {
+        _flicked.insert(flickFor->Index());
+        const float upPixels = (touch.swipeSencitive * 2 + 0.1f) / perPixelY;
+        finger.at.y -= upPixels;
+        pointer.FingerMove(finger.id, finger.at);
+        return;
+    }
+    const float dxPixels = (wantX - figureX) / (perPixelX * factor);
+    glm::vec2 next = finger.at + glm::vec2(dxPixels, 0);
+    if (next.x < 8 || next.x > size.x - 8 || finger.at.y < size.y * 0.2f) {
+        // Out of room: lift and put the finger down again at home; a touch that begins moves nothing.
+        pointer.FingerUp(finger.id, finger.at);
+        finger.down = false;
+        return;
+    }
+    if (std::fabs(dxPixels) < 1e-3f) return;
+    finger.at = next;
+    pointer.FingerMove(finger.id, finger.at);
+}
+
+}  // namespace Cadenzo

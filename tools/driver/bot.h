@@ -1,0 +1,39 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <map>
+#include <set>
+
+namespace Cadenzo {
+
+class GameHost;
+class PlayerController;
+
+/// A flawless player that acts through touches alone: it drags the start hint, keeps each figure under the next
+/// tile of its lanes, follows held and curved tiles, and flicks for swipe tiles. Called before every frame.
+class Bot final {
+public:
+    explicit Bot(GameHost& host) : _host(host) {}
+    void BeforeFrame();
+    /// Lifts every finger it holds.
+    void Release();
+
+private:
+    struct Finger {
+        int id = 0;
+        bool down = false;
+        glm::vec2 at{0};
+    };
+    void DragHint();
+    void Drive(PlayerController& figure, int figureIndex, bool duet);
+    Finger& FingerOf(int figureIndex);
+
+    GameHost& _host;
+    std::map<int, Finger> _fingers;
+    std::set<int> _flicked;
+    int _hintFrames = 0;
+    const void* _session = nullptr;  ///< the run the flicks belong to
+};
+
+}  // namespace Cadenzo
