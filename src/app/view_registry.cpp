@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/event_system.h"
+#include "game/calibration/touch_sensitivity_flow.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
@@ -13,7 +14,13 @@
 #include "screens/home/ui_bottom_bar.h"
 #include "screens/home/ui_songlist.h"
 #include "screens/home/ui_top_bar.h"
+#include "screens/progression/ui_feedback.h"
+#include "screens/progression/ui_guiding_popup.h"
+#include "screens/progression/ui_level_feature_reward.h"
 #include "screens/progression/ui_medal_detailed.h"
+#include "screens/progression/ui_rate_us.h"
+#include "screens/progression/ui_trial_song_popup.h"
+#include "screens/progression/ui_tune_box_ad.h"
 #include "screens/session/ui_ad_break.h"
 #include "screens/session/ui_game_result.h"
 #include "screens/session/ui_pause.h"
@@ -98,6 +105,13 @@ void RegisterViewTemplates() {
     registry.Register(std::string(UIViewName::UIMessagePopup), &UIMessagePopup::BuildUIMessagePopup);
     registry.Register(std::string(UIViewName::UIMessageYesNoPopup), &UIMessageYesNoPopup::BuildUIMessageYesNoPopup);
     registry.Register(std::string(UIViewName::UIMedalDetailed), &BuildUIMedalDetailed);
+    registry.Register(std::string(UIViewName::UITuneBoxAd), &BuildUITuneBoxAd);
+    registry.Register(std::string(UIViewName::UILevelFeatureReward), &BuildUILevelFeatureReward);
+    registry.Register(std::string(UIViewName::UIGuidingStar), &BuildUIGuidingStar);
+    registry.Register(std::string(UIViewName::UIGuidingDuetMode), &BuildUIGuidingDuetMode);
+    registry.Register(std::string(UIViewName::UIRateUs), &BuildUIRateUs);
+    registry.Register(std::string(UIViewName::UITrialSongPopup), &BuildUITrialSongPopup);
+    registry.Register(std::string(UIViewName::UIFeedback), &BuildUIFeedback);
     registry.Register(std::string(UIViewName::UIRevive), &BuildUIRevive);
     registry.Register(std::string(UIViewName::UIPause), &BuildUIPause);
     registry.Register(std::string(UIViewName::UIGameResult), &BuildUIGameResult);
@@ -129,6 +143,7 @@ GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& ui
     router.SetDefaultViewName(std::string(UIViewName::UISonglist));
     router.EventSystem = Engine::Handle<Engine::EventSystem>(eventSystem);
     router.ContextUIFlow = std::move(contextUIFlow);
+    router.TouchSensitivityFlow = std::make_shared<TouchSensitivityFlow>();
     object.SetActive(true);
     return router;
 }

@@ -24,10 +24,14 @@
 #include "engine/ui/label.h"
 #include "game/ads/ad_helper.h"
 #include "game/ads/app_open_ad_manager.h"
+#include "game/catalogue/song_config.h"
 #include "game/config/firebase_config.h"
+#include "game/gameplay/game_stats.h"
 #include "game/navigation/game_ui_manager.h"
+#include "game/navigation/trial_popup_data.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/navigation/yes_no_popup_data.h"
+#include "game/progression/level_reward_data.h"
 #include "kit/views/ui_view.h"
 #include "kit/views/ui_view_adapter.h"
 #include "kit/views/ui_view_manager.h"
@@ -141,23 +145,57 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                                }};
     // Opens a screen as its openers do, for pictures of screens the flow does not reach yet: the message popups
     // with sample texts, any other view with an optional number as its data.
-    _commands["show"] = {1, [this](const Words& w) {
-                             GameUIManager* router = GameUIManager::Instance();
-                             if (!router) throw CommandError{"the router has not started"};
-                             if (w[1] == UIViewName::UIMessagePopup) {
-                                 router->ShowRetryConnectionPopup([] {});
-                             } else if (w[1] == UIViewName::UIMessageYesNoPopup) {
-                                 UIMessageYesNoPopup::UIData data{
-                                     "This song could not be loaded. Try again?", "RETRY", "LATER", {}, {}};
-                                 router->PushView(w[1], {std::move(data)});
-                             } else if (w.size() >= 3) {
-                                 router->PushView(w[1], {static_cast<int>(ParseNumber(w[2]))});
-                             } else {
-                                 router->PushView(w[1], {});
-                             }
-                             OneFrame(_frame);
-                             return std::string();
-                         }};
+    _commands["show"] = {
+        1, [this](const Words& w) {
+            GameUIManager* router = GameUIManager::Instance();
+            if (!router) throw CommandError{"the router has not started"};
+            if (w[1] == UIViewName::UIMessagePopup) {
+                router->ShowRetryConnectionPopup([] {});
+            } else if (w[1] == UIViewName::UIMessageYesNoPopup) {
+                UIMessageYesNoPopup::UIData data{"This song could not be loaded. Try again?", "RETRY", "LATER", {}, {}};
+                router->PushView(w[1], {std::move(data)});
+            } else if (w[1] == UIViewName::UITuneBoxAd) {
+                // The day's count, and a close action as the result road gives.
+                const int count = w.size() >= 3 ? static_cast<int>(ParseNumber(w[2])) : 1;
+                router->PushView(w[1], {count, std::function<void()>([] {})});
+            } else if (w[1] == UIViewName::UILevelFeatureReward) {
+                // A sample level row: coins, skip-it items and duet mode.
+                LevelRewardData row{
+                    w.size() >= 3 ? static_cast<int>(ParseNumber(w[2])) : 3,
+                    9,
+                    FeatureLevel::DualMode,
+                    {RewardData{GameItemType::COIN, 1500, {}, false}, RewardData{GameItemType::SKIPIT, 2, {}, false}}};
+                router->PushView(w[1], {std::move(row)});
+            } else if (w[1] == UIViewName::UITrialSongPopup) {
+                // A sample coin-locked song: the offer of tier N, or with "reward" the reward step.
+                static const SongConfig song = [] {
+                    SongConfig s;
+                    s.songId = "sample";
+                    s.songName = "Ember Road";
+                    s.author = "Kite Radio";
+                    s.difficulty = SongDifficulty::hard;
+                    s.unlockType = "gold";
+                    s.unlockValue = 2500;
+                    s.OnRecordDeserialize();
+                    return s;
+                }();
+                if (w.size() >= 3 && w[2] == "reward")
+                    router->PushView(
+                        w[1], {TrialPopupData::CreateTrialRewardStep(song, std::make_shared<GameStats>(), [] {})});
+                else
+                    router->PushView(
+                        w[1], {TrialPopupData::CreateTrialStep(song, w.size() >= 3 ? int(ParseNumber(w[2])) : 0)});
+            } else if (w[1] == UIViewName::UIRateUs || w[1] == UIViewName::UIFeedback ||
+                       w[1] == UIViewName::UIGuidingDuetMode) {
+                router->PushView(w[1], {std::function<void()>([] {})});
+            } else if (w.size() >= 3) {
+                router->PushView(w[1], {static_cast<int>(ParseNumber(w[2]))});
+            } else {
+                router->PushView(w[1], {});
+            }
+            OneFrame(_frame);
+            return std::string();
+        }};
     // Asks for an ad as the game's screens do (their buttons come later): "interstitial" (unpaced), "break" (the
     // end-of-song road: pacing, then the ad break), "rewarded" (the ad rules) or "app_open". The ad's close button is
     // HouseAd::kCloseButton.

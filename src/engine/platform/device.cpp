@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+
+#include <sys/utsname.h>
 #include <random>
 #include <thread>
 
@@ -202,5 +204,14 @@ void Device::SetDisplayRefreshHz(double hz) {
 }
 
 void Device::Reset() { State() = Facts{}; }
+
+const std::string& Device::OperatingSystem() {
+    static const std::string os = [] {
+        utsname name{};
+        if (uname(&name) != 0) return std::string("Unknown");
+        return std::string(name.sysname) + " " + name.release;
+    }();
+    return os;
+}
 
 }  // namespace Engine

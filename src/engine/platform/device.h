@@ -18,6 +18,8 @@ public:
     /// MHz; an estimate that is never 0 (2000 when the system tells nothing).
     static int CpuMhz();
     static int SystemMemoryMiB();
+    /// The operating system's name and version, e.g. "Linux 6.1.0"; read once.
+    static const std::string& OperatingSystem();
 
     /// A random id made at the first run and kept in the data folder as `device_id`.
     static const std::string& UniqueId();

@@ -1,9 +1,9 @@
 #include "screens/session/ui_touch_sensitivity2.h"
 
 #include "engine/scene/game_object.h"
+#include "game/calibration/touch_sencitive.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/touch_sensitivity_flow_ref.h"
-#include "screens/session/touch_sencitive.h"
 
 namespace Cadenzo {
 

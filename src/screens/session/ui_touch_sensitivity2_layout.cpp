@@ -1,8 +1,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/calibration/touch_sencitive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
-#include "screens/session/touch_sencitive.h"
 #include "screens/session/ui_touch_sensitivity2.h"
 
 namespace Cadenzo {
@@ -27,14 +27,15 @@ Node SensitivityControl() {
         })
         .AfterBuild([](Engine::GameObject& o, const BuildContext&) {
             auto* widget = o.GetComponent<TouchSencitive>();
-            widget->_slider = Engine::Handle<Engine::Slider>(o.Find("Slider")->GetComponent<Engine::Slider>());
-            widget->_valueText = Engine::Handle<Engine::Label>(o.Find("Value")->GetComponent<Engine::Label>());
+            widget->instancelyApply = false;  // the confirm button saves
+            widget->sliderSencitive = Engine::Handle<Engine::Slider>(o.Find("Slider")->GetComponent<Engine::Slider>());
+            widget->sencitiveText = Engine::Handle<Engine::Label>(o.Find("Value")->GetComponent<Engine::Label>());
             Engine::Handle<TouchSencitive> handle(*widget);
             o.Find("Minus")->GetComponent<Engine::Button>()->onClick.Add([handle] {
-                if (auto* w = handle.Get()) w->OnMinus();
+                if (auto* w = handle.Get()) w->OnMinusBtnClick();
             });
             o.Find("Plus")->GetComponent<Engine::Button>()->onClick.Add([handle] {
-                if (auto* w = handle.Get()) w->OnPlus();
+                if (auto* w = handle.Get()) w->OnPlusBtnClick();
             });
         });
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/calibration/touch_sencitive.h"
 #include "game/catalogue/rewarded_video.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/flow/core_loop_context_flow.h"
@@ -20,7 +21,6 @@
 #include "screens/screen_fixture.h"
 #include "screens/session/result_recommendations.h"
 #include "screens/session/session_fixture.h"
-#include "screens/session/touch_sencitive.h"
 #include "screens/session/ui_count_down.h"
 #include "screens/session/ui_game_result.h"
 #include "screens/session/ui_pause.h"
@@ -436,7 +436,7 @@ TEST_F(SessionScreens, TheSensitivityPromptConfirmsOnlyAfterItsDelayAndStoresATe
     EXPECT_FALSE(prompt._goConfirmButtons[0]->ActiveInHierarchy()) << "still before 2 s";
     Seconds(2);
     ASSERT_TRUE(prompt._goConfirmButtons[0]->ActiveInHierarchy());
-    prompt._touchSencitive->_slider->SetValue(2.25f);
+    prompt._touchSencitive->sliderSencitive->SetValue(2.25f);
     Tap("UITouchSensitivity2", "Card/Confirm");
     EXPECT_FLOAT_EQ(UserDataAPI::Static()->Setting().TouchNormalSencitive(), 2.2f) << "a half goes to the even tenth";
     Frames(30);

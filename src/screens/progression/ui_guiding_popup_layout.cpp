@@ -1,0 +1,57 @@
+#include "game/style/widgets.h"
+#include "kit/layout/node.h"
+#include "screens/progression/ui_guiding_popup.h"
+
+namespace Cadenzo {
+
+using GameKit::Layout::Anchor;
+using GameKit::Layout::Node;
+namespace Layout = GameKit::Layout;
+
+namespace {
+/// The guide's panel: an icon, a title, the explanation and the OK button; it pops in from its centre.
+template <class View>
+Node GuidePanel(const std::string& icon, Engine::Color tint, std::string title, std::string text) {
+    return Style::Card("Panel", Style::Panel, 40)
+        .Size(880, 820)
+        .Offset(0, -120)
+        .Children({
+            Style::Art("Glow", "glow", tint.WithAlpha(0.25f)).Size(520, 520).Top(-110),
+            Style::Icon("Icon", icon, 150, tint).Top(70),
+            Style::Label("Title", std::move(title), Style::Title()).Top(250).Size(780, 100),
+            Style::Paragraph("Text", std::move(text),
+                             Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
+                .Top(370)
+                .Size(740, 220),
+            Style::PillButton("Ok", "OK", Style::Accent::Cyan, 420, 120).Bottom(70).OnClick(&View::OnOkBtnClick),
+        })
+        .Bind(&View::_popUpGuideTransform);
+}
+
+template <class View>
+Toolkit::UIView::UIView* BuildGuide(Engine::GameObject& root, const char* name, std::string targetId, Node panel) {
+    auto& view = Layout::Screen<View>(name)
+                     .Children({Style::Backdrop(0.7f).OnClick(&View::OnOkBtnClick), std::move(panel)})
+                     .template BuildViewInto<View>(root);
+    view._targetId = std::move(targetId);
+    return &view;
+}
+}  // namespace
+
+Toolkit::UIView::UIView* BuildUIGuidingStar(Engine::GameObject& root) {
+    return BuildGuide<UIGuidingStar>(
+        root, "UIGuidingStar", "GuidingStar",
+        GuidePanel<UIGuidingStar>("icon_star", Style::Gold, "Collect stars",
+                                  "Every song gives up to three stars.\nStars raise your level, and each level "
+                                  "unlocks rewards and new ways to play."));
+}
+
+Toolkit::UIView::UIView* BuildUIGuidingDuetMode(Engine::GameObject& root) {
+    return BuildGuide<UIGuidingDuetMode>(
+        root, "UIGuidingDuetMode", "GuidingDuetMode",
+        GuidePanel<UIGuidingDuetMode>("icon_hand", Style::Pink, "Duet mode is locked",
+                                      "Play with both hands at once!\nCollect stars and level up to unlock duet "
+                                      "mode."));
+}
+
+}  // namespace Cadenzo

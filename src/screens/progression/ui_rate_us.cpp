@@ -1,0 +1,71 @@
+#include "screens/progression/ui_rate_us.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "game/navigation/game_ui_manager.h"
+#include "game/navigation/ui_view_name.h"
+#include "game/player/user_data_profile.h"
+#include "sdk/review/in_app_review.h"
+
+namespace Cadenzo {
+
+Engine::Task<> UIRateUs::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) {
+    if (const auto* action = args.TryGet<std::function<void()>>(0)) _onRatingClosed = *action;
+    _answered = false;
+    if (_blockScreen) _blockScreen->SetActive(false);
+    UserDataProfile::Instance().SetRatingFirstTimeRating(true);
+    return Engine::Task<>::Completed();
+}
+
+void UIRateUs::RunClosed() {
+    // The song list waits for this action: it runs once, whichever way the player leaves.
+    auto closed = std::move(_onRatingClosed);
+    _onRatingClosed = nullptr;
+    if (closed) closed();
+}
+
+void UIRateUs::OnRateUsButtonClick() {
+    if (_answered) return;
+    _answered = true;
+    ReviewFlow().Forget();
+}
+
+Engine::Task<> UIRateUs::ReviewFlow() {
+    if (_blockScreen) _blockScreen->SetActive(true);
+    Sdk::IInAppReview& review = Sdk::IInAppReview::Current();
+    const Sdk::ReviewRequestResult request = co_await review.RequestReviewFlow();
+    if (request.error != Sdk::ReviewErrorCode::NoError) {
+        Engine::Log::Error(std::string(Sdk::ToString(request.error)));
+        review.OpenStorePage();
+    } else {
+        const Sdk::ReviewErrorCode launch = co_await review.LaunchReviewFlow(request.ticket);
+        if (launch != Sdk::ReviewErrorCode::NoError) {
+            Engine::Log::Error("Error when showing review: " + std::string(Sdk::ToString(launch)));
+            review.OpenStorePage();
+        }
+    }
+    if (_blockScreen) _blockScreen->SetActive(false);
+    UserDataProfile::Instance().SetRated(true);
+    RunClosed();
+    Hide();
+}
+
+void UIRateUs::OnFeedbackButtonClick() {
+    if (_answered) return;
+    _answered = true;
+    UserDataProfile::Instance().SetRated(true);
+    auto closed = std::move(_onRatingClosed);
+    _onRatingClosed = nullptr;
+    if (GameUIManager* router = GameUIManager::Instance())
+        router->PushView(std::string(UIViewName::UIFeedback), {std::move(closed)});
+    Hide();
+}
+
+void UIRateUs::HideAndCallback() {
+    if (_answered) return;
+    _answered = true;
+    RunClosed();
+    Hide();
+}
+
+}  // namespace Cadenzo

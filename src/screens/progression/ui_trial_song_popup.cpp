@@ -1,0 +1,160 @@
+#include "screens/progression/ui_trial_song_popup.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "engine/core/text_format.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/analytics/analytic_event_song.h"
+#include "game/analytics/event_groups.h"
+#include "game/catalogue/song_config.h"
+#include "game/gameplay/game_stats.h"
+#include "game/online/remote_image_extension.h"
+#include "game/player/user_data_profile.h"
+#include "game/progression/game_data.h"
+#include "game/progression/level_data.h"
+#include "game/progression/medal_detail_source.h"
+#include "game/sound/game_sound.h"
+#include "game/style/sprites.h"
+
+#include <algorithm>
+
+namespace Cadenzo {
+
+std::size_t UITrialSongPopup::TextIndex(int trialIndex) {
+    return std::size_t(std::clamp(trialIndex, 0, int(SUB_TRIAL_TEXTS.size()) - 1));
+}
+
+Engine::Task<> UITrialSongPopup::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) {
+    _onButtonPerform = nullptr;
+    const TrialPopupData* data = args.TryGet<TrialPopupData>(0);
+    if (!data || !data->song) return Engine::Task<>::Completed();
+    if (_offerPart) _offerPart->SetActive(!data->isReward);
+    if (_rewardPart) _rewardPart->SetActive(data->isReward);
+    ShowGeneral(*data->song, token).Forget();
+    if (data->isReward)
+        FillReward(*data);
+    else
+        FillOffer(*data);
+    return Engine::Task<>::Completed();
+}
+
+Engine::Task<> UITrialSongPopup::ShowGeneral(const SongConfig& song, Engine::CancellationToken token) {
+    if (_songName) _songName->SetText(song.songName);
+    if (_songAuthor) _songAuthor->SetText(song.author);
+    const std::string songId = song.songId;
+    const int difficulty = int(song.GetDifficultyByMode(GameMode::Single));
+    std::shared_ptr<Engine::Sprite> cover = co_await song.GetSongCoverAsync();
+    // A slow cover may arrive after the popup has closed: the preview then stays off.
+    if (token.IsCancellationRequested()) co_return;
+    if (cover && cover->texture && _songIcon) {
+        _songIcon->SetColor(Engine::Color::White());
+        ShowSprite(*_songIcon, std::move(cover));
+    }
+    if (_songTag) {
+        const IMedalDetailSource* source = IMedalDetailSource::Current().get();
+        const std::string tag = source ? source->GetSongDifficultyTagPicture(difficulty) : std::string();
+        const Style::UiSprite* sprite = tag.empty() ? nullptr : &Style::Picture(tag);
+        if (sprite && sprite->found) Style::Apply(*_songTag, *sprite);
+        _songTag->GetGameObject().SetActive(sprite && sprite->found);
+    }
+    GameSound::PlayPreviewBGMById(songId, BGM_PLACEMENT::Trial, false).Forget();
+}
+
+void UITrialSongPopup::SetButtonState(ButtonState state) {
+    _buttonState = state;
+    for (std::size_t i = 0; i < _buttonStates.size(); ++i)
+        if (_buttonStates[i]) _buttonStates[i]->SetActive(i == std::size_t(state));
+}
+
+void UITrialSongPopup::FillOffer(const TrialPopupData& data) {
+    const std::size_t index = TextIndex(data.trialIndex);
+    if (_subTrialText) _subTrialText->SetText(SUB_TRIAL_TEXTS[index]);
+    if (_tagTrialText) _tagTrialText->SetText(TAG_TRIAL_TEXTS[index]);
+    SetButtonState(ButtonState::Trial);
+    const SongConfig* song = data.song;
+    _onButtonPerform = [song] {
+        if (TrialPopupData::TrialStarter& start = TrialPopupData::Starter())
+            start(*song);
+        else
+            Engine::Log::Warning("UITrialSongPopup: no song session flow is connected; the trial does not start");
+    };
+}
+
+void UITrialSongPopup::FillReward(const TrialPopupData& data) {
+    if (_subTrialText) _subTrialText->SetText(SUB_REWARD_TEXT);
+    if (_tagTrialText) _tagTrialText->SetText(TAG_REWARD_TEXT);
+    const auto [stars, medal] =
+        data.gameStats ? GameData::GetStarAndMedalFromGameStats(*data.gameStats) : std::pair<int, int>{0, 0};
+    for (int i = 0; i < 3; ++i)
+        if (_rewardStars[i]) _rewardStars[i]->SetActive(i < stars);
+    if (_rewardScore)
+        _rewardScore->SetText(Engine::FormatGrouped(std::int64_t(data.gameStats ? data.gameStats->ScoreInt() : 0)));
+    if (_rewardMedal) {
+        static constexpr const char* kMedals[] = {"", "GOLD", "PLATINUM", "DIAMOND"};
+        _rewardMedal->SetText(kMedals[std::clamp(medal, 0, 3)]);
+        if (_rewardMedalTag) _rewardMedalTag->SetActive(medal > 0);
+    }
+    const SongConfig& song = *data.song;
+    const UserDataProfile& profile = UserDataProfile::Instance();
+    if (song.IsFreeLock(GameMode::Single)) {
+        SetButtonState(ButtonState::Free);
+    } else if (song.IsAdLock(GameMode::Single)) {
+        SetButtonState(profile.HasSkipitFeature() && profile.Skipit() > 0 ? ButtonState::Skipit : ButtonState::Ad);
+    } else if (song.IsGoldLock(GameMode::Single)) {
+        SetButtonState(ButtonState::Coin);
+        if (_buttonText)
+            _buttonText->SetText(Engine::FormatGrouped(std::int64_t(song.GetUnlockValueByMode(GameMode::Single))));
+    } else {
+        SetButtonState(ButtonState::Ad);
+    }
+    _onButtonPerform = [this, data] { Unlock(data).Forget(); };
+}
+
+Engine::Task<> UITrialSongPopup::Unlock(TrialPopupData data) {
+    if (_ctsPerform) _ctsPerform->Cancel();
+    _ctsPerform.emplace();
+    const Engine::CancellationToken token = _ctsPerform->Token();
+    const GameStats empty;
+    const UnlockSongResult result = co_await GameData::TryToUnlockSongAndUpdateStats(
+        *data.song, GameMode::Single, data.gameStats ? *data.gameStats : empty, token);
+    if (!result.isSuccess || token.IsCancellationRequested()) co_return;
+    LogSongUnlock(*data.song);
+    if (data.onDoneReward) data.onDoneReward();
+    Hide();
+}
+
+void UITrialSongPopup::LogSongUnlock(const SongConfig& song) {
+    // The popup's own song: the session's song may be another one, or none after a restart.
+    SongGroup group;
+    group.songId = song.songId;
+    group.songName = song.songName;
+    group.songDifficulty = Engine::EnumToString(song.GetDifficultyByMode(GameMode::Single));
+    group.songMode = "Single";
+    group.songPlayType = "trial";
+    group.songUnlockType = song.unlockType;
+    group.location = "trial";
+    group.connection = AnalyticEventSong::GetConnection();
+    const UserDataProfile& profile = UserDataProfile::Instance();
+    WalletGroup wallet{LevelData::Instance().StarToLevel(profile.TotalStar()), profile.TotalStar(), profile.Gold(),
+                       profile.Skipit()};
+    AnalyticEventSong::LogSongUnlock(group, wallet);
+}
+
+void UITrialSongPopup::OnButtonPerform() {
+    if (_onButtonPerform) _onButtonPerform();
+}
+
+void UITrialSongPopup::ClosePopup() {
+    GameSound::PlayLastBGM();
+    Hide();
+}
+
+Engine::Task<> UITrialSongPopup::BeforeHide(Engine::CancellationToken) {
+    if (_ctsPerform) _ctsPerform->Cancel();
+    _ctsPerform.reset();
+    return Engine::Task<>::Completed();
+}
+
+}  // namespace Cadenzo

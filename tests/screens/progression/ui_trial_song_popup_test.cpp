@@ -1,0 +1,99 @@
+#include "screens/progression/ui_trial_song_popup.h"
+
+#include "engine/platform/paths.h"
+#include "engine/platform/test_folder.h"
+#include "game/catalogue/song_config.h"
+#include "game/gameplay/game_stats.h"
+#include "game/player/user_data_api.h"
+#include "game/player/user_data_profile.h"
+#include "screens/screen_fixture.h"
+
+namespace Cadenzo {
+namespace {
+
+SongConfig Song(std::string unlockType, int price = 0) {
+    SongConfig song;
+    song.songId = "s-" + unlockType;
+    song.songName = "Tidal Glass";
+    song.author = "The Low Orbits";
+    song.unlockType = std::move(unlockType);
+    song.unlockValue = price;
+    song.OnRecordDeserialize();
+    return song;
+}
+
+struct TrialFixture : Testing::ScreenFixture {
+    Engine::Testing::TestFolder folder;
+
+    void SetUp() override {
+        Engine::Paths::Configure({.assetRoot = {}, .assetOverride = {}, .dataDir = folder / "data"});
+        UserDataAPI::ResetForTests();
+        Start({{"UITrialSongPopup", &BuildUITrialSongPopup}});
+    }
+    void TearDown() override {
+        ScreenFixture::TearDown();
+        UserDataAPI::ResetForTests();
+        TrialPopupData::Starter() = nullptr;
+        Engine::Paths::Configure({});
+    }
+    UITrialSongPopup& Show(Toolkit::UIView::ViewData data) {
+        router->PushView("UITrialSongPopup", std::move(data));
+        Frames(2);
+        return ViewOf<UITrialSongPopup>("UITrialSongPopup");
+    }
+    void Close() {
+        Tap("UITrialSongPopup", "Card/Close");
+        Seconds(0.5);
+    }
+};
+
+TEST_F(TrialFixture, TheOfferShowsItsTiersTextsAndATierPastTheLastShowsTheLast) {
+    const SongConfig song = Song("gold", 100);
+    std::vector<std::string> started;
+    TrialPopupData::Starter() = [&](const SongConfig& s) { started.push_back(s.songId); };
+    for (auto [tier, sub] : std::vector<std::pair<int, std::string>>{{1, "On the rise"}, {3, "Challenge mode"}}) {
+        UITrialSongPopup& view = Show({TrialPopupData::CreateTrialStep(song, tier)});
+        EXPECT_EQ(view._subTrialText->Text(), sub);
+        EXPECT_EQ(view.CurrentButtonState(), UITrialSongPopup::ButtonState::Trial);
+        view.OnButtonPerform();
+        Close();
+    }
+    EXPECT_EQ(Show({TrialPopupData::CreateTrialStep(song, 1)})._tagTrialText->Text(),
+              "You're improving fast!\nTry this trending challenge");
+    EXPECT_EQ(started, (std::vector<std::string>{"s-gold", "s-gold"}));
+}
+
+TEST_F(TrialFixture, TheRewardButtonFollowsTheSongsLock) {
+    struct Case {
+        const char* name;
+        SongConfig song;
+        int skipits;
+        bool skipitFeature;
+        UITrialSongPopup::ButtonState state;
+    };
+    using S = UITrialSongPopup::ButtonState;
+    const std::vector<Case> cases = {
+        {"free", Song(""), 0, false, S::Free},
+        {"ad lock with the feature and an item", Song("ad"), 1, true, S::Skipit},
+        {"ad lock with the feature and no item", Song("ad"), 0, true, S::Ad},
+        {"coins", Song("gold", 2500), 0, false, S::Coin},
+    };
+    auto stats = std::make_shared<GameStats>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserDataAPI::ResetForTests();
+        UserDataProfile& profile = UserDataProfile::Instance();
+        if (c.skipitFeature) profile.AddFeature(FeatureLevel::Skipit);
+        if (c.skipits) profile.AddSkipit(c.skipits);
+        UITrialSongPopup& view = Show({TrialPopupData::CreateTrialRewardStep(c.song, stats, [] {})});
+        EXPECT_EQ(view.CurrentButtonState(), c.state);
+        EXPECT_EQ(view._subTrialText->Text(), UITrialSongPopup::SUB_REWARD_TEXT);
+        if (c.state == S::Coin) EXPECT_EQ(view._buttonText->Text(), "2,500");
+        Close();
+    }
+}
+
+TEST_F(TrialFixture, ShownWithoutDataTheButtonDoesNothing) { EXPECT_FALSE(Show({}).HasButtonAction()); }
+
+}  // namespace
+}  // namespace Cadenzo
