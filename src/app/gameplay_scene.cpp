@@ -5,6 +5,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/event_system.h"
 #include "game/board/board_geometry.h"
 #include "game/board/board_templates.h"
 #include "game/board/player_controller.h"
@@ -83,6 +84,8 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
 
 void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<GameplayAssets> assets) {
     scenes.Register(kGameplaySceneName, [assets](Engine::Scene& scene) {
+        // The screens' taps during a run: the flow switches the screen layer's event system off while one plays.
+        scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
         auto& cameraObject = scene.CreateObject("Main Camera");
         cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
         auto& camera = cameraObject.AddComponent<Engine::Camera>();
