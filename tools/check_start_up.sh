@@ -58,6 +58,8 @@ for i in 1 2 3; do
   [[ "${answers[$i]:-}" == '{"ok":false,"error":"'* ]] || fail "driver: answer $i is not a failure: ${answers[$i]:-}"
 done
 [[ "${answers[4]:-}" == '{"ok":true'* ]] || fail "driver: a failed command stopped the ones after it"
+# A button's name may have spaces: the whole name is looked for, not read as a pixel.
+[[ "${answers[2]:-}" == *"no such button"* ]] || fail "driver: tap did not look for the whole name: ${answers[2]:-}"
 
 [ "$failures" -eq 0 ] && echo "start-up and driver command lines: all as expected"
 exit $((failures > 0))

@@ -46,6 +46,15 @@
 namespace Cadenzo {
 
 namespace {
+bool IsNumber(const std::string& text) {
+    std::size_t used = 0;
+    try {
+        return std::isfinite(std::stof(text, &used)) && used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
 float ParseNumber(const std::string& text) {
     std::size_t used = 0;
     float value = 0;
@@ -111,7 +120,8 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                           }};
     _commands["tap"] = {1, [this](const Words& w) {
                             glm::vec2 at;
-                            if (w.size() >= 3) {
+                            // Two numbers are a pixel; anything else is a button's name or text, spaces included.
+                            if (w.size() == 3 && IsNumber(w[1]) && IsNumber(w[2])) {
                                 at = {ParseNumber(w[1]), ParseNumber(w[2])};
                             } else {
                                 std::string wanted = w[1];
