@@ -214,6 +214,14 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         Engine::GameObject& score = Style::Label("Score", "0", Style::Title()).Top(110).Size(800, 120).Build(hudObject);
         Engine::GameObject& stage =
             Style::Label("Stage", "INTRO", Style::Caption()).Top(330).Size(600, 60).Build(hudObject);
+        // The pause control over the themed board's pause disc (top right of the frame on a 9:16 screen).
+        Style::RoundButton("Pause", "icon_pause", 116, Style::Raised.WithAlpha(0.9f))
+            .At(GameKit::Layout::Anchor::Top)
+            .Offset(384, -86)
+            .OnClick([module = Engine::Handle<UIGameplayModule>(&ui)] {
+                if (auto* m = module.Get()) m->PauseGame();
+            })
+            .Build(hudObject);
         ui._scoreTextMesh = score.GetComponent<Engine::Label>();
         ui._stageTextMesh = stage.GetComponent<Engine::Label>();
         ui.initHeartGroup = [hearts = Engine::Handle<GameHeartGroupUI>(hud.hearts)](GameMeta& meta) {
