@@ -454,9 +454,15 @@ def discovery(root, table_path):
             cells = line.rstrip("\n").split("\t")
             if len(cells) > 4 and cells[3].endswith(".png"):
                 names.append((cells[3][:-4], cells[4][:-4], cells[1]))
+    # Pictures that stand for something say what: an artist's sign is the one of their own songs, a genre's its sound.
+    chosen = {"disc_album_neon": "city", "disc_album_sunday": "bloom", "disc_artist_kite": "moon",
+              "disc_artist_orbits": "waves", "disc_artist_fern": "leaf", "disc_artist_mira": "mountain",
+              "disc_artist_brass": "trumpet", "disc_artist_static": "bolt", "disc_artist_pixel": "pixel",
+              "disc_genre_pop": "sun", "disc_genre_electronic": "city", "disc_genre_rock": "bolt",
+              "disc_genre_acoustic": "guitar", "disc_pl_focus": "hourglass", "disc_pl_workout": "road"}
     for k, (icon, wide, title) in enumerate(names):
         a, b = palette[k % len(palette)]
-        m = motifs[k % len(motifs)]
+        m = chosen.get(icon, motifs[k % len(motifs)])
         defs = grad("bg", a, b) + glow("gl", 8)
         write(os.path.join(root, "discovery", icon + ".svg"), svg(256, 256,
               f'<rect width="256" height="256" rx="40" fill="url(#bg)"/><g transform="scale(0.5)" filter="url(#gl)">{motif(m, 512, rnd)}</g>', defs))
