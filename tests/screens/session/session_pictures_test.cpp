@@ -27,6 +27,9 @@
 #include <filesystem>
 #include <thread>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 namespace Cadenzo {
 namespace {
 
@@ -38,7 +41,10 @@ Engine::Window* SharedWindow() {
 }
 
 struct SessionPictures : Testing::ScreenFixture {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "session_pictures";
+    // One folder per test and process: the picture tests run side by side.
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("session_pictures_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::unique_ptr<Engine::Renderer> renderer;
     std::shared_ptr<CoreLoopContextFlow> flow;
 
