@@ -87,7 +87,7 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
     assets->contentLoader = std::make_shared<ContentLoaderModule>();
     assets->flow = std::make_shared<CoreLoopContextFlow>(assets->contentLoader, kGameplaySceneName, kHomeSceneName);
     assets->contentLoader->SetFlow(assets->flow.get());
-    CoreLoopContextFlow::SetInstance(assets->flow);
+    // The start-up runner registers the flow as the instance (GameServiceInit), once.
     assets->alignment = std::make_shared<AlignResolutionModule>(assets->flow.get(), glm::vec2(1080, 1920));
     assets->coreLogic = std::make_shared<GameCoreLogic>(assets->modeConfig, assets->flow.get());
     assets->view = std::make_shared<RhythmTile::Module::ViewModule>();
