@@ -95,6 +95,15 @@ public:
     int IsoWeekYear() const;
 
     static bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+    /// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
+    static constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+        y -= m <= 2;
+        const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+        const unsigned yoe = unsigned(y - era * 400);
+        const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+        const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+        return era * 146097 + std::int64_t(doe) - 719468;
+    }
     static int DaysInMonth(int year, int month);
 
     DateTime Add(TimeSpan span) const { return DateTime(_ticks + span.Ticks(), _kind); }

@@ -50,16 +50,6 @@ public:
     std::string Name() const override { return "local"; }
 };
 
-// Days since 1970-01-01 of a Gregorian date.
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = unsigned(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + std::int64_t(doe) - 719468;
-}
-
 // The rule a TZif footer gives for the times after its table, as in the TZ variable: "CET-1CEST,M3.5.0,M10.5.0/3".
 struct PosixRule {
     struct Day {
@@ -74,8 +64,8 @@ struct PosixRule {
     Day start, end;
 
     static std::int64_t DayNumber(const Day& d, int year) {
-        const std::int64_t first = DaysFromCivil(year, 1, 1);
-        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        const std::int64_t first = DateTime::DaysFromCivil(year, 1, 1);
+        const bool leap = DateTime::IsLeapYear(year);
         switch (d.form) {
             case Day::Form::Julian1:
                 return first + d.day - 1 + (leap && d.day >= 60 ? 1 : 0);
@@ -86,7 +76,7 @@ struct PosixRule {
         }
         static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         const int length = d.month == 2 && leap ? 29 : lengths[d.month - 1];
-        const std::int64_t monthStart = DaysFromCivil(year, unsigned(d.month), 1);
+        const std::int64_t monthStart = DateTime::DaysFromCivil(year, unsigned(d.month), 1);
         const int startWeekday = int(((monthStart + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
         std::int64_t day = monthStart + (d.weekday - startWeekday + 7) % 7 + (d.week - 1) * 7;
         while (day >= monthStart + length) day -= 7;  // week 5 means the last such weekday
