@@ -10,6 +10,8 @@
 #include "kit/debug_panel/combo_to_show_gm_tool.h"
 #include "kit/settings/settings.h"
 
+#include "engine/platform/test_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +23,8 @@ using GameKit::GM::GMDataCacher;
 
 struct GMFixture : ::testing::Test {
     Engine::Runtime runtime;
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "gm_tool_test_prefs.json";
+    Engine::Testing::TestFolder folder;
+    std::filesystem::path file = folder / "prefs.json";
     std::unique_ptr<Engine::Preferences> prefs;
     Engine::Log::Sink previous;
     std::shared_ptr<GameKit::GM::GMGuiConcept> gui =

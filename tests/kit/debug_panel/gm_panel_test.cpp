@@ -10,6 +10,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 
+#include "engine/platform/test_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,7 +71,8 @@ protected:
 
 struct PanelFixture : ::testing::Test {
     Engine::Runtime runtime;
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "gm_panel_test_prefs.json";
+    Engine::Testing::TestFolder folder;
+    std::filesystem::path file = folder / "prefs.json";
     std::unique_ptr<Engine::Preferences> prefs;
     std::vector<std::string> errors;
     Engine::Log::Sink previous;

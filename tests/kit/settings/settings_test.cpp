@@ -1,5 +1,7 @@
 #include "kit/settings/settings.h"
 
+#include "engine/platform/test_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +23,8 @@ TEST(Settings, DottedKeysReadFlatOrNestedMembersAndErrorsNeverShowValues) {
     EXPECT_EQ(flat->GetString("gm.code"), "654321");
 
     EXPECT_FALSE(Settings::Parse(R"(["gm"])", error));
-    const auto path = std::filesystem::temp_directory_path() / "settings_test.json";
+    Engine::Testing::TestFolder folder;
+    const auto path = folder / "settings_test.json";
     std::ofstream(path) << R"({"gm": {"code": "999999"} )";
     EXPECT_FALSE(Settings::LoadFile(path.string(), error));
     EXPECT_NE(error.find(path.string()), std::string::npos);

@@ -10,6 +10,8 @@
 #include "engine/ui/rect_mask.h"
 #include "kit/widgets/ui_fake_screen.h"
 
+#include "engine/platform/test_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -131,7 +133,8 @@ TEST_F(MarqueeFixture, TheLayoutPictureRemovesItselfWhileTheGameRuns) {
     EXPECT_FALSE(image.Sprite().has_value());
     EXPECT_FALSE(image.Enabled());
 
-    const auto junk = std::filesystem::temp_directory_path() / "fake_screen_junk.png";
+    Engine::Testing::TestFolder folder;
+    const auto junk = folder / "fake_screen_junk.png";
     std::ofstream(junk) << "not a picture";
     EXPECT_EQ(UI_FakeScreen::LoadTextureFromFile(junk.string()), nullptr);
     std::filesystem::remove(junk);
