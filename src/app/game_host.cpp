@@ -27,6 +27,7 @@
 #include "game/flow/profile_run.h"
 #include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/score_mode_config.h"
+#include "game/gm/editor_gm_tool.h"
 #include "game/gm/gm_tool2.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
@@ -108,6 +109,9 @@ bool GameHost::Start(std::string& error) {
     // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
     _gameplay = GameplayAssets::Create();
+    // The tester's forced finish ends the running song of this flow.
+    if (EditorGMTool* panel = GMTool2::Instance().editorGMTool.Get())
+        panel->_coreLoopContextFlow = Engine::Handle<CoreLoopContextFlow>(_gameplay->flow.get());
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
     UIPause::SetGameCoreLogic(_gameplay->coreLogic);
     _profile = std::make_unique<ProfileRun>();

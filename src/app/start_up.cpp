@@ -8,6 +8,7 @@
 #include "game/config/fb_remote_config_manager.h"
 #include "game/config/firebase_check_dependency_init.h"
 #include "game/flow/game_service_init.h"
+#include "game/gm/gm_debug_tables.h"
 #include "game/player/user_data_services.h"
 #include "game/sound/audio_latency_estimator.h"
 #include "game/theme/theme_manager.h"
@@ -43,7 +44,11 @@ GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& g
     remote.SetRemoteConfig(
         std::make_shared<Sdk::LocalRemoteConfig>(GameKit::Settings::Current().GetString("remoteConfig")));
     auto& songs = Service<SongManager>(object, "SongManager", {&remote});
-    Service<ThemeManager>(object, "ThemeManager", {&remote});
+    auto catalogue = std::make_shared<SongDataConfigAsset>();
+    catalogue->debugUrl = GMDebugTableLocation("SongManager");
+    songs.SetConfigAsset(std::move(catalogue));
+    Service<ThemeManager>(object, "ThemeManager", {&remote})._debugThemeConfigUrl =
+        GMDebugTableLocation("ThemeManager");
     AddHomeServices(object, saves, remote, songs);
     runner.openHome = [] { OpenHomeWhenReady(); };
     object.SetActive(true);
