@@ -20,6 +20,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/platform_events.h"
 #include "engine/platform/window.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -56,6 +57,21 @@ public:
         Engine::Http::Pump();
         Sdk::PumpDocumentStores();
     }
+};
+
+/// Keeps the screen-layer camera on the canvases' pixels when the render size is lowered while the game runs.
+class FollowRenderSize final : public Engine::Component {
+protected:
+    void LateUpdate() override {
+        const glm::vec2 size = Engine::Canvas::RenderSize();
+        if (size == _size) return;
+        _size = size;
+        GetTransform().SetLocalPosition({size.x / 2, size.y / 2, -10});
+        if (auto* camera = GetGameObject().GetComponent<Engine::Camera>()) camera->SetOrthographicSize(size.y / 2);
+    }
+
+private:
+    glm::vec2 _size{0, 0};
 };
 }  // namespace
 
@@ -154,6 +170,7 @@ void GameHost::BuildScreenLayer() {
     cameraObject.GetTransform().SetLocalPosition({size.x / 2, size.y / 2, -10});
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.SetOrthographicSize(size.y / 2);
+    cameraObject.AddComponent<FollowRenderSize>();
     camera.SetBackground(Engine::Color::Hex("#0E0B26"));
     // The tester's tool comes before every other part of the game, so that start-up reads its switches.
     GMTool2::Create(persistent);

@@ -25,7 +25,7 @@ MediationDebugger& BuildMediationDebugger(Engine::GameObject& parent) {
         .Children({
             Style::Backdrop(0.9f),
             Style::Card("Card", Style::Panel, 40)
-                .Size(960, 1000)
+                .Size(960, 760)
                 .Children({
                     Style::Label("Title", "MEDIATION DEBUGGER", Style::Heading().Aligned(Engine::Alignment::MiddleLeft))
                         .At(Anchor::TopStretch)
