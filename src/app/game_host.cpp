@@ -3,6 +3,7 @@
 #include "app/ad_layer.h"
 #include "app/gameplay_scene.h"
 #include "app/start_up.h"
+#include "app/touch_sensitivity_scene.h"
 #include "app/view_registry.h"
 #include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/calibration/touch_sensitivity_flow.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/flow/profile_run.h"
 #include "game/gameplay/game_mode_config.h"
@@ -35,6 +37,7 @@
 #include "game/player/user_data_profile.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
+#include "game/theme/theme_ap_loader_module.h"
 #include "kit/settings/settings.h"
 #include "kit/web/file_api.h"
 #include "kit/web/web_media.h"
@@ -109,6 +112,8 @@ bool GameHost::Start(std::string& error) {
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
     _gameplay = GameplayAssets::Create();
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
+    RegisterTouchSensitivityScene(_runtime->Scenes(), _gameplay->modeConfig, _gameplay->themeLoader->skinCatalogue,
+                                  _touchSensitivityFlow);
     UIPause::SetGameCoreLogic(_gameplay->coreLogic);
     _profile = std::make_unique<ProfileRun>();
     IRunProfile::SetCurrent(_profile.get());
@@ -160,6 +165,9 @@ void GameHost::BuildScreenLayer() {
     IMedalDetailSource::SetCurrent(ScoreTableMedalSource::FromResources());
     GameUIManager& router = BuildGameUIManager(persistent.CreateObject("GameUIManager"), camera, eventSystem,
                                                std::make_shared<ContextUIFlow>());
+    // The calibration scene and the screens that open and close it share one flow.
+    _touchSensitivityFlow = std::make_shared<TouchSensitivityFlow>();
+    router.TouchSensitivityFlow = _touchSensitivityFlow;
     ShowFirstScreen(router);
 }
 
@@ -180,6 +188,7 @@ void GameHost::Quit() {
     if (_runtime) _runtime->Shutdown();
     // The shared gameplay modules belong to this launch.
     _gameplay.reset();
+    _touchSensitivityFlow.reset();
     IRunProfile::SetCurrent(nullptr);
     IResultRoadAds::SetCurrent(nullptr);
     ITouchSensitivitySource::SetCurrent(nullptr);

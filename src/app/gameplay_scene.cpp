@@ -1,5 +1,6 @@
 #include "app/gameplay_scene.h"
 
+#include "app/scene_links.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider_2d.h"
@@ -55,17 +56,6 @@ namespace Cadenzo {
 using RhythmTile::Core::RhythmInstaller;
 
 namespace {
-/// Destroys an object of another scene together with its own.
-class DestroyWithScene final : public Engine::Component {
-public:
-    Engine::Handle<Engine::GameObject> target;
-
-protected:
-    void OnDestroy() override {
-        if (auto* object = target.Get()) Engine::Destroy(object);
-    }
-};
-
 /// The track as drawn: vertical, origin at the centre, 12 units from the bottom edge of the window to its top,
 /// with the figures' line at -2.5.
 std::shared_ptr<RhythmTile::Core::RhythmConfig> Track() {
