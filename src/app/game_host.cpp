@@ -33,6 +33,7 @@
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/online/cloud_connection.h"
+#include "game/online/cloud_feedback_store.h"
 #include "game/online/leaderboard_manager.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/medal_detail_source.h"
@@ -138,6 +139,7 @@ void GameHost::StartCloud() {
         std::make_shared<Sdk::SqliteDocumentStore>(file),
         std::make_shared<Sdk::LocalCloudAccount>(Engine::Paths::DataDir() / "cloud_account"));
     CloudConnection::SetCurrent(connection);
+    IFeedbackStore::SetCurrent(std::make_shared<CloudFeedbackStore>(connection));
     _leaderboards = std::make_unique<LeaderboardManager>(connection, UserDataProfile::Instance());
     LeaderboardManager::SetInstance(_leaderboards.get());
 }
@@ -203,6 +205,7 @@ void GameHost::Quit() {
     _runtime.reset();
     LeaderboardManager::SetInstance(nullptr);
     _leaderboards.reset();
+    IFeedbackStore::SetCurrent(nullptr);
     CloudConnection::SetCurrent(nullptr);
     _audio.reset();
     // The GL driver frees what it holds when the process ends; closing its context earlier makes it lose track
