@@ -39,6 +39,7 @@
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
 #include "game/progression/song_data.h"
+#include "game/sound/gp_audio_setting.h"
 #include "game/style/fonts.h"
 #include "game/style/widgets.h"
 #include "game/theme/game_play_effect_module.h"
@@ -171,7 +172,11 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
 
         auto state = std::make_shared<RhythmTile::Module::GameStateControlModule>();
         auto& audio = installerObject.AddComponent<RhythmTile::Module::AudioRhythmModule>();
-        installerObject.AddComponent<Engine::AudioSource>();
+        auto& songSource = installerObject.AddComponent<Engine::AudioSource>();
+        // The song does not go through the mixer: the music switch silences its source here.
+        auto& audioSetting = installerObject.AddComponent<GPAudioSetting>();
+        audioSetting._audioSource = &songSource;
+        audioSetting._audioRhythmModule = &audio;
         auto& input = installerObject.AddComponent<PlayerInputModule>();
         input.touchLayer = Engine::Physics2D::GetMask({BoardTemplates::TOUCH_LAYER});
         // Touch pads cover the whole screen: one in single mode, the two halves in duet.
