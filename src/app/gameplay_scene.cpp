@@ -56,10 +56,7 @@ namespace Cadenzo {
 
 using RhythmTile::Core::RhythmInstaller;
 
-namespace {
-/// The track as drawn: vertical, origin at the centre, 12 units from the bottom edge of the window to its top,
-/// with the figures' line at -2.5.
-std::shared_ptr<RhythmTile::Core::RhythmConfig> Track() {
+std::shared_ptr<RhythmTile::Core::RhythmConfig> GameplayTrack() {
     auto config = std::make_shared<RhythmTile::Core::RhythmConfig>();
     config->plane = RhythmTile::Core::Plane::XY_Vert;
     config->useCustomLanePos = true;
@@ -70,7 +67,6 @@ std::shared_ptr<RhythmTile::Core::RhythmConfig> Track() {
     config->coner.rhythmCentroid = (-2.5f - -6.5f) / (5.5f - -6.5f);
     return config;
 }
-}  // namespace
 
 std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
     auto assets = std::make_shared<GameplayAssets>();
@@ -159,7 +155,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         auto& installerObject = scene.CreateObject("RhythmInstaller");
         installerObject.SetActive(false);
         auto core = std::make_shared<RhythmTile::Core::RhythmCore>(
-            Track(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
+            GameplayTrack(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
         auto& installer = installerObject.AddComponent<RhythmInstaller>(core, true);
         installer.SetRoot(&track);
 

@@ -1,5 +1,6 @@
 #include "app/touch_sensitivity_scene.h"
 
+#include "app/gameplay_scene.h"
 #include "app/scene_links.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/physics_2d.h"
@@ -33,19 +34,6 @@ namespace Cadenzo {
 using RhythmTile::Core::RhythmInstaller;
 
 namespace {
-/// The same track as a song's, vertical with the figures' line at -2.5.
-std::shared_ptr<RhythmTile::Core::RhythmConfig> Track() {
-    auto config = std::make_shared<RhythmTile::Core::RhythmConfig>();
-    config->plane = RhythmTile::Core::Plane::XY_Vert;
-    config->useCustomLanePos = true;
-    config->coner.left = -1.6f;
-    config->coner.right = 1.6f;
-    config->coner.top = 5.5f;
-    config->coner.bottom = -6.5f;
-    config->coner.rhythmCentroid = (-2.5f - -6.5f) / (5.5f - -6.5f);
-    return config;
-}
-
 /// The camera looks 1.5 units lower than a song's, so that the track clears the controls at the bottom.
 constexpr float kCameraY = -1.5f;
 /// Drags count only above the controls' panel (world units).
@@ -118,7 +106,7 @@ void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, std::shared_ptr
         auto& installerObject = scene.CreateObject("RhythmInstaller");
         installerObject.SetActive(false);
         auto core = std::make_shared<RhythmTile::Core::RhythmCore>(
-            Track(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
+            GameplayTrack(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
         auto& installer = installerObject.AddComponent<RhythmInstaller>(core, true);
         installer.SetRoot(&track);
 
