@@ -22,6 +22,7 @@
 #include "game/gameplay/player_input_module.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/player/user_data_profile.h"
+#include "game/style/canvas_fit.h"
 #include "game/theme/player_skin_slot.h"
 #include "kit/layout/node.h"
 #include "rhythm/core/rhythm_installer.h"
@@ -144,6 +145,7 @@ void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, std::shared_ptr
         auto& uiObject = persistent.CreateObject("TouchSensitivityScreen");
         installerObject.AddComponent<DestroyWithScene>().target = &uiObject;
         uiObject.AddComponent<Engine::Canvas>();
+        uiObject.AddComponent<Style::CanvasFit>();  // on a wide screen the panels keep clear of the figures
         Engine::Stretch(uiObject);
         BuildTouchSensitivityUI(uiObject, flow, controller);
 
