@@ -8,6 +8,8 @@
 #include "game/calibration/touch_sensitive_for_ts_scene.h"
 #include "game/calibration/touch_sensitivity_controller.h"
 #include "game/calibration/touch_sensitivity_flow.h"
+#include "game/calibration/touch_sensitivity_ui_module.h"
+#include "game/flow/profile_run.h"
 #include "game/gameplay/game_mode_config.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/player/player_data_fixture.h"
@@ -29,8 +31,7 @@ struct CalibrationScene : Testing::PlayerDataTest {
         PlayerDataTest::SetUp();
         runtime.GetScheduler().MakeCurrent();  // the frames below drive the waits
         StartUp();
-        UserDataSetting::Instance().SetTouchNormalSencitive(1.5f);
-        UserDataSetting::Instance().SetTouchDuetSencitive(2.0f);
+        UserDataSetting::Instance().TryToSetDefaultTouchSencitivity(1.5f, 2.0f);  // defaults, not the player's
         runtime.Scenes().Register("Home", [](Engine::Scene&) {});
         runtime.Scenes().LoadSceneAsync("Home");
         Frames(2);
@@ -139,6 +140,25 @@ TEST_F(CalibrationScene, TheChartLoopsByItselfAndNoRestartOutlivesTheScene) {
     EXPECT_EQ(runtime.Scenes().Persistent().Find("TouchSensitivityScreen"), nullptr);
     EXPECT_TRUE(controller.expired());
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
+}
+
+// Apply saves the value on show even when it was not changed, and from then on it is the player's own: start-up
+// no longer replaces it with the remote default. Only the calibrated mode's value is touched.
+TEST_F(CalibrationScene, ApplyWithoutAChangeMakesTheShownValueThePlayers) {
+    Open(GameMode::Duet);
+    std::vector<TouchSensitivityUIModule*> modules;
+    runtime.Scenes().Persistent().Find("TouchSensitivityScreen")->GetComponentsInChildren(modules);
+    ASSERT_EQ(modules.size(), 1u);
+    ProfileRun profile;  // the game's drag factors come from the saved settings
+    ITouchSensitivitySource::SetCurrent(&profile);
+    modules[0]->ApplyTouchSencitive();
+    ITouchSensitivitySource::SetCurrent(nullptr);
+    const UserDataSetting& setting = UserDataSetting::Instance();
+    EXPECT_TRUE(setting.IsTouchSencitivityDuetSeted());
+    EXPECT_FALSE(setting.IsTouchSencitivityNormalSeted());
+    EXPECT_FLOAT_EQ(setting.TouchDuetSencitive(), 2.0f);
+    EXPECT_FLOAT_EQ(modeConfig->touchConfig.dragSencitiveDuet, 2.0f) << "the game's drag factors follow";
+    EXPECT_FALSE(flow->dragSencitiveDuet || flow->dragSencitiveNormal);
 }
 
 }  // namespace
