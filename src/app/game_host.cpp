@@ -3,6 +3,7 @@
 #include "app/ad_layer.h"
 #include "app/gameplay_scene.h"
 #include "app/start_up.h"
+#include "app/touch_sensitivity_scene.h"
 #include "app/view_registry.h"
 #include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/calibration/touch_sensitivity_flow.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/flow/profile_run.h"
 #include "game/gameplay/game_mode_config.h"
@@ -33,10 +35,12 @@
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/online/cloud_connection.h"
+#include "game/online/cloud_feedback_store.h"
 #include "game/online/leaderboard_manager.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
+#include "game/theme/theme_ap_loader_module.h"
 #include "kit/settings/settings.h"
 #include "kit/web/file_api.h"
 #include "kit/web/web_media.h"
@@ -129,6 +133,8 @@ bool GameHost::Start(std::string& error) {
     if (EditorGMTool* panel = GMTool2::Instance().editorGMTool.Get())
         panel->_coreLoopContextFlow = Engine::Handle<CoreLoopContextFlow>(_gameplay->flow.get());
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
+    RegisterTouchSensitivityScene(_runtime->Scenes(), _gameplay->modeConfig, _gameplay->themeLoader->skinCatalogue,
+                                  _touchSensitivityFlow);
     UIPause::SetGameCoreLogic(_gameplay->coreLogic);
     _profile = std::make_unique<ProfileRun>();
     IRunProfile::SetCurrent(_profile.get());
@@ -153,6 +159,7 @@ void GameHost::StartCloud() {
         std::make_shared<Sdk::SqliteDocumentStore>(file),
         std::make_shared<Sdk::LocalCloudAccount>(Engine::Paths::DataDir() / "cloud_account"));
     CloudConnection::SetCurrent(connection);
+    IFeedbackStore::SetCurrent(std::make_shared<CloudFeedbackStore>(connection));
     _leaderboards = std::make_unique<LeaderboardManager>(connection, UserDataProfile::Instance());
     LeaderboardManager::SetInstance(_leaderboards.get());
 }
@@ -181,6 +188,9 @@ void GameHost::BuildScreenLayer() {
     IMedalDetailSource::SetCurrent(ScoreTableMedalSource::FromResources());
     GameUIManager& router = BuildGameUIManager(persistent.CreateObject("GameUIManager"), camera, eventSystem,
                                                std::make_shared<ContextUIFlow>());
+    // The calibration scene and the screens that open and close it share one flow.
+    _touchSensitivityFlow = std::make_shared<TouchSensitivityFlow>();
+    router.TouchSensitivityFlow = _touchSensitivityFlow;
     ShowFirstScreen(router);
 }
 
@@ -201,6 +211,7 @@ void GameHost::Quit() {
     if (_runtime) _runtime->Shutdown();
     // The shared gameplay modules belong to this launch.
     _gameplay.reset();
+    _touchSensitivityFlow.reset();
     IRunProfile::SetCurrent(nullptr);
     IResultRoadAds::SetCurrent(nullptr);
     ITouchSensitivitySource::SetCurrent(nullptr);
@@ -215,6 +226,7 @@ void GameHost::Quit() {
     _runtime.reset();
     LeaderboardManager::SetInstance(nullptr);
     _leaderboards.reset();
+    IFeedbackStore::SetCurrent(nullptr);
     CloudConnection::SetCurrent(nullptr);
     _audio.reset();
     // The GL driver frees what it holds when the process ends; closing its context earlier makes it lose track
