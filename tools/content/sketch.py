@@ -181,6 +181,13 @@ def skeleton(ch: dict) -> dict:
                                             "hand_r": {"translate": move((0, 56, -10), (1.6, 56, -10))}},
                  "slots": face_at((0, "face_sad"))},
     }
+    # The keys above are written as where a bone goes; the skeleton reads a move as an offset from the bone's
+    # setup position (a turn adds to its setup rotation, a scale multiplies it).
+    setup = {b["name"]: (b["x"], b["y"]) for b in bones}
+    for anim in anims.values():
+        for name, timelines in anim["bones"].items():
+            for k in timelines.get("translate", []):
+                k["x"], k["y"] = k["x"] - setup[name][0], k["y"] - setup[name][1]
     return {"size": [200, 260], "bones": bones, "slots": slots, "skins": {"default": skin}, "animations": anims}
 
 
