@@ -63,12 +63,15 @@ def _vell_background(stage, dual, rnd):
     return svg(W, H, body, defs)
 
 
+def _outline(inset, rx, color, width, extra=""):
+    """A rounded outline `inset` pixels inside the frame picture."""
+    return (f'<rect x="{inset}" y="{inset}" width="{FW - 2 * inset}" height="{FH - 2 * inset}" rx="{rx}" fill="none" '
+            f'stroke="{color}" stroke-width="{width}"{extra}/>')
+
+
 def _vell_board():
-    m = 20
-    frame = svg(FW, FH, f'<rect x="{m}" y="{m}" width="{FW - 2 * m}" height="{FH - 2 * m}" rx="56" fill="none" '
-                f'stroke="{VIOLET}" stroke-width="8" filter="url(#gl)"/>'
-                f'<rect x="{m + 10}" y="{m + 10}" width="{FW - 2 * m - 20}" height="{FH - 2 * m - 20}" rx="48" fill="none" '
-                f'stroke="#C9BFFF" stroke-width="2" opacity="0.5"/>', glow("gl", 8))
+    frame = svg(FW, FH, _outline(20, 56, VIOLET, 8, ' filter="url(#gl)"') + _outline(30, 48, "#C9BFFF", 2, ' opacity="0.5"'),
+                glow("gl", 8))
     bars = "".join(f'<rect x="{6 if side == 0 else FW - 34}" y="{160 + k * 36}" width="28" height="18" rx="9" fill="{PINK}" '
                    f'opacity="{0.35 + 0.6 * abs(math.sin(k * 0.45)):.2f}"/>' for side in (0, 1) for k in range(24))
     light = svg(FW, FH, f'<g filter="url(#gl)">{bars}</g>', glow("gl", 5))
@@ -129,10 +132,7 @@ def _tide_background(stage, dual, rnd):
 
 def _tide_board():
     m = 22
-    frame = svg(FW, FH, f'<rect x="{m}" y="{m}" width="{FW - 2 * m}" height="{FH - 2 * m}" rx="110" fill="none" '
-                f'stroke="{CYAN}" stroke-width="6" filter="url(#gl)"/>'
-                f'<rect x="{m + 16}" y="{m + 16}" width="{FW - 2 * m - 32}" height="{FH - 2 * m - 32}" rx="96" fill="none" '
-                f'stroke="{GREEN}" stroke-width="3" opacity="0.6"/>'
+    frame = svg(FW, FH, _outline(m, 110, CYAN, 6, ' filter="url(#gl)"') + _outline(m + 16, 96, GREEN, 3, ' opacity="0.6"')
                 + "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="{CYAN}" filter="url(#gl)"/>'
                           for x, y in ((m + 34, m + 34), (FW - m - 34, m + 34), (m + 34, FH - m - 34),
                                        (FW - m - 34, FH - m - 34))), glow("gl", 7))
