@@ -69,6 +69,10 @@ def _outline(inset, rx, color, width, extra=""):
             f'stroke="{color}" stroke-width="{width}"{extra}/>')
 
 
+def _pause_bars(color, rx):
+    return "".join(f'<rect x="{x}" y="40" width="12" height="48" rx="{rx}" fill="{color}"/>' for x in (46, 70))
+
+
 def _vell_board():
     frame = svg(FW, FH, _outline(20, 56, VIOLET, 8, ' filter="url(#gl)"') + _outline(30, 48, "#C9BFFF", 2, ' opacity="0.5"'),
                 glow("gl", 8))
@@ -80,8 +84,7 @@ def _vell_board():
     score = svg(480, 140, f'<rect x="10" y="10" width="460" height="120" rx="60" fill="{PANEL}" opacity="0.85" '
                 f'stroke="{VIOLET}" stroke-opacity="0.7" stroke-width="4"/>')
     pause = svg(128, 128, f'<circle cx="64" cy="64" r="56" fill="{RAISED}" stroke="{VIOLET}" stroke-width="4"/>'
-                f'<rect x="46" y="40" width="12" height="48" rx="5" fill="{TEXT}"/><rect x="70" y="40" width="12" height="48" '
-                f'rx="5" fill="{TEXT}"/>')
+                + _pause_bars(TEXT, 5))
     return frame, light, inner, score, pause
 
 
@@ -236,8 +239,7 @@ def _sunset_board():
     score = svg(480, 140, f'<path d="{_chamfer(10, 10, 460, 120, 34)}" fill="#1C0B33" opacity="0.9" stroke="{GOLD}" '
                 f'stroke-opacity="0.85" stroke-width="4"/>')
     pause = svg(128, 128, f'<path d="{_chamfer(10, 10, 108, 108, 30)}" fill="#2A0B3C" stroke="{GOLD}" stroke-width="4"/>'
-                f'<rect x="46" y="40" width="12" height="48" rx="3" fill="{GOLD}"/><rect x="70" y="40" width="12" height="48" '
-                f'rx="3" fill="{GOLD}"/>')
+                + _pause_bars(GOLD, 3))
     return frame, light, inner, score, pause
 
 
