@@ -13,7 +13,7 @@ import os
 import re
 import subprocess
 import wave
-from itertools import accumulate, chain, repeat
+from itertools import chain, repeat
 
 SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
 RATE = 44100
@@ -67,11 +67,10 @@ class Limiter:
         self.highs = list(map(max, blocks))
         self.lows = list(map(min, blocks))
         self.peaks = [max(h, -lo) for h, lo in zip(self.highs, self.lows)]
-        squares = list(accumulate(map(operator.mul, self.samples, self.samples), initial=0))
         self.energy = []
-        for i in self.starts:
-            count = min(step, n - i)
-            rms = int(math.sqrt((squares[i + count] - squares[i]) / count))
+        for block in blocks:
+            count = len(block)
+            rms = int(math.sqrt(sum(map(operator.mul, block, block)) / count))
             self.energy.append(rms * rms * count)
         self.attack_blocks = max(1, int(attack * self.rate / self.BLOCK))
         self.release_coef = 1.0 - math.exp(-self.BLOCK / (release * self.rate))
