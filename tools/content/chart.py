@@ -184,7 +184,8 @@ def _effects(arr: Arrangement, duet: bool, last: float) -> list[tuple[dict, Wher
             lane = 11 + hats % 2
             hats += 1
         if lane is not None and n.velocity >= 60:
-            out[(round(t, 4), lane)] = ({"timeAppear": round(t, 4), "block": lane}, arr.score.sections[n.section].where)
+            note = {"timeAppear": round(t, 4), "block": lane}
+            out[(round(t, 4), lane)] = (note, arr.score.sections[n.section].where)
     return list(out.values())
 
 
@@ -227,7 +228,7 @@ def make_chart(arr: Arrangement, mode: str, difficulty: str, speeds: list[float]
 
     tiles = sorted((t for fig in figures for t in fig), key=lambda x: (x.t, x.lane))
     if not tiles:
-        raise ContentError(arr.score.where("title"), f"{mode} chart has no notes")
+        raise ContentError(arr.score.where("difficulty" if mode == "single" else "duet"), f"{mode} chart has no notes")
     # the last note stands alone at its time, so that it is the last of the chart
     last = tiles[-1]
     tiles = [t for t in tiles if t is last or abs(t.t - last.t) > 0.05 or t.figure == last.figure]
