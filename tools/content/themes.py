@@ -98,35 +98,57 @@ def _wave(y, amp, length, phase):
     return d + f" V{H} H-20 Z"
 
 
+def _jelly(x, y, r, color):
+    """A glowing jellyfish: a bell and trailing strands."""
+    strands = "".join(_strand(x + dx, y, r) for dx in (-r * 0.6, -r * 0.2, r * 0.2, r * 0.6))
+    return (f'<g filter="url(#jg)" opacity="0.85"><path d="M{x - r} {y} A{r} {r * 0.8} 0 0 1 {x + r} {y} '
+            f'Q{x} {y + r * 0.3} {x - r} {y} Z" fill="{color}"/>'
+            f'<g stroke="{color}" stroke-width="3" fill="none" stroke-linecap="round">{strands}</g></g>')
+
+
+def _strand(x, y, r):
+    return f'<path d="M{x:.0f} {y:.0f} q{r * 0.25:.0f} {r * 0.6:.0f} 0 {r * 1.2:.0f} t0 {r * 1.2:.0f}"/>'
+
+
 def _tide_background(stage, dual, rnd):
-    deep = ["#05243A", "#063A52", "#0A5266"][stage]
-    defs = (_vgrad("sky", (0, "#020B1C"), (0.6, "#04213A"), (1, deep)) + radial("moonglow", CYAN, 0.35 + 0.1 * stage)
-            + _vgrad("ray", (0, CYAN, 0.22 + 0.08 * stage), (1, CYAN, 0)) + _vgrad("col", (0, "#CFFBFF", 0.5), (1, CYAN, 0)))
-    moon_x, moon_y = W * 0.7, H * 0.2
-    body = (f'<rect width="{W}" height="{H}" fill="url(#sky)"/>' + _stars(rnd, 20 + 10 * stage, 0, int(H * 0.4), "#BFF6FF")
-            + f'<circle cx="{moon_x}" cy="{moon_y}" r="220" fill="url(#moonglow)"/>'
-            f'<circle cx="{moon_x}" cy="{moon_y}" r="70" fill="#DFFBFF"/>'
-            f'<circle cx="{moon_x - 22}" cy="{moon_y - 14}" r="14" fill="#B8EEF5"/>'
-            f'<circle cx="{moon_x + 24}" cy="{moon_y + 20}" r="9" fill="#B8EEF5"/>')
-    # light shafts from the moon down into the water
-    for k in range(2 + stage):
-        x = W * (0.15 + 0.3 * k)
-        body += f'<path d="M{x} {H * 0.44} L{x + 60} {H * 0.44} L{x + 160} {H} L{x - 40} {H} Z" fill="url(#ray)"/>'
-    body += f'<rect x="{moon_x - 40}" y="{H * 0.45}" width="80" height="{H * 0.4}" fill="url(#col)"/>'
-    waves = [("#0B4A66", H * 0.45, 14, 180), ("#0E5E78", H * 0.55, 18, 220), ("#0B6F84", H * 0.66, 22, 260),
-             ("#08556A", H * 0.78, 26, 300), ("#063F52", H * 0.9, 30, 340)]
+    sea = H * 0.5
+    deep = ["#041C30", "#06324A", "#0A4A5E"][stage]
+    defs = (_vgrad("sky", (0, "#020B1C"), (1, "#06223A")) + radial("moonglow", CYAN, 0.3 + 0.1 * stage)
+            + _vgrad("water", (0, "#0B5A72"), (1, deep)) + _vgrad("ray", (0, "#CFFBFF", 0.16 + 0.06 * stage), (1, CYAN, 0))
+            + glow("jg", 6))
+    moon_x, moon_y, moon_r = W * 0.7, H * (0.22 - 0.03 * stage), 60 + 12 * stage
+    body = (f'<rect width="{W}" height="{H}" fill="url(#sky)"/>' + _stars(rnd, 25 + 15 * stage, 0, int(sea) - 40, "#BFF6FF")
+            + f'<circle cx="{moon_x}" cy="{moon_y}" r="{moon_r * 3.2}" fill="url(#moonglow)"/>'
+            f'<circle cx="{moon_x}" cy="{moon_y}" r="{moon_r}" fill="#DFFBFF"/>'
+            f'<circle cx="{moon_x - moon_r * 0.3}" cy="{moon_y - moon_r * 0.2}" r="{moon_r * 0.2}" fill="#B8EEF5"/>'
+            f'<circle cx="{moon_x + moon_r * 0.35}" cy="{moon_y + moon_r * 0.3}" r="{moon_r * 0.13}" fill="#B8EEF5"/>')
+    body += f'<rect y="{sea}" width="{W}" height="{H - sea}" fill="url(#water)"/>'
+    waves = [("#0E5E78", sea + 60, 12, 200), ("#0B6F84", sea + 170, 18, 250), ("#08556A", sea + 300, 24, 300),
+             ("#063F52", sea + 450, 30, 360)]
     for k, (color, y, amp, length) in enumerate(waves):
-        body += f'<path d="{_wave(y, amp, length, k)}" fill="{color}" opacity="0.92"/>'
+        body += f'<path d="{_wave(y, amp, length, k)}" fill="{color}" opacity="0.9"/>'
         body += (f'<path d="{_wave(y, amp, length, k).split(" V")[0]}" fill="none" stroke="{CYAN}" stroke-width="3" '
                  f'opacity="{0.25 + 0.15 * stage:.2f}"/>')
-    # bubbles, and at the last stage the glow of the deep
-    for _ in range(14 + 10 * stage):
-        x, y, r = rnd.randint(20, W - 20), rnd.randint(int(H * 0.5), H - 20), rnd.choice([4, 6, 9, 12])
-        body += f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="#BFF6FF" stroke-width="2" opacity="{rnd.uniform(0.3, 0.7):.2f}"/>'
-    if stage >= 1:
-        for _ in range(8 * stage):
-            x, y = rnd.randint(0, W), rnd.randint(int(H * 0.7), H)
-            body += f'<circle cx="{x}" cy="{y}" r="{rnd.choice([3, 5])}" fill="{GREEN}" opacity="0.8"/>'
+    # the moon's path on the water: short dashes that widen towards the viewer
+    for k in range(9):
+        y, half = sea + 10 + k * k * 5, 14 + k * 9
+        body += (f'<rect x="{moon_x - half:.0f}" y="{y:.0f}" width="{2 * half:.0f}" height="{3 + k // 2}" rx="2" '
+                 f'fill="#DFFBFF" opacity="{0.8 - k * 0.06:.2f}"/>')
+    body += f'<path d="M0 {sea} H{W}" stroke="#BFF6FF" stroke-width="2" opacity="0.6"/>'
+    # shafts of light slanting down through the water, more of them at each stage
+    for k in range(2 + stage):
+        x = W * (0.1 + 0.32 * k)
+        body += f'<path d="M{x:.0f} {sea} L{x + 50:.0f} {sea} L{x + 190:.0f} {H} L{x + 20:.0f} {H} Z" fill="url(#ray)"/>'
+    for _ in range(10 + 12 * stage):
+        x, y, r = rnd.randint(20, W - 20), rnd.randint(int(sea) + 40, H - 20), rnd.choice([4, 6, 9, 12])
+        body += (f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="#BFF6FF" stroke-width="2" '
+                 f'opacity="{rnd.uniform(0.3, 0.7):.2f}"/>')
+    # the deep lights up: plankton from the second stage, jellyfish at the last
+    for _ in range(12 * stage):
+        x, y = rnd.randint(0, W), rnd.randint(int(sea) + 200, H)
+        body += f'<circle cx="{x}" cy="{y}" r="{rnd.choice([2, 3, 4])}" fill="{GREEN}" opacity="0.85"/>'
+    if stage == 2:
+        body += _jelly(W * 0.22, H * 0.68, 34, VIOLET) + _jelly(W * 0.8, H * 0.8, 26, GREEN) + _jelly(W * 0.55, H * 0.9, 20, PINK)
     if dual:
         body += "".join(f'<circle cx="{W / 2}" cy="{y}" r="{5 + (y // 70) % 3 * 2}" fill="none" stroke="{CYAN}" '
                         f'stroke-width="2" opacity="0.5"/>' for y in range(30, H, 70))
