@@ -172,7 +172,8 @@ TEST_F(GMFixture, TheGamesToolOpensOnItsKeysSlidesItsPanelInAndShowsTheLog) {
 }
 
 TEST_F(GMFixture, AToolWithoutAPanelReadsTheStoreWhenSwitchedOn) {
-    prefs->SetString(GMDataCacher::LOCAL_CACHE_DATA, R"({"isUnlockAllSong":true})");
+    // The stored FPS and log switches are applied on switching on: with no graph and no viewer, both are skipped.
+    prefs->SetString(GMDataCacher::LOCAL_CACHE_DATA, R"({"isShowFPS":true,"isShowLogUI":true,"isUnlockAllSong":true})");
     GMTool2& tool = GMTool2::Instance();  // none in the scenes: made on the persistent scene, no panel
     EXPECT_EQ(tool.GetGameObject().Name(), "[@GMTool2]");
     EXPECT_FALSE(tool.gmData->isUnlockAllSong);
