@@ -172,12 +172,16 @@ TEST_F(GMFixture, TheGamesToolOpensOnItsKeysSlidesItsPanelInAndShowsTheLog) {
 }
 
 TEST_F(GMFixture, AToolWithoutAPanelReadsTheStoreWhenSwitchedOn) {
-    prefs->SetString(GMDataCacher::LOCAL_CACHE_DATA, R"({"isUnlockAllSong":true})");
+    // Without a panel nothing is built, so no graph or log switch acts: the record is only read.
+    prefs->SetString(GMDataCacher::LOCAL_CACHE_DATA, R"({"isShowFPS":true,"isShowLogUI":true,"isUnlockAllSong":true})");
     GMTool2& tool = GMTool2::Instance();  // none in the scenes: made on the persistent scene, no panel
     EXPECT_EQ(tool.GetGameObject().Name(), "[@GMTool2]");
     EXPECT_FALSE(tool.gmData->isUnlockAllSong);
     tool.ActiveGMTool2(true);
     EXPECT_TRUE(tool.gmData->isUnlockAllSong);
+    EXPECT_TRUE(tool.gmData->isShowLogUI);
+    tool.ShowGraphyFPS(true);  // no graph and no viewer: skipped
+    tool.ShowLogUIPanel(true);
 }
 
 TEST(GMDataForm, StoredAsOneObjectInFieldOrderAndReadFresh) {

@@ -189,6 +189,32 @@ TEST_F(PlayerDataTest, ADamagedFileIsSetAsideAndOnlyThatObjectStartsAfresh) {
     EXPECT_TRUE(profile.SongDatas().empty()) << "a second start loads nothing twice";
 }
 
+TEST_F(PlayerDataTest, ADamagedInventoryIsSetAsideAndAFailedMoveStillLetsTheGameStart) {
+    WriteSave("inventory", R"({"inventoryItems":[{"id":"coin","itemType":"COIN","amount":"many"}]})");
+    StartUp();
+    EXPECT_TRUE(UserDataAPI::Static()->Inventory().inventoryItems.empty());
+    EXPECT_EQ(UserDataAPI::Static()->Inventory().Find("coin", "COIN"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Inventory file unreadable"), 1);
+    const auto names = Engine::FileSystem::List(GameKit::CacheUtils::DataPath());
+    ASSERT_TRUE(names);
+    EXPECT_EQ(std::count_if(names->begin(), names->end(),
+                            [](const std::string& n) { return n.starts_with("inventory.broken-"); }),
+              1);
+
+    // Whichever file operation fails on the way, the damaged file never stops the start-up.
+    bool setAsideFailed = false;
+    for (int n = 1; n < 40 && !setAsideFailed; ++n) {
+        WriteSave("inventory", R"({"inventoryItems":[{"id":"coin","itemType":"COIN","amount":"many"}]})");
+        const int before = log.Count(LogLevel::Error, "Inventory file could not be set aside");
+        Engine::FileSystem::FailNthOperation(n);
+        EXPECT_NO_THROW(StartUp()) << "operation " << n;
+        Engine::FileSystem::FailNthOperation(0);
+        setAsideFailed = log.Count(LogLevel::Error, "Inventory file could not be set aside") > before;
+        if (setAsideFailed) EXPECT_TRUE(UserDataAPI::Static()->Inventory().inventoryItems.empty());
+    }
+    EXPECT_TRUE(setAsideFailed);
+}
+
 TEST_F(PlayerDataTest, NullRecordsAndListsInTheFileReadAsTheirDefaults) {
     WriteSave("UserDataProfile",
               R"({"songDatas":null,"processingDataInHome":null,"generalStatisticsData":null,"dailyRewardData":null,)"
