@@ -175,7 +175,7 @@ bool GameData::TryShowTrialReward(int score, const SongConfig& lastSongPlayed, c
                      ? catalogue->GetSongConfig(std::to_string(match->RewardSongTrial[std::size_t(tier)].TrialSong))
                      : nullptr;
     if (!songReward) return false;
-    if (profile->HasOwnSong(songReward->songId)) return false;
+    if (!profile || profile->HasOwnSong(songReward->songId)) return false;
     trialIndex = tier;
     return true;
 }

@@ -105,6 +105,8 @@ TEST_F(PlayerDataTest, ScoreWindowsRestartWithTheFirstRunOfANewDayOrWeek) {
          UtcAt(2027, 3, 27, 23, 30), 3000, 3000, 2000, 3000},
         {"local Monday after a 23-hour Sunday", std::make_shared<CentralEurope>(), UtcAt(2027, 3, 28, 21, 50),
          UtcAt(2027, 3, 28, 22, 10), 3000, 3000, 2000, 2000},
+        {"24 hours inside the 25-hour day", std::make_shared<CentralEurope>(), UtcAt(2027, 10, 30, 22, 30),
+         UtcAt(2027, 10, 31, 22, 30), 2000, 3000, 3000, 3000},
     };
     catalogue.songs = {{"a", {0, 0}}, {"b", {1, 1}}};
     for (const auto& c : cases) {
