@@ -14,10 +14,13 @@ void InitializeInventory(GameKit::InventorySystemSO& inventory) {
         inventory.Initialize();
     } catch (const GameKit::SaveFileError& error) {
         Engine::Log::Error("Inventory file unreadable, starting from defaults: {}", error.what());
-        if (const auto moved = GameKit::CacheUtils::SetAside(inventory.FileName()); !moved)
-            Engine::Log::Error("Inventory file could not be set aside: {}", moved.Error());
         inventory.inventoryItems.clear();
-        inventory.Initialize();
+        // Without the file the reload only builds the empty lookup; a file that stays in place would throw again,
+        // and the lookup is empty already.
+        if (const auto moved = GameKit::CacheUtils::SetAside(inventory.FileName()); moved)
+            inventory.Initialize();
+        else
+            Engine::Log::Error("Inventory file could not be set aside: {}", moved.Error());
     }
 }
 
