@@ -119,9 +119,10 @@ Engine::Task<UnlockSongResult> GameData::TryToUnlockSong(const SongConfig& song,
 Engine::Task<UnlockSongResult> GameData::TryToUnlockSongAndUpdateStats(const SongConfig& song, GameMode mode,
                                                                        const GameStats& gameStats,
                                                                        Engine::CancellationToken token) {
-    std::function<void()> record = [songId = song.songId, mode, stats = &gameStats] {
+    // A copy of the run: the video may pay after the caller has let its own go.
+    std::function<void()> record = [songId = song.songId, mode, stats = gameStats] {
         if (IPlayerProfileAccess* profile = PlayerProfileAccess::Get())
-            profile->UpdateSongProgress(songId, *stats, mode);
+            profile->UpdateSongProgress(songId, stats, mode);
     };
     return UnlockThen(song, mode, std::move(record), std::move(token));
 }
