@@ -1,6 +1,7 @@
 #include "game/catalogue/song_data_config_asset.h"
 
 #include "engine/scene/scene.h"
+#include "game/catalogue/catalogue_song_lookup.h"
 #include "game/catalogue/fake_player_profile.h"
 #include "game/catalogue/song_manager.h"
 #include "game/catalogue/table_fixture.h"
@@ -177,6 +178,17 @@ TEST(CatalogueEmpty, AnswersEmptyListsAndNothing) {
     EXPECT_FALSE(asset.RandomSongConfigs(3, GameMode::Single, {}));
     EXPECT_EQ(nullptr, asset.GetSongRandomByWeight({0, 0, 100}, GameMode::Single));
     EXPECT_TRUE(asset.IsAllSongSingleUnlocked());
+}
+
+TEST(CatalogueSongLookupTest, HighestScoresFollowEachProfilesOwnLevel) {
+    const CatalogueSongLookup lookup(
+        R"({"scoreProfiles":[{"profileLevel":"Extreme","MaxScore":300},{"profileLevel":"Normal","MaxScore":100},)"
+        R"({"profileLevel":"Normal","MaxScore":999},{"profileLevel":"Hard"}]})");
+    EXPECT_EQ(100, lookup.GetMaxScore(0)) << "the first profile of a level";
+    EXPECT_EQ(std::nullopt, lookup.GetMaxScore(1)) << "a profile without a highest score";
+    EXPECT_EQ(300, lookup.GetMaxScore(2));
+    EXPECT_EQ(std::nullopt, lookup.GetMaxScore(20));
+    EXPECT_EQ(std::nullopt, CatalogueSongLookup("{").GetMaxScore(0));
 }
 
 /// A start-up runner whose error step pushes the retry popup, as the game's runner does.

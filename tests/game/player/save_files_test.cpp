@@ -4,6 +4,7 @@
 #include "game/gameplay/game_stats.h"
 #include "game/player/processing_data_in_home.h"
 #include "game/player/user_data_services.h"
+#include "kit/inventory/inventory_system_so.h"
 #include "player_data_fixture.h"
 
 namespace Cadenzo::Testing {
@@ -213,6 +214,26 @@ TEST_F(PlayerDataTest, ADamagedInventoryIsSetAsideAndAFailedMoveStillLetsTheGame
         if (setAsideFailed) EXPECT_TRUE(UserDataAPI::Static()->Inventory().inventoryItems.empty());
     }
     EXPECT_TRUE(setAsideFailed);
+}
+
+TEST_F(PlayerDataTest, DamagedFilesOnAFailingDiskNeverStopTheStartUp) {
+    // Each disk operation of the start-up fails in turn, setting a damaged file aside among them.
+    bool reachedTheEnd = false;
+    for (int n = 1; !reachedTheEnd && n < 40; ++n) {
+        SCOPED_TRACE(n);
+        std::filesystem::remove_all(GameKit::CacheUtils::DataPath());
+        WriteSave("UserDataSetting", "{");
+        WriteSave("UserDataProfile", R"({"gold":)");
+        WriteSave("inventory", "[1]");
+        UserDataAPI::ResetForTests();
+        Engine::FileSystem::FailNthOperation(n);
+        EXPECT_NO_THROW(UserDataAPI::Instance().Init());
+        reachedTheEnd = Engine::FileSystem::OperationCount() < n;
+        Engine::FileSystem::FailNthOperation(0);
+        EXPECT_EQ(UserDataAPI::Static()->Profile().Gold(), 0);
+        EXPECT_TRUE(UserDataAPI::Static()->Inventory().inventoryItems.empty());
+    }
+    EXPECT_TRUE(reachedTheEnd);
 }
 
 TEST_F(PlayerDataTest, NullRecordsAndListsInTheFileReadAsTheirDefaults) {
