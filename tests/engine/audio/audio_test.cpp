@@ -41,7 +41,7 @@ std::vector<std::int64_t> Clicks(const std::vector<float>& out) {
     return at;
 }
 
-std::filesystem::path DataDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+std::filesystem::path DataDir() { return std::filesystem::path(CADENZO_SOURCE_DIR) / "tests/engine/audio/data"; }
 
 struct AudioFixture : ::testing::Test {
     explicit AudioFixture(AudioSystem::Options options = {AudioSystem::Device::Virtual, kRate, 512, 1})
