@@ -2,6 +2,7 @@
 
 #include "app/ad_layer.h"
 #include "app/gameplay_scene.h"
+#include "app/home_scene.h"
 #include "app/start_up.h"
 #include "app/view_registry.h"
 #include "app/virtual_clock.h"
@@ -109,13 +110,15 @@ bool GameHost::Start(std::string& error) {
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
     _gameplay = GameplayAssets::Create();
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
+    RegisterHomeScene(_runtime->Scenes());
     UIPause::SetGameCoreLogic(_gameplay->coreLogic);
     _profile = std::make_unique<ProfileRun>();
     IRunProfile::SetCurrent(_profile.get());
     ITouchSensitivitySource::SetCurrent(_profile.get());
     BuildAdLayer(_runtime->Scenes().Persistent(), *_gameplay->flow);
-    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
+    // The cloud connection comes before the start-up runner, whose sign-in service uses it.
     StartCloud();
+    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
