@@ -1,10 +1,6 @@
 #include "app/game_host.h"
 #include "app/gameplay_scene.h"
-#include "engine/core/clock.h"
-#include "engine/core/log.h"
 #include "engine/graphics/camera.h"
-#include "engine/platform/app_events.h"
-#include "engine/platform/device.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
@@ -17,13 +13,11 @@
 #include "game/gameplay/ui_gameplay_module.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
-#include "kit/views/ui_view_adapter.h"
+#include "host_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
 
@@ -42,59 +36,11 @@ std::size_t CountObjects(const Engine::Scene& scene) {
     return n;
 }
 
-std::set<std::string> ShownViews() {
-    std::set<std::string> shown;
-    if (auto* router = GameUIManager::Instance())
-        for (const auto& adapter : router->ViewAdapters())
-            if (adapter->IsShowing()) shown.insert(adapter->AssetIdentifier());
-    return shown;
-}
+using Testing::FullyShown;
+using Testing::ShownViews;
 
-bool FullyShown(std::string_view view) {
-    if (auto* router = GameUIManager::Instance())
-        for (const auto& adapter : router->ViewAdapters())
-            if (adapter->AssetIdentifier() == view)
-                return adapter->View() && adapter->ViewStatus() == Toolkit::UIView::ViewState::Showed;
-    return false;
-}
-
-class HomeSceneTest : public ::testing::Test {
+class HomeSceneTest : public Testing::HostTest {
 protected:
-    void SetUp() override {
-        _dataDir = std::filesystem::temp_directory_path() /
-                   ("cadenzo_home_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_dataDir);
-        Engine::Device::Reset();
-        Engine::AppEvents::Reset();
-        _previousSink = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-    }
-    void TearDown() override {
-        Engine::Log::SetSink(std::move(_previousSink));
-        Engine::Log::SetEnabled(true);
-        Engine::Clock::SetSource(nullptr);
-        Engine::Device::Reset();
-        Engine::AppEvents::Reset();
-        std::filesystem::remove_all(_dataDir);
-    }
-    Options DriverOptions() const {
-        Options o;
-        o.dataDir = _dataDir.string();
-        o.now = Engine::DateTime::ParseIso8601("2026-03-01T09:30:00Z");
-        o.seed = 42;
-        return o;
-    }
-    /// Runs frames until `done`, at most `seconds` of game time.
-    static bool RunUntil(GameHost& host, const std::function<bool()>& done, double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
-            if (done()) return true;
-            if (!host.RunFrame(1.0 / 60)) return false;
-        }
-        return done();
-    }
-    static bool InScene(GameHost& host, const char* name) {
-        const Engine::Scene* active = host.Runtime().Scenes().ActiveScene();
-        return active && active->Name() == name;
-    }
     /// The run is in place, its loading screen gone: it waits for the player's first drag, or shows a card.
     static bool SongReady(GameHost& host, int loads) {
         if (!InScene(host, kGameplaySceneName) || host.Gameplay()->flow->LoadCount() != loads) return false;
@@ -103,9 +49,6 @@ protected:
         const StartHint* hint = host.Runtime().Scenes().ActiveScene()->FindObjectOfType<StartHint>();
         return (hint && hint->TakesDrag()) || shown.contains(std::string(UIViewName::UITutorialPopup));
     }
-
-    std::filesystem::path _dataDir;
-    std::function<void(Engine::LogLevel, std::string_view)> _previousSink;
 };
 
 // Song, home, another song, home, ...: each time home is the Home tab under both bars, the song's scene, its
