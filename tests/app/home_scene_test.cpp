@@ -13,6 +13,8 @@
 #include "game/gameplay/ui_gameplay_module.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
+#include "game/player/processing_data_in_home.h"
+#include "game/player/user_data_profile.h"
 #include "host_fixture.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +110,37 @@ TEST_F(HomeSceneTest, EveryWayHomeTearsTheSongDownAndOpensTheTabsUnderTheirBars)
         EXPECT_EQ(nullptr, host.Runtime().Scenes().GetScene(kHomeSceneName));
         EXPECT_EQ(Engine::CameraRenderType::Overlay, ui->RenderType()) << "the run draws the screens over its board";
     }
+}
+
+// A song started while home works through its queue (here before the first prompt is up) stops the pass: no home
+// prompt opens over the song, and what was not handled opens the next time home shows.
+TEST_F(HomeSceneTest, ASongStartedOverHomeStopsItsQueueAndLeavesTheRestForLater) {
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    CoreLoopContextFlow& flow = *host.Gameplay()->flow;
+    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
+    ProcessingDataInHome::CreateRatingProcess();
+    ProcessingDataInHome::CreateLevelUpgradeProcess(1);
+    const auto queued = [](std::string_view id) {
+        for (const auto& entry : UserDataAPI::Instance().Profile().GetProcessingDataInHomeOrdered())
+            if (entry.processId == id) return true;
+        return false;
+    };
+
+    flow.GotoHome().Forget();
+    ASSERT_TRUE(RunUntil(host, [&] { return ShownViews().contains(std::string(UIViewName::UIBlockScreen)); }, 30));
+    flow.PlaySong(CatalogueSong::Of(SongDataConfigAsset::Instance()->AllSongConfigs().front()), GameMode::Single);
+    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 2); }, 30));
+    for (int i = 0; i < 60; ++i) {
+        host.RunFrame(1.0 / 60);
+        ASSERT_FALSE(ShownViews().contains(std::string(UIViewName::UIRateUs)));
+        ASSERT_FALSE(ShownViews().contains(std::string(UIViewName::UILevelFeatureReward)));
+    }
+    EXPECT_TRUE(queued(ProcessingDataInHome::LEVEL_UPGRADE));
+
+    flow.GotoHome().Forget();
+    EXPECT_TRUE(RunUntil(host, [&] { return FullyShown(UIViewName::UIRateUs); }, 30));
 }
 
 }  // namespace
