@@ -21,6 +21,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/platform_events.h"
 #include "engine/platform/window.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -28,6 +29,7 @@
 #include "game/flow/profile_run.h"
 #include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/score_mode_config.h"
+#include "game/gm/editor_gm_tool.h"
 #include "game/gm/gm_tool2.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
@@ -56,6 +58,21 @@ public:
         Engine::Http::Pump();
         Sdk::PumpDocumentStores();
     }
+};
+
+/// Keeps the screen-layer camera on the canvases' pixels when the render size is lowered while the game runs.
+class FollowRenderSize final : public Engine::Component {
+protected:
+    void LateUpdate() override {
+        const glm::vec2 size = Engine::Canvas::RenderSize();
+        if (size == _size) return;
+        _size = size;
+        GetTransform().SetLocalPosition({size.x / 2, size.y / 2, -10});
+        if (auto* camera = GetGameObject().GetComponent<Engine::Camera>()) camera->SetOrthographicSize(size.y / 2);
+    }
+
+private:
+    glm::vec2 _size{0, 0};
 };
 }  // namespace
 
@@ -109,6 +126,9 @@ bool GameHost::Start(std::string& error) {
     // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
     _gameplay = GameplayAssets::Create();
+    // The tester's forced finish ends the running song of this flow.
+    if (EditorGMTool* panel = GMTool2::Instance().editorGMTool.Get())
+        panel->_coreLoopContextFlow = Engine::Handle<CoreLoopContextFlow>(_gameplay->flow.get());
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
     RegisterHomeScene(_runtime->Scenes());
     UIPause::SetGameCoreLogic(_gameplay->coreLogic);
@@ -153,6 +173,7 @@ void GameHost::BuildScreenLayer() {
     cameraObject.GetTransform().SetLocalPosition({size.x / 2, size.y / 2, -10});
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.SetOrthographicSize(size.y / 2);
+    cameraObject.AddComponent<FollowRenderSize>();
     camera.SetBackground(Engine::Color::Hex("#0E0B26"));
     // The tester's tool comes before every other part of the game, so that start-up reads its switches.
     GMTool2::Create(persistent);

@@ -11,6 +11,7 @@
 #include "game/config/fb_remote_config_manager.h"
 #include "game/config/firebase_check_dependency_init.h"
 #include "game/flow/game_service_init.h"
+#include "game/gm/gm_debug_tables.h"
 #include "game/online/cloud_connection.h"
 #include "game/online/geo_location.h"
 #include "game/online/server_profile_controller.h"
@@ -66,7 +67,11 @@ GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& g
     remote.SetRemoteConfig(
         std::make_shared<Sdk::LocalRemoteConfig>(GameKit::Settings::Current().GetString("remoteConfig")));
     auto& songs = Service<SongManager>(object, "SongManager", {&remote});
-    Service<ThemeManager>(object, "ThemeManager", {&remote});
+    auto catalogue = std::make_shared<SongDataConfigAsset>();
+    catalogue->debugUrl = GMDebugTableLocation("SongManager");
+    songs.SetConfigAsset(std::move(catalogue));
+    Service<ThemeManager>(object, "ThemeManager", {&remote})._debugThemeConfigUrl =
+        GMDebugTableLocation("ThemeManager");
     AddHomeServices(object, saves, remote, songs);
     // The place first, from the saved statistics or a lookup (which a first launch does not wait for); then the
     // cloud profile, whose statistics take the place and count the player's songs against the catalogue.

@@ -244,6 +244,35 @@ TEST(SongManagerTest, MissingTableFailsStartUpAndRetryLoadsItOnceItIsThere) {
     SongDataConfigAsset::ResetInstance();
 }
 
+TEST(SongManagerTest, TheDebugSwitchLoadsTheDebugTableOnlyWhenOneIsSet) {
+    Testing::OfflineTables tables;
+    Testing::Frames frames;
+    Testing::TableLog log;
+    tables.Ship("CZ_SongList.tsv", std::string(Header) + "1\tOne\tAna\tnormal\tc1\ta1\t0\n");
+    tables.Ship("CZ_SongList_Debug.tsv", std::string(Header) + "9\tNine\tAna\tnormal\tc1\ta1\t0\n");
+    Engine::Scene& scene = frames.StartScene();
+    GMTool2::Instance().gmData->isUseSongListDebug = true;
+    struct Case {
+        const char* debugUrl;
+        const char* loaded;
+    };
+    for (const Case& c : {Case{"", "1"}, Case{"/cadenzo/Configs/CZ_SongList_Debug.tsv", "9"}}) {
+        SCOPED_TRACE(c.debugUrl);
+        SongDataConfigAsset::ResetInstance();
+        auto& manager = scene.CreateObject("SongManager").AddComponent<SongManager>();
+        auto asset = std::make_shared<SongDataConfigAsset>();
+        asset->debugUrl = c.debugUrl;
+        manager.SetConfigAsset(asset);
+        bool done = false;
+        manager.InitInternal([&done](bool, const std::string&) { done = true; });
+        frames.RunUntil([&] { return done; });
+        ASSERT_EQ(asset->AllSongConfigs().size(), 1u);
+        EXPECT_EQ(asset->AllSongConfigs().front()->songId, c.loaded);
+    }
+    GMTool2::Instance().gmData->isUseSongListDebug = false;
+    SongDataConfigAsset::ResetInstance();
+}
+
 TEST(ShippedSongTable, LoadsOfflineWithoutAWarningAndItsSongsPlay) {
     Testing::BuiltAssets assets;
     Testing::Frames frames;

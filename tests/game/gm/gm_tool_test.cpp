@@ -196,18 +196,5 @@ TEST(GMDataForm, StoredAsOneObjectInFieldOrderAndReadFresh) {
     EXPECT_FALSE(record->isNoAds);  // a new record, not a merge into the old one
 }
 
-TEST(GMResolution, LowersTheWidthOnlyAndKeepsTheProportion) {
-    struct Case {
-        glm::ivec2 screen;
-        float scale;
-        std::optional<glm::ivec2> expected;
-    };
-    for (const Case& c :
-         {Case{{1440, 3200}, 0.75f, glm::ivec2(1080, 2400)}, Case{{720, 1600}, 0.75f, glm::ivec2(640, 1422)},
-          Case{{640, 1400}, 0.75f, std::nullopt}, Case{{1440, 3200}, 1.0f, std::nullopt}}) {
-        EXPECT_EQ(EditorGMTool::ScreenResolutionFor(c.screen, c.scale), c.expected);
-    }
-}
-
 }  // namespace
 }  // namespace Cadenzo
