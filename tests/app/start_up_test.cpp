@@ -20,7 +20,7 @@ using Testing::FullyShown;
 
 class StartUpTest : public Testing::HostTest {
 protected:
-    /// A player who has finished the tutorial in an earlier session.
+    /// A player who has finished the tutorial at an earlier launch.
     void SeedReturningPlayer() const {
         std::filesystem::create_directories(_dataDir / "DataCached");
         std::ofstream(_dataDir / "DataCached" / "UserDataSetting") << R"({"isTutorialCompleted":true})";
