@@ -2,6 +2,7 @@
 
 #include "app/ad_layer.h"
 #include "app/gameplay_scene.h"
+#include "app/home_scene.h"
 #include "app/start_up.h"
 #include "app/touch_sensitivity_scene.h"
 #include "app/view_registry.h"
@@ -135,13 +136,15 @@ bool GameHost::Start(std::string& error) {
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
     RegisterTouchSensitivityScene(_runtime->Scenes(), _gameplay->modeConfig, _gameplay->themeLoader->skinCatalogue,
                                   _touchSensitivityFlow);
+    RegisterHomeScene(_runtime->Scenes());
     UIPause::SetGameCoreLogic(_gameplay->coreLogic);
     _profile = std::make_unique<ProfileRun>();
     IRunProfile::SetCurrent(_profile.get());
     ITouchSensitivitySource::SetCurrent(_profile.get());
     BuildAdLayer(_runtime->Scenes().Persistent(), *_gameplay->flow);
-    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
+    // The cloud connection comes before the start-up runner, whose sign-in service uses it.
     StartCloud();
+    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
