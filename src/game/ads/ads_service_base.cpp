@@ -308,6 +308,26 @@ void AdsServiceBase::OnRewardedVideoShowFailedCallback() {
     if (IAds* ads = GetIAdsSystem()) ads->RequestVideoAds();
 }
 
+void AdsServiceBase::OnBannerRequestSucceededCallback() {
+    Engine::Log::Info("[BannerAds] OnBannerRequestSucceededCallback");
+    OnBannerRequestSucceededCallbackEvt.Invoke(_adContext);
+}
+
+void AdsServiceBase::OnBannerRequestFailedCallback() {
+    Engine::Log::Info("[BannerAds] OnBannerRequestFailedCallback");
+    OnBannerRequestFailedCallbackEvt.Invoke(_adContext);
+}
+
+void AdsServiceBase::OnBannerAdsClickCallback() {
+    Engine::Log::Info("[BannerAds] OnBannerAdsClickCallback");
+    OnBannerAdsClickCallbackEvt.Invoke(_adContext);
+}
+
+void AdsServiceBase::OnBannerShowCallback() {
+    Engine::Log::Info("[BannerAds] OnBannerShowCallback");
+    OnBannerShowCallbackEvt.Invoke(_adContext);
+}
+
 // --- impression revenue ---
 
 void AdsServiceBase::OnImpressionSuccessCallback(const std::string& adUnitId, const Sdk::AdImpression& adInfo,

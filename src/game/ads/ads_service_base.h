@@ -17,6 +17,9 @@
 
 namespace Cadenzo {
 
+/// Where a banner would stand. No adapter of this game draws banners.
+enum class BannerPosition { TOP = 1, BOTTOM = 2 };
+
 /// The network-neutral ad service: turns a show request into an ad shown at once or a load waited on (5 s for an
 /// interstitial, 10 s for a rewarded video, while the network is there), keeps loads going with bounded retries,
 /// covers the wait with the loading panel, answers each request through its AdCallback and raises one event per
@@ -33,6 +36,8 @@ public:
 
     std::shared_ptr<AdCallback> RewardedAdCallback;
     std::shared_ptr<AdCallback> InterstitialAdCallback;
+    /// The last banner position asked for.
+    BannerPosition curBannerPosition{};
 
     ContextEvent OnInterstitialRequestCallbackEvt, OnInterstitialLoadedCallbackEvt, OnInterstitialLoadFailedCallbackEvt,
         OnInterstitialReadyCallbackEvt, OnInterstitialNotReadyCallbackEvt, OnInterstitialOpenedCallbackEvt,
@@ -56,11 +61,17 @@ public:
     /// Waits one frame, then shows a ready ad or waits for one; answers the current callback of the format.
     virtual Engine::Task<std::shared_ptr<AdCallback>> ShowRewardVideo(AdContext adContext);
     virtual Engine::Task<std::shared_ptr<AdCallback>> ShowInterstitial(AdContext adContext);
+    /// Banners: the position is kept; nothing is loaded or drawn, and nothing in the game asks for one.
+    virtual void RequestBanner(BannerPosition position) { curBannerPosition = position; }
+    virtual void ShowBanner() {}
+    virtual void HideBanner() {}
+    virtual void DestroyBanner() {}
     /// Revenue of one paid impression to attribution, both analytics schemas and the whole-cent counter.
     virtual void OnImpressionSuccessCallback(const std::string& adUnitId, const Sdk::AdImpression& adInfo,
                                              AdType adType);
 
     const AdContext& GetAdContext() const { return _adContext; }
+    void SetAdContext(AdContext adContext) { _adContext = std::move(adContext); }
     void SetDebugMode(bool debugMode) { _debugMode = debugMode; }
     bool IsDebugMode() const { return _debugMode; }
     std::shared_ptr<AdCallback> CreateRewardedAdCallback();
@@ -90,6 +101,10 @@ public:
     void OnRewardedReceivedRewardCallback();
     void OnRewardedVideoClosedCallback();
     void OnRewardedVideoShowFailedCallback();
+    void OnBannerRequestSucceededCallback();
+    void OnBannerRequestFailedCallback();
+    void OnBannerAdsClickCallback();
+    void OnBannerShowCallback();
     void OnImpression(std::string adUnitId, Sdk::AdImpression adInfo, AdType adType) {
         OnImpressionSuccessCallback(adUnitId, adInfo, adType);
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
+#include "game/ads/ad_break_manager.h"
 #include "game/analytics/dovetrail_event.h"
 #include "game/config/firebase_config.h"
 #include "game/flow/run_services.h"
@@ -83,6 +84,8 @@ SongSessionContext* CoreLoopContextFlow::PlaySong(std::shared_ptr<const IPlayabl
     _songSessionContext = std::make_shared<Cadenzo::SongSessionContext>(std::move(songConfig),
                                                                         profile ? profile->Equipped() : EquippedLook{});
     _songSessionContext->SetGameMode(gameMode);
+    // The ad-break icon loads while the song plays, so that the countdown before its interstitial shows it at once.
+    if (AdBreakManager* adBreaks = AdBreakManager::Instance()) adBreaks->PreLoadAdBreakIconAsync().Forget();
     DoPlayCurrentSongAsync().Forget();
     return _songSessionContext.get();
 }

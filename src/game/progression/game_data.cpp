@@ -83,7 +83,8 @@ Engine::Task<UnlockSongResult> GameData::TryToUnlockSong(const SongConfig& song,
     if (lock == SongUnlockType::Ad) {
         AdContext context = AdContext::Empty();
         context.Location = location;
-        context.SongConfig = {song.songId, song.songName, song.GetUnlockByMode(mode).first};
+        // Analytics name the catalogue's unlock-type column, the same in both modes.
+        context.SongConfig = {song.songId, song.songName, song.unlockType.empty() ? "NULL" : song.unlockType};
         context.SongMode = Engine::EnumToString(mode);
         context.Reward = "song_unlock";
         context.SongOrder = "NULL";

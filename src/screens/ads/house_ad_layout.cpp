@@ -71,6 +71,14 @@ HouseAd& BuildHouseAd(Engine::GameObject& parent) {
                         .Bottom(60)
                         .OnClick(&HouseAd::OnPlayClick),
                 }),
+            Style::ProgressBar("RewardBar", 700, 24, Style::Gold)
+                .Bottom(230)
+                .Bind(&HouseAd::rewardBar)
+                .AfterBuild([](Engine::GameObject& bar, const Layout::BuildContext& ctx) {
+                    if (Engine::GameObject* fill = bar.Find("Fill"))
+                        ctx.OwnerAs<HouseAd>().rewardFill =
+                            Engine::Handle<Engine::Image>(fill->GetComponent<Engine::Image>());
+                }),
             Style::Label("Status", "", Style::Caption()).Bottom(130).Size(900, 60).Bind(&HouseAd::status),
         })
         .BuildView<HouseAd>(parent);

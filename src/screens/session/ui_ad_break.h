@@ -3,8 +3,11 @@
 #include "engine/graphics/sprite.h"
 #include "kit/views/ui_view.h"
 
+#include <glm/glm.hpp>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 class Image;
@@ -22,6 +25,8 @@ public:
 
     Engine::Handle<UICountDown> _uiCountdown;
     Engine::Handle<Engine::Image> _iconImage;
+    /// Shown in the icon's place until the campaign's icon arrives.
+    Engine::Handle<Engine::GameObject> _iconPlaceholder;
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
 
@@ -30,6 +35,8 @@ private:
     void OnFinished();
 
     std::function<void()> _action;
+    /// The icon's place as the layout made it.
+    std::optional<glm::vec2> _iconSlot;
 };
 
 Toolkit::UIView::UIView* BuildUIAdBreak(Engine::GameObject& root);

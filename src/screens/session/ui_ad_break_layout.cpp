@@ -25,7 +25,9 @@ Toolkit::UIView::UIView* BuildUIAdBreak(Engine::GameObject& root) {
                                 .Top(270)
                                 .Size(420, 420)
                                 .With<Engine::Image>([](Engine::Image& image) { image.SetColor(Style::Raised); })
-                                .Bind(&UIAdBreak::_iconImage),
+                                .Bind(&UIAdBreak::_iconImage)
+                                .Children({Style::Icon("Placeholder", "icon_music", 180, Style::Violet)
+                                               .Bind(&UIAdBreak::_iconPlaceholder)}),
                             CountDownRing("CountDown", 200).Bottom(80).Bind(&UIAdBreak::_uiCountdown),
                         }),
                 })

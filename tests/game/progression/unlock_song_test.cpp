@@ -37,7 +37,8 @@ struct Unlock : ::testing::Test {
             "free\t\t0\n"
             "ad\tad\t0\tgold\t5\n"
             "gold\tgold\t30\n"
-            "both\tad;gold\t30\n",
+            "both\tad;gold\t30\n"
+            "duetad\tgold\t30\tad\t0\n",
             '\t');
         Engine::Scene& scene = frames.StartScene();
         MainThread::Initialize(frames.runtime.Scenes());
@@ -96,6 +97,16 @@ TEST_F(Unlock, AVideoBuysTheSongAndASkipItemIsNotAVideo) {
     EXPECT_FALSE(refused.isSuccess);
     EXPECT_TRUE(refused.isRW);
     EXPECT_TRUE(profile->bought.empty());
+}
+
+TEST_F(Unlock, ADuetVideoNamesTheSongsOwnUnlockType) {
+    // Analytics read the catalogue's unlock-type column, whichever mode's lock the video pays.
+    auto task = GameData::TryToUnlockSong(Song("duetad"), GameMode::Duet, "home");
+    ASSERT_EQ(1u, videos.size());
+    EXPECT_EQ("Duet", videos[0].first.SongMode);
+    EXPECT_EQ("gold", videos[0].first.SongConfig.unlockType);
+    videos[0].second({true, false});
+    EXPECT_TRUE(frames.Await(task).isSuccess);
 }
 
 TEST_F(Unlock, AVideoThatPaysAfterTheCallerGaveUpStillBuysTheSong) {
