@@ -25,6 +25,7 @@ class Run:
         self.wait = wait
         self.drifts = []
         self.song = {}
+        self.result = []
 
     def send(self, line):
         answer = self.drive(line)
@@ -41,11 +42,33 @@ class Run:
             self.drifts.append((song["audioTime"] - song["time"]) * 1000)
         return state
 
+    def back_to_play(self):
+        """Closes what stands between the player and the song: an ad, a how-to card, the pause screen."""
+        for _ in range(120):
+            state = self.send("state")
+            names = {b["name"]: b for b in state.get("buttons", [])}
+            texts = {b["text"]: b for b in state.get("buttons", [])}
+            if state.get("ad"):
+                if "AdClose" in names:
+                    self.send("tap AdClose")
+                else:
+                    self.send("wait 0.5")
+            elif "GOT IT" in texts:
+                self.send(f"tap {texts['GOT IT']['x']} {texts['GOT IT']['y']}")
+            elif "UIPause" in state.get("views", []) and "Continue" in names:
+                self.send("tap Continue")
+            elif (state.get("song") or {}).get("state") == "Playing":
+                return
+            else:
+                self.send("wait 0.25")
+        raise Failure("the song did not go on after the interruption")
+
     def play_until_result(self, limit, each=None):
         waited = 0.0
         while waited < limit:
             state = self.sample()
             if "UIGameResult" in state.get("views", []):
+                self.result = state.get("texts", [])
                 return state
             # The bot leaves how-to cards to the player.
             cards = [b for b in state.get("buttons", []) if b["text"] == "GOT IT"]
@@ -97,6 +120,8 @@ def main():
                     run.send("background")
                     run.send("wait 2")
                     run.send("foreground")
+                    # Coming back shows the app-open ad over the pause screen; the player closes it and goes on.
+                    run.back_to_play()
                     counter["n"] += 1
                 elif args.case == "pauses" and n < 20 and t > 2 + n:
                     run.send("tap Pause")
@@ -107,7 +132,16 @@ def main():
                 elif args.case == "revive" and n == 0 and t > 10:
                     # Let a tile pass, then take the revive the screen offers.
                     run.send("bot off")
-                    run.send("until UIRevive 20")
+                    for _ in range(360):
+                        s = run.send("state")
+                        if "UIRevive" in s.get("views", []):
+                            break
+                        cards = [b for b in s.get("buttons", []) if b["text"] == "GOT IT"]
+                        if cards:
+                            run.send(f"tap {cards[0]['x']} {cards[0]['y']}")
+                        run.send("wait 0.25")
+                    else:
+                        raise Failure("no revive offer within 90 s of missing")
                     buttons = [b["name"] for b in run.send("state")["buttons"]]
                     run.send("tap " + ("Coin" if "Coin" in buttons else "Ad"))
                     for _ in range(40):
@@ -138,7 +172,7 @@ def main():
         "case": args.case, "audioRate": float(args.audio_rate), "fps": int(args.fps), "samples": len(run.drifts),
         "driftFirstMs": round(drifts[0], 2), "driftLastMs": round(drifts[-1], 2),
         "driftMaxAbsMs": round(max(abs(d) for d in drifts), 2), "driftSpreadMs": round(spread, 2),
-        "disturbances": counter["n"], "score": run.song.get("score"), "maxScore": run.song.get("maxScore"),
+        "disturbances": counter["n"], "score": run.song.get("score"), "maxScore": run.song.get("maxScore"), "result": run.result,
     }))
     return 0
 
