@@ -250,6 +250,12 @@ class Player:
                     return
             elif HOME_VIEWS <= set(views) and self.buttons():
                 return
+            if self.in_song() and self.send("until hint 0.1", may_fail=True).get("ok"):
+                # A missed tile waits for a drag, as the song's start does.
+                x, y = self.width // 2, self.height * 3 // 4
+                for verb, at in (("down", y), ("move", y - 40), ("move", y - 80), ("up", y - 80)):
+                    self.send(f"touch 7 {verb} {x} {at}")
+                continue
             choices = self.buttons()
             closers = [b for b in choices if b["name"] in ("Close", "Back", "AdClose") or "CLOSE" in b["text"].upper()]
             if closers and self.rng.random() < 0.7:

@@ -42,6 +42,17 @@ class Run:
             self.drifts.append((song["audioTime"] - song["time"]) * 1000)
         return state
 
+    def hint_waits(self):
+        """The start hint takes a drag now (a failed look still sets the driver's exit code: it is allowed)."""
+        if self.drive("until hint 0.1").get("ok"):
+            return True
+        self.drive.tolerated += 1
+        return False
+
+    def drag(self):
+        for line in ("touch 5 down 90 240", "touch 5 move 90 200", "touch 5 move 90 160", "touch 5 up 90 160"):
+            self.send(line)
+
     def back_to_play(self):
         """Closes what stands between the player and the song: an ad, a how-to card, the pause screen."""
         for _ in range(120):
@@ -139,6 +150,9 @@ def main():
                         cards = [b for b in s.get("buttons", []) if b["text"] == "GOT IT"]
                         if cards:
                             run.send(f"tap {cards[0]['x']} {cards[0]['y']}")
+                        elif run.hint_waits():
+                            # A miss took a heart and waits for a drag; the player drags on and misses again.
+                            run.drag()
                         run.send("wait 0.25")
                     else:
                         raise Failure("no revive offer within 90 s of missing")
