@@ -68,6 +68,8 @@ class Run:
                 self.send(f"tap {texts['GOT IT']['x']} {texts['GOT IT']['y']}")
             elif "UIPause" in state.get("views", []) and "Continue" in names:
                 self.send("tap Continue")
+            elif "UITouchSensitivity2" in state.get("views", []) and ("Cancel" in names or "Confirm" in names):
+                self.send("tap " + ("Cancel" if "Cancel" in names else "Confirm"))
             elif (state.get("song") or {}).get("state") == "Playing":
                 return
             else:
@@ -85,6 +87,8 @@ class Run:
             cards = [b for b in state.get("buttons", []) if b["text"] == "GOT IT"]
             if "UITutorialPopup" in state.get("views", []) and cards:
                 self.send(f"tap {cards[0]['x']} {cards[0]['y']}")
+            elif state.get("ad") or {"UIPause", "UITouchSensitivity2"} & set(state.get("views", [])):
+                self.back_to_play()
             elif each:
                 each(state)
             self.send(f"wait {self.wait}")
