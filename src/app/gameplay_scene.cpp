@@ -52,9 +52,18 @@
 #include "rhythm/module/game_state_control_module.h"
 #include "rhythm/module/view_module.h"
 
+#include <algorithm>
+
 namespace Cadenzo {
 
 using RhythmTile::Core::RhythmInstaller;
+
+namespace {
+/// The screen the board and the in-song screen are laid out for.
+constexpr float kReferenceAspect = 9.f / 16.f;
+/// The in-song screen's canvas units per world unit: its 1920 units high over the camera's ten.
+constexpr float kCanvasUnitsPerWorldUnit = 192;
+}  // namespace
 
 std::shared_ptr<RhythmTile::Core::RhythmConfig> GameplayTrack() {
     auto config = std::make_shared<RhythmTile::Core::RhythmConfig>();
@@ -140,6 +149,13 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         themeOptions.currentStage = [stageCount] { return *stageCount; };
         themeOptions.stageChanged = &GameStats::OnStageStatsChanged;
         themeOptions.figureLineY = -2.5f;
+        // The camera shows ten units high, so the view's width follows the screen. The frame is laid out for 9:16;
+        // a narrower screen narrows it with the lanes, and its top leaves room for the score, bar and stage rows.
+        const glm::vec2 render = Engine::Canvas::RenderSize();
+        const float aspect = render.y > 0 ? render.x / render.y : kReferenceAspect;
+        themeOptions.viewSize = {10 * aspect, 10};
+        themeOptions.frameSize = {4.4f * std::min(1.f, aspect / kReferenceAspect), 7.9f};
+        themeOptions.frameCentre = {0, -0.45f};
         ThemeBoard themeBoard = BuildThemeBoard(scene.CreateObject("ThemeBoard"), themeOptions);
         ConnectThemeBoard(
             themeBoard, assets->coreLogic, std::shared_ptr<const ScoreCaculatorModule>(assets->scoring),
@@ -197,18 +213,25 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         // It lives on the screen layer, which the UI camera draws over the track, and goes with this scene.
         auto& hudObject = Engine::SceneManager::Current()->Persistent().CreateObject("InSongHud");
         installerObject.AddComponent<DestroyWithScene>().target = &hudObject;
-        hudObject.AddComponent<Engine::Canvas>();
+        // Matched to the height, as the camera is: one world unit is always kCanvasUnitsPerWorldUnit.
+        hudObject.AddComponent<Engine::Canvas>().matchWidthOrHeight = 1;
         Engine::Stretch(hudObject);
         const InGameHud hud =
             InGameHud::Build(hudObject, FlowRun(assets->flow.get()),
                              RhythmTile::Core::InterfaceReference<ScoreCaculatorModule>::Weak(assets->scoring));
-        Engine::GameObject& score = Style::Label("Score", "0", Style::Title()).Top(110).Size(800, 120).Build(hudObject);
+        // The score on the board's score panel, the stage just above the frame.
+        const glm::vec2 disc = PauseDiscCentre(themeOptions) * kCanvasUnitsPerWorldUnit;
+        const float topRow = (5 - PauseDiscCentre(themeOptions).y) * kCanvasUnitsPerWorldUnit;
+        Engine::GameObject& score =
+            Style::Label("Score", "0", Style::Title()).Top(topRow - 60).Size(800, 120).Build(hudObject);
         Engine::GameObject& stage =
-            Style::Label("Stage", "INTRO", Style::Caption()).Top(330).Size(600, 60).Build(hudObject);
-        // The pause control over the themed board's pause disc (top right of the frame on a 9:16 screen).
-        Style::RoundButton("Pause", "icon_pause", 116, Style::Raised.WithAlpha(0.9f))
+            Style::Label("Stage", "INTRO", Style::Caption()).Top(235).Size(600, 50).Build(hudObject);
+        // The pause control over the themed board's pause disc, the same size.
+        Style::RoundButton("Pause", "icon_pause", kPauseDiscSize * kCanvasUnitsPerWorldUnit,
+                           Style::Raised.WithAlpha(0.9f))
             .At(GameKit::Layout::Anchor::Top)
-            .Offset(384, -86)
+            .Pivot(0.5f, 0.5f)
+            .Offset(disc.x, -topRow)
             .OnClick([module = Engine::Handle<UIGameplayModule>(&ui)] {
                 if (auto* m = module.Get()) m->PauseGame();
             })

@@ -1,8 +1,10 @@
 #include "app/gameplay_scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/content_loader_module.h"
 #include "game/gameplay/score_mode_config.h"
@@ -69,6 +71,58 @@ TEST(GameplayScene, TheMusicSwitchSilencesTheSong) {
         ScoreModeConfig::ResetInstance();
     }
     IPlayerSettings::SetCurrent(nullptr);
+    Engine::Log::SetSink(std::move(previous));
+}
+
+// The board is laid out in world units and the in-song screen in canvas units: on every screen shape the screen's
+// pause control must lie on the board's pause disc, at its size, and the board's background must fill the width.
+TEST(GameplayScene, ThePauseControlLiesOnTheBoardsDiscOnEveryScreenShape) {
+    auto previous = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+    const glm::vec2 before = Engine::Canvas::RenderSize();
+    for (const glm::vec2 size : {glm::vec2(1080, 1920), glm::vec2(768, 1024), glm::vec2(1080, 2340)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Engine::Canvas::SetRenderSize(size);
+        {
+            Engine::Runtime runtime;
+            auto assets = GameplayAssets::Create();
+            RegisterGameplayScene(runtime.Scenes(), assets);
+            runtime.Scenes().LoadSceneAsync(kGameplaySceneName);
+            for (int i = 0; i < 10; ++i) runtime.RunFrame(1.0 / 60);
+            Engine::Scene* scene = runtime.Scenes().ActiveScene();
+            ASSERT_NE(scene, nullptr);
+            Engine::GameObject* disc = scene->Find("ThemeBoard/ThemeBoard/PauseButton");
+            Engine::GameObject* background = scene->Find("ThemeBoard/ThemeBoard/Background");
+            Engine::GameObject* hud = runtime.Scenes().Persistent().Find("InSongHud");
+            Engine::GameObject* control = hud ? hud->Find("Pause") : nullptr;
+            ASSERT_TRUE(disc && background && control);
+
+            // World to pixels: the camera shows ten units high about the origin; pixels start at the bottom left.
+            const float perUnit = size.y / 10;
+            const glm::vec3 at = disc->GetTransform().Position();
+            const glm::vec2 discCentre = size / 2.f + glm::vec2(at) * perUnit;
+            // A picture's world width: its sprite's own size under its object's scale.
+            auto worldWidth = [](Engine::GameObject& o) {
+                return o.GetComponent<Engine::SpriteRenderer>()->GetSprite().WorldSize().x *
+                       o.GetTransform().LossyScale().x;
+            };
+            const float discDiameter = worldWidth(*disc) * perUnit;
+
+            auto& canvas = *hud->GetComponent<Engine::Canvas>();
+            canvas.UpdateLayout();
+            const glm::vec4 rect = control->GetTransform().Rect()->rect;
+            const glm::mat4 toPixels = canvas.ObjectToPixels(control->GetTransform());
+            const glm::vec2 low(toPixels * glm::vec4(rect.x, rect.y, 0, 1));
+            const glm::vec2 high(toPixels * glm::vec4(rect.x + rect.z, rect.y + rect.w, 0, 1));
+            EXPECT_NEAR(discCentre.x, (low.x + high.x) / 2, 2);
+            EXPECT_NEAR(discCentre.y, (low.y + high.y) / 2, 2);
+            EXPECT_NEAR(discDiameter, high.x - low.x, 0.03f * discDiameter);
+            EXPECT_GE(worldWidth(*background) * perUnit + 1, size.x);
+            runtime.Shutdown();
+            CoreLoopContextFlow::ResetInstance();
+            ScoreModeConfig::ResetInstance();
+        }
+    }
+    Engine::Canvas::SetRenderSize(before);
     Engine::Log::SetSink(std::move(previous));
 }
 

@@ -70,7 +70,9 @@ PlayerController& BoardTemplates::Figure(Engine::GameObject& parent, const Board
         .SetOffset({0, -g.figureHeight / 2});
     side.AddComponent<PlayerTriggerSide>();
 
+    // The figure's picture stands on the bottom edge of its box, so that a tile meets it about the face.
     Engine::GameObject& view = figure.CreateChild("View");
+    view.GetTransform().SetLocalPosition({0, -g.figureHeight, 0});
     auto& controller = figure.AddComponent<PlayerController>();
     controller.SetParts(movement, box, view, playerId);
     controller.SetGameLogic(logic);

@@ -66,6 +66,12 @@ void PlayerController::Execute() {
     // The box's top edge stays on the figure's line: a tile's collider grows upward from its note's point, so the
     // first touch happens when the note's time reaches the line.
     _boxCollider->SetOffset({_boxCollider->Offset().x, _boxCollider->Offset().y * s});
+    // The figure's picture grows with its box and keeps standing on the box's bottom edge.
+    if (_animationObject) {
+        Engine::Transform& view = _animationObject->GetTransform();
+        view.SetLocalScale(view.LocalScale() * s);
+        view.SetLocalPosition(view.LocalPosition() * s);
+    }
 }
 
 ContactSide PlayerController::GetContactSideNonAlloc(const Engine::Collider2D& tileCollider) {

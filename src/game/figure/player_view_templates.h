@@ -4,10 +4,10 @@
 
 namespace Cadenzo {
 
-/// Pixels of a skin's pictures per world unit: a figure stands about one and a half units tall.
-inline constexpr float kFigurePixelsPerUnit = 170;
-/// World units a sprite skin's picture stands.
-inline constexpr float kFigureHeight = 1.2f;
+/// Pixels of a skin's pictures per world unit: a skeleton's 200-pixel-wide picture spans the figure's 0.7-unit box.
+inline constexpr float kFigurePixelsPerUnit = 200 / 0.7f;
+/// World units a sprite skin's picture stands: as tall as a skeletal one (260 pixels).
+inline constexpr float kFigureHeight = 260 / kFigurePixelsPerUnit;
 
 /// The view of a skin whose pictures lie under the resource folder "PlayerAssets/<skinAsset>/": its skeleton
 /// ("skeleton.json") for a skeletal skin, "sprite.png" for a sprite skin. The template builds an object

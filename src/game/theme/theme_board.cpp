@@ -248,10 +248,12 @@ ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& 
     auto& lightDuet = b.Picture("FrameLightDuet", ThemeSlotType::FrameLight, kFrameLight, KitSprite("outline_r24", 50),
                                 Style::Pink, centre, frame * glm::vec2(1.02f, 1.01f), true);
     lightDuet.SetMaterial(&Engine::Material::Additive());
+    // The score panel and the pause disc keep to the top of the view, whatever the frame's height.
+    const glm::vec2 disc = PauseDiscCentre(options);
     b.Picture("ScoreBG", ThemeSlotType::ScoreBG, kScore, KitSprite("panel_r24", 100), WithAlpha(Style::Panel, 0.85f),
-              {0, top + 0.55f}, {frame.x * 0.62f, 0.8f}, true);
+              {0, disc.y}, {frame.x * 0.62f, 0.8f}, true);
     b.Picture("PauseButton", ThemeSlotType::PauseButton, kPause, KitSprite("circle", 100),
-              WithAlpha(Style::Raised, 0.9f), {frame.x / 2 - 0.2f, top + 0.55f}, {0.6f, 0.6f}, false);
+              WithAlpha(Style::Raised, 0.9f), disc, {kPauseDiscSize, kPauseDiscSize}, false);
 
     // The lights that answer frame-light notes; they live on the frame, and show and hide the light pictures.
     auto& frameObject = *root.Find("Frame");

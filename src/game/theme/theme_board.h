@@ -34,6 +34,16 @@ struct ThemeBoardOptions {
     int sortingLayer = 0;
 };
 
+/// World units from the view's top edge down to the centres of the score panel and the pause disc.
+inline constexpr float kTopRowDepth = 0.45f;
+/// The pause disc's diameter, world units.
+inline constexpr float kPauseDiscSize = 0.6f;
+/// Where the board draws its pause disc: in the top row, at the frame's right edge. The screen's pause control is
+/// laid over it.
+inline glm::vec2 PauseDiscCentre(const ThemeBoardOptions& options) {
+    return {options.frameSize.x / 2 - 0.2f, options.viewSize.y / 2 - kTopRowDepth};
+}
+
 /// The objects of a themed board that the game's events reach.
 struct ThemeBoard {
     Engine::GameObject* root = nullptr;

@@ -1,9 +1,13 @@
 #include "rhythm/module/audio_rhythm_module.h"
 
+#include "engine/audio/audio_system.h"
+#include "engine/scene/time.h"
 #include "rhythm/core/rhythm_core.h"
 #include "rhythm/module/game_state_control_module.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace RhythmTile::Module {
 
@@ -60,6 +64,39 @@ void AudioRhythmModule::OnGameStateChanged(GameState state) {
         default:
             break;
     }
+}
+
+void AudioRhythmModule::LateUpdate() {
+    auto* state = _gameStateControlModule.Value();
+    auto core = _rhythmCore.lock();
+    if (!state || !core || !_audioSource || state->GetGameState() != GameState::Playing) {
+        _heldByTimeScale = false;
+        return;
+    }
+    const float length = _audioSource->ClipLength();
+    const float want = std::clamp(core->CurrentTime() + _offsetAudio, 0.f, std::max(length - 0.01f, 0.f));
+    // A time scale of 0 (an ad over the song) holds the clock: the music holds with it, and goes on from the
+    // clock when the time scale comes back.
+    if (Engine::Time::TimeScale() <= 0) {
+        if (_audioSource->IsPlaying()) {
+            _audioSource->Pause();
+            _heldByTimeScale = true;
+        }
+        return;
+    }
+    if (std::exchange(_heldByTimeScale, false)) {
+        _audioSource->Seek(want);
+        if (!_audioSource->IsPlaying()) _audioSource->Play();
+        return;
+    }
+    // Otherwise the music runs freely; a gap that still opens is closed once the frame's clock has caught up with
+    // the music (the last step of the frame), so that a long frame cut into steps does not look like one.
+    const auto* audio = Engine::AudioSystem::Current();
+    const bool frameEnd = !audio || audio->StepIndex() >= audio->StepCount() - 1;
+    const float now = core->CurrentTime() + _offsetAudio;
+    if (frameEnd && _audioSource->IsPlaying() && now >= 0 && now < length - 0.01f &&
+        std::fabs(_audioSource->Time() - now) > kResyncSeconds)
+        _audioSource->Seek(now);
 }
 
 Engine::Task<> AudioRhythmModule::PlaySong(Engine::CancellationToken token) {

@@ -32,6 +32,13 @@ public:
     /// The clock divided by the clip's length: negative in the lead-in, 0 without a clip.
     float AudioProgress() const;
 
+    /// The largest gap between the playing music and the clock that is left to run freely, s. A hold of the clock
+    /// that the music does not share (a time scale of 0 under an ad) opens a wider one; it is closed by a seek.
+    static constexpr float kResyncSeconds = 0.05f;
+
+protected:
+    void LateUpdate() override;
+
 private:
     void OnGameStateChanged(GameState state);
     Engine::Task<> PlaySong(Engine::CancellationToken token);
@@ -42,6 +49,7 @@ private:
     Engine::Event<GameState>::Connection _stateConnection = 0;
     std::weak_ptr<Core::RhythmCore> _rhythmCore;
     std::optional<Engine::CancellationSource> _playSong;
+    bool _heldByTimeScale = false;  ///< the music was paused because the time scale stood at 0
 };
 
 }  // namespace RhythmTile::Module

@@ -1,4 +1,5 @@
 #include "screens/social/ui_leader_board.h"
+#include "screens/social/name_initial.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
@@ -28,14 +29,6 @@ constexpr std::string_view kCountryIds[] = {UILeaderBoard::COUNTRY_TAB_MY_ID, UI
 
 UserDataProfile& Profile() { return UserDataProfile::Instance(); }
 
-/// The first letter of a name, for the avatar disc (a whole UTF-8 character).
-std::string Initial(const std::string& name) {
-    if (name.empty()) return "?";
-    std::size_t length = 1;
-    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) ++length;
-    return name.substr(0, length);
-}
-
 std::int64_t TotalOf(const GeneralStatisticsData& row, TimeType type) {
     const auto* window = row.GetStatsCollectedData(type);
     return window && !window->IsTimeOutOfDate() ? window->totalScore : 0;
@@ -55,7 +48,7 @@ void UIProfileStatusLeaderboard::Init(bool isGlobal, std::shared_ptr<const Gener
     _data = std::move(data);
     if (!_data) return;
     if (userNameText) userNameText->SetText(_data->UserName());
-    if (initialText) initialText->SetText(Initial(_data->UserName()));
+    if (initialText) initialText->SetText(NameInitial(_data->UserName()));
     if (locationText) locationText->SetText(isGlobal ? _data->CountryName() : _data->City());
     if (scoreText) scoreText->SetText(Engine::FormatGrouped(statsRanked.totalScore));
     if (diamondText) diamondText->SetText(Engine::FormatGrouped(std::int64_t(statsRanked.totalDiamond)));

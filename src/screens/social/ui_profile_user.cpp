@@ -1,4 +1,5 @@
 #include "screens/social/ui_profile_user.h"
+#include "screens/social/name_initial.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
@@ -52,7 +53,7 @@ Engine::Task<> UIProfileUser::BeforeShow(Toolkit::UIView::ViewArgs args, Engine:
     const GeneralStatisticsData& data = *_userGeneralStatisticsData;
     if (userNameText) userNameText->SetText(data.UserNameCombined());
     if (userCityText) userCityText->SetText(_isGlobal ? data.CountryName() : data.City());
-    if (initialText) initialText->SetText(data.UserName().empty() ? "?" : data.UserName().substr(0, 1));
+    if (initialText) initialText->SetText(NameInitial(data.UserName()));
     if (editNameButton) editNameButton->SetActive(_isOwner);
     InitGeneral(data);
     InitRecently(data.RecentlySongIds());
@@ -76,7 +77,7 @@ void UIProfileUser::OnUserNameChanged(const std::string&) {
     if (!_isOwner) return;
     const GeneralStatisticsData& mine = Profile().GetGeneralStatisticsData();
     if (userNameText) userNameText->SetText(mine.UserNameCombined());
-    if (initialText) initialText->SetText(mine.UserName().empty() ? "?" : mine.UserName().substr(0, 1));
+    if (initialText) initialText->SetText(NameInitial(mine.UserName()));
 }
 
 void UIProfileUser::OnEditNameButtonClick() {

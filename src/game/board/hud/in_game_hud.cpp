@@ -68,7 +68,7 @@ InGameHud InGameHud::Build(Engine::GameObject& canvas, HudRun run,
                     .Offset(50, -50)
                     .Size(400, 80),
                 Node("Multiplier")
-                    .Top(250)
+                    .Top(175)
                     .Size(420, 60)
                     .Children({
                         Style::ProgressBar("Bar", 330, 22).At(Anchor::Left),
