@@ -21,7 +21,7 @@ import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-MODES = ("ok", "truncated", "cut", "empty", "garbage", "huge", "hang", "slow", "error", "redirect")
+MODES = ("ok", "truncated", "cut", "empty", "garbage", "huge", "hang", "slow", "error", "redirect", "mixed")
 
 
 class Driver:
@@ -68,20 +68,35 @@ def play(bin_dir, data, settings, log_path, budget, song_wait):
         game = Driver(bin_dir, data, settings, log)
         result = {"answered": True, "failed": []}
 
-        def ask(command):
+        def ask(command, may_fail=False):
             answer = game.ask(command, deadline)
             if answer is None:
                 result["answered"] = False
-            elif not answer.get("ok"):
+            elif not answer.get("ok") and not may_fail:
                 result["failed"].append("%s: %s" % (command, answer.get("error")))
             return answer or {}
 
-        ask("wait 5")
-        songs = [s for s in ask("songs").get("songs", []) if s.get("id") != "100"]
+        # The catalogue may take the server's time-outs to arrive (or to fall back on the shipped copy).
+        songs = []
+        for _ in range(24):
+            ask("wait 5")
+            songs = [s for s in ask("songs").get("songs", []) if s.get("id") != "100"]
+            if songs or not result["answered"]:
+                break
         result["songs"] = len(songs)
         if songs and result["answered"]:
             ask("start %s single" % songs[0]["id"])
             ask("bot on")
+            # The how-to card before a song waits for a finger (the bot only plays); the song may first have to
+            # outlast the server.
+            for _ in range(60):
+                ask("wait 2")
+                state = ask("state")
+                if any(b.get("name") == "GotIt" for b in state.get("buttons", [])):
+                    ask("tap GotIt")
+                    break
+                if (state.get("song") or {}).get("time", -3) > 0 or not result["answered"]:
+                    break
             ask("wait %d" % song_wait)
             state = ask("state")
             song = state.get("song") or {}
@@ -116,6 +131,7 @@ def main():
     parser.add_argument("--huge-mib", type=int, default=1024)
     parser.add_argument("--budget", type=float, default=600, help="real seconds one launch may take at most")
     parser.add_argument("--song-wait", type=int, default=150, help="game seconds the bot plays")
+    parser.add_argument("--seed", type=int, default=1, help="for the mode mixed")
     parser.add_argument("--logs", default=None)
     options = parser.parse_args()
 
@@ -127,7 +143,7 @@ def main():
         server = subprocess.Popen(
             [sys.executable, os.path.join(HERE, "hostile_server.py"), options.www, "--mode", mode, "--only",
              options.only, "--hang-seconds", str(options.hang_seconds), "--huge-mib", str(options.huge_mib),
-             "--drip-seconds", "0.5", "--lifetime", str(options.budget + 60)],
+             "--drip-seconds", "0.5", "--lifetime", str(options.budget + 60), "--seed", str(options.seed)],
             stdout=subprocess.PIPE, stderr=open(os.path.join(logs, mode + "-server.log"), "w"), text=True)
         url = server.stdout.readline().strip()
         settings = os.path.join(data, "settings.json")

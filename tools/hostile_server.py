@@ -14,6 +14,7 @@ It serves the file-server tree (build/<preset>/www) on 127.0.0.1, but spoils eve
   slow       the file, one byte each --drip-seconds
   error      status 500 with a short page
   redirect   a redirect to itself, for ever
+  mixed      each path spoiled in a way of its own, drawn from the others by --seed
 
 The path /remote_config.json is a small remote configuration of the server's own, spoiled like the files.
 HEAD answers carry a Last-Modified of now, so that the game takes its copy for out of date and downloads.
@@ -32,7 +33,7 @@ import threading
 import time
 
 REMOTE_CONFIG = b'{"LifeCount": 3, "GameConfig": {"GoldDefault": 80}, "UseAdBreak": "false"}'
-MODES = ("ok", "truncated", "cut", "empty", "garbage", "huge", "hang", "slow", "error", "redirect")
+MODES = ("ok", "truncated", "cut", "empty", "garbage", "huge", "hang", "slow", "error", "redirect", "mixed")
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -55,9 +56,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return f.read()
 
     def _mode(self):
-        if self.server.only.search(self.path):
-            return self.server.options.mode
-        return "ok"
+        if not self.server.only.search(self.path):
+            return "ok"
+        if self.server.options.mode == "mixed":
+            return random.Random("%d %s" % (self.server.options.seed, self.path)).choice(MODES[:-1])
+        return self.server.options.mode
 
     def _headers(self, status, length, extra=()):
         self.send_response(status)
@@ -165,6 +168,7 @@ def main():
     parser.add_argument("--hang-seconds", type=float, default=600)
     parser.add_argument("--drip-seconds", type=float, default=1.0)
     parser.add_argument("--lifetime", type=float, default=900, help="seconds after which the server stops")
+    parser.add_argument("--seed", type=int, default=1, help="for --mode mixed")
     parser.add_argument("--verbose", action="store_true")
     options = parser.parse_args()
 

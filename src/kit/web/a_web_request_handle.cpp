@@ -211,7 +211,8 @@ Engine::Task<std::shared_ptr<T>> LoadData(StatePtr state, std::string key) {
         SaveFileData(*state, response);
         co_return value;
     } catch (const Engine::OperationCanceled&) {
-        co_return nullptr;
+        // Cancelled (the game is quitting): the whole load ends here, without trying another source.
+        throw;
     } catch (const std::exception& error) {
         Engine::Log::Error("Error LoadData from " + ForLog(source) + " : " + error.what());
         co_return nullptr;
@@ -227,12 +228,7 @@ Engine::Task<bool> CheckFileIsModify(StatePtr state) {
     head.method = Engine::HttpRequest::Method::Head;
     head.timeoutSeconds = 5;
     head.ifModifiedSince = Engine::DateTime::ParseRfc1123(version)->ToUnixSeconds();
-    Engine::HttpResponse response;
-    try {
-        response = co_await Engine::Http::Send(std::move(head));
-    } catch (const Engine::OperationCanceled&) {
-        response.error = "cancelled";
-    }
+    const Engine::HttpResponse response = co_await Engine::Http::Send(std::move(head));
     if (response.ok) co_return !response.NotModified();
     if (response.error.empty())
         Engine::Log::Warning("[WebRequest] HEAD failed, using local: " + ForLog(state->_originUrl));

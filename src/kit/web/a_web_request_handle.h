@@ -42,7 +42,8 @@ public:
     AWebRequestHandle& SetTextCheck(std::function<bool(std::string_view)> accept);
 
     /// Each yields the value, or nothing when every source failed. An exception from the disk lookup reaches the
-    /// caller after the waiters have been answered.
+    /// caller after the waiters have been answered; so does the cancellation of a request (the HTTP client stopping
+    /// as the game quits), which ends the load without trying another source.
     Engine::Task<std::shared_ptr<const std::string>> LoadAsText();
     Engine::Task<std::shared_ptr<Engine::Texture>> LoadAsTexture();
     Engine::Task<std::shared_ptr<Engine::Sprite>> LoadAsSprite();

@@ -127,6 +127,19 @@ TEST_F(WebRequestHandleTest, APathIsAskedOfTheFileServerAndAFullAddressIsLeftAlo
     EXPECT_EQ("/cadenzo/Configs/a.tsv", FileAPI::ResolveUrl("/cadenzo/Configs/a.tsv"));
 }
 
+TEST_F(WebRequestHandleTest, AStopOfTheHttpClientEndsTheLoadWithoutAskingAgain) {
+    folders.Download("slow_tsv_" + Ticks(kOld), "from disk");
+    folders.Rescan();
+    server.Set("/t/slow.tsv", {"late", kNew, FileServer::Mode::Normal, FileServer::Mode::Hang});
+    auto load = ToWebRequestHandle(server.Url("/t/slow.tsv")).LoadAsText();
+    ASSERT_TRUE(frames.RunUntil([&] { return server.CountsOf("/t/slow.tsv").gets == 1; }));
+    // As the game does when it quits: the open GET is cancelled, and no read of the disk copy starts after it.
+    Engine::Http::Shutdown();
+    ASSERT_TRUE(frames.RunUntil([&] { return load.IsCompleted(); }, 100));
+    EXPECT_THROW(load.Result(), Engine::OperationCanceled);
+    EXPECT_EQ(0, Engine::Http::OpenRequestCount());
+}
+
 TEST_F(WebRequestHandleTest, IdenticalRequestsShareOneDownload) {
     server.Set("/t/shared.tsv", {"one body", kOld, FileServer::Mode::Normal, FileServer::Mode::Normal, 50});
     auto first = ToWebRequestHandle(server.Url("/t/shared.tsv")).LoadAsText();
