@@ -80,7 +80,7 @@ def play(bin_dir, data, settings, log_path, budget, song_wait):
         songs = []
         for _ in range(24):
             ask("wait 5")
-            songs = [s for s in ask("songs").get("songs", []) if s.get("id") != "100"]
+            songs = [s for s in ask("songs", may_fail=True).get("songs", []) if s.get("id") != "100"]
             if songs or not result["answered"]:
                 break
         result["songs"] = len(songs)

@@ -187,7 +187,7 @@ def soak(bin_dir, kills, seed, longest, long_share, results, lock, log_dir):
                 game = Game(bin_dir, data, rng.randrange(1 << 30), log)
                 first = game.ask("state", 120)
                 started = bool(first and first.get("ok"))
-                if started and songs is None:
+                if started and not songs:
                     answer = game.ask("songs", 60) or {}
                     songs = [s for s in answer.get("songs", []) if s.get("modes")]
                 stop = threading.Event()
