@@ -66,14 +66,17 @@ def play(bin_dir, data, settings, log_path, budget, song_wait):
     deadline = began + budget
     with open(log_path, "w") as log:
         game = Driver(bin_dir, data, settings, log)
-        result = {"answered": True, "failed": []}
+        result = {"answered": True, "failed": [], "tolerated": 0}
 
         def ask(command, may_fail=False):
             answer = game.ask(command, deadline)
             if answer is None:
                 result["answered"] = False
-            elif not answer.get("ok") and not may_fail:
-                result["failed"].append("%s: %s" % (command, answer.get("error")))
+            elif not answer.get("ok"):
+                if may_fail:
+                    result["tolerated"] += 1
+                else:
+                    result["failed"].append("%s: %s" % (command, answer.get("error")))
             return answer or {}
 
         # The catalogue may take the server's time-outs to arrive (or to fall back on the shipped copy).
@@ -117,7 +120,9 @@ def play(bin_dir, data, settings, log_path, budget, song_wait):
 
 def healthy(result):
     song = result.get("song") or {}
-    return (result["answered"] and not result["failed"] and result["exit"] == 0 and not result["sanitizer"]
+    # The driver's exit code is 1 when any command failed, the tolerated ones (asked too early) included.
+    clean_exit = result["exit"] == 0 or (result["exit"] == 1 and result["tolerated"] > 0)
+    return (result["answered"] and not result["failed"] and clean_exit and not result["sanitizer"]
             and song.get("score", 0) > 0)
 
 
@@ -132,6 +137,7 @@ def main():
     parser.add_argument("--budget", type=float, default=600, help="real seconds one launch may take at most")
     parser.add_argument("--song-wait", type=int, default=150, help="game seconds the bot plays")
     parser.add_argument("--seed", type=int, default=1, help="for the mode mixed")
+    parser.add_argument("--mix", default=",".join(MODES[:-1]), help="the ways the mode mixed draws from")
     parser.add_argument("--logs", default=None)
     options = parser.parse_args()
 
@@ -143,7 +149,7 @@ def main():
         server = subprocess.Popen(
             [sys.executable, os.path.join(HERE, "hostile_server.py"), options.www, "--mode", mode, "--only",
              options.only, "--hang-seconds", str(options.hang_seconds), "--huge-mib", str(options.huge_mib),
-             "--drip-seconds", "0.5", "--lifetime", str(options.budget + 60), "--seed", str(options.seed)],
+             "--drip-seconds", "0.5", "--lifetime", str(options.budget + 60), "--seed", str(options.seed), "--mix", options.mix],
             stdout=subprocess.PIPE, stderr=open(os.path.join(logs, mode + "-server.log"), "w"), text=True)
         url = server.stdout.readline().strip()
         settings = os.path.join(data, "settings.json")

@@ -59,7 +59,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if not self.server.only.search(self.path):
             return "ok"
         if self.server.options.mode == "mixed":
-            return random.Random("%d %s" % (self.server.options.seed, self.path)).choice(MODES[:-1])
+            return random.Random("%d %s" % (self.server.options.seed, self.path)).choice(self.server.mix)
         return self.server.options.mode
 
     def _headers(self, status, length, extra=()):
@@ -169,12 +169,14 @@ def main():
     parser.add_argument("--drip-seconds", type=float, default=1.0)
     parser.add_argument("--lifetime", type=float, default=900, help="seconds after which the server stops")
     parser.add_argument("--seed", type=int, default=1, help="for --mode mixed")
+    parser.add_argument("--mix", default=",".join(MODES[:-1]), help="the ways --mode mixed draws from")
     parser.add_argument("--verbose", action="store_true")
     options = parser.parse_args()
 
     server = Server(("127.0.0.1", options.port), Handler)
     server.options = options
     server.only = re.compile(options.only)
+    server.mix = [m for m in options.mix.split(",") if m in MODES[:-1]]
     server.lock = threading.Lock()
     server.counts = {}
     server.deadline = time.monotonic() + options.lifetime
