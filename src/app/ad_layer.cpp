@@ -14,6 +14,7 @@
 #include "game/analytics/td_analytic_cz.h"
 #include "game/catalogue/rewarded_video.h"
 #include "game/flow/core_loop_context_flow.h"
+#include "game/gm/gm_debug_tables.h"
 #include "kit/settings/settings.h"
 #include "screens/ads/house_ad.h"
 #include "sdk/local/house_ad_mediation.h"
@@ -61,6 +62,7 @@ void BuildAdLayer(Engine::Scene& persistent, CoreLoopContextFlow& flow) {
     appOpen._androidOpenAdUnitId = Text("ads.appOpenUnitId", "house-app-open");
     appOpen.SetMediation(mediation);
     auto& adBreaks = object.AddComponent<AdBreakManager>();
+    adBreaks._debugAdBreakConfigUrl = GMDebugTableLocation("AdBreakManager");
     object.AddComponent<AdEventListener>()._adsHelper = Engine::Handle<AdsHelper>(facade);
     object.AddComponent<TDAnalyticCZ>().SetAdService(&service);
     object.SetActive(true);

@@ -2,7 +2,9 @@
 
 #include "app/ad_layer.h"
 #include "app/gameplay_scene.h"
+#include "app/home_scene.h"
 #include "app/start_up.h"
+#include "app/touch_sensitivity_scene.h"
 #include "app/view_registry.h"
 #include "app/virtual_clock.h"
 #include "engine/audio/audio_system.h"
@@ -20,21 +22,26 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/platform_events.h"
 #include "engine/platform/window.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/calibration/touch_sensitivity_flow.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/flow/profile_run.h"
 #include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/score_mode_config.h"
+#include "game/gm/editor_gm_tool.h"
 #include "game/gm/gm_tool2.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/online/cloud_connection.h"
+#include "game/online/cloud_feedback_store.h"
 #include "game/online/leaderboard_manager.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
+#include "game/theme/theme_ap_loader_module.h"
 #include "kit/settings/settings.h"
 #include "kit/web/file_api.h"
 #include "kit/web/web_media.h"
@@ -55,6 +62,21 @@ public:
         Engine::Http::Pump();
         Sdk::PumpDocumentStores();
     }
+};
+
+/// Keeps the screen-layer camera on the canvases' pixels when the render size is lowered while the game runs.
+class FollowRenderSize final : public Engine::Component {
+protected:
+    void LateUpdate() override {
+        const glm::vec2 size = Engine::Canvas::RenderSize();
+        if (size == _size) return;
+        _size = size;
+        GetTransform().SetLocalPosition({size.x / 2, size.y / 2, -10});
+        if (auto* camera = GetGameObject().GetComponent<Engine::Camera>()) camera->SetOrthographicSize(size.y / 2);
+    }
+
+private:
+    glm::vec2 _size{0, 0};
 };
 }  // namespace
 
@@ -115,14 +137,21 @@ bool GameHost::Start(std::string& error) {
     Engine::Device::SetInternetReachable(!fileServer.empty() || remoteConfig.starts_with("http://") ||
                                          remoteConfig.starts_with("https://"));
     _gameplay = GameplayAssets::Create();
+    // The tester's forced finish ends the running song of this flow.
+    if (EditorGMTool* panel = GMTool2::Instance().editorGMTool.Get())
+        panel->_coreLoopContextFlow = Engine::Handle<CoreLoopContextFlow>(_gameplay->flow.get());
     RegisterGameplayScene(_runtime->Scenes(), _gameplay);
+    RegisterTouchSensitivityScene(_runtime->Scenes(), _gameplay->modeConfig, _gameplay->themeLoader->skinCatalogue,
+                                  _touchSensitivityFlow);
+    RegisterHomeScene(_runtime->Scenes());
     UIPause::SetGameCoreLogic(_gameplay->coreLogic);
     _profile = std::make_unique<ProfileRun>();
     IRunProfile::SetCurrent(_profile.get());
     ITouchSensitivitySource::SetCurrent(_profile.get());
     BuildAdLayer(_runtime->Scenes().Persistent(), *_gameplay->flow);
-    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
+    // The cloud connection comes before the start-up runner, whose sign-in service uses it.
     StartCloud();
+    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
@@ -140,6 +169,7 @@ void GameHost::StartCloud() {
         std::make_shared<Sdk::SqliteDocumentStore>(file),
         std::make_shared<Sdk::LocalCloudAccount>(Engine::Paths::DataDir() / "cloud_account"));
     CloudConnection::SetCurrent(connection);
+    IFeedbackStore::SetCurrent(std::make_shared<CloudFeedbackStore>(connection));
     _leaderboards = std::make_unique<LeaderboardManager>(connection, UserDataProfile::Instance());
     LeaderboardManager::SetInstance(_leaderboards.get());
 }
@@ -157,6 +187,7 @@ void GameHost::BuildScreenLayer() {
     cameraObject.GetTransform().SetLocalPosition({size.x / 2, size.y / 2, -10});
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.SetOrthographicSize(size.y / 2);
+    cameraObject.AddComponent<FollowRenderSize>();
     camera.SetBackground(Engine::Color::Hex("#0E0B26"));
     // The tester's tool comes before every other part of the game, so that start-up reads its switches.
     GMTool2::Create(persistent);
@@ -167,6 +198,9 @@ void GameHost::BuildScreenLayer() {
     IMedalDetailSource::SetCurrent(ScoreTableMedalSource::FromResources());
     GameUIManager& router = BuildGameUIManager(persistent.CreateObject("GameUIManager"), camera, eventSystem,
                                                std::make_shared<ContextUIFlow>());
+    // The calibration scene and the screens that open and close it share one flow.
+    _touchSensitivityFlow = std::make_shared<TouchSensitivityFlow>();
+    router.TouchSensitivityFlow = _touchSensitivityFlow;
     ShowFirstScreen(router);
 }
 
@@ -187,6 +221,7 @@ void GameHost::Quit() {
     if (_runtime) _runtime->Shutdown();
     // The shared gameplay modules belong to this launch.
     _gameplay.reset();
+    _touchSensitivityFlow.reset();
     IRunProfile::SetCurrent(nullptr);
     IResultRoadAds::SetCurrent(nullptr);
     ITouchSensitivitySource::SetCurrent(nullptr);
@@ -201,6 +236,7 @@ void GameHost::Quit() {
     _runtime.reset();
     LeaderboardManager::SetInstance(nullptr);
     _leaderboards.reset();
+    IFeedbackStore::SetCurrent(nullptr);
     CloudConnection::SetCurrent(nullptr);
     _audio.reset();
     // The GL driver frees what it holds when the process ends; closing its context earlier makes it lose track

@@ -20,6 +20,7 @@ namespace Cadenzo {
 class VirtualClock;
 struct GameplayAssets;
 class ProfileRun;
+class TouchSensitivityFlow;
 class LeaderboardManager;
 
 /// The whole game: the engine's frame loop with its systems, the scenes and the start-up, in a visible window
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<Engine::Renderer> _renderer;
     std::unique_ptr<VirtualClock> _clock;
     std::shared_ptr<GameplayAssets> _gameplay;
+    std::shared_ptr<TouchSensitivityFlow> _touchSensitivityFlow;
     std::unique_ptr<ProfileRun> _profile;
     std::unique_ptr<LeaderboardManager> _leaderboards;
     bool _quit = false;

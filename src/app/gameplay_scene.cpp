@@ -1,5 +1,6 @@
 #include "app/gameplay_scene.h"
 
+#include "app/scene_links.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider_2d.h"
@@ -38,6 +39,7 @@
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
 #include "game/progression/song_data.h"
+#include "game/sound/gp_audio_setting.h"
 #include "game/style/fonts.h"
 #include "game/style/widgets.h"
 #include "game/theme/game_play_effect_module.h"
@@ -54,21 +56,7 @@ namespace Cadenzo {
 
 using RhythmTile::Core::RhythmInstaller;
 
-namespace {
-/// Destroys an object of another scene together with its own.
-class DestroyWithScene final : public Engine::Component {
-public:
-    Engine::Handle<Engine::GameObject> target;
-
-protected:
-    void OnDestroy() override {
-        if (auto* object = target.Get()) Engine::Destroy(object);
-    }
-};
-
-/// The track as drawn: vertical, origin at the centre, 12 units from the bottom edge of the window to its top,
-/// with the figures' line at -2.5.
-std::shared_ptr<RhythmTile::Core::RhythmConfig> Track() {
+std::shared_ptr<RhythmTile::Core::RhythmConfig> GameplayTrack() {
     auto config = std::make_shared<RhythmTile::Core::RhythmConfig>();
     config->plane = RhythmTile::Core::Plane::XY_Vert;
     config->useCustomLanePos = true;
@@ -79,7 +67,6 @@ std::shared_ptr<RhythmTile::Core::RhythmConfig> Track() {
     config->coner.rhythmCentroid = (-2.5f - -6.5f) / (5.5f - -6.5f);
     return config;
 }
-}  // namespace
 
 std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
     auto assets = std::make_shared<GameplayAssets>();
@@ -168,7 +155,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         auto& installerObject = scene.CreateObject("RhythmInstaller");
         installerObject.SetActive(false);
         auto core = std::make_shared<RhythmTile::Core::RhythmCore>(
-            Track(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
+            GameplayTrack(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
         auto& installer = installerObject.AddComponent<RhythmInstaller>(core, true);
         installer.SetRoot(&track);
 
@@ -181,7 +168,11 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
 
         auto state = std::make_shared<RhythmTile::Module::GameStateControlModule>();
         auto& audio = installerObject.AddComponent<RhythmTile::Module::AudioRhythmModule>();
-        installerObject.AddComponent<Engine::AudioSource>();
+        auto& songSource = installerObject.AddComponent<Engine::AudioSource>();
+        // The song does not go through the mixer: the music switch silences its source here.
+        auto& audioSetting = installerObject.AddComponent<GPAudioSetting>();
+        audioSetting._audioSource = &songSource;
+        audioSetting._audioRhythmModule = &audio;
         auto& input = installerObject.AddComponent<PlayerInputModule>();
         input.touchLayer = Engine::Physics2D::GetMask({BoardTemplates::TOUCH_LAYER});
         // Touch pads cover the whole screen: one in single mode, the two halves in duet.

@@ -5,6 +5,9 @@
 namespace Engine {
 class SceneManager;
 }
+namespace RhythmTile::Core {
+class RhythmConfig;
+}
 namespace RhythmTile::Module {
 class ViewModule;
 }
@@ -39,6 +42,10 @@ struct GameplayAssets {
 /// The name the flow loads.
 inline constexpr const char* kGameplaySceneName = "GamePlay";
 inline constexpr const char* kHomeSceneName = "Home";
+
+/// The track as drawn: vertical, origin at the centre, 12 units from the bottom edge of the window to its top,
+/// with the figures' line at -2.5.
+std::shared_ptr<RhythmTile::Core::RhythmConfig> GameplayTrack();
 
 /// Registers the "GamePlay" scene: its camera, the track and the installer with the modules in their order.
 void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<GameplayAssets> assets);

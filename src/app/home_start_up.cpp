@@ -6,6 +6,7 @@
 #include "game/catalogue/character_manager.h"
 #include "game/catalogue/discovery_manager.h"
 #include "game/catalogue/home_filter_manager.h"
+#include "game/gm/gm_debug_tables.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/player/user_data_api.h"
@@ -30,6 +31,7 @@ void Service(Engine::GameObject& runner, const std::string& name, std::vector<Ga
     auto& service = runner.CreateChild(name).AddComponent<T>();
     service.SetServiceName(name);
     service.SetWaitForServices(std::move(waitFor));
+    if constexpr (requires { service.debugUrl; }) service.debugUrl = GMDebugTableLocation(name);
 }
 
 Engine::Task<> OpenWhenReady() {

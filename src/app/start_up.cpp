@@ -2,12 +2,21 @@
 
 #include "app/gameplay_scene.h"
 #include "app/home_start_up.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene.h"
+#include "game/ads/app_open_ad_manager.h"
 #include "game/analytics/analytic_helper.h"
+#include "game/catalogue/catalogue_song_lookup.h"
 #include "game/catalogue/song_manager.h"
 #include "game/config/fb_remote_config_manager.h"
 #include "game/config/firebase_check_dependency_init.h"
 #include "game/flow/game_service_init.h"
+#include "game/gm/gm_debug_tables.h"
+#include "game/online/cloud_connection.h"
+#include "game/online/geo_location.h"
+#include "game/online/server_profile_controller.h"
+#include "game/online/sever_profile_server_init.h"
+#include "game/player/user_data_profile.h"
 #include "game/player/user_data_services.h"
 #include "game/sound/audio_latency_estimator.h"
 #include "game/theme/theme_manager.h"
@@ -23,6 +32,21 @@ T& Service(Engine::GameObject& runner, const std::string& name, std::vector<Game
     service.SetServiceName(name);
     service.SetWaitForServices(std::move(waitFor));
     return service;
+}
+
+std::vector<std::string> GeoHosts() {
+    std::vector<std::string> hosts;
+    const Engine::Json* list = GameKit::Settings::Current().Find("geo.hosts");
+    if (list && list->IsArray())
+        for (const Engine::Json& host : list->AsArray()) hosts.push_back(host.IsString() ? host.AsString() : "");
+    return hosts;
+}
+
+/// Where the player is: the lookup's answer, else the country of the system locale.
+LocationData KnownLocation() {
+    LocationData location{GeoLocation::CountryCode(), GeoLocation::CountryName(), GeoLocation::City()};
+    if (location.countryCode.empty()) location.countryCode = Engine::Device::Country();
+    return location;
 }
 }  // namespace
 
@@ -43,9 +67,30 @@ GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& g
     remote.SetRemoteConfig(
         std::make_shared<Sdk::LocalRemoteConfig>(GameKit::Settings::Current().GetString("remoteConfig")));
     auto& songs = Service<SongManager>(object, "SongManager", {&remote});
-    Service<ThemeManager>(object, "ThemeManager", {&remote});
+    auto catalogue = std::make_shared<SongDataConfigAsset>();
+    catalogue->debugUrl = GMDebugTableLocation("SongManager");
+    songs.SetConfigAsset(std::move(catalogue));
+    Service<ThemeManager>(object, "ThemeManager", {&remote})._debugThemeConfigUrl =
+        GMDebugTableLocation("ThemeManager");
     AddHomeServices(object, saves, remote, songs);
+    // The place first, from the saved statistics or a lookup (which a first launch does not wait for); then the
+    // cloud profile, whose statistics take the place and count the player's songs against the catalogue.
+    auto& geo = Service<GeoLocation>(object, "GeoLocation", {&saves});
+    geo.SetProfile(&UserDataProfile::Instance());
+    geo.SetAddresses(GeoLocation::Addresses(GeoHosts(), GameKit::Settings::Current().GetString("geo.apiKey")));
+    auto& signIn = Service<SeverProfileServerInit>(object, "SeverProfileServerInit", {&saves, &songs, &geo});
+    auto& pushes = object.CreateChild("ServerProfileController").AddComponent<ServerProfile::ServerProfileController>();
+    static const CatalogueSongLookup songLookup = CatalogueSongLookup::FromResources();
+    signIn.Configure(CloudConnection::Current(), &pushes, &UserDataProfile::Instance(), &songLookup, KnownLocation);
     runner.openHome = [] { OpenHomeWhenReady(); };
+    // The launch waits for an app-open ad (at most a few seconds) only when an ad manager is there to show one.
+    runner.isOpenAdAvailable = [] {
+        const AppOpenAdManager* ads = AppOpenAdManager::Instance();
+        return !ads || ads->IsOpenAdAvailable();
+    };
+    runner.showOpenAd = [] {
+        if (AppOpenAdManager* ads = AppOpenAdManager::Instance()) ads->ShowAd(OpenAdPlacement::OpenApp);
+    };
     object.SetActive(true);
     return runner;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/device.h"
+#include "host_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,31 +14,7 @@
 namespace Cadenzo {
 namespace {
 
-class GameHostTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        _dataDir = std::filesystem::temp_directory_path() /
-                   ("cadenzo_host_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_dataDir);
-        Engine::Device::Reset();
-        Engine::AppEvents::Reset();
-    }
-    void TearDown() override {
-        Engine::Log::SetEnabled(true);
-        Engine::Clock::SetSource(nullptr);
-        Engine::Device::Reset();
-        Engine::AppEvents::Reset();
-        std::filesystem::remove_all(_dataDir);
-    }
-    Options DriverOptions() const {
-        Options o;
-        o.dataDir = _dataDir.string();
-        o.now = Engine::DateTime::ParseIso8601("2026-03-01T09:30:00Z");
-        o.seed = 42;
-        return o;
-    }
-    std::filesystem::path _dataDir;
-};
+using GameHostTest = Testing::HostTest;
 
 TEST_F(GameHostTest, SeedFixesTheRandomSequenceAndTheDeviceId) {
     std::string firstId;

@@ -18,7 +18,8 @@ import art  # noqa: E402
 import audio  # noqa: E402
 import build  # noqa: E402
 import tables  # noqa: E402
-from chart import check_chart, make_chart  # noqa: E402
+import songs  # noqa: E402
+from chart import check_chart, make_chart, note_lines  # noqa: E402
 from arrange import arrange  # noqa: E402
 from errors import ContentError  # noqa: E402
 from score import parse_score  # noqa: E402
@@ -44,7 +45,7 @@ section c bars=8 chords=c lead=p bass=eighth stage
 
 
 def where(i):
-    return f"chart.json:{(i or 0) + 2}"
+    return f"chart.json:{i + 2}" if isinstance(i, int) else f"song.txt ({i})"
 
 
 class ChartRules(unittest.TestCase):
@@ -91,6 +92,28 @@ class ChartRules(unittest.TestCase):
         with self.assertRaises(ContentError) as ctx:
             check_chart(chart, "duet", "normal", [6] * 4, 10, 0, where)
         self.assertIn("half", str(ctx.exception))
+
+    def test_chart_errors_name_the_line_that_decides(self):
+        # a rule over the whole chart names the setting it rests on, not the song's first line
+        stage = "section b bars=8 chords=c lead=p bass=eighth stage"
+        cases = {"too sparse": (SCORE.replace("difficulty normal", "difficulty extreme"), 30, "score.txt:7"),
+                 "too few notes": (SCORE, 300, "score.txt:7"),
+                 "speed out of range": (SCORE.replace("speeds 6;6;6;6", "speeds 6;6;16;6"), 30, "score.txt:8"),
+                 "a fourth stage": (SCORE.replace(stage, stage + "\n" + stage.replace(" b ", " b2 ")), 30,
+                                    "score.txt:14")}
+        for name, (text, streaks, expected) in cases.items():
+            with self.subTest(name):
+                score = parse_score("score.txt", text)
+                entry = songs.Entry("fixture", "fixture", "score", score.meta, score.meta_where, score)
+                with self.assertRaises(ContentError) as ctx:
+                    songs.made_charts(entry, arrange(score), {"streak_sum": [streaks, 48, 70]})
+                self.assertEqual(str(ctx.exception.where), expected)
+
+    def test_imported_chart_lines_count_only_the_notes_array(self):
+        text = ('{"BPM": 120,\n "meta": [{"by": "}"}],\n "notes": [\n'
+                '  {"timeAppear": 1.0, "block": 2, "notes": [{"timeAppear": 2.0, "block": 2}]},\n'
+                '  {"timeAppear": 0.5, "block": 3}]}\n')
+        self.assertEqual(note_lines(text), [4, 5])
 
     def test_score_errors_name_the_line(self):
         with self.assertRaises(ContentError) as ctx:
@@ -202,6 +225,27 @@ class Levels(unittest.TestCase):
         self.assertAlmostEqual(out[10000] / data[10000], 10 ** (12 / 20), delta=0.02)
         written = audio.db(math.sqrt(sum(v * v for v in out) / len(out)) / 32768)
         self.assertLess(abs(limiter.rms_db(12.0, -2.0) - written), 0.1)
+
+    def test_scaled_samples_round_down_and_stay_in_range(self):
+        # the rounding the limiter was tuned with: towards minus infinity, held to 16 bits, in every block
+        cases = [(3, 0.5, 1), (-3, 0.5, -2), (-4, 0.5, -2), (30000, 1.5, 32767), (-30000, 1.5, -32768),
+                 (-32768, 1.0, -32768), (7, 1.0, 7)]
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "in.wav")
+            blocks = array.array("h", [v for v, _, _ in cases for _ in range(audio.Limiter.BLOCK)])
+            with wave.open(source, "wb") as w:
+                w.setnchannels(1), w.setsampwidth(2), w.setframerate(self.RATE)
+                w.writeframes(blocks.tobytes())
+            limiter = audio.Limiter(source)
+            out = limiter.scaled([k for _, k, _ in cases])
+            self.assertEqual(list(out[::audio.Limiter.BLOCK]), [want for _, _, want in cases])
+            self.assertEqual(limiter.peaks[4:6], [30000, 32768])
+            # a stereo file is read as the mean of its channels, rounded down
+            with wave.open(source, "wb") as w:
+                w.setnchannels(2), w.setsampwidth(2), w.setframerate(self.RATE)
+                w.writeframes(array.array("h", [-3, 0, 5, 6, -32768, -32767, 32767, 32767]).tobytes())
+            mono, _ = audio.read_mono(source)
+            self.assertEqual(list(mono), [-2, 5, -32768, 32767])
 
     def test_attack_is_timed_by_the_note_not_the_hiss_before_it(self):
         # the breath is more than 20 dB under the note, in energy and in brightness

@@ -8,15 +8,12 @@ from __future__ import annotations
 
 import array
 import math
+import operator
 import os
 import re
 import subprocess
-import warnings
 import wave
-
-with warnings.catch_warnings():
-    warnings.simplefilter("ignore", DeprecationWarning)
-    import audioop  # the sample loops in C; part of the standard library up to Python 3.12
+from itertools import chain, repeat
 
 SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
 RATE = 44100
@@ -47,7 +44,11 @@ class Limiter:
 
     The file is at hand, so the gain starts to fall `attack` seconds before a peak instead of the sound being
     delayed: nothing moves in time. It recovers over `release` seconds (time constant). The gain is held
-    over blocks of 16 frames (0.36 ms), far finer than any ear, so that the work per sample stays in audioop."""
+    over blocks of 16 frames (0.36 ms), far finer than any ear, so that only the block loop runs in Python and
+    the work per sample stays in the built-in iterators.
+
+    A scaled sample is rounded down and held to the 16-bit range, and a block's energy is its whole-number
+    RMS squared times its sample count: the figures the limiter was tuned with."""
 
     BLOCK = 16
 
@@ -57,11 +58,20 @@ class Limiter:
             if w.getsampwidth() != 2:
                 raise RuntimeError(f"{source}: expected 16-bit samples")
             self.frames = w.getnframes()
-            data = w.readframes(self.frames)
-        step = self.BLOCK * self.channels * 2
-        self.blocks = [data[i:i + step] for i in range(0, len(data), step)]
-        self.peaks = [audioop.max(b, 2) for b in self.blocks]
-        self.energy = [audioop.rms(b, 2) ** 2 * (len(b) // 2) for b in self.blocks]
+            self.samples = samples_of(w.readframes(self.frames))
+        step = self.BLOCK * self.channels
+        n = len(self.samples)
+        self.step = step
+        self.starts = range(0, n, step)
+        blocks = list(map(self.samples.__getitem__, map(slice, self.starts, range(step, n + step, step))))
+        self.highs = list(map(max, blocks))
+        self.lows = list(map(min, blocks))
+        self.peaks = [max(h, -lo) for h, lo in zip(self.highs, self.lows)]
+        self.energy = []
+        for block in blocks:
+            count = len(block)
+            rms = int(math.sqrt(sum(map(operator.mul, block, block)) / count))
+            self.energy.append(rms * rms * count)
         self.attack_blocks = max(1, int(attack * self.rate / self.BLOCK))
         self.release_coef = 1.0 - math.exp(-self.BLOCK / (release * self.rate))
 
@@ -85,13 +95,28 @@ class Limiter:
         total = sum(g * g * e for g, e in zip(self.gains(gain_db, ceiling_db), self.energy))
         return db(math.sqrt(total / max(1, self.frames * self.channels)) / 32768)
 
+    def scaled(self, gains: list[float]) -> array.array:
+        """The samples times each block's gain, rounded down, held to the 16-bit range."""
+        lo, hi = -32768.0, 32767.0
+        over = [b for b, k in enumerate(gains) if self.highs[b] * k > hi or self.lows[b] * k < lo]
+        fast = list(gains)
+        for b in over:
+            fast[b] = 0.0       # done below, sample by sample
+        per_sample = chain.from_iterable(map(repeat, fast, repeat(self.step)))
+        out = array.array("h", map(math.floor, map(operator.mul, self.samples, per_sample)))
+        for b in over:
+            i, k = self.starts[b], gains[b]
+            block = self.samples[i:i + self.step]
+            out[i:i + len(block)] = array.array("h", (math.floor(min(max(v * k, lo), hi)) for v in block))
+        return out
+
     def write(self, target: str, gain_db: float, ceiling_db: float) -> None:
-        out = b"".join(audioop.mul(b, 2, k) for b, k in zip(self.blocks, self.gains(gain_db, ceiling_db)))
+        out = self.scaled(self.gains(gain_db, ceiling_db))
         with wave.open(target, "wb") as w:
             w.setnchannels(self.channels)
             w.setsampwidth(2)
             w.setframerate(self.rate)
-            w.writeframes(out)
+            w.writeframes(out.tobytes() if _LITTLE else _swapped(out))
 
 
 def render_midi(midi_path: str, out_wav: str) -> None:
@@ -155,9 +180,29 @@ def read_mono(wav_path: str) -> tuple[array.array, int]:
         if w.getsampwidth() != 2:
             raise RuntimeError(f"{wav_path}: expected 16-bit samples")
         data = w.readframes(frames)
+    samples = samples_of(data)
     if channels == 2:
-        data = audioop.tomono(data, 2, 0.5, 0.5)
-    return array.array("h", data), rate
+        # the mean of the two, rounded down
+        pairs = map(operator.add, samples[0::2], samples[1::2])
+        samples = array.array("h", map(operator.rshift, pairs, repeat(1)))
+    return samples, rate
+
+
+_LITTLE = array.array("h", [1]).tobytes() == b"\x01\x00"
+
+
+def _swapped(samples: array.array) -> bytes:
+    copy = array.array("h", samples)
+    copy.byteswap()
+    return copy.tobytes()
+
+
+def samples_of(data: bytes) -> array.array:
+    """16-bit little-endian WAV frames as samples."""
+    samples = array.array("h", data)
+    if not _LITTLE:
+        samples.byteswap()
+    return samples
 
 
 def onset_offsets(samples, rate: int, times: list[float], search: float = 0.025) -> list[float]:

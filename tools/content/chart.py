@@ -166,7 +166,8 @@ def _curves(tiles: list[Tile], first: int, count: int, beat: float, speed) -> No
             tile.path = [(round(t, 4), lane) for t, lane in pts]
 
 
-def _effects(arr: Arrangement, duet: bool, last: float) -> list[dict]:
+def _effects(arr: Arrangement, duet: bool, last: float) -> list[tuple[dict, Where]]:
+    """The light notes, each with the section whose drums strike it."""
     out = {}
     meter = arr.score.meter
     hats = 0
@@ -183,12 +184,14 @@ def _effects(arr: Arrangement, duet: bool, last: float) -> list[dict]:
             lane = 11 + hats % 2
             hats += 1
         if lane is not None and n.velocity >= 60:
-            out[(round(t, 4), lane)] = {"timeAppear": round(t, 4), "block": lane}
+            note = {"timeAppear": round(t, 4), "block": lane}
+            out[(round(t, 4), lane)] = (note, arr.score.sections[n.section].where)
     return list(out.values())
 
 
 def make_chart(arr: Arrangement, mode: str, difficulty: str, speeds: list[float]) -> tuple[dict, list]:
-    """Returns the chart and, for each of its notes, where in the score it was written (None for effects)."""
+    """Returns the chart and, for each of its notes, where in the score it was written (for a light note, its
+    section)."""
     diff = DIFFICULTY[difficulty]
     beat = 60.0 / arr.score.tempo
     stage_secs = [i for i, sec in enumerate(arr.score.sections) if sec.stage]
@@ -225,7 +228,7 @@ def make_chart(arr: Arrangement, mode: str, difficulty: str, speeds: list[float]
 
     tiles = sorted((t for fig in figures for t in fig), key=lambda x: (x.t, x.lane))
     if not tiles:
-        raise ContentError(arr.score.where("title"), f"{mode} chart has no notes")
+        raise ContentError(arr.score.where("difficulty" if mode == "single" else "duet"), f"{mode} chart has no notes")
     # the last note stands alone at its time, so that it is the last of the chart
     last = tiles[-1]
     tiles = [t for t in tiles if t is last or abs(t.t - last.t) > 0.05 or t.figure == last.figure]
@@ -256,11 +259,11 @@ def make_chart(arr: Arrangement, mode: str, difficulty: str, speeds: list[float]
         wheres.append(tile.where)
     effects = _effects(arr, mode == "duet", tiles[-1].t)
     merged = sorted([(n["timeAppear"], 0, i) for i, n in enumerate(notes[:-1])]
-                    + [(e["timeAppear"], 1, i) for i, e in enumerate(effects)])
+                    + [(e["timeAppear"], 1, i) for i, (e, _) in enumerate(effects)])
     out_notes, out_wheres = [], []
     for _, kind, i in merged:
-        out_notes.append(notes[i] if kind == 0 else effects[i])
-        out_wheres.append(wheres[i] if kind == 0 else None)
+        out_notes.append(notes[i] if kind == 0 else effects[i][0])
+        out_wheres.append(wheres[i] if kind == 0 else effects[i][1])
     out_notes.append(notes[-1])
     out_wheres.append(wheres[-1])
     del last_end
@@ -277,9 +280,11 @@ def chart_text(chart: dict) -> str:
 
 
 def note_lines(text: str) -> list[int]:
-    """The line on which each note object of a chart's "notes" array begins."""
+    """The line on which each note object of a chart's "notes" array begins (objects under other keys are not
+    notes)."""
     lines, depth, line, in_str, esc = [], 0, 1, False, False
-    for ch in text:
+    text_start, key, in_notes = 0, None, False
+    for pos, ch in enumerate(text):
         if ch == "\n":
             line += 1
         if in_str:
@@ -289,12 +294,16 @@ def note_lines(text: str) -> list[int]:
                 esc = True
             elif ch == '"':
                 in_str = False
+                if depth == 1:
+                    key = text[text_start:pos]
             continue
         if ch == '"':
-            in_str = True
+            in_str, text_start = True, pos + 1
         elif ch in "{[":
             depth += 1
-            if ch == "{" and depth == 3:
+            if depth == 2:
+                in_notes = ch == "[" and key == "notes"
+            elif ch == "{" and depth == 3 and in_notes:
                 lines.append(line)
         elif ch in "}]":
             depth -= 1
@@ -321,7 +330,8 @@ def figure_of(mode: str, lane: int) -> int:
 
 def check_chart(chart, mode: str, difficulty: str, speeds: list[float], audio_length: float | None,
                 needed_notes: int, where_of, plain: bool = False) -> ChartFacts:
-    """Raises ContentError at the first broken rule. `where_of(i)` names the source of note i.
+    """Raises ContentError at the first broken rule. `where_of(i)` names the source of note i; `where_of(name)`
+    that of the song setting a rule rests on ("tempo", "speeds", "difficulty"), and `where_of(None)` the chart.
 
     `plain` is for the calibration charts: single notes only, no stages, no effects.
     """
@@ -331,10 +341,10 @@ def check_chart(chart, mode: str, difficulty: str, speeds: list[float], audio_le
     if not isinstance(chart, dict) or not isinstance(chart.get("notes"), list):
         raise ContentError(where_of(None), "a chart is an object with a \"notes\" array")
     if not isinstance(chart.get("BPM"), int) or chart["BPM"] <= 0:
-        raise ContentError(where_of(None), "\"BPM\" must be a positive integer")
+        raise ContentError(where_of("tempo"), "\"BPM\" must be a positive integer")
     if not plain:
         if not speeds or any(not (0 < v <= MAX_SPEED) for v in speeds):
-            raise ContentError(where_of(None), f"speeds must lie in (0, {MAX_SPEED:g}]: {speeds}")
+            raise ContentError(where_of("speeds"), f"speeds must lie in (0, {MAX_SPEED:g}]: {speeds}")
     notes = chart["notes"]
     lanes = play_lanes(mode)
     play = []
@@ -413,8 +423,8 @@ def check_chart(chart, mode: str, difficulty: str, speeds: list[float], audio_le
         song_end = max(song_end, end)
 
     if len(play) < needed_notes:
-        raise ContentError(where_of(None), f"{len(play)} play notes, fewer than the {needed_notes} "
-                                           f"the scoring profile's streaks add up to")
+        raise ContentError(where_of("difficulty"), f"{len(play)} play notes, fewer than the {needed_notes} "
+                                                   f"the scoring profile's streaks add up to")
     if audio_length is not None and audio_length <= song_end + 0.5:
         raise ContentError(where_of(len(notes) - 1),
                            f"the audio ({audio_length:.2f} s) must outlast the last note ({song_end:.2f} s)")
@@ -427,9 +437,9 @@ def check_chart(chart, mode: str, difficulty: str, speeds: list[float], audio_le
         lo, hi = DIFFICULTY[difficulty]["nps"]
         busiest = max(figure_nps)
         if busiest > hi + 1e-6:
-            raise ContentError(where_of(None), f"{busiest:.2f} notes a second for one figure is too dense "
-                                               f"for {difficulty} (at most {hi})")
+            raise ContentError(where_of("difficulty"), f"{busiest:.2f} notes a second for one figure is too "
+                                                       f"dense for {difficulty} (at most {hi})")
         if mode == "single" and nps < lo - 1e-6:
-            raise ContentError(where_of(None), f"{nps:.2f} notes a second is too sparse for {difficulty} "
-                                               f"(at least {lo})")
+            raise ContentError(where_of("difficulty"), f"{nps:.2f} notes a second is too sparse for "
+                                                       f"{difficulty} (at least {lo})")
     return ChartFacts(len(play), len(notes) - len(play), first, last, nps, figure_nps)

@@ -14,37 +14,10 @@ import os
 import random
 import sys
 
-INK, PANEL, RAISED, TEXT, DIM = "#0E0B26", "#1E1A47", "#2B2663", "#F5F3FF", "#A9A3D9"
-CYAN, PINK, GOLD, GREEN, VIOLET = "#3FE0F0", "#FF5C9E", "#FFC94A", "#4BE3A4", "#8B6CFF"
-FONT = "Quicksand"
-
-
-def svg(w, h, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
-
-
-def grad(gid, a, b, x2=1, y2=1, x1=0, y1=0):
-    return (f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
-            f'<stop offset="0" stop-color="{a}"/><stop offset="1" stop-color="{b}"/></linearGradient>')
-
-
-def radial(gid, color, opacity=0.8):
-    return (f'<radialGradient id="{gid}"><stop offset="0" stop-color="{color}" stop-opacity="{opacity}"/>'
-            f'<stop offset="1" stop-color="{color}" stop-opacity="0"/></radialGradient>')
-
-
-def glow(gid, dev=6):
-    return (f'<filter id="{gid}" x="-50%" y="-50%" width="200%" height="200%">'
-            f'<feGaussianBlur stdDeviation="{dev}" result="b"/><feMerge><feMergeNode in="b"/>'
-            f'<feMergeNode in="SourceGraphic"/></feMerge></filter>')
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(text)
-
+import figures
+import themes
+from drawing import CYAN, DIM, FONT, GOLD, GREEN, INK, PANEL, PINK, RAISED, TEXT, VIOLET, glow, grad, radial, svg, write
+from figures import CHARACTERS, figure_svg
 
 # --- covers --------------------------------------------------------------------------------------------------
 def motif(kind, s, rnd):
@@ -144,126 +117,16 @@ def cover(look: dict, seed: int) -> str:
     return svg(s, s, body, defs)
 
 
-# --- themes --------------------------------------------------------------------------------------------------
-THEMES = {
-    "Default_Vell": ("vell", VIOLET, PINK, CYAN),
-    "Neon_Tide": ("tide", CYAN, VIOLET, GREEN),
-    "Sunset_Drive": ("sunset", PINK, GOLD, VIOLET),
-}
-
-
-def theme_pictures(root: str) -> None:
-    for theme, (short, main, accent, third) in THEMES.items():
-        folder = os.path.join(root, "themes", theme)
-        rnd = random.Random(short)
-        for dual in (False, True):
-            for stage in range(3):
-                w, h = 720, 1280
-                stars = "".join(f'<circle cx="{rnd.randint(0, w)}" cy="{rnd.randint(0, h*0.6)}" r="{rnd.choice([1.5, 2, 3])}" '
-                                f'fill="{TEXT}" opacity="{rnd.uniform(0.3, 0.9):.2f}"/>' for _ in range(40 + stage * 25))
-                sun_r = 170 + stage * 40
-                hills = (f'<path d="M0 {h*0.78} L{w*0.2} {h*0.68} L{w*0.38} {h*0.76} L{w*0.55} {h*0.64} L{w*0.78} {h*0.75} '
-                         f'L{w} {h*0.66} V{h} H0 Z" fill="{RAISED}" opacity="0.9"/>'
-                         f'<path d="M0 {h*0.86} L{w*0.3} {h*0.8} L{w*0.6} {h*0.87} L{w} {h*0.79} V{h} H0 Z" fill="{PANEL}"/>')
-                split = (f'<rect x="{w/2-3}" y="0" width="6" height="{h}" fill="{accent}" opacity="0.35"/>' if dual else "")
-                defs = (grad("sky", INK, main if stage == 2 else PANEL, 0, 1) + radial("sun", accent, 0.55 + 0.15 * stage)
-                        + radial("haze", third, 0.25 + 0.1 * stage))
-                body = (f'<rect width="{w}" height="{h}" fill="url(#sky)"/>{stars}'
-                        f'<circle cx="{w/2}" cy="{h*0.64}" r="{sun_r*2}" fill="url(#sun)"/>'
-                        f'<circle cx="{w*0.15}" cy="{h*0.2}" r="260" fill="url(#haze)"/>{hills}{split}')
-                name = f"{short}_{'background_dual' if dual else 'background'}_s{stage}.svg"
-                write(os.path.join(folder, name), svg(w, h, body, defs))
-        # one picture each for the other slots
-        write(os.path.join(folder, f"{short}_topbackground.svg"), svg(720, 360,
-              f'<rect width="720" height="360" fill="url(#g)"/>', grad("g", INK, INK + "00", 0, 1)))
-        write(os.path.join(folder, f"{short}_scorebg.svg"), svg(480, 140,
-              f'<rect x="10" y="10" width="460" height="120" rx="60" fill="{PANEL}" opacity="0.85" stroke="{main}" '
-              f'stroke-opacity="0.5" stroke-width="4"/>'))
-        write(os.path.join(folder, f"{short}_outer.svg"), svg(720, 1280,
-              f'<rect width="720" height="1280" fill="url(#g)"/>', grad("g", INK + "00", INK, 0, 1)))
-        write(os.path.join(folder, f"{short}_inner.svg"), svg(600, 1100,
-              f'<rect x="0" y="0" width="600" height="1100" rx="48" fill="{PANEL}" opacity="0.45"/>'))
-        write(os.path.join(folder, f"{short}_frame.svg"), svg(640, 1160,
-              f'<rect x="20" y="20" width="600" height="1120" rx="52" fill="none" stroke="{main}" stroke-width="8" '
-              f'filter="url(#gl)"/>', glow("gl", 8)))
-        write(os.path.join(folder, f"{short}_pausebutton.svg"), svg(128, 128,
-              f'<circle cx="64" cy="64" r="56" fill="{RAISED}"/><rect x="46" y="40" width="12" height="48" rx="5" fill="{TEXT}"/>'
-              f'<rect x="70" y="40" width="12" height="48" rx="5" fill="{TEXT}"/>'))
-        bars = "".join(f'<rect x="{8 if side == 0 else 604}" y="{200 + k*34}" width="28" height="{16}" rx="8" fill="{accent}" '
-                       f'opacity="{0.35 + 0.6 * abs(math.sin(k * 0.45)):.2f}"/>' for side in (0, 1) for k in range(24))
-        write(os.path.join(folder, f"{short}_framelight.svg"), svg(640, 1160, f'<g filter="url(#gl)">{bars}</g>', glow("gl", 5)))
-
-
 # --- figures -------------------------------------------------------------------------------------------------
-SKINS = {
-    "Skin_Beat": {"body": CYAN, "shade": "#2BB8C8", "extra": PINK, "acc": "headphones"},
-    "Skin_Comet": {"body": GOLD, "shade": "#E0A82E", "extra": VIOLET, "acc": "antenna"},
-    "Skin_Fern": {"body": GREEN, "shade": "#34B886", "extra": "#2E8B57", "acc": "leaf"},
-    "Skin_Robo": {"body": "#C9CCE8", "shade": "#9DA1C8", "extra": CYAN, "acc": "visor"},
-    "Skin_Ghost": {"body": "#F5F3FF", "shade": "#CFCBEF", "extra": PINK, "acc": "ghost"},
-}
-
-
-def face(kind, color="#1E1A47"):
-    if kind == "happy":
-        eyes = f'<ellipse cx="30" cy="22" rx="9" ry="12" fill="{color}"/><ellipse cx="70" cy="22" rx="9" ry="12" fill="{color}"/>'
-        eyes += '<circle cx="33" cy="18" r="3.5" fill="#FFFFFF"/><circle cx="73" cy="18" r="3.5" fill="#FFFFFF"/>'
-        mouth = f'<path d="M38 42 Q50 54 62 42" stroke="{color}" stroke-width="5" fill="none" stroke-linecap="round"/>'
-    elif kind == "blink":
-        eyes = (f'<path d="M21 24 Q30 30 39 24" stroke="{color}" stroke-width="5" fill="none" stroke-linecap="round"/>'
-                f'<path d="M61 24 Q70 30 79 24" stroke="{color}" stroke-width="5" fill="none" stroke-linecap="round"/>')
-        mouth = f'<path d="M40 44 Q50 52 60 44" stroke="{color}" stroke-width="5" fill="none" stroke-linecap="round"/>'
-    else:
-        # sad: brows raised at the inner ends, eyes glancing down, a small frown and a tear
-        eyes = (f'<ellipse cx="30" cy="26" rx="8" ry="10" fill="{color}"/><ellipse cx="70" cy="26" rx="8" ry="10" fill="{color}"/>'
-                '<circle cx="28" cy="30" r="2.8" fill="#FFFFFF"/><circle cx="68" cy="30" r="2.8" fill="#FFFFFF"/>')
-        eyes += (f'<path d="M19 12 Q29 11 39 4" stroke="{color}" stroke-width="4" fill="none" stroke-linecap="round"/>'
-                 f'<path d="M81 12 Q71 11 61 4" stroke="{color}" stroke-width="4" fill="none" stroke-linecap="round"/>')
-        eyes += '<path d="M20 37 Q14.5 45 20 49 Q25.5 45 20 37 Z" fill="#FFFFFF" stroke="#2F8FD0" stroke-width="1.6"/>'
-        mouth = f'<path d="M41 51 Q50 44 59 51" stroke="{color}" stroke-width="4.5" fill="none" stroke-linecap="round"/>'
-    cheeks = f'<ellipse cx="16" cy="40" rx="8" ry="5" fill="{PINK}" opacity="0.5"/><ellipse cx="84" cy="40" rx="8" ry="5" fill="{PINK}" opacity="0.5"/>'
-    return svg(100, 60, eyes + mouth + cheeks)
-
-
-def accessory(kind, c):
-    if kind == "headphones":
-        return svg(180, 120, f'<path d="M24 96 V70 A66 66 0 0 1 156 70 V96" stroke="{c["extra"]}" stroke-width="12" fill="none"/>'
-                   f'<rect x="4" y="62" width="34" height="54" rx="16" fill="{c["extra"]}"/>'
-                   f'<rect x="142" y="62" width="34" height="54" rx="16" fill="{c["extra"]}"/>')
-    if kind == "antenna":
-        return svg(180, 120, f'<path d="M90 110 L90 40" stroke="{c["shade"]}" stroke-width="8" stroke-linecap="round"/>'
-                   f'<circle cx="90" cy="30" r="20" fill="{c["extra"]}" filter="url(#gl)"/>', glow("gl", 5))
-    if kind == "leaf":
-        return svg(180, 120, f'<path d="M90 112 C60 80 60 40 96 14 C120 50 116 86 90 112 Z" fill="{c["extra"]}"/>'
-                   f'<path d="M90 110 Q94 70 98 24" stroke="{GREEN}" stroke-width="4" fill="none"/>')
-    if kind == "visor":
-        return svg(180, 120, f'<rect x="22" y="58" width="136" height="40" rx="20" fill="{INK}" opacity="0.85"/>'
-                   f'<rect x="34" y="68" width="112" height="8" rx="4" fill="{c["extra"]}" filter="url(#gl)"/>'
-                   f'<rect x="84" y="6" width="12" height="40" rx="6" fill="{c["shade"]}"/>', glow("gl", 3))
-    return svg(180, 120, f'<path d="M30 100 Q40 60 60 80 Q75 40 90 76 Q105 40 120 80 Q140 60 150 100" fill="none" '
-               f'stroke="{c["extra"]}" stroke-width="8" stroke-linecap="round" opacity="0.8"/>')
-
-
-def skeleton(images: dict) -> dict:
+def skeleton(ch: dict) -> dict:
     def bone(name, parent, x, y):
         return {"name": name, "parent": parent, "x": x, "y": y, "rotation": 0, "scaleX": 1, "scaleY": 1}
 
     bones = [bone("root", None, 0, 0), bone("body", "root", 0, 40), bone("head", "body", 0, 70),
              bone("face", "head", 0, -6), bone("accessory", "head", 0, 36), bone("hand_l", "body", -62, 10),
              bone("hand_r", "body", 62, 10)]
-    slots = [{"name": n, "bone": b, "attachment": a, "color": "FFFFFFFF"} for n, b, a in (
-        ("shadow", "root", "shadow"), ("hand_l", "hand_l", "hand"), ("hand_r", "hand_r", "hand"),
-        ("body", "body", "body"), ("head", "head", "head"), ("face", "face", "face_happy"),
-        ("accessory", "accessory", "accessory"))]
-
-    def att(image, w, h, x=0, y=0):
-        return {"image": image, "x": x, "y": y, "rotation": 0, "width": w, "height": h}
-
-    skin = {"shadow": {"shadow": att("shadow.png", 120, 30)}, "hand_l": {"hand": att("hand.png", 34, 34)},
-            "hand_r": {"hand": att("hand.png", 34, 34)}, "body": {"body": att("body.png", 110, 90, 0, 10)},
-            "head": {"head": att("head.png", 150, 140)},
-            "face": {k: att(f"{k}.png", 100, 60) for k in ("face_happy", "face_blink", "face_sad")},
-            "accessory": {"accessory": att("accessory.png", 180, 120)}}
+    slots = figures.slots(ch)
+    skin = figures.attachments(ch)
 
     def key(t, **kw):
         return dict(t=t, **kw)
@@ -318,41 +181,26 @@ def skeleton(images: dict) -> dict:
                                             "hand_r": {"translate": move((0, 56, -10), (1.6, 56, -10))}},
                  "slots": face_at((0, "face_sad"))},
     }
+    # The keys above are written as where a bone goes; the skeleton reads a move as an offset from the bone's
+    # setup position (a turn adds to its setup rotation, a scale multiplies it).
+    setup = {b["name"]: (b["x"], b["y"]) for b in bones}
+    for anim in anims.values():
+        for name, timelines in anim["bones"].items():
+            for k in timelines.get("translate", []):
+                k["x"], k["y"] = k["x"] - setup[name][0], k["y"] - setup[name][1]
     return {"size": [200, 260], "bones": bones, "slots": slots, "skins": {"default": skin}, "animations": anims}
 
 
-def figure_svg(c, size=256, sad=False):
-    """The whole figure in one picture, for previews, avatars and the sprite skin."""
-    s = size / 256
-    f = ("happy" if not sad else "sad")
-    face_svg = face(f).split("<defs></defs>")[1].replace("</svg>", "")
-    acc = accessory(c["acc"], c)
-    acc_defs = acc.split("<defs>")[1].split("</defs>")[0]
-    acc_body = acc.split("</defs>")[1].replace("</svg>", "")
-    body = (f'<g transform="scale({s})"><ellipse cx="128" cy="236" rx="60" ry="12" fill="{INK}" opacity="0.35"/>'
-            f'<circle cx="62" cy="178" r="17" fill="{c["shade"]}"/><circle cx="194" cy="178" r="17" fill="{c["shade"]}"/>'
-            f'<rect x="73" y="150" width="110" height="80" rx="36" fill="{c["shade"]}"/>'
-            f'<circle cx="128" cy="112" r="72" fill="url(#fig)"/>'
-            f'<g transform="translate(78 104)">{face_svg}</g><g transform="translate(38 22)">{acc_body}</g></g>')
-    return body, grad("fig", c["body"], c["shade"], 0.3, 1) + acc_defs
-
-
 def skins(root_art: str, root_res: str) -> None:
-    for name, c in SKINS.items():
+    for name, ch in CHARACTERS.items():
         folder = os.path.join(root_art, "resources", "PlayerAssets", name)
-        write(os.path.join(folder, "shadow.svg"), svg(120, 30, f'<ellipse cx="60" cy="15" rx="58" ry="13" fill="{INK}" opacity="0.4"/>'))
-        write(os.path.join(folder, "body.svg"), svg(110, 90, f'<rect x="2" y="2" width="106" height="86" rx="38" fill="url(#g)"/>',
-                                                     grad("g", c["body"], c["shade"], 0, 1)))
-        write(os.path.join(folder, "head.svg"), svg(150, 140, f'<ellipse cx="75" cy="70" rx="73" ry="68" fill="url(#g)"/>'
-                                                     f'<ellipse cx="52" cy="36" rx="22" ry="12" fill="#FFFFFF" opacity="0.35"/>',
-                                                     grad("g", c["body"], c["shade"], 0.3, 1)))
-        for k in ("happy", "blink", "sad"):
-            write(os.path.join(folder, f"face_{k}.svg"), face(k))
-        write(os.path.join(folder, "hand.svg"), svg(34, 34, f'<circle cx="17" cy="17" r="16" fill="{c["shade"]}"/>'))
-        write(os.path.join(folder, "accessory.svg"), accessory(c["acc"], c))
-        body, defs = figure_svg(c)
+        for old in os.listdir(folder) if os.path.isdir(folder) else ():
+            os.remove(os.path.join(folder, old))
+        for file, text in figures.pictures(ch).items():
+            write(os.path.join(folder, file), text)
+        body, defs = figure_svg(ch)
         write(os.path.join(folder, "preview.svg"), svg(256, 256, body, defs))
-        doc = skeleton({})
+        doc = skeleton(ch)
         path = os.path.join(root_res, "PlayerAssets", name, "skeleton.json")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as f:
@@ -370,7 +218,7 @@ def skins(root_art: str, root_res: str) -> None:
 
 # --- small pictures ------------------------------------------------------------------------------------------
 def avatars(root):
-    looks = {"avatar_beat": (VIOLET, PINK, SKINS["Skin_Beat"]), "avatar_moon": (INK, VIOLET, None),
+    looks = {"avatar_beat": (VIOLET, PINK, CHARACTERS["Skin_Beat"]), "avatar_moon": (INK, VIOLET, None),
              "avatar_cactus": (GREEN, CYAN, None), "avatar_vinyl": (PINK, GOLD, None),
              "avatar_fox": (GOLD, PINK, None), "avatar_planet": (CYAN, VIOLET, None)}
     for name, (a, b, skin) in looks.items():
@@ -483,9 +331,9 @@ def shop(root):
 
 
 def adbreak(root):
-    skin = SKINS["Skin_Beat"]
+    skin = CHARACTERS["Skin_Beat"]
     for k, (a, b, label) in enumerate(((VIOLET, PINK, "Break time"), (CYAN, VIOLET, "Stretch!"), (GOLD, PINK, "Back soon"))):
-        fig, fdefs = figure_svg(SKINS[list(SKINS)[k]], 256, sad=False)
+        fig, fdefs = figure_svg(CHARACTERS[list(CHARACTERS)[k]], 256, sad=False)
         body = (f'<rect width="512" height="512" rx="64" fill="url(#bg)"/>'
                 f'<circle cx="256" cy="230" r="170" fill="#FFFFFF" opacity="0.12"/><g transform="translate(128 90)">{fig}</g>'
                 + text(256, 440, label, 56))
@@ -494,7 +342,7 @@ def adbreak(root):
 
 
 def app_icon(root):
-    fig, fdefs = figure_svg(SKINS["Skin_Beat"], 360)
+    fig, fdefs = figure_svg(CHARACTERS["Skin_Beat"], 360)
     body = (f'<rect width="512" height="512" rx="112" fill="url(#bg)"/><circle cx="256" cy="300" r="210" fill="url(#hl)"/>'
             f'<path d="M380 60 V170 A30 26 0 1 1 360 146 V90 L420 76 V150 A30 26 0 1 1 400 126 V60 Z" fill="{GOLD}" opacity="0.95"/>'
             f'<g transform="translate(66 130)">{fig}</g>')
@@ -521,7 +369,7 @@ def main(repo):
     art = os.path.join(repo, "content", "art")
     res = os.path.join(repo, "content", "resources")
     covers(repo)
-    theme_pictures(art)
+    themes.theme_pictures(art)
     skins(art, res)
     avatars(art)
     banners(art)

@@ -176,17 +176,45 @@ def _run(job: SongJob) -> dict:
     return dict(files, facts=facts)
 
 
+def chart_modes(e: Entry) -> list[tuple[str, str]]:
+    return [("single", e.meta["difficulty"])] + ([("duet", e.meta["duet"])] if e.has_duet else [])
+
+
+def chart_where(e: Entry, mode: str, note_where, chart_file: str | None = None):
+    """What `check_chart` names: a note through `note_where(i)` (None where it cannot tell), a song setting by
+    the line of the setting that chart uses, and the chart as a whole by its file (the score's for a made one)."""
+    settings = {"tempo": "tempo", "speeds": "speeds" if mode == "single" else "duetSpeeds",
+                "difficulty": "difficulty" if mode == "single" else "duet"}
+
+    def where(i):
+        if i == "tempo" and chart_file:
+            return chart_file       # an imported chart gives its own "BPM"
+        if isinstance(i, str):
+            return e.at(settings[i])
+        found = note_where(i) if i is not None else None
+        return found or chart_file or (e.score.path if e.score else e.where)
+    return where
+
+
+def made_charts(e: Entry, arr, profiles: dict) -> dict:
+    """The charts of a score, each checked against the rules."""
+    charts = {}
+    for mode, diff in chart_modes(e):
+        chart, wheres = make_chart(arr, mode, diff, e.speeds(mode))
+        check_chart(chart, mode, diff, e.speeds(mode), arr.duration, needed_notes(profiles, diff),
+                    chart_where(e, mode, wheres.__getitem__))
+        charts[mode] = chart
+    return charts
+
+
 def _make(job: SongJob, files: dict, work: str) -> dict:
     e = job.entry
-    modes = [("single", e.meta["difficulty"])] + ([("duet", e.meta["duet"])] if e.has_duet else [])
+    modes = chart_modes(e)
     charts = {}
     if e.kind == "score":
         arr = arrange(e.score)
-        for mode, diff in modes:
-            chart, wheres = make_chart(arr, mode, diff, e.speeds(mode))
-            check_chart(chart, mode, diff, e.speeds(mode), arr.duration, needed_notes(job.profiles, diff),
-                        lambda i, w=wheres: w[i] if i is not None and w[i] else e.where)
-            charts[mode] = chart
+        charts = made_charts(e, arr, job.profiles)
+        for mode, chart in charts.items():
             with open(files[mode], "w") as f:
                 f.write(chart_text(chart))
         midi = os.path.join(work, "song.mid")
@@ -208,7 +236,7 @@ def _make(job: SongJob, files: dict, work: str) -> dict:
             except json.JSONDecodeError as err:
                 raise ContentError(f"{rel}:{err.lineno}", f"not JSON: {err.msg}")
             check_chart(chart, mode, diff, e.speeds(mode), levels["length"], needed_notes(job.profiles, diff),
-                        lambda i, ls=lines, r=rel: f"{r}:{ls[i]}" if i is not None and i < len(ls) else r)
+                        chart_where(e, mode, lambda i, ls=lines, r=rel: f"{r}:{ls[i]}" if i < len(ls) else None, rel))
             charts[mode] = chart
             shutil.copyfile(path, files[mode])
         preview_from = float(e.meta.get("previewStart", "20"))

@@ -1,4 +1,5 @@
 #include "bot.h"
+#include "driver.h"
 
 #include "app/game_host.h"
 #include "app/gameplay_scene.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "game/board/player_controller.h"
 #include "game/config/firebase_config.h"
 #include "game/flow/core_loop_context_flow.h"
@@ -15,11 +17,15 @@
 #include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
+#include "game/navigation/ui_view_name.h"
 #include "rhythm/core/rhythm_core.h"
 #include "rhythm/external/note_data.h"
 #include "rhythm/module/game_state_control_module.h"
+#include "screens/ads/house_ad.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Cadenzo {
@@ -65,6 +71,42 @@ float PathX(const RhythmTile::Core::RhythmCore& core, const NoteData& note, floa
     return previousX;
 }
 
+/// The views the bot closes on its way, each with the buttons that close it, in the order tried.
+struct Closer {
+    std::string_view view;
+    std::vector<std::string_view> buttons;
+};
+const std::vector<Closer>& Closers() {
+    static const std::vector<Closer> closers = {
+        {UIViewName::UITutorialPopup, {"GotIt"}},          {UIViewName::UITouchSensitivity2, {"Confirm"}},
+        {UIViewName::UIConfirmTouchSencivity, {"Cancel"}}, {UIViewName::UIRateUs, {"Close"}},
+        {UIViewName::UITuneBoxAd, {"Close", "Later"}},
+    };
+    return closers;
+}
+
+/// The centre (window pixels, origin top left) of a button with that name that a tap would reach now.
+std::optional<glm::vec2> Reachable(std::string_view name) {
+    const float height = Engine::Canvas::RenderSize().y;
+    for (const auto& b : Engine::EventSystem::ReachableButtons())
+        if (b.name == name) return glm::vec2(b.center.x, height - b.center.y);
+    return std::nullopt;
+}
+
+/// The button to tap now, if what is on top is something the bot closes.
+std::optional<glm::vec2> ButtonInTheWay() {
+    // An ad covers everything; it is closed once closing it loses nothing.
+    if (HouseAd::ShowingFormat()) return HouseAd::DoneWatching() ? Reachable(HouseAd::kCloseButton) : std::nullopt;
+    const std::vector<std::string> views = Driver::ShownViews();
+    if (views.empty()) return std::nullopt;
+    for (const Closer& closer : Closers()) {
+        if (views.back() != closer.view || !Driver::IsFullyShown(views.back())) continue;
+        for (std::string_view button : closer.buttons)
+            if (auto at = Reachable(button)) return at;
+    }
+    return std::nullopt;
+}
+
 bool BelongsTo(const NoteData& note, int figureIndex, bool duet) {
     if (!duet) return figureIndex == 0;
     return (note.LaneIndex() >= 3) == (figureIndex == 1);
@@ -79,6 +121,10 @@ Bot::Finger& Bot::FingerOf(int figureIndex) {
 
 void Bot::Release() {
     auto& pointer = _host.Events().Collector();
+    if (_tap.down) {
+        pointer.FingerUp(_tap.id, _tap.at);
+        _tap.down = false;
+    }
     for (auto& [index, finger] : _fingers)
         if (finger.down) {
             pointer.FingerUp(finger.id, finger.at);
@@ -108,7 +154,29 @@ void Bot::DragHint() {
     }
 }
 
+bool Bot::CloseWhatIsInTheWay() {
+    auto& pointer = _host.Events().Collector();
+    if (_tap.down) {
+        pointer.FingerUp(_tap.id, _tap.at);
+        _tap.down = false;
+        _tapPause = 10;  // the card starts to hide before the next look
+        return true;
+    }
+    if (_tapPause > 0) {
+        --_tapPause;
+        return false;
+    }
+    const auto at = ButtonInTheWay();
+    if (!at) return false;
+    _tap.id = 91;  // clear of the figures' fingers and the driver's own taps
+    _tap.at = *at;
+    pointer.FingerDown(_tap.id, _tap.at);
+    _tap.down = true;
+    return true;
+}
+
 void Bot::BeforeFrame() {
+    if (CloseWhatIsInTheWay()) return;
     const GameplayAssets* gameplay = _host.Gameplay();
     Engine::Scene* scene = _host.Runtime().Scenes().ActiveScene();
     if (!gameplay || !scene || scene->Name() != kGameplaySceneName) return;

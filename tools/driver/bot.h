@@ -11,7 +11,9 @@ class GameHost;
 class PlayerController;
 
 /// A flawless player that acts through touches alone: it drags the start hint, keeps each figure under the next
-/// tile of its lanes, follows held and curved tiles, and flicks for swipe tiles. Called before every frame.
+/// tile of its lanes, follows held and curved tiles, and flicks for swipe tiles. On its way it closes what a player
+/// would close to go on: tutorial cards, the sensitivity and rating prompts, the tune box and ads (once they may be
+/// closed), each with a tap on its own button. Called before every frame.
 class Bot final {
 public:
     explicit Bot(GameHost& host) : _host(host) {}
@@ -25,6 +27,8 @@ private:
         bool down = false;
         glm::vec2 at{0};
     };
+    /// True while a tap on a card, prompt or ad is under way: one frame down, one frame up, then a pause.
+    bool CloseWhatIsInTheWay();
     void DragHint();
     void Drive(PlayerController& figure, int figureIndex, bool duet);
     Finger& FingerOf(int figureIndex);
@@ -34,6 +38,8 @@ private:
     std::set<int> _flicked;
     int _hintFrames = 0;
     const void* _session = nullptr;  ///< the run the flicks belong to
+    Finger _tap;
+    int _tapPause = 0;  ///< frames left before the next tap
 };
 
 }  // namespace Cadenzo

@@ -154,12 +154,15 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                                    return std::string();
                                }};
     // Opens a screen as its openers do, for pictures of screens the flow does not reach yet: the message popups
-    // with sample texts, any other view with an optional number as its data.
+    // with sample texts, the calibration scene over home, any other view with an optional number as its data.
     _commands["show"] = {
         1, [this](const Words& w) {
             GameUIManager* router = GameUIManager::Instance();
             if (!router) throw CommandError{"the router has not started"};
-            if (w[1] == UIViewName::UIMessagePopup) {
+            if (w[1] == GameUIManager::kTouchSensitivityScene) {
+                // The calibration scene as the home screen's queued action opens it.
+                router->ShowTouchSensitivitySceneAtHome();
+            } else if (w[1] == UIViewName::UIMessagePopup) {
                 router->ShowRetryConnectionPopup([] {});
             } else if (w[1] == UIViewName::UIMessageYesNoPopup) {
                 UIMessageYesNoPopup::UIData data{"This song could not be loaded. Try again?", "RETRY", "LATER", {}, {}};

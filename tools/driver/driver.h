@@ -25,6 +25,11 @@ public:
     std::string Execute(const std::string& line);
     bool AnyFailed() const { return _failed; }
 
+    /// The names of the views on screen, bottom to top.
+    static std::vector<std::string> ShownViews();
+    /// The view's show sequence has finished and it is not hiding.
+    static bool IsFullyShown(const std::string& view);
+
 private:
     using Words = std::vector<std::string>;
     struct Command {
@@ -39,10 +44,6 @@ private:
     static std::string Songs();
     bool HintTakesDrag() const;
     void StartSong(const std::string& id, const std::string& mode);
-    /// The names of the views on screen, bottom to top.
-    static std::vector<std::string> ShownViews();
-    /// The view's show sequence has finished and it is not hiding.
-    static bool IsFullyShown(const std::string& view);
     /// The screen pixel (origin top left) of the reachable button with that name or text.
     glm::vec2 FindButton(const std::string& wanted) const;
     void OneFrame(double seconds);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -274,13 +275,29 @@ void Skeleton::Apply(const SkeletonData::Animation& animation, float time, bool 
 }
 
 float AnimationState::MixFor(const Entry* from, const SkeletonData::Animation& to) const {
-    if (!from || !from->animation) return 0;
+    if (!from || !from->animation || from->animation == &Empty()) return 0;
     auto it = _mixes.find({from->animation->name, to.name});
     return it == _mixes.end() ? defaultMix : it->second;
 }
 
+const SkeletonData::Animation& AnimationState::Empty() {
+    static const SkeletonData::Animation empty = [] {
+        SkeletonData::Animation a;
+        a.name = "<empty>";
+        return a;
+    }();
+    return empty;
+}
+
+AnimationState::Track* AnimationState::TrackAt(int track) {
+    if (track < 0) return nullptr;
+    if (static_cast<std::size_t>(track) >= _tracks.size()) _tracks.resize(static_cast<std::size_t>(track) + 1);
+    return &_tracks[static_cast<std::size_t>(track)];
+}
+
 void AnimationState::Begin(Track& track, Entry entry) {
-    entry.mixDuration = MixFor(track.current.get(), *entry.animation);
+    // An empty entry brings its own fade-out time; every other entry takes the mix set for the pair.
+    if (entry.animation != &Empty()) entry.mixDuration = MixFor(track.current.get(), *entry.animation);
     entry.mixTime = 0;
     if (entry.mixDuration > 0 && track.current)
         track.previous = std::move(track.current);
@@ -308,6 +325,25 @@ bool AnimationState::AddAnimation(int track, const std::string& name, bool loop,
         Begin(t, Entry{animation, loop, 0, delay});
     else
         t.queue.push_back(Entry{animation, loop, 0, delay});
+    return true;
+}
+
+bool AnimationState::SetEmptyAnimation(int track, float mixDuration) {
+    Track* t = TrackAt(track);
+    if (!t) return false;
+    t->queue.clear();
+    Begin(*t, Entry{&Empty(), false, 0, 0, std::max(mixDuration, 0.0f)});
+    return true;
+}
+
+bool AnimationState::AddEmptyAnimation(int track, float mixDuration, float delay) {
+    Track* t = TrackAt(track);
+    if (!t) return false;
+    const Entry entry{&Empty(), false, 0, delay, std::max(mixDuration, 0.0f)};
+    if (!t->current)
+        Begin(*t, entry);
+    else
+        t->queue.push_back(entry);
     return true;
 }
 
@@ -357,10 +393,13 @@ void AnimationState::Apply(Skeleton& skeleton) const {
     for (const Track& t : _tracks) {
         if (!t.current) continue;
         float alpha = 1;
-        if (t.previous) {
-            skeleton.Apply(*t.previous->animation, t.previous->time, t.previous->loop, 1);
-            alpha = std::min(1.0f, t.current->mixTime / t.current->mixDuration);
+        if (t.previous) alpha = std::min(1.0f, t.current->mixTime / t.current->mixDuration);
+        if (t.current->animation == &Empty()) {
+            // Fading out: the previous entry's share shrinks toward the pose below it.
+            if (t.previous) skeleton.Apply(*t.previous->animation, t.previous->time, t.previous->loop, 1 - alpha);
+            continue;
         }
+        if (t.previous) skeleton.Apply(*t.previous->animation, t.previous->time, t.previous->loop, 1);
         skeleton.Apply(*t.current->animation, t.current->time, t.current->loop, alpha);
     }
     skeleton.UpdateWorldTransforms();
@@ -369,7 +408,7 @@ void AnimationState::Apply(Skeleton& skeleton) const {
 const SkeletonData::Animation* AnimationState::Current(int track) const {
     if (track < 0 || static_cast<std::size_t>(track) >= _tracks.size()) return nullptr;
     const auto& c = _tracks[static_cast<std::size_t>(track)].current;
-    return c ? c->animation : nullptr;
+    return c && c->animation != &Empty() ? c->animation : nullptr;
 }
 
 float AnimationState::TrackTime(int track) const {

@@ -124,6 +124,11 @@ public:
     bool SetAnimation(int track, const std::string& name, bool loop);
     /// Queues `name` after the current entry ends (looping entries: after their current cycle) plus `delay` seconds.
     bool AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
+    /// Starts an empty entry now on `track`: what played there fades back to the setup pose over `mixDuration`
+    /// seconds (at once for 0), and the track then plays nothing.
+    bool SetEmptyAnimation(int track, float mixDuration);
+    /// Queues an empty entry like AddAnimation; when it starts, the track fades out over `mixDuration` seconds.
+    bool AddEmptyAnimation(int track, float mixDuration, float delay = 0);
     void ClearTrack(int track);
     /// Seconds of crossfade from one animation to another; `defaultMix` for pairs not set.
     void SetMix(const std::string& from, const std::string& to, float seconds) { _mixes[{from, to}] = seconds; }
@@ -132,7 +137,7 @@ public:
 
     void Update(float seconds);
     void Apply(Skeleton& skeleton) const;
-    /// The animation playing on a track, or nullptr.
+    /// The animation playing on a track, or nullptr (also while an empty entry plays).
     const SkeletonData::Animation* Current(int track) const;
     float TrackTime(int track) const;
 
@@ -152,6 +157,9 @@ private:
     };
     float MixFor(const Entry* from, const SkeletonData::Animation& to) const;
     void Begin(Track& track, Entry entry);
+    Track* TrackAt(int track);
+    /// The animation of an empty entry: no timelines, no length. Entries point at this one object.
+    static const SkeletonData::Animation& Empty();
     std::shared_ptr<const SkeletonData> _data;
     std::vector<Track> _tracks;
     std::map<std::pair<std::string, std::string>, float> _mixes;

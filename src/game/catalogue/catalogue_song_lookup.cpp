@@ -1,8 +1,10 @@
 #include "game/catalogue/catalogue_song_lookup.h"
 
 #include "engine/core/json.h"
+#include "engine/core/json_mapping.h"
 #include "engine/platform/resources.h"
 #include "game/catalogue/song_data_config_asset.h"
+#include "game/gameplay/score_mode_config.h"
 
 namespace Cadenzo {
 
@@ -10,9 +12,14 @@ CatalogueSongLookup::CatalogueSongLookup(std::string_view scoringTable) {
     const auto table = Engine::Json::TryParse(scoringTable);
     const Engine::Json* profiles = table ? table->Find("scoreProfiles") : nullptr;
     if (!profiles || !profiles->IsArray()) return;
+    // By each profile's own level, the first profile of a level winning, as scoring looks them up.
     for (const Engine::Json& entry : profiles->AsArray()) {
         const Engine::Json* max = entry.IsObject() ? entry.Find("MaxScore") : nullptr;
-        _maxScores.push_back(max && max->IsNumber() ? std::optional<int>(int(max->AsInt64())) : std::nullopt);
+        ScoreProfile profile;
+        if (!max || !max->IsNumber() || !Engine::FromJson(entry, profile)) continue;
+        const auto level = std::size_t(profile.profileLevel);
+        if (_maxScores.size() <= level) _maxScores.resize(level + 1);
+        if (!_maxScores[level]) _maxScores[level] = profile.MaxScore;
     }
 }
 

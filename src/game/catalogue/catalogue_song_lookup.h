@@ -8,7 +8,7 @@
 namespace Cadenzo {
 
 /// The player statistics' view of the songs: difficulties from the registered catalogue, the highest score of each
-/// difficulty from the scoring table's profiles (normal, hard, extreme in that order).
+/// difficulty from the scoring table's profiles, by their `profileLevel`.
 class CatalogueSongLookup final : public ISongCatalogueLookup {
 public:
     /// `scoringTable` is the text of the scoring table; one that does not parse has no profiles.

@@ -12,6 +12,7 @@ bool SkinData::IsSkinUnlocked(std::string_view skinId) const {
 }
 
 std::optional<std::string> SkinData::GetPlayerView(std::string_view skinId, bool fallbackToDefault) const {
+    // A trace of every figure lookup, kept at the info level: at the error level it would bury real faults.
     Engine::Log::Info(fmt::format("GetPlayerView: {0} {1}", skinId, fallbackToDefault ? "True" : "False"));
     if (!skinId.empty())
         if (const PlayerSkinConfig* skin = GetSkin(skinId)) return ResourceInFolder("Players", skin->skinAsset);

@@ -10,8 +10,10 @@
 #include "game/analytics/dovetrail_event.h"
 #include "game/config/firebase_config.h"
 #include "game/flow/run_services.h"
+#include "game/flow/ui_camera_stack.h"
 #include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/content_loader_module.h"
+#include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/navigation/yes_no_popup_data.h"
 #include "game/sound/game_sound.h"
@@ -40,25 +42,17 @@ void SetScreenEvents(bool active) {
     if (auto* runtime = Engine::Runtime::Current())
         if (auto* object = runtime->Scenes().Persistent().Find("EventSystem")) object->SetActive(active);
 }
-/// The screen layer's camera: the view manager's, else the persistent "UICamera".
-Engine::Camera* UICamera() {
-    if (auto* views = UIViewManager::Instance(); views && views->UICamera()) return views->UICamera().Get();
-    auto* runtime = Engine::Runtime::Current();
-    Engine::GameObject* object = runtime ? runtime->Scenes().Persistent().Find("UICamera") : nullptr;
-    return object ? object->GetComponent<Engine::Camera>() : nullptr;
-}
 void SetUICameraStacked(bool stacked) {
-    Engine::Camera* ui = UICamera();
+    Engine::Camera* ui = ScreenLayerCamera();
     if (!ui) return;
-    ui->SetRenderType(stacked ? Engine::CameraRenderType::Overlay : Engine::CameraRenderType::Base);
-    if (!stacked) return;
+    if (!stacked) {
+        ui->SetRenderType(Engine::CameraRenderType::Base);
+        return;
+    }
     auto* runtime = Engine::Runtime::Current();
     Engine::Scene* scene = runtime ? runtime->Scenes().ActiveScene() : nullptr;
     Engine::GameObject* main = scene ? scene->Find("Main Camera") : nullptr;
-    if (auto* camera = main ? main->GetComponent<Engine::Camera>() : nullptr) {
-        auto& stack = camera->Stack();
-        if (std::find(stack.begin(), stack.end(), ui) == stack.end()) stack.push_back(ui);
-    }
+    if (auto* camera = main ? main->GetComponent<Engine::Camera>() : nullptr) StackScreenLayerOn(*camera);
 }
 }  // namespace
 
@@ -240,7 +234,13 @@ Engine::Task<> CoreLoopContextFlow::GotoHome() {
     SetUICameraStacked(false);
     HideAllButLoading();
     co_await LoadSceneAsync(_homeSceneName);
-    if (auto* views = UIViewManager::Instance()) views->GoToScreen(std::string(UIViewName::UISonglist));
+    // The Home tab under its bars, in the mode just played; the move hides the loading screen.
+    std::any mode;
+    if (_songSessionContext) mode = _songSessionContext->GetGameMode();
+    if (auto* router = GameUIManager::Instance())
+        router->MoveToMainUINavigation(BottomMenuItemType::Home, std::move(mode));
+    else if (auto* views = UIViewManager::Instance())
+        views->GoToScreen(std::string(UIViewName::UISonglist));
     HideLoading();
     SetScreenEvents(true);
     if (IRunProfile* profile = IRunProfile::Current()) {

@@ -1,8 +1,6 @@
 #include "game/flow/game_resolution_manager.h"
 
 #include "engine/core/log.h"
-#include "engine/graphics/renderer.h"
-#include "engine/ui/canvas.h"
 #include "game/flow/resolution_tiers.h"
 #include "kit/hardware/hardware_comparison_method.h"
 
@@ -30,8 +28,7 @@ Engine::Task<> GameResolutionManager::SetResolutionByScoreAsync() {
 
 glm::ivec2 GameResolutionManager::RenderSize() const {
     if (readRenderSize) return readRenderSize();
-    const Engine::Renderer* renderer = Engine::Renderer::Current();
-    return renderer ? renderer->RenderSize() : glm::ivec2(Engine::Canvas::RenderSize());
+    return ResolutionTiers::CurrentRenderSize();
 }
 
 Engine::Task<> GameResolutionManager::UpdateScreenResolution(float scale) {
@@ -43,8 +40,7 @@ Engine::Task<> GameResolutionManager::UpdateScreenResolution(float scale) {
         setRenderSize(*size);
         co_return;
     }
-    if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetRenderSize(*size);
-    Engine::Canvas::SetRenderSize(glm::vec2(*size));
+    ResolutionTiers::ApplyRenderSize(*size);
 }
 
 }  // namespace Cadenzo

@@ -1,5 +1,8 @@
 #include "game/flow/resolution_tiers.h"
 
+#include "engine/graphics/renderer.h"
+#include "engine/ui/canvas.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -31,6 +34,17 @@ std::optional<glm::ivec2> ScaledSize(glm::ivec2 current, float scale) {
         std::nearbyintf(static_cast<float>(width) * static_cast<float>(current.y) / static_cast<float>(current.x)));
     if (std::abs(height - referenceHeight) < kSnapDistance) height = referenceHeight;
     return glm::ivec2(width, height);
+}
+
+glm::ivec2 CurrentRenderSize() {
+    if (const Engine::Renderer* renderer = Engine::Renderer::Current()) return renderer->RenderSize();
+    const glm::vec2 size = Engine::Canvas::RenderSize();
+    return {static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+}
+
+void ApplyRenderSize(glm::ivec2 size) {
+    if (Engine::Renderer* renderer = Engine::Renderer::Current()) renderer->SetRenderSize(size);
+    Engine::Canvas::SetRenderSize(glm::vec2(size));
 }
 
 }  // namespace Cadenzo::ResolutionTiers

@@ -20,4 +20,9 @@ float ScaleForScore(float score);
 /// when within 3 pixels. None when it would not be narrower than `current`: a size is never raised.
 std::optional<glm::ivec2> ScaledSize(glm::ivec2 current, float scale);
 
+/// The render size now: the current renderer's, else the canvases'.
+glm::ivec2 CurrentRenderSize();
+/// Draws at `size` from the next frame: the current renderer (if any) and the canvases.
+void ApplyRenderSize(glm::ivec2 size);
+
 }  // namespace Cadenzo::ResolutionTiers

@@ -19,8 +19,9 @@ Engine::Task<> AlignResolutionModule::Init(RhythmTile::Core::RhythmCore& rhythmC
     const float baseAspect = _baseResolution.y > 0 ? _baseResolution.x / _baseResolution.y : 1.f;
     _scaleFactorUniform = baseAspect > 0 ? screenAspect / baseAspect : 1.f;
 
-    const bool duet = _coreLoopContextFlow && _coreLoopContextFlow->SongSessionContext() &&
-                      _coreLoopContextFlow->SongSessionContext()->GetGameMode() == GameMode::Duet;
+    const bool duet = _modeSource ? _modeSource() == GameMode::Duet
+                                  : _coreLoopContextFlow && _coreLoopContextFlow->SongSessionContext() &&
+                                        _coreLoopContextFlow->SongSessionContext()->GetGameMode() == GameMode::Duet;
     if (const auto* remote = FirebaseConfig::Instance()) {
         const GameAspectConfig& record = duet ? remote->Data().GameBiggerConfigDual : remote->Data().GameBiggerConfig;
         _blockScale = record.blockScale;

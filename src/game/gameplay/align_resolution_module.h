@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/board/board_game_logic.h"
+#include "game/gameplay/game_mode.h"
 #include "rhythm/core/module_bases.h"
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ public:
 
     /// Pixels; overrides the render size (tests).
     void SetScreenSize(glm::vec2 pixels) { _screenSize = pixels; }
+    /// Takes the mode from here instead of the song session (a scene that plays outside a run).
+    void SetModeSource(std::function<GameMode()> source) { _modeSource = std::move(source); }
 
     const std::string& ModuleName() const override;
     const std::vector<std::string>* ModuleRegisterList() const override { return nullptr; }
@@ -39,6 +43,7 @@ public:
 
 private:
     CoreLoopContextFlow* _coreLoopContextFlow;
+    std::function<GameMode()> _modeSource;
     glm::vec2 _baseResolution;
     glm::vec2 _screenSize{0};
     float _scaleFactorUniform = 1;

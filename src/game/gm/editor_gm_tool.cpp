@@ -2,28 +2,23 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/canvas.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
-
-#include <cmath>
-#include <cstdlib>
+#include "game/ads/ads_helper.h"
+#include "game/ads/max_ad_system.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/flow/resolution_tiers.h"
+#include "game/gameplay/game_core_logic.h"
+#include "game/gameplay/game_stats.h"
+#include "game/gameplay/score_caculator_module.h"
+#include "game/player/user_data_profile.h"
+#include "rhythm/core/rhythm_installer.h"
 
 namespace Cadenzo {
 
 using GameKit::GM::GMButton;
 using GameKit::GM::GMCommand;
 using GameKit::GM::GMMethodOf;
-
-namespace {
-void RunHook(const std::function<void()>& hook, const char* name) {
-    if (hook)
-        hook();
-    else
-        Engine::Log::Warning(fmt::format("GM: {} is not connected yet", name));
-}
-
-int RoundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
-}  // namespace
 
 std::vector<GameKit::GM::GMMethod> EditorGMTool::GMMethods() {
     return {
@@ -58,37 +53,47 @@ void EditorGMTool::DoToggleInvisibleButton() {
     }
 }
 
-std::optional<glm::ivec2> EditorGMTool::ScreenResolutionFor(glm::ivec2 screen, float scale) {
-    const int width = std::max(640, RoundHalfEven(static_cast<double>(screen.x) * scale));
-    const int height0 = std::max(1080, RoundHalfEven(static_cast<double>(screen.y) * scale));
-    if (width >= screen.x) return std::nullopt;
-    // Single precision, as the proportion has always been computed.
-    int height = RoundHalfEven(static_cast<float>(width) * static_cast<float>(screen.y) / static_cast<float>(screen.x));
-    if (std::abs(height - height0) < 4) height = height0;
-    return glm::ivec2(width, height);
-}
-
 void EditorGMTool::UpdateScreenResolution(float scale) {
-    const glm::vec2 size = Engine::Canvas::RenderSize();
-    const auto resolution = ScreenResolutionFor(glm::ivec2(RoundHalfEven(size.x), RoundHalfEven(size.y)), scale);
+    const auto resolution = ResolutionTiers::ScaledSize(ResolutionTiers::CurrentRenderSize(), scale);
     if (!resolution) return;
     Engine::Log::Info("UpdateScreenResolution: {0}x{1}", resolution->x, resolution->y);
-    auto& hook = GMHooks::Current().setRenderResolution;
-    if (hook)
-        hook(*resolution);
-    else
-        Engine::Log::Warning("GM: setRenderResolution is not connected yet");
+    ResolutionTiers::ApplyRenderSize(*resolution);
 }
 
-void EditorGMTool::ForceUpdateUserDataProfile() {
-    RunHook(GMHooks::Current().forceUpdateUserDataProfile, "ForceUpdateUserDataProfile");
+void EditorGMTool::ForceUpdateUserDataProfile() { UserDataProfile::Instance().ForceUpdateData(); }
+void EditorGMTool::AddStar() { UserDataProfile::Instance().AddStar(1); }
+void EditorGMTool::AddGold() { UserDataProfile::Instance().AddGold(10); }
+void EditorGMTool::AddSkipit() { UserDataProfile::Instance().AddSkipit(2); }
+
+void EditorGMTool::ForceFinishGame() {
+    auto* scenes = Engine::SceneManager::Current();
+    if (!scenes) return;
+    RhythmTile::Core::RhythmInstaller* installer = nullptr;
+    for (Engine::Scene* scene : scenes->LoadedScenes())
+        if (!installer) installer = scene->FindObjectOfType<RhythmTile::Core::RhythmInstaller>();
+    if (!installer) return;
+    auto* logic = dynamic_cast<GameCoreLogic*>(installer->GetModule("GameCoreLogic"));
+    auto* scoring = dynamic_cast<ScoreCaculatorModule*>(installer->GetModule("ScoreCaculatorModule"));
+    if (!logic || !scoring) return;
+    // A run that is already ending keeps the figures its result screen shows.
+    if (logic->IsFinishing()) return;
+    CoreLoopContextFlow* flow = _coreLoopContextFlow.Get();
+    SongSessionContext* session = flow ? flow->SongSessionContext() : nullptr;
+    const ScoreProfile* profile = scoring->ScoreProfileInUse();
+    if (!session || !profile) return;
+    session->GetGameStats().CheatStats(profile->MaxScore);
+    logic->FinishGame(true);
 }
-void EditorGMTool::AddStar() { RunHook(GMHooks::Current().addStar, "AddStar"); }
-void EditorGMTool::AddGold() { RunHook(GMHooks::Current().addGold, "AddGold"); }
-void EditorGMTool::AddSkipit() { RunHook(GMHooks::Current().addSkipit, "AddSkipit"); }
-void EditorGMTool::ForceFinishGame() { RunHook(GMHooks::Current().forceFinishGame, "ForceFinishGame"); }
+
 void EditorGMTool::ShowMediationDebugger() {
-    RunHook(GMHooks::Current().showMediationDebugger, "ShowMediationDebugger");
+    AdsHelper* ads = AdsHelper::Instance();
+    AdsServiceBase* service = ads ? ads->AdsService() : nullptr;
+    auto* system = service ? dynamic_cast<MAXAdSystem*>(service->GetIAdsSystem()) : nullptr;
+    if (!system || !system->Mediation()) {
+        Engine::Log::Warning("ShowMediationDebugger: no ad mediation service");
+        return;
+    }
+    system->Mediation()->ShowMediationDebugger();
 }
 
 }  // namespace Cadenzo

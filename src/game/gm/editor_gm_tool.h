@@ -1,14 +1,11 @@
 #pragma once
 
 #include "game/gm/gm_data.h"
-#include "game/gm/gm_hooks.h"
 #include "kit/debug_panel/gm_to_ui.h"
 
-#include <glm/glm.hpp>
-
-#include <optional>
-
 namespace Cadenzo {
+
+class CoreLoopContextFlow;
 
 /// The GM panel: buttons, the command line and one toggle per switch, built from the tables below.
 class EditorGMTool final : public GameKit::GM::GMToUI<GMData> {
@@ -17,25 +14,29 @@ public:
     Engine::Handle<Engine::GameObject> _rectTransform;
     /// The on-screen GM button whose image turns invisible.
     Engine::Handle<Engine::GameObject> _btnGMTool;
+    /// The song flow whose running song a forced finish ends; set by the application once the flow exists.
+    Engine::Handle<CoreLoopContextFlow> _coreLoopContextFlow;
     bool isInvisibleButton = false;
     bool isShowPanel = false;
 
     /// Called by the GM button: slides the panel in (pivot x 1) or out (pivot x 0).
     void DoToggleShow();
 
+    /// Flips the GM button between invisible (alpha 0, still tappable) and visible.
     void DoToggleInvisibleButton();
+    /// Lowers the render size by `scale` (at least 640 wide, the proportion kept); never raises it.
     void UpdateScreenResolution(float scale);
+    /// Pushes the player profile to the cloud now.
     void ForceUpdateUserDataProfile();
+    /// 1 star, 10 coins, 2 skip-it items.
     void AddStar();
     void AddGold();
     void AddSkipit();
+    /// Ends the running song as cleared with 6 stars and the score profile's maximum; nothing outside a song, or
+    /// once the run is finishing.
     void ForceFinishGame();
+    /// Opens the ad mediation service's own debugger screen.
     void ShowMediationDebugger();
-
-    /// The render resolution `scale` asks for on a `screen` of that size, or nothing when it would not lower the
-    /// width: W = max(640, round(width x scale)), H = round(W x height / width) unless that is within 4 of
-    /// max(1080, round(height x scale)); rounding is to the nearest, halves to even.
-    static std::optional<glm::ivec2> ScreenResolutionFor(glm::ivec2 screen, float scale);
 
 protected:
     std::vector<GameKit::GM::GMMethod> GMMethods() override;

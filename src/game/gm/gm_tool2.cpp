@@ -11,11 +11,6 @@ GMTool2* GMTool2::Live() {
     return tool && !tool->IsDestroyed() ? tool : nullptr;
 }
 
-GMHooks& GMHooks::Current() {
-    static GMHooks hooks;
-    return hooks;
-}
-
 bool GMTool2::IsNull() { return Live() == nullptr; }
 
 bool GMTool2::IsValid() { return Live() && Live()->gmData; }

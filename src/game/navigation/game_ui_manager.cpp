@@ -133,10 +133,17 @@ Engine::Task<> GameUIManager::ShowTouchSensitivityScene(std::function<void()> on
     }
     _onHideTouchSensitivityScene = std::move(onHide);
     ShowLoading();
-    if (scenes) {
-        if (auto load = scenes->LoadSceneAsync(kTouchSensitivityScene, Engine::LoadSceneMode::Additive))
-            co_await load->Completion();
+    auto load = scenes ? scenes->LoadSceneAsync(kTouchSensitivityScene, Engine::LoadSceneMode::Additive) : nullptr;
+    if (!load) {
+        // No scene to open: come straight back, as if it had closed at once, rather than leave an empty screen.
+        HideLoading();
+        if (_onHideTouchSensitivityScene) {
+            auto callback = _onHideTouchSensitivityScene;
+            callback();
+        }
+        co_return;
     }
+    co_await load->Completion();
     HideAllView(true, {Name(UIViewName::Loading)});
     co_await Engine::NextFrame();
     // Real time: the scene may open over a paused song, whose clock stands at 0.

@@ -92,6 +92,8 @@ Engine::Task<bool> GeoLocation::InitAsync() {
         Found() = {stats.CountryCode(), stats.CountryName(), stats.City()};
         co_return true;
     }
+    // No service configured: nothing to ask, and no failure to report.
+    if (_apis.empty()) co_return true;
     if (_profile->IsNewUser()) {
         GetCountryCodeAsync().Forget();
         co_return true;

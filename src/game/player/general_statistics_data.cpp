@@ -137,7 +137,9 @@ bool GeneralStatisticsData::TryAddScorePerfectCount(UserDataProfile& userData,
     if (!songStats || songStats->maxScore <= 0) return false;
     const auto difficulty = songDataConfig.GetDifficultyByMode(songId, gameMode);
     if (!difficulty) return false;
-    const auto maxScore = songDataConfig.GetMaxScore(*difficulty);
+    // A tutorial chart is measured against the normal profile.
+    constexpr int tutorial = 20, normal = 0;
+    const auto maxScore = songDataConfig.GetMaxScore(*difficulty == tutorial ? normal : *difficulty);
     if (!maxScore || songStats->maxScore < *maxScore) return false;
     ++_scorePerfectCount;
     userData.SetDirty(true);

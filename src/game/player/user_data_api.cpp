@@ -16,8 +16,9 @@ void InitializeInventory(GameKit::InventorySystemSO& inventory) {
         Engine::Log::Error("Inventory file unreadable, starting from defaults: {}", error.what());
         if (const auto moved = GameKit::CacheUtils::SetAside(inventory.FileName()); !moved)
             Engine::Log::Error("Inventory file could not be set aside: {}", moved.Error());
+        // Clean defaults: the lookup was emptied before the file was read, so only the items read before the
+        // fault go. The file is not read again: if it could not be moved, it would fail the start-up once more.
         inventory.inventoryItems.clear();
-        inventory.Initialize();
     }
 }
 

@@ -37,7 +37,7 @@ std::optional<DateTime> Make(int year, int month, int day, Clock clock = {}) {
     return DateTime::TryFrom(year, month, day, clock.hour, clock.minute, clock.second, 0, Engine::DateTimeKind::Local);
 }
 
-/// "yyyy-MM-dd" or "M/d/yyyy", then an optional time.
+/// "yyyy-M-d" or "M/d/yyyy" (one or two digits for the month and the day), then an optional time.
 std::optional<DateTime> ReadNumeric(const std::vector<std::string>& tokens) {
     if (tokens.empty() || tokens.size() > 2) return std::nullopt;
     Clock clock;
@@ -47,7 +47,7 @@ std::optional<DateTime> ReadNumeric(const std::vector<std::string>& tokens) {
         clock = *time;
     }
     if (const auto dashed = Engine::Split(tokens[0], '-'); dashed.size() == 3) {
-        const auto y = Digits(dashed[0], 4, 4), m = Digits(dashed[1], 2, 2), d = Digits(dashed[2], 2, 2);
+        const auto y = Digits(dashed[0], 4, 4), m = Digits(dashed[1], 1, 2), d = Digits(dashed[2], 1, 2);
         if (y && m && d) return Make(*y, *m, *d, clock);
         return std::nullopt;
     }

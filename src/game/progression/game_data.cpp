@@ -119,9 +119,10 @@ Engine::Task<UnlockSongResult> GameData::TryToUnlockSong(const SongConfig& song,
 Engine::Task<UnlockSongResult> GameData::TryToUnlockSongAndUpdateStats(const SongConfig& song, GameMode mode,
                                                                        const GameStats& gameStats,
                                                                        Engine::CancellationToken token) {
-    std::function<void()> record = [songId = song.songId, mode, stats = &gameStats] {
+    // A copy of the run: the video may pay after the caller has let its own go.
+    std::function<void()> record = [songId = song.songId, mode, stats = gameStats] {
         if (IPlayerProfileAccess* profile = PlayerProfileAccess::Get())
-            profile->UpdateSongProgress(songId, *stats, mode);
+            profile->UpdateSongProgress(songId, stats, mode);
     };
     return UnlockThen(song, mode, std::move(record), std::move(token));
 }
@@ -175,7 +176,7 @@ bool GameData::TryShowTrialReward(int score, const SongConfig& lastSongPlayed, c
                      ? catalogue->GetSongConfig(std::to_string(match->RewardSongTrial[std::size_t(tier)].TrialSong))
                      : nullptr;
     if (!songReward) return false;
-    if (profile->HasOwnSong(songReward->songId)) return false;
+    if (!profile || profile->HasOwnSong(songReward->songId)) return false;
     trialIndex = tier;
     return true;
 }

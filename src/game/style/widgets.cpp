@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/style/button_interactive.h"
 #include "game/style/canvas_fit.h"
 #include "game/style/sprites.h"
 
@@ -128,7 +129,8 @@ Node PillButton(std::string name, std::string text, Accent accent, float width, 
     const TextStyle style = ButtonText().Colored(OnAccent(accent)).Sized(height * 0.4f);
     Node button = Picture(std::move(name), PillSprite(accent), Engine::Color::White(), true)
                       .Size(width, height)
-                      .With<Engine::Button>();
+                      .With<Engine::Button>()
+                      .With<ButtonInteractive>();
     if (icon.empty()) return button.Child(Label("Label", std::move(text), style).Fill());
     // The icon leads; the text takes the rest of the pill.
     return button.Children({
@@ -143,6 +145,7 @@ Node PricePillButton(std::string name, std::string text, Accent accent, float wi
     return Picture(std::move(name), PillSprite(accent), Engine::Color::White(), true)
         .Size(width, height)
         .With<Engine::Button>()
+        .With<ButtonInteractive>()
         .Children({
             Label("Label", std::move(text), style.Aligned(Engine::Alignment::MiddleLeft))
                 .Fill(height * 0.45f, 0, priceWidth + height * 0.3f, 0),
@@ -179,6 +182,7 @@ Node RoundButton(std::string name, const std::string& icon, float size, Engine::
     return Picture(std::move(name), "circle", color, true)
         .Size(size, size)
         .With<Engine::Button>()
+        .With<ButtonInteractive>()
         .Child(Icon("Icon", icon, size * 0.5f, IconTint(icon, Text)));
 }
 
@@ -186,7 +190,8 @@ Node TextButton(std::string name, std::string text, const TextStyle& style) {
     return Label(std::move(name), std::move(text), style)
         .Height(style.size * 2)
         .Configure<Engine::Label>([](Engine::Label& l) { l.raycastTarget = true; })
-        .With<Engine::Button>();
+        .With<Engine::Button>()
+        .With<ButtonInteractive>();
 }
 
 Node Tag(std::string name, std::string text, Engine::Color color, float width, float height) {

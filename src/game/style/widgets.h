@@ -77,15 +77,16 @@ Node::Step BindPart(std::string path, Engine::Handle<C> Holder::* member) {
 }
 /// A kit icon, tinted.
 Node Icon(std::string name, const std::string& icon, float size = 72, Engine::Color color = Text);
-/// A gradient pill with a label (and an optional leading icon); a Button.
+/// A gradient pill with a label (and an optional leading icon); a Button that presses and clicks (ButtonInteractive).
 Node PillButton(std::string name, std::string text, Accent accent, float width = 420, float height = 120,
                 const std::string& icon = {});
-/// A gradient pill with its text on the left and a coin with a price ("Price") on the right; a Button.
+/// A gradient pill with its text on the left and a coin with a price ("Price") on the right; a Button that presses
+/// and clicks.
 Node PricePillButton(std::string name, std::string text, Accent accent, float width = 640, float height = 130);
 /// Named looks on an object ("On"/"Off", "Coin"/"Ad"...): each state lists the descendants, by path, that it shows;
 /// every other path named by any state is hidden in it.
 Node::Step VisualStates(std::vector<std::pair<std::string, std::vector<std::string>>> states);
-/// A raised disc with an icon; a Button.
+/// A raised disc with an icon; a Button that presses and clicks.
 Node RoundButton(std::string name, const std::string& icon, float size = 120, Engine::Color color = Raised);
 /// A text that acts as a button ("No, thanks").
 Node TextButton(std::string name, std::string text, const TextStyle& style = Caption());

@@ -16,6 +16,8 @@ namespace GameKit::GM {
 /// writes the field, runs its callback and stores the whole record.
 template <class T>
 class GMToUI : public GMPanelBuilder {
+    // Field controls are only ever bound to this record, so the check that their target is a stored record is
+    // made here, once, when the panel type is compiled; a control can never show an "Error cast value" label.
     static_assert(std::is_base_of_v<GMDataCacher, T>, "a GM record derives from GMDataCacher");
 
 public:

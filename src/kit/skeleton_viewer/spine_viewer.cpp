@@ -136,16 +136,15 @@ std::optional<SpineTrackEntry> SpineViewer::AddSequenceAnim(int layer, const std
     return AddEmptySequenceAnim(layer, 0, delay);
 }
 
-std::optional<SpineTrackEntry> SpineViewer::AddEmptySequenceAnim(int layer, float, float) {
-    if (!currentAnimationState()) return std::nullopt;
-    Engine::Log::Error("Empty animations cannot be queued on track " + std::to_string(layer));
-    return std::nullopt;
+std::optional<SpineTrackEntry> SpineViewer::AddEmptySequenceAnim(int layer, float mixDuration, float delay) {
+    Engine::AnimationState* state = currentAnimationState();
+    if (!state || !state->AddEmptyAnimation(layer, mixDuration, delay)) return std::nullopt;
+    return SpineTrackEntry{layer, "", false, delay, 0};
 }
 
-std::optional<SpineTrackEntry> SpineViewer::SetEmptyAnimation(int layer, float) {
+std::optional<SpineTrackEntry> SpineViewer::SetEmptyAnimation(int layer, float mixDuration) {
     Engine::AnimationState* state = currentAnimationState();
-    if (!state) return std::nullopt;
-    state->ClearTrack(layer);
+    if (!state || !state->SetEmptyAnimation(layer, mixDuration)) return std::nullopt;
     return SpineTrackEntry{layer, "", false, 0, 0};
 }
 

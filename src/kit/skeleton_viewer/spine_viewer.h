@@ -69,9 +69,9 @@ public:
     std::pair<std::optional<SpineTrackEntry>, float> PlayAnimSpine(int layer, const std::string& anm, bool loop,
                                                                    bool forcePlay);
     std::optional<SpineTrackEntry> AddSequenceAnim(int layer, const std::string& anm, bool loop, float delay);
-    /// The engine's tracks cannot queue an empty entry: logged, none.
+    /// Queues an empty entry that fades the track out over `mixDuration` seconds once it starts.
     std::optional<SpineTrackEntry> AddEmptySequenceAnim(int layer, float mixDuration, float delay);
-    /// Clears the track at once; the engine's tracks do not mix out, so `mixDuration` is not used.
+    /// Fades the track out now over `mixDuration` seconds.
     std::optional<SpineTrackEntry> SetEmptyAnimation(int layer, float mixDuration);
     void PlaySequence(const std::string& name);
     void SetTimeScaleAnimation(float timeScale);

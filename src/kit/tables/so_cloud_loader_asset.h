@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/stable_list.h"
 #include "engine/core/text_format.h"
+#include "engine/net/url.h"
 #include "kit/tables/so_cloud_loader.h"
 #include "kit/tables/tiny_reader.h"
 #include "kit/web/a_web_request_handle.h"
@@ -58,7 +59,8 @@ private:
         std::string location = isDebug ? self->debugUrl : self->cloudURL;
         if (location.empty()) location = self->cloudURL;
         if (!customUrl.empty() && !isDebug) location = customUrl;
-        Engine::Log::Info("[CollectionConfigAsset] Downloading...\n" + location);
+        // A location from remote configuration may carry a key in its query: logs show it without.
+        Engine::Log::Info("[CollectionConfigAsset] Downloading...\n" + Engine::RedactUrl(location));
 
         auto text = co_await CoreKit::Webloader2::ToWebRequestHandle(location)
                         .SetLocalCache(Has(self->_jobSave, JobSave::Local), Has(self->_jobSave, JobSave::Embed))
@@ -86,7 +88,8 @@ private:
             }
         }
         Engine::Log::Info(fmt::format("[CollectionConfigAsset] {0} Done: {1} count: {2} \n{3}", self->Id(),
-                                      Engine::FormatBool(true), self->_validatedItems.size(), location));
+                                      Engine::FormatBool(true), self->_validatedItems.size(),
+                                      Engine::RedactUrl(location)));
         co_return true;
     }
 };

@@ -24,6 +24,20 @@ void ForEachPart(std::string_view cell, F&& part) {
     }
 }
 
+/// A float cell: commas in the whole-number part are digit grouping and are dropped ("1,500.5" is 1500.5); a comma
+/// after the decimal point or in the exponent leaves the cell unreadable.
+std::optional<float> ParseGroupedFloat(std::string_view cell) {
+    const std::size_t end = cell.find_first_of(".eE");
+    const std::string_view whole = cell.substr(0, end);
+    if (whole.find(',') == std::string_view::npos) return Engine::TryParseFloat(cell);
+    std::string plain;
+    plain.reserve(cell.size());
+    for (char c : whole)
+        if (c != ',') plain += c;
+    if (end != std::string_view::npos) plain.append(cell.substr(end));
+    return Engine::TryParseFloat(plain);
+}
+
 }  // namespace
 
 void TinyReader::Scan(std::string_view content, char separateChar, TableSink& sink) {
@@ -83,7 +97,7 @@ void TinyReader::ParseCell(std::int64_t& field, std::string_view cell) {
 }
 
 void TinyReader::ParseCell(float& field, std::string_view cell) {
-    if (auto value = Engine::TryParseFloat(cell)) field = *value;
+    if (auto value = ParseGroupedFloat(cell)) field = *value;
 }
 
 void TinyReader::ParseCell(bool& field, std::string_view cell) {

@@ -55,7 +55,8 @@ public:
     virtual void ForceDestroyAllHiddenView();
     virtual void GoToScreen(const std::string& viewName, ViewData data = {});
     virtual void GoToScreen(const std::string& viewName, std::vector<std::string> withoutViewNames, ViewData data);
-    /// Gives the shown view, or none.
+    /// Gives the shown view, or none. The kept names are the caller's list plus `viewName`; the list is taken by
+    /// value, so a caller's own list never gathers the screens it went to (which would keep them all shown).
     virtual Engine::Task<Engine::Handle<UIView>> GoToScreenAsync(std::string viewName,
                                                                  std::vector<std::string> withoutViewNames,
                                                                  ViewData data);

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/online/remote_image_extension.h"
+#include "screens/ads/mediation_debugger.h"
 
 #include <cmath>
 #include <utility>
@@ -124,6 +125,10 @@ void HouseAd::Release() {
 
 void HouseAdPresenter::Present(Sdk::HouseAdShow show) {
     if (Engine::GameObject* parent = _parent.Get()) HouseAd::Open(*parent, std::move(show));
+}
+
+void HouseAdPresenter::PresentDebugger(std::vector<std::string> lines) {
+    if (Engine::GameObject* parent = _parent.Get()) MediationDebugger::Open(*parent, lines);
 }
 
 void HouseAdPresenter::SetLoadingVisible(bool visible) {

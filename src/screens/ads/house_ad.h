@@ -71,6 +71,7 @@ class HouseAdPresenter final : public Sdk::IHouseAdPresenter, public IAdLoadingP
 public:
     explicit HouseAdPresenter(Engine::GameObject& parent) : _parent(&parent) {}
     void Present(Sdk::HouseAdShow show) override;
+    void PresentDebugger(std::vector<std::string> lines) override;
     void SetLoadingVisible(bool visible) override;
 
 private:

@@ -166,6 +166,11 @@ Engine::Task<> UISonglist::CheckProcessingDataAsync(Engine::CancellationToken to
     co_await CheckProcessingData();
 }
 
+bool UISonglist::IsOnScreen() const {
+    GameUIManager* router = Router();
+    return router && router->IsShowingView(Name(UIViewName::UISonglist));
+}
+
 bool UISonglist::IsTrialRewardShowing() const {
     GameUIManager* router = Router();
     return _trialRewardOpened && router && router->IsShowingView(Name(UIViewName::UITrialSongPopup));
@@ -184,6 +189,7 @@ Engine::Task<> UISonglist::CheckProcessingData() {
         bool failed = false;
         try {
             for (const ProcessingDataInHome& entry : entries) {
+                if (!IsOnScreen()) break;
                 if (!IsStillQueued(entry)) continue;
                 const std::string& id = entry.processId;
                 const bool trialShowing = router->IsShowingView(Name(UIViewName::UITrialSongPopup));
@@ -224,7 +230,8 @@ Engine::Task<> UISonglist::CheckRating(ProcessingDataInHome entry) {
     std::function<void()> onClose = [closed] { *closed = true; };
     if (GameUIManager* router = Router()) router->PushView(Name(UIViewName::UIRateUs), {onClose});
     if (UserDataProfile* profile = Profile()) profile->UnregisterProcessingDataInHome(entry.processId, entry.timeID);
-    while (!*closed) co_await Engine::NextFrame();
+    // A prompt that closes without its buttons (a song started over home hides it) ends the wait as well.
+    while (!*closed && IsOnScreen()) co_await Engine::NextFrame();
 }
 
 Engine::Task<> UISonglist::CheckLevelUpgrade(ProcessingDataInHome entry) {

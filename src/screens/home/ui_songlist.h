@@ -69,6 +69,9 @@ private:
     void CheckDuetModeLockFeature();
     /// The trial popup shows the reward of a trial song that this screen opened.
     bool IsTrialRewardShowing() const;
+    /// The list is shown and not on its way out: once a song starts over it, the pass stops and what is left
+    /// stays queued for the next time home shows.
+    bool IsOnScreen() const;
     void UpdateEmptyNote();
 
     GameMode _gameMode = GameMode::Single;

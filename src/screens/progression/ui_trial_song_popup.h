@@ -22,9 +22,9 @@ namespace Cadenzo {
 /// unlock it by its own lock together with the play's result. Data: element 0 a `TrialPopupData`.
 class UITrialSongPopup final : public Toolkit::UIView::UIView {
 public:
-    static constexpr std::array<const char*, 3> SUB_TRIAL_TEXTS = {"Top pick", "On the rise", "Challenge mode"};
+    static constexpr std::array<const char*, 3> SUB_TRIAL_TEXTS = {"Getting Started", "On the rise", "Top Performer"};
     static constexpr std::array<const char*, 3> TAG_TRIAL_TEXTS = {
-        "Start strong with\na fan-favorite hit!", "You're improving fast!\nTry this trending challenge",
+        "Let's take it easy with\na fan-favorite hit!", "You're improving fast!\nTry this trending challenge",
         "Ready for your next\nbig challenge?"};
     static constexpr const char* SUB_REWARD_TEXT = "DON\u2019T MISS THE CHANCE";
     static constexpr const char* TAG_REWARD_TEXT = "Congrats! Claim the song\nand your performance";

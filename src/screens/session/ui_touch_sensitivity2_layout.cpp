@@ -3,6 +3,7 @@
 #include "game/calibration/touch_sencitive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
+#include "screens/session/sensitivity_control.h"
 #include "screens/session/ui_touch_sensitivity2.h"
 
 namespace Cadenzo {
@@ -11,35 +12,6 @@ using GameKit::Layout::Anchor;
 using GameKit::Layout::BuildContext;
 using GameKit::Layout::Node;
 namespace Layout = GameKit::Layout;
-
-namespace {
-/// Minus, the slider with its glow, plus, and the value over them; a `TouchSencitive`.
-Node SensitivityControl() {
-    return Node("Sensitivity")
-        .Size(860, 260)
-        .With<TouchSencitive>()
-        .Children({
-            Style::Label("Value", "", Style::Display().Sized(96)).Top(0).Size(400, 110),
-            Style::Art("Glow", "glow", Style::Cyan.WithAlpha(0.55f)).Bottom(-40).Size(760, 200),
-            Style::RoundButton("Minus", "icon_back", 100).At(Anchor::BottomLeft).Offset(10, 20),
-            Style::SliderBar("Slider", 540, 28).Bottom(56),
-            Style::RoundButton("Plus", "icon_chevron_right", 100).At(Anchor::BottomRight).Offset(-10, 20),
-        })
-        .AfterBuild([](Engine::GameObject& o, const BuildContext&) {
-            auto* widget = o.GetComponent<TouchSencitive>();
-            widget->instancelyApply = false;  // the confirm button saves
-            widget->sliderSencitive = Engine::Handle<Engine::Slider>(o.Find("Slider")->GetComponent<Engine::Slider>());
-            widget->sencitiveText = Engine::Handle<Engine::Label>(o.Find("Value")->GetComponent<Engine::Label>());
-            Engine::Handle<TouchSencitive> handle(*widget);
-            o.Find("Minus")->GetComponent<Engine::Button>()->onClick.Add([handle] {
-                if (auto* w = handle.Get()) w->OnMinusBtnClick();
-            });
-            o.Find("Plus")->GetComponent<Engine::Button>()->onClick.Add([handle] {
-                if (auto* w = handle.Get()) w->OnPlusBtnClick();
-            });
-        });
-}
-}  // namespace
 
 Toolkit::UIView::UIView* BuildUITouchSensitivity2(Engine::GameObject& root) {
     return &Layout::Screen<UITouchSensitivity2>("UITouchSensitivity2")
@@ -54,7 +26,7 @@ Toolkit::UIView::UIView* BuildUITouchSensitivity2(Engine::GameObject& root) {
                                              Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
                                 .Top(180)
                                 .Size(800, 120),
-                            SensitivityControl().Top(330).AfterBuild(
+                            SensitivityControl<TouchSencitive>().Top(330).AfterBuild(
                                 [](Engine::GameObject& o, const BuildContext& ctx) {
                                     auto& prompt = ctx.OwnerAs<UITouchSensitivity2>();
                                     prompt._touchSencitive =

@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/style/button_interactive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/widgets/toggle_setting.h"
@@ -19,6 +20,7 @@ Node Switch(std::string name, Engine::Handle<ToggleSetting> UISetting::* member)
         .Size(168, 92)
         .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
         .With<Engine::Button>()
+        .With<ButtonInteractive>()
         .With<ToggleSetting>()
         .Children({
             Style::Art("Off", "circle", Style::Dim).Size(68, 68).At(Anchor::Left).Offset(12, 0),

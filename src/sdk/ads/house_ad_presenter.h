@@ -3,6 +3,8 @@
 #include "sdk/ads/mediation.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Sdk {
 
@@ -25,6 +27,8 @@ public:
     virtual ~IHouseAdPresenter() = default;
     /// Covers the whole game until the player closes the ad.
     virtual void Present(HouseAdShow show) = 0;
+    /// The service's debugger screen: one line a fact, over the whole game until the player closes it.
+    virtual void PresentDebugger(std::vector<std::string> lines) = 0;
 };
 
 }  // namespace Sdk

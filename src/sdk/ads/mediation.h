@@ -37,6 +37,8 @@ public:
     virtual void Load(AdFormat format, const std::string& unitId) = 0;
     /// Shows the loaded ad, which is used up by it; without one the display fails.
     virtual void Show(AdFormat format, const std::string& unitId) = 0;
+    /// Opens the service's own debugger screen over the game: its state, format by format. For testers.
+    virtual void ShowMediationDebugger() = 0;
 
     Engine::Event<> OnInitialized;
     Engine::Event<AdFormat, std::string> OnLoaded;      ///< the unit id

@@ -1,7 +1,10 @@
 #include "sdk/local/house_ad_mediation.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/task.h"
+
+#include <fmt/format.h>
 
 namespace Sdk {
 
@@ -40,7 +43,10 @@ void HouseAdMediation::Later(std::function<void()> action, double seconds) {
 }
 
 void HouseAdMediation::Initialize(const std::string&) {
-    Later([this] { OnInitialized.Invoke(); });
+    Later([this] {
+        _initialized = true;
+        OnInitialized.Invoke();
+    });
 }
 
 bool HouseAdMediation::IsReady(AdFormat format, std::string_view unitId) const {
@@ -107,6 +113,30 @@ void HouseAdMediation::Display(AdFormat format, const std::string& unitId) {
         _presenter->Present(std::move(show));
     else
         show.onClosed();
+}
+
+std::vector<std::string> HouseAdMediation::DebuggerLines() const {
+    std::vector<std::string> lines;
+    lines.push_back(fmt::format("House ads, {}", _initialized ? "started" : "not started"));
+    lines.push_back(fmt::format("Fill {:.0f} %, load {:g} s, display failures {:.0f} %, ${:.2f} an impression",
+                                _options.fill * 100, _options.loadSeconds, _options.failDisplay * 100,
+                                _options.revenue));
+    for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
+        const Slot& slot = SlotOf(format);
+        const char* state = slot.loading ? "loading" : slot.loaded ? "ready" : "none loaded";
+        lines.push_back(fmt::format("{}: {} ({})", ToString(format), state,
+                                    slot.unitId.empty() ? std::string("no unit asked for") : slot.unitId));
+    }
+    return lines;
+}
+
+void HouseAdMediation::ShowMediationDebugger() {
+    std::vector<std::string> lines = DebuggerLines();
+    if (_presenter) {
+        _presenter->PresentDebugger(std::move(lines));
+        return;
+    }
+    for (const std::string& line : lines) Engine::Log::Info("Mediation debugger: {}", line);
 }
 
 }  // namespace Sdk

@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Sdk {
 
@@ -34,6 +36,11 @@ public:
     bool IsReady(AdFormat format, std::string_view unitId) const override;
     void Load(AdFormat format, const std::string& unitId) override;
     void Show(AdFormat format, const std::string& unitId) override;
+    /// Presents DebuggerLines(); without a presenter they go to the log.
+    void ShowMediationDebugger() override;
+    /// Whether the service has started, the settings it runs with, and each format's unit and whether its ad is
+    /// loading, ready or not asked for.
+    std::vector<std::string> DebuggerLines() const;
 
 private:
     struct Slot {
@@ -50,6 +57,7 @@ private:
     Options _options;
     std::shared_ptr<IHouseAdPresenter> _presenter;
     std::array<Slot, 3> _slots;
+    bool _initialized = false;
 };
 
 }  // namespace Sdk

@@ -43,7 +43,7 @@ std::vector<std::int64_t> Clicks(const std::vector<float>& out) {
     return at;
 }
 
-std::filesystem::path DataDir() { return std::filesystem::path(CADENZO_TESTS_SOURCE_DIR) / "engine/audio/data"; }
+std::filesystem::path DataDir() { return std::filesystem::path(CADENZO_SOURCE_DIR) / "tests/engine/audio/data"; }
 
 struct AudioFixture : ::testing::Test {
     explicit AudioFixture(AudioSystem::Options options = {AudioSystem::Device::Virtual, kRate, 512, 1})

@@ -84,6 +84,36 @@ TEST(AnimationState, CrossfadesQueuesAndReportsCompletion) {
     EXPECT_EQ(completed.size(), 2u);
 }
 
+TEST(AnimationState, AnEmptyEntryFadesTheTrackBackToTheSetupPose) {
+    auto data = Figure();
+    ASSERT_TRUE(data);
+    Skeleton skeleton(data);
+    AnimationState state(data);
+    ASSERT_TRUE(state.SetAnimation(0, "rest", true));
+    state.Update(0.1f);
+    ASSERT_TRUE(state.SetEmptyAnimation(0, 0.5f));
+    EXPECT_EQ(state.Current(0), nullptr);
+    state.Update(0.25f);
+    state.Apply(skeleton);
+    EXPECT_NEAR(skeleton.Bones()[1].rotation, 45, 1e-3);  // half way from rest's 0 back to the setup 90
+    state.Update(0.25f);
+    state.Apply(skeleton);
+    EXPECT_NEAR(skeleton.Bones()[1].rotation, 90, 1e-4);
+
+    // Queued: it starts after the play-through plus its delay, and with no fade the pose snaps back.
+    ASSERT_TRUE(state.SetAnimation(0, "wave", false));
+    ASSERT_TRUE(state.AddEmptyAnimation(0, 0, 0.5f));
+    state.Update(1.2f);
+    ASSERT_NE(state.Current(0), nullptr);
+    EXPECT_EQ(state.Current(0)->name, "wave");
+    state.Update(0.4f);
+    EXPECT_EQ(state.Current(0), nullptr);
+    state.Apply(skeleton);
+    EXPECT_NEAR(skeleton.Bones()[1].rotation, 90, 1e-4);
+    EXPECT_NEAR(skeleton.Bones()[1].y, 0, 1e-4);
+    EXPECT_FALSE(state.SetEmptyAnimation(-1, 0));
+}
+
 TEST(SkeletonData, RejectsBadFiles) {
     std::string error;
     EXPECT_FALSE(SkeletonData::Parse("{", "", error));

@@ -16,6 +16,7 @@
 #include "sdk/local/house_ad_mediation.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Cadenzo {
@@ -24,6 +25,8 @@ namespace Cadenzo {
 struct TestPresenter final : Sdk::IHouseAdPresenter {
     std::vector<Sdk::HouseAdShow> shown;
     void Present(Sdk::HouseAdShow show) override { shown.push_back(std::move(show)); }
+    void PresentDebugger(std::vector<std::string> lines) override { debugger = std::move(lines); }
+    std::vector<std::string> debugger;
 };
 
 struct AdWorld {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/catalogue/player_profile_access.h"
+#include "game/gameplay/game_stats.h"
 
 #include <functional>
 #include <map>
@@ -36,6 +37,7 @@ public:
     std::vector<int> queuedLevels;
     std::vector<std::string> recent;
     std::vector<std::string> progressUpdates;
+    std::vector<int> progressScores;
     Engine::Event<int, int> totalStarChanged;
 
     bool IsSongBought(std::string_view id, GameMode mode) const override {
@@ -51,8 +53,9 @@ public:
         return false;
     }
     void BuySong(const std::string& id, GameMode mode) override { bought.insert({id, mode}); }
-    void UpdateSongProgress(const std::string& id, const GameStats&, GameMode mode) override {
+    void UpdateSongProgress(const std::string& id, const GameStats& run, GameMode mode) override {
         progressUpdates.push_back(id);
+        progressScores.push_back(run.ScoreInt());
         scores[{id, mode}] = 1;
     }
     bool IsDailyFreeSong(std::string_view id, GameMode mode) const override {

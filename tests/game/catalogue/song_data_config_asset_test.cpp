@@ -1,6 +1,7 @@
 #include "game/catalogue/song_data_config_asset.h"
 
 #include "engine/scene/scene.h"
+#include "game/catalogue/catalogue_song_lookup.h"
 #include "game/catalogue/fake_player_profile.h"
 #include "game/catalogue/song_manager.h"
 #include "game/catalogue/table_fixture.h"
@@ -179,6 +180,17 @@ TEST(CatalogueEmpty, AnswersEmptyListsAndNothing) {
     EXPECT_TRUE(asset.IsAllSongSingleUnlocked());
 }
 
+TEST(CatalogueSongLookupTest, HighestScoresFollowEachProfilesOwnLevel) {
+    const CatalogueSongLookup lookup(
+        R"({"scoreProfiles":[{"profileLevel":"Extreme","MaxScore":300},{"profileLevel":"Normal","MaxScore":100},)"
+        R"({"profileLevel":"Normal","MaxScore":999},{"profileLevel":"Hard"}]})");
+    EXPECT_EQ(100, lookup.GetMaxScore(0)) << "the first profile of a level";
+    EXPECT_EQ(std::nullopt, lookup.GetMaxScore(1)) << "a profile without a highest score";
+    EXPECT_EQ(300, lookup.GetMaxScore(2));
+    EXPECT_EQ(std::nullopt, lookup.GetMaxScore(20));
+    EXPECT_EQ(std::nullopt, CatalogueSongLookup("{").GetMaxScore(0));
+}
+
 /// A start-up runner whose error step pushes the retry popup, as the game's runner does.
 class RetryingHolder final : public GameKit::ServicesHolder {
 public:
@@ -241,6 +253,35 @@ TEST(SongManagerTest, MissingTableFailsStartUpAndRetryLoadsItOnceItIsThere) {
     EXPECT_EQ((std::vector<std::string>{"error SongManager", "all"}), holder.reports);
     ASSERT_NE(nullptr, SongDataConfigAsset::Instance());
     EXPECT_EQ("One", SongDataConfigAsset::Instance()->GetSongConfig("1")->songName);
+    SongDataConfigAsset::ResetInstance();
+}
+
+TEST(SongManagerTest, TheDebugSwitchLoadsTheDebugTableOnlyWhenOneIsSet) {
+    Testing::OfflineTables tables;
+    Testing::Frames frames;
+    Testing::TableLog log;
+    tables.Ship("CZ_SongList.tsv", std::string(Header) + "1\tOne\tAna\tnormal\tc1\ta1\t0\n");
+    tables.Ship("CZ_SongList_Debug.tsv", std::string(Header) + "9\tNine\tAna\tnormal\tc1\ta1\t0\n");
+    Engine::Scene& scene = frames.StartScene();
+    GMTool2::Instance().gmData->isUseSongListDebug = true;
+    struct Case {
+        const char* debugUrl;
+        const char* loaded;
+    };
+    for (const Case& c : {Case{"", "1"}, Case{"/cadenzo/Configs/CZ_SongList_Debug.tsv", "9"}}) {
+        SCOPED_TRACE(c.debugUrl);
+        SongDataConfigAsset::ResetInstance();
+        auto& manager = scene.CreateObject("SongManager").AddComponent<SongManager>();
+        auto asset = std::make_shared<SongDataConfigAsset>();
+        asset->debugUrl = c.debugUrl;
+        manager.SetConfigAsset(asset);
+        bool done = false;
+        manager.InitInternal([&done](bool, const std::string&) { done = true; });
+        frames.RunUntil([&] { return done; });
+        ASSERT_EQ(asset->AllSongConfigs().size(), 1u);
+        EXPECT_EQ(asset->AllSongConfigs().front()->songId, c.loaded);
+    }
+    GMTool2::Instance().gmData->isUseSongListDebug = false;
     SongDataConfigAsset::ResetInstance();
 }
 

@@ -19,6 +19,8 @@
 #include "game/gameplay/content_loader_module.h"
 #include "game/gameplay/game_core_logic.h"
 #include "game/gameplay/game_mode_config.h"
+#include "game/gameplay/game_stats.h"
+#include "game/gameplay/processing_data_at_end_game_module.h"
 #include "game/gameplay/score_caculator_module.h"
 #include "game/gameplay/ui_gameplay_module.h"
 #include "game/navigation/yes_no_popup_data.h"
@@ -212,6 +214,76 @@ struct GameplayWorld {
         for (int i = 0; i < frames; ++i) runtime.RunFrame(1.0 / 60);
     }
     void Seconds(double s) { Step(static_cast<int>(s * 60 + 0.5)); }
+};
+
+/// One gameplay scene: the installer with the rules, the game state, scoring, the in-song flow and the end of
+/// song, a figure and a tile for every note.
+struct SceneRun {
+    GameplayWorld& world;
+    std::shared_ptr<RhythmTile::Core::RhythmCore> core;
+    std::shared_ptr<RhythmTile::Module::GameStateControlModule> state =
+        std::make_shared<RhythmTile::Module::GameStateControlModule>();
+    UIGameplayModule* ui = nullptr;
+    PlayerController* figure = nullptr;
+    std::vector<TileBase*> tiles;
+
+    SceneRun(GameplayWorld& w, const std::string& chart, GameRule rule = GameRule::Normal, int hearts = 2) : world(w) {
+        SongSessionContext* session = world.flow->PlaySong(std::make_shared<FakeSong>(chart, false));
+        session->SetGameRule(rule);
+        session->GetGameMeta().SetHeartCount(hearts);
+        int bpm = 0;
+        auto notes = std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>();
+        notes->SetNotes(
+            world.loader->ClassifyNotes(RhythmTile::ExternalModule::ContentFromChartTool::GetOriginNotes(chart, bpm)));
+        core =
+            std::make_shared<RhythmTile::Core::RhythmCore>(std::make_shared<RhythmTile::Core::RhythmConfig>(), notes);
+
+        Engine::Scene& scene = *world.runtime.Scenes().ActiveScene();
+        auto& object = scene.CreateObject("Installer");
+        object.SetActive(false);
+        auto& installer = object.AddComponent<RhythmTile::Core::RhythmInstaller>(core, true);
+        figure = &MakeFigure(scene);
+        for (int i = 0; i < notes->Count(); ++i) {
+            auto note = std::static_pointer_cast<NoteData>(notes->notes[i]);
+            Engine::GameObject& object = scene.CreateObject("Tile");
+            TileBase& tile = RhythmTile::ExternalModule::HasFlag(note->GetNoteType(), NoteType::Long)
+                                 ? static_cast<TileBase&>(object.AddComponent<HeldTile>())
+                                 : object.AddComponent<TileSingle>();
+            tile.Init(note);
+            tiles.push_back(&tile);
+        }
+        ui = &object.AddComponent<UIGameplayModule>();
+        ui->_coreLoopContextFlow = world.flow.get();
+        auto& end = object.AddComponent<ProcessingDataAtEndGameModule>();
+        end._coreLoopContextFlow = world.flow.get();
+        installer.AddBeforeRhythmModule(RhythmTile::Core::RhythmInstaller::BeforeReference::Strong(world.logic));
+        installer.AddAfterRhythmModule(RhythmTile::Core::RhythmInstaller::AfterReference::Strong(state));
+        installer.AddAfterRhythmModule(RhythmTile::Core::RhythmInstaller::AfterReference::Strong(world.scoring));
+        installer.AddAfterRhythmModule(RhythmTile::Core::RhythmInstaller::AfterReference::Of(*ui));
+        installer.AddAfterRhythmModule(RhythmTile::Core::RhythmInstaller::AfterReference::Of(end));
+        object.SetActive(true);
+        world.Step(3);
+        world.views->showing.clear();
+        world.Step(2);
+    }
+    GameStats& Stats() const { return world.flow->SongSessionContext()->GetGameStats(); }
+    void Start() {
+        ui->OnSwipeTextDragged();
+        world.Step();
+    }
+    void Hit(int note, ContactSide side) { world.logic->OnTileContactPlayer(*figure, *tiles[note], side); }
+    void Swipe() { world.logic->OnTouchMove(*figure, {0, 1, 0}); }
+    /// A beat tick of the held tile, as the board's held tiles announce it.
+    void BonusTick() {
+        if (!ticker) {
+            auto& object = world.runtime.Scenes().ActiveScene()->CreateObject("Ticker");
+            object.SetActive(false);
+            ticker = &object.AddComponent<TileLong>();
+        }
+        TileLong::OnBonusTimeTriggered.Invoke(*ticker);
+    }
+    TileLong* ticker = nullptr;
+    void EndHold(int note) { static_cast<HeldTile*>(tiles[static_cast<std::size_t>(note)])->Finish(); }
 };
 
 }  // namespace Cadenzo::Testing

@@ -1,6 +1,5 @@
 #include "game/gameplay/game_stats.h"
 #include "game/gameplay/gameplay_fixture.h"
-#include "game/gameplay/processing_data_at_end_game_module.h"
 
 #include <gtest/gtest.h>
 
@@ -12,75 +11,6 @@ namespace {
 using RhythmTile::Core::RhythmInstaller;
 using RhythmTile::Module::GameState;
 using RhythmTile::Module::GameStateControlModule;
-
-/// One gameplay scene: the installer with the rules, the game state, scoring, the in-song flow and the end of
-/// song, a figure and a tile for every note.
-struct SceneRun {
-    GameplayWorld& world;
-    std::shared_ptr<RhythmTile::Core::RhythmCore> core;
-    std::shared_ptr<GameStateControlModule> state = std::make_shared<GameStateControlModule>();
-    UIGameplayModule* ui = nullptr;
-    PlayerController* figure = nullptr;
-    std::vector<TileBase*> tiles;
-
-    SceneRun(GameplayWorld& w, const std::string& chart, GameRule rule = GameRule::Normal, int hearts = 2) : world(w) {
-        SongSessionContext* session = world.flow->PlaySong(std::make_shared<FakeSong>(chart, false));
-        session->SetGameRule(rule);
-        session->GetGameMeta().SetHeartCount(hearts);
-        int bpm = 0;
-        auto notes = std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>();
-        notes->SetNotes(
-            world.loader->ClassifyNotes(RhythmTile::ExternalModule::ContentFromChartTool::GetOriginNotes(chart, bpm)));
-        core =
-            std::make_shared<RhythmTile::Core::RhythmCore>(std::make_shared<RhythmTile::Core::RhythmConfig>(), notes);
-
-        Engine::Scene& scene = *world.runtime.Scenes().ActiveScene();
-        auto& object = scene.CreateObject("Installer");
-        object.SetActive(false);
-        auto& installer = object.AddComponent<RhythmInstaller>(core, true);
-        figure = &MakeFigure(scene);
-        for (int i = 0; i < notes->Count(); ++i) {
-            auto note = std::static_pointer_cast<NoteData>(notes->notes[i]);
-            Engine::GameObject& object = scene.CreateObject("Tile");
-            TileBase& tile = RhythmTile::ExternalModule::HasFlag(note->GetNoteType(), NoteType::Long)
-                                 ? static_cast<TileBase&>(object.AddComponent<HeldTile>())
-                                 : object.AddComponent<TileSingle>();
-            tile.Init(note);
-            tiles.push_back(&tile);
-        }
-        ui = &object.AddComponent<UIGameplayModule>();
-        ui->_coreLoopContextFlow = world.flow.get();
-        auto& end = object.AddComponent<ProcessingDataAtEndGameModule>();
-        end._coreLoopContextFlow = world.flow.get();
-        installer.AddBeforeRhythmModule(RhythmInstaller::BeforeReference::Strong(world.logic));
-        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(state));
-        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Strong(world.scoring));
-        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(*ui));
-        installer.AddAfterRhythmModule(RhythmInstaller::AfterReference::Of(end));
-        object.SetActive(true);
-        world.Step(3);
-        world.views->showing.clear();
-        world.Step(2);
-    }
-    GameStats& Stats() const { return world.flow->SongSessionContext()->GetGameStats(); }
-    void Start() {
-        ui->OnSwipeTextDragged();
-        world.Step();
-    }
-    void Hit(int note, ContactSide side) { world.logic->OnTileContactPlayer(*figure, *tiles[note], side); }
-    void Swipe() { world.logic->OnTouchMove(*figure, {0, 1, 0}); }
-    /// A beat tick of the held tile, as the board's held tiles announce it.
-    void BonusTick() {
-        if (!ticker) {
-            auto& object = world.runtime.Scenes().ActiveScene()->CreateObject("Ticker");
-            object.SetActive(false);
-            ticker = &object.AddComponent<TileLong>();
-        }
-        TileLong::OnBonusTimeTriggered.Invoke(*ticker);
-    }
-    TileLong* ticker = nullptr;
-    void EndHold(int note) { static_cast<HeldTile*>(tiles[static_cast<std::size_t>(note)])->Finish(); }
-};
 
 /// Hits every note PerfectPlus, holds every long note through its ticks and flicks every swipe note.
 void PlayFlawless(SceneRun& run) {

@@ -172,12 +172,16 @@ TEST_F(GMFixture, TheGamesToolOpensOnItsKeysSlidesItsPanelInAndShowsTheLog) {
 }
 
 TEST_F(GMFixture, AToolWithoutAPanelReadsTheStoreWhenSwitchedOn) {
-    prefs->SetString(GMDataCacher::LOCAL_CACHE_DATA, R"({"isUnlockAllSong":true})");
+    // Without a panel nothing is built, so no graph or log switch acts: the record is only read.
+    prefs->SetString(GMDataCacher::LOCAL_CACHE_DATA, R"({"isShowFPS":true,"isShowLogUI":true,"isUnlockAllSong":true})");
     GMTool2& tool = GMTool2::Instance();  // none in the scenes: made on the persistent scene, no panel
     EXPECT_EQ(tool.GetGameObject().Name(), "[@GMTool2]");
     EXPECT_FALSE(tool.gmData->isUnlockAllSong);
     tool.ActiveGMTool2(true);
     EXPECT_TRUE(tool.gmData->isUnlockAllSong);
+    EXPECT_TRUE(tool.gmData->isShowLogUI);
+    tool.ShowGraphyFPS(true);  // no graph and no viewer: skipped
+    tool.ShowLogUIPanel(true);
 }
 
 TEST(GMDataForm, StoredAsOneObjectInFieldOrderAndReadFresh) {
@@ -194,19 +198,6 @@ TEST(GMDataForm, StoredAsOneObjectInFieldOrderAndReadFresh) {
     GMDataCacher::SetData(record, R"({"isShowFPS":true,"unknown":1})");
     EXPECT_TRUE(record->isShowFPS);
     EXPECT_FALSE(record->isNoAds);  // a new record, not a merge into the old one
-}
-
-TEST(GMResolution, LowersTheWidthOnlyAndKeepsTheProportion) {
-    struct Case {
-        glm::ivec2 screen;
-        float scale;
-        std::optional<glm::ivec2> expected;
-    };
-    for (const Case& c :
-         {Case{{1440, 3200}, 0.75f, glm::ivec2(1080, 2400)}, Case{{720, 1600}, 0.75f, glm::ivec2(640, 1422)},
-          Case{{640, 1400}, 0.75f, std::nullopt}, Case{{1440, 3200}, 1.0f, std::nullopt}}) {
-        EXPECT_EQ(EditorGMTool::ScreenResolutionFor(c.screen, c.scale), c.expected);
-    }
 }
 
 }  // namespace

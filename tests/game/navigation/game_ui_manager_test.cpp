@@ -210,5 +210,17 @@ TEST_F(RouterFixture, TheCalibrationSceneLoadsBehindTheLoadingScreenAndReturnsTo
     EXPECT_EQ(again, 1);
 }
 
+// Without a calibration scene to load, the request comes straight back to the tab: nothing is hidden for good.
+TEST_F(RouterFixture, ACalibrationSceneThatCannotLoadReturnsToTheTabAtOnce) {
+    router->MoveToMainUINavigation(BottomMenuItemType::Collection, {});
+    Frames(3);
+    router->ShowTouchSensitivitySceneAtHome();
+    Seconds(0.5);
+    EXPECT_FALSE(Showing("UILoading"));
+    EXPECT_TRUE(Showing("UICollection"));
+    EXPECT_TRUE(Showing("UITopBar"));
+    EXPECT_TRUE(Showing("UIBottomBar"));
+}
+
 }  // namespace
 }  // namespace Cadenzo

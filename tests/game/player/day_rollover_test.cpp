@@ -64,6 +64,10 @@ TEST_F(PlayerDataTest, TheTuneBoxCountsOffersByLocalDay) {
          UtcAt(2026, 6, 10, 23, 30), UtcAt(2026, 6, 11, 1), 3, 1},
         {"at New Year", TimeZone::Utc(), UtcAt(2026, 12, 31, 23, 30), UtcAt(2027, 1, 1, 0, 30), 1, 0},
         {"the clock set back a day", TimeZone::Utc(), UtcAt(2026, 6, 11, 9), UtcAt(2026, 6, 10, 9), 1, 0},
+        {"the midnight after the clocks go forward", std::make_shared<CentralEurope>(), UtcAt(2027, 3, 28, 21, 30),
+         UtcAt(2027, 3, 28, 22, 30), 1, 0},
+        {"24 hours inside the 25-hour day", std::make_shared<CentralEurope>(), UtcAt(2027, 10, 30, 22, 30),
+         UtcAt(2027, 10, 31, 22, 30), 3, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,6 +105,8 @@ TEST_F(PlayerDataTest, ScoreWindowsRestartWithTheFirstRunOfANewDayOrWeek) {
          UtcAt(2027, 3, 27, 23, 30), 3000, 3000, 2000, 3000},
         {"local Monday after a 23-hour Sunday", std::make_shared<CentralEurope>(), UtcAt(2027, 3, 28, 21, 50),
          UtcAt(2027, 3, 28, 22, 10), 3000, 3000, 2000, 2000},
+        {"24 hours inside the 25-hour day", std::make_shared<CentralEurope>(), UtcAt(2027, 10, 30, 22, 30),
+         UtcAt(2027, 10, 31, 22, 30), 2000, 3000, 3000, 3000},
     };
     catalogue.songs = {{"a", {0, 0}}, {"b", {1, 1}}};
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include "game/gameplay/game_stats.h"
 #include "game/player/processing_data_in_home.h"
 #include "game/player/user_data_services.h"
+#include "kit/inventory/inventory_system_so.h"
 #include "player_data_fixture.h"
 
 namespace Cadenzo::Testing {
@@ -187,6 +188,52 @@ TEST_F(PlayerDataTest, ADamagedFileIsSetAsideAndOnlyThatObjectStartsAfresh) {
 
     UserDataAPI::Static()->Init();
     EXPECT_TRUE(profile.SongDatas().empty()) << "a second start loads nothing twice";
+}
+
+TEST_F(PlayerDataTest, ADamagedInventoryIsSetAsideAndAFailedMoveStillLetsTheGameStart) {
+    WriteSave("inventory", R"({"inventoryItems":[{"id":"coin","itemType":"COIN","amount":"many"}]})");
+    StartUp();
+    EXPECT_TRUE(UserDataAPI::Static()->Inventory().inventoryItems.empty());
+    EXPECT_EQ(UserDataAPI::Static()->Inventory().Find("coin", "COIN"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Inventory file unreadable"), 1);
+    const auto names = Engine::FileSystem::List(GameKit::CacheUtils::DataPath());
+    ASSERT_TRUE(names);
+    EXPECT_EQ(std::count_if(names->begin(), names->end(),
+                            [](const std::string& n) { return n.starts_with("inventory.broken-"); }),
+              1);
+
+    // Whichever file operation fails on the way, the damaged file never stops the start-up.
+    bool setAsideFailed = false;
+    for (int n = 1; n < 40 && !setAsideFailed; ++n) {
+        WriteSave("inventory", R"({"inventoryItems":[{"id":"coin","itemType":"COIN","amount":"many"}]})");
+        const int before = log.Count(LogLevel::Error, "Inventory file could not be set aside");
+        Engine::FileSystem::FailNthOperation(n);
+        EXPECT_NO_THROW(StartUp()) << "operation " << n;
+        Engine::FileSystem::FailNthOperation(0);
+        setAsideFailed = log.Count(LogLevel::Error, "Inventory file could not be set aside") > before;
+        if (setAsideFailed) EXPECT_TRUE(UserDataAPI::Static()->Inventory().inventoryItems.empty());
+    }
+    EXPECT_TRUE(setAsideFailed);
+}
+
+TEST_F(PlayerDataTest, DamagedFilesOnAFailingDiskNeverStopTheStartUp) {
+    // Each disk operation of the start-up fails in turn, setting a damaged file aside among them.
+    bool reachedTheEnd = false;
+    for (int n = 1; !reachedTheEnd && n < 40; ++n) {
+        SCOPED_TRACE(n);
+        std::filesystem::remove_all(GameKit::CacheUtils::DataPath());
+        WriteSave("UserDataSetting", "{");
+        WriteSave("UserDataProfile", R"({"gold":)");
+        WriteSave("inventory", "[1]");
+        UserDataAPI::ResetForTests();
+        Engine::FileSystem::FailNthOperation(n);
+        EXPECT_NO_THROW(UserDataAPI::Instance().Init());
+        reachedTheEnd = Engine::FileSystem::OperationCount() < n;
+        Engine::FileSystem::FailNthOperation(0);
+        EXPECT_EQ(UserDataAPI::Static()->Profile().Gold(), 0);
+        EXPECT_TRUE(UserDataAPI::Static()->Inventory().inventoryItems.empty());
+    }
+    EXPECT_TRUE(reachedTheEnd);
 }
 
 TEST_F(PlayerDataTest, NullRecordsAndListsInTheFileReadAsTheirDefaults) {

@@ -178,7 +178,7 @@ TEST_F(PlayerDataTest, StatisticsFromTheSongRecords) {
     catalogue.songs = {{"a", {0, 20}}, {"b", {0, 2}}};
     WriteSave("UserDataProfile",
               R"({"totalStar":7,"lastSongIdPlayed":"b","songDatas":[)"
-              R"({"songId":"a","songStatsNormalMode":{"maxScore":1000},"songStatsDuetMode":{"maxScore":500}},)"
+              R"({"songId":"a","songStatsNormalMode":{"maxScore":1000},"songStatsDuetMode":{"maxScore":10000}},)"
               R"({"songId":"gone","songStatsNormalMode":{"maxScore":700}},)"
               R"({"songId":"b","songStatsNormalMode":{"maxScore":2001,"medalCollected":2},)"
               R"("songStatsDuetMode":{"maxScore":10000}}]})");
@@ -189,8 +189,8 @@ TEST_F(PlayerDataTest, StatisticsFromTheSongRecords) {
     EXPECT_EQ(stats.AvgExtremeScore(), 10000);
     EXPECT_EQ(stats.AvgHardScore(), 0);
     EXPECT_EQ(stats.TotalSongUnlock(), 3) << "the tutorial difficulty counts nowhere";
-    EXPECT_EQ(stats.ScorePerfectCount(), 1);
-    EXPECT_EQ(stats.GetStatsCollectedData(TimeType::Lifetime)->totalScore, 13501) << "but enters the lifetime total";
+    EXPECT_EQ(stats.ScorePerfectCount(), 2) << "a tutorial chart is perfect at the normal maximum";
+    EXPECT_EQ(stats.GetStatsCollectedData(TimeType::Lifetime)->totalScore, 23001) << "but enters the lifetime total";
     EXPECT_EQ(stats.GetStatsCollectedData(TimeType::Lifetime)->totalPlatinum, 1);
     EXPECT_EQ(stats.RecentlySongIds(), (std::vector<std::string>{"a", "gone", "b"}));
     EXPECT_EQ(stats.UserName(), "User");

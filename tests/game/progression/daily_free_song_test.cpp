@@ -53,7 +53,7 @@ TEST(DailyFreeSongDateTest, SheetDatesReadAsTheirLocalDay) {
         {"2025-06-07 23:30", Day(2025, 6, 7)},
         {"2025-06-08T10:00:00", Day(2025, 6, 8)},
         {"2025-13-01", std::nullopt},
-        {"2025-6-9", std::nullopt},
+        {"2025-6-9", Day(2025, 6, 9)},
         {"tomorrow", std::nullopt},
         {"", std::nullopt},
     };

@@ -143,6 +143,19 @@ TEST_F(Unlock, AClaimedTrialRecordsTheRunOnlyWhenTheSongIsUnlocked) {
     EXPECT_EQ(std::vector<std::string>{"free"}, profile->progressUpdates);
 }
 
+TEST_F(Unlock, AClaimedTrialKeepsItsRunWhileTheVideoPlays) {
+    std::optional<Engine::Task<UnlockSongResult>> task;
+    {
+        GameStats run;
+        run.AddScoreWithoutMul(4200);
+        task.emplace(GameData::TryToUnlockSongAndUpdateStats(Song("ad"), GameMode::Single, run));
+    }  // the caller's run is gone before the video pays
+    ASSERT_EQ(1u, videos.size());
+    videos[0].second({true, false});
+    EXPECT_TRUE(frames.Await(*task).isSuccess);
+    EXPECT_EQ(std::vector<int>{4200}, profile->progressScores);
+}
+
 TEST(GameRulesTest, DailyCoinsStarsMedalsAndTuneBoxWeights) {
     Testing::OfflineTables tables;
     Testing::InstalledProfile profile;

@@ -12,7 +12,7 @@ namespace Cadenzo {
 namespace {
 
 std::string ShippedTable() {
-    const auto path = std::filesystem::path(CADENZO_TESTS_SOURCE_DIR) / "../content/tables/ThemeConfig.tsv";
+    const auto path = std::filesystem::path(CADENZO_SOURCE_DIR) / "content/tables/ThemeConfig.tsv";
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();

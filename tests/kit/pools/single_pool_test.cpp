@@ -84,5 +84,23 @@ TEST_F(SinglePoolTest, TheHolderIsSetOnce) {
     EXPECT_EQ(a->Holder(), pool.get());
 }
 
+TEST_F(SinglePoolTest, AWarmUpWhoseCreationFailsStopsWithAnError) {
+    std::vector<std::string> errors;
+    Engine::Log::SetSink([&](Engine::LogLevel level, std::string_view m) {
+        if (level == Engine::LogLevel::Error) errors.emplace_back(m);
+    });
+    int calls = 0;
+    PoolProviderT<Item> provider(
+        [&]() -> Item* {
+            if (++calls > 2) return nullptr;
+            return &container->CreateChild("item").AddComponent<Item>();
+        },
+        nullptr, nullptr, nullptr);
+    provider.WarmUp(5);
+    EXPECT_EQ(provider.Count(), 2);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(errors, std::vector<std::string>{"PoolProvider [WarmUp] || item GET is NULL"});
+}
+
 }  // namespace
 }  // namespace Orvak::Kit::GamePool

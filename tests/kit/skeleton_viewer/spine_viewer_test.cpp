@@ -149,6 +149,20 @@ TEST_F(ViewerFixture, TheRunningAnimationIsRestartedOnlyWhenForced) {
     EXPECT_EQ(Count(Engine::LogLevel::Error, "Animation not found: fly"), 1);
 }
 
+TEST_F(ViewerFixture, AnUnknownQueuedAnimationBecomesAnEmptyEntryThatEndsTheTrack) {
+    viewer->PlayAnimSpine(1, "run", false, false);
+    auto entry = viewer->AddSequenceAnim(1, "fly", false, 0.1f);
+    EXPECT_EQ(Count(Engine::LogLevel::Error, "Could not found Animation by name : fly"), 1);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->animation, "");
+    EXPECT_FLOAT_EQ(entry->delay, 0.1f);
+    Frames(30);
+    EXPECT_TRUE(viewer->IsPlayingAnimationWithName(1, "run"));
+    Frames(10);  // run ends at 0.5 s, the empty entry follows 0.1 s later
+    EXPECT_FALSE(viewer->IsPlayingAnimation(1));
+    EXPECT_TRUE(viewer->IsPlayingAnimationWithName(0, "idle"));
+}
+
 TEST_F(ViewerFixture, ASequencePlaysItsFirstTrackAndQueuesTheRest) {
     viewer->PlaySequence("combo");
     EXPECT_TRUE(viewer->IsPlayingAnimationWithName(0, "run"));

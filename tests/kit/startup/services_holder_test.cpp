@@ -102,20 +102,44 @@ TEST_F(ServicesHolderTest, ServicesStartOneFrameApartAndWaitForTheirDependencies
 }
 
 TEST_F(ServicesHolderTest, AnErrorStopsTheChecksAndRetryRestartsWhatIsNotDone) {
-    Build(2);
+    Build(3);
+    services[2]->SetWaitForServices({services[1]});
     holder->Init();
-    Frames(2);
+    Frames(3);
     services[0]->jobs[0].TrySetResult(true);
     services[1]->jobs[0].TrySetResult(false);
-    Frames(30);
+    Frames(6 * 60);  // past the time-out: an error has stopped the checks, so none is reported
     EXPECT_EQ(holder->reports, (std::vector<std::string>{"error s1"}));
+    EXPECT_TRUE(services[2]->jobs.empty()) << "a failed dependency keeps its dependant waiting";
+    EXPECT_EQ(services[2]->ServiceState(), ServiceState::RUNNING);
     holder->Retry();
-    Frames(2);
+    Frames(3);
     EXPECT_EQ(services[0]->jobs.size(), 1u);  // DONE is never restarted
     ASSERT_EQ(services[1]->jobs.size(), 2u);
     services[1]->jobs[1].TrySetResult(true);
+    Frames(10);
+    ASSERT_EQ(services[2]->jobs.size(), 1u);
+    services[2]->jobs[0].TrySetResult(true);
     Frames(20);
     EXPECT_EQ(holder->reports, (std::vector<std::string>{"error s1", "all"}));
+}
+
+TEST_F(ServicesHolderTest, AJobThatThrowsStaysRunningAndOnlyTheTimeOutTellsOfIt) {
+    std::vector<std::string> errors;
+    Engine::Log::SetSink([&errors](Engine::LogLevel level, std::string_view m) {
+        if (level == Engine::LogLevel::Error) errors.emplace_back(m);
+    });
+    Build(1);
+    holder->Init();
+    Frames(2);
+    services[0]->jobs[0].TrySetException(std::make_exception_ptr(std::runtime_error("no network")));
+    Frames(60);
+    EXPECT_EQ(services[0]->ServiceState(), ServiceState::RUNNING);
+    EXPECT_TRUE(holder->reports.empty());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("no network"), std::string::npos);
+    Frames(5 * 60);
+    EXPECT_EQ(holder->reports, (std::vector<std::string>{"timeout"}));
 }
 
 TEST_F(ServicesHolderTest, ATimeOutWithTheSilentSwitchHoldsBackAllDoneUntilANewPass) {

@@ -98,6 +98,12 @@ TEST_F(RemoteTableTest, ChoosesTheLocation) {
     ASSERT_TRUE(Fetch(true, server.Url("/custom.tsv")));
     EXPECT_EQ(2u, table.Items().size()) << "no debug location: the normal one";
     EXPECT_EQ(0, server.CountsOf("/custom.tsv").heads);
+
+    // A key in the location's query never reaches the log.
+    ASSERT_TRUE(Fetch(false, server.Url("/custom.tsv") + "?token=s3cret"));
+    EXPECT_EQ(std::vector<std::string>{"cus"}, Ids(table.CollectableValidatedItems()));
+    EXPECT_EQ(2, log.Count(LogLevel::Info, "[CollectionConfigAsset] Downloading...\n" + server.Url("/custom.tsv")));
+    for (const auto& [level, line] : log.lines) EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
 }
 
 TEST_F(RemoteTableTest, AFailedFetchKeepsTheRowsOfTheLastGoodOne) {

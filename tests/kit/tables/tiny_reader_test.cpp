@@ -99,9 +99,9 @@ TEST(TinyReader, BadCellsKeepTheDefaultAndOnlyIntegersWarn) {
     };
     for (const Case& c :
          {Case{"stars", "12x", true}, Case{"stars", "1.5", true}, Case{"plays", "99999999999999999999", true},
-          Case{"speed", "1,5", false}, Case{"speed", "fast", false}, Case{"hot", "1", false}, Case{"at", "1,2", false},
-          Case{"unlock", "Gold", false}, Case{"unlock", "free", false}, Case{"stars", "", false},
-          Case{"levels", "", false}}) {
+          Case{"speed", "1.5,0", false}, Case{"speed", "fast", false}, Case{"hot", "1", false},
+          Case{"at", "1,2", false}, Case{"unlock", "Gold", false}, Case{"unlock", "free", false},
+          Case{"stars", "", false}, Case{"levels", "", false}}) {
         LogCapture log;
         const auto rows = Read(std::string("id\t").append(c.column).append("\nx\t").append(c.cell).append("\n"));
         ASSERT_EQ(1u, rows.size());
@@ -117,6 +117,18 @@ TEST(TinyReader, BadCellsKeepTheDefaultAndOnlyIntegersWarn) {
         EXPECT_EQ(c.warns ? 1 : 0, log.Count(LogLevel::Warning, std::string("Parse int fail: val ").append(c.cell)))
             << c.cell;
         EXPECT_EQ(c.warns ? 1 : 0, log.Warnings()) << c.cell;
+    }
+}
+
+TEST(TinyReader, CommasInAFloatsWholePartAreGrouping) {
+    struct Case {
+        std::string_view cell;
+        float speed;
+    };
+    for (const Case& c : {Case{"1,5", 15}, Case{"1,500.25", 1500.25f}, Case{" -2,0e1 ", -200}, Case{"1.5,0", -1}}) {
+        const auto rows = Read(std::string("speed\n").append(c.cell).append("\n"));
+        ASSERT_EQ(1u, rows.size());
+        EXPECT_FLOAT_EQ(c.speed, rows[0].speed) << c.cell;
     }
 }
 

@@ -176,5 +176,15 @@ TEST_F(ViewFixture, AClipAlreadyRegisteredOnTheViewIsTheOnePlayed) {
     EXPECT_EQ(AdapterOf("Popup").ViewStatus(), ViewState::Hided);
 }
 
+TEST_F(ViewFixture, AViewDestroyedDuringItsClipIsReportedUnderTheNameItHad) {
+    auto transition = std::make_shared<UITransitionAnimationObject>(Grow(), Slide());
+    Build({{"Home"}, {"Popup", HideJobState::Disable, transition}});
+    manager->PushView("Popup");
+    Frames(2);
+    Engine::Destroy(&View("Popup")->GetGameObject());
+    Frames(2);
+    EXPECT_TRUE(Logged(Engine::LogLevel::Warning, "Can not see panel view to play AnimationPopup"));
+}
+
 }  // namespace
 }  // namespace Toolkit::UIView::Testing

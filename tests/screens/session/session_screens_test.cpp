@@ -443,6 +443,24 @@ TEST_F(SessionScreens, TheSensitivityPromptConfirmsOnlyAfterItsDelayAndStoresATe
     EXPECT_FALSE(Showing("UITouchSensitivity2"));
 }
 
+// The steps of the buttons are what Confirm saves: a tenth each way, clamped at 1.0 and 3.0.
+TEST_F(SessionScreens, ThePromptsPlusAndMinusStepTheValueThatConfirmSaves) {
+    UserDataAPI::Static()->Setting().SetTouchNormalSencitive(1.1f);
+    router->PushView("UITouchSensitivity2");
+    Frames(30);
+    for (const char* button : {"Plus", "Plus", "Minus"})
+        Tap("UITouchSensitivity2", std::string("Card/Sensitivity/") + button);
+    EXPECT_EQ(Text("UITouchSensitivity2", "Card/Sensitivity/Value"), "1.2");
+    for (int i = 0; i < 4; ++i) Tap("UITouchSensitivity2", "Card/Sensitivity/Minus");
+    EXPECT_EQ(Text("UITouchSensitivity2", "Card/Sensitivity/Value"), "1.0");
+    EXPECT_FLOAT_EQ(UserDataAPI::Static()->Setting().TouchNormalSencitive(), 1.1f) << "nothing saved before Confirm";
+    Tap("UITouchSensitivity2", "Card/Sensitivity/Plus");
+    Seconds(2);
+    Tap("UITouchSensitivity2", "Card/Confirm");
+    EXPECT_FLOAT_EQ(UserDataAPI::Static()->Setting().TouchNormalSencitive(), 1.1f);
+    EXPECT_TRUE(UserDataAPI::Static()->Setting().IsTouchSencitivityNormalSeted());
+}
+
 TEST_F(SessionScreens, TheCalibrationQuestionAppliesOnlyOnApplyAndClosesTheSceneEitherWay) {
     struct Flow final : ITouchSensitivityFlow {
         int applied = 0;

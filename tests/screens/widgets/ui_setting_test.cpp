@@ -1,9 +1,12 @@
 #include "screens/widgets/ui_setting.h"
 
+#include "engine/platform/paths.h"
 #include "engine/platform/test_folder.h"
 #include "engine/platform/url_opener.h"
 #include "game/config/firebase_config.h"
 #include "game/player/player_settings.h"
+#include "game/player/user_data_api.h"
+#include "game/player/user_data_setting.h"
 #include "screens/screen_fixture.h"
 #include "screens/widgets/toggle_setting.h"
 
@@ -102,6 +105,61 @@ TEST_F(SettingFixture, ThePrivacyPolicyOpensOnlyAWebAddress) {
     }
     Engine::UrlOpener::WaitForOpeners();
     EXPECT_EQ(Engine::Testing::TestFolder::Read(record), "https://cadenzo.example/privacy\n");
+}
+
+// The game's own settings behind the screen: a tap writes the save file, and a later launch reads it back and shows
+// the switch as it was left.
+struct SavedSettingFixture : Testing::ScreenFixture {
+    Engine::Testing::TestFolder folder;
+
+    void SetUp() override {
+        Engine::Paths::Configure({.assetRoot = {}, .assetOverride = {}, .dataDir = folder / "data"});
+        UserDataAPI::Instance().Init();
+        FirebaseConfig::ResetInstance();
+        FirebaseConfig::SetInstance(std::make_shared<FirebaseConfig>());
+        Start({{"UISetting", &BuildUISetting}});
+    }
+    void TearDown() override {
+        ScreenFixture::TearDown();
+        UserDataAPI::ResetForTests();
+        FirebaseConfig::ResetInstance();
+        Engine::Paths::Configure({});
+    }
+    UISetting& Screen() { return ViewOf<UISetting>("UISetting"); }
+    void Open() {
+        router->PushView("UISetting");
+        Frames(1);
+    }
+    /// A new launch over the same save folder.
+    void Relaunch() {
+        Tap("UISetting", "Card/Close");
+        Frames(30);
+        UserDataAPI::ResetForTests();
+        UserDataAPI::Instance().Init();
+        Open();
+    }
+};
+
+TEST_F(SavedSettingFixture, ATappedSwitchIsStillSetAfterTheSaveIsReadAgain) {
+    Open();
+    ASSERT_TRUE(Screen().toggleMusic->IsOn());
+    ASSERT_TRUE(Screen().toggleHaptic->IsOn());
+    bool heard = true;
+    UserDataSetting::Instance().OnMusicSettingChanged().Add([&heard](bool on) { heard = on; });
+    Tap("UISetting", "Card/MusicRow/Music");
+    Tap("UISetting", "Card/VibrationRow/Vibration");
+    EXPECT_FALSE(heard) << "the sound layer is told at once";
+    Relaunch();
+    EXPECT_FALSE(UserDataSetting::Instance().IsMusicEnabled());
+    EXPECT_FALSE(UserDataSetting::Instance().IsVibrationEnabled());
+    EXPECT_TRUE(UserDataSetting::Instance().IsVibrationSeted()) << "the remote default no longer applies";
+    EXPECT_FALSE(Screen().toggleMusic->IsOn());
+    EXPECT_FALSE(Screen().toggleHaptic->IsOn());
+
+    Tap("UISetting", "Card/MusicRow/Music");
+    Relaunch();
+    EXPECT_TRUE(Screen().toggleMusic->IsOn());
+    EXPECT_FALSE(Screen().toggleHaptic->IsOn());
 }
 
 }  // namespace

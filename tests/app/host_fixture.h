@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/game_host.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/device.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "game/navigation/game_ui_manager.h"
+#include "game/player/user_data_api.h"
+#include "kit/settings/settings.h"
+#include "kit/views/ui_view_adapter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Cadenzo::Testing {
+
+/// The views being shown (or on their way), by name.
+inline std::set<std::string> ShownViews() {
+    std::set<std::string> shown;
+    if (auto* router = GameUIManager::Instance())
+        for (const auto& adapter : router->ViewAdapters())
+            if (adapter->IsShowing()) shown.insert(adapter->AssetIdentifier());
+    return shown;
+}
+
+/// The view's show sequence has finished and it is not hiding.
+inline bool FullyShown(std::string_view view) {
+    if (auto* router = GameUIManager::Instance())
+        for (const auto& adapter : router->ViewAdapters())
+            if (adapter->AssetIdentifier() == view)
+                return adapter->View() && adapter->ViewStatus() == Toolkit::UIView::ViewState::Showed;
+    return false;
+}
+
+/// The whole game off screen on a virtual clock, in a data folder of its own that each test starts empty. The log
+/// is kept, line by line, in `log`.
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dataDir = std::filesystem::temp_directory_path() /
+                   ("cadenzo_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_dataDir);
+        Engine::Device::Reset();
+        Engine::AppEvents::Reset();
+        _previousSink =
+            Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+    }
+    void TearDown() override {
+        Engine::Log::SetSink(std::move(_previousSink));
+        Engine::Log::SetEnabled(true);
+        Engine::Clock::SetSource(nullptr);
+        Engine::Device::Reset();
+        Engine::AppEvents::Reset();
+        GameKit::Settings::SetCurrent({});
+        UserDataAPI::ResetForTests();
+        std::filesystem::remove_all(_dataDir);
+    }
+    Options DriverOptions() const {
+        Options o;
+        o.dataDir = _dataDir.string();
+        o.now = Engine::DateTime::ParseIso8601("2026-03-01T09:30:00Z");
+        o.seed = 42;
+        o.keepLog = true;
+        return o;
+    }
+    /// Runs frames until `done`, at most `seconds` of game time.
+    static bool RunUntil(GameHost& host, const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            if (done()) return true;
+            if (!host.RunFrame(1.0 / 60)) return false;
+        }
+        return done();
+    }
+    static bool InScene(GameHost& host, const char* name) {
+        const Engine::Scene* active = host.Runtime().Scenes().ActiveScene();
+        return active && active->Name() == name;
+    }
+    /// The index of the first log line that contains `text`, or -1.
+    int LogIndexOf(std::string_view text) const {
+        for (std::size_t i = 0; i < log.size(); ++i)
+            if (log[i].find(text) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+
+    std::filesystem::path _dataDir;
+    std::vector<std::string> log;
+
+private:
+    std::function<void(Engine::LogLevel, std::string_view)> _previousSink;
+};
+
+}  // namespace Cadenzo::Testing

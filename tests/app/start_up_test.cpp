@@ -1,0 +1,97 @@
+#include "app/game_host.h"
+#include "engine/core/json.h"
+#include "engine/platform/device.h"
+#include "engine/scene/time.h"
+#include "game/navigation/ui_view_name.h"
+#include "game/online/cloud_connection.h"
+#include "game/player/user_data_profile.h"
+#include "host_fixture.h"
+#include "screens/ads/house_ad.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+
+namespace Cadenzo {
+namespace {
+
+using Testing::FullyShown;
+
+class StartUpTest : public Testing::HostTest {
+protected:
+    /// A player who has finished the tutorial at an earlier launch.
+    void SeedReturningPlayer() const {
+        std::filesystem::create_directories(_dataDir / "DataCached");
+        std::ofstream(_dataDir / "DataCached" / "UserDataSetting") << R"({"isTutorialCompleted":true})";
+        std::ofstream(_dataDir / "DataCached" / "UserDataProfile") << R"({"sessionPlayCount":1})";
+    }
+
+    /// Launches a returning player with `settingsText` and checks the seconds from the end of the services to the
+    /// home screen, and whether an app-open ad was shown.
+    void ExpectHomeAfterTheAdWait(const char* settingsText, bool adShown, double minWait, double maxWait) {
+        std::string error;
+        auto settings = GameKit::Settings::Parse(settingsText, error);
+        ASSERT_TRUE(settings) << error;
+        GameKit::Settings::SetCurrent(std::move(*settings));
+        SeedReturningPlayer();
+        GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+        ASSERT_TRUE(host.Start(error)) << error;
+        std::optional<double> servicesDone;
+        bool adSeen = false;
+        const auto watch = [&] {
+            if (!servicesDone && LogIndexOf("ServicesHolder | ALLDONE") >= 0)
+                servicesDone = Engine::Time::UnscaledTimeSinceStart();
+            adSeen = adSeen || HouseAd::ShowingFormat() == Sdk::AdFormat::AppOpen;
+        };
+        ASSERT_TRUE(RunUntil(
+            host,
+            [&] {
+                watch();
+                return Testing::ShownViews().contains(std::string(UIViewName::UISonglist));
+            },
+            60));
+        ASSERT_TRUE(servicesDone);
+        const double waited = Engine::Time::UnscaledTimeSinceStart() - *servicesDone;
+        EXPECT_LE(minWait, waited);
+        EXPECT_GE(maxWait, waited);
+        host.RunFrame(1.0 / 60);
+        watch();
+        EXPECT_EQ(adShown, adSeen);
+    }
+};
+
+// A first launch: the place is known (here the locale's country) before the cloud profile comes up, and the
+// profile's statistics then carry the account that the sign-in gave.
+TEST_F(StartUpTest, ThePlaceComesBeforeTheSignInWhoseAccountTheStatisticsCarry) {
+    Engine::Device::SetCountry("FR");
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    ASSERT_TRUE(RunUntil(host, [&] { return LogIndexOf("ServicesHolder | ALLDONE") >= 0; }, 60));
+    const int geo = LogIndexOf("ServicesHolder | DONE | GeoLocation");
+    const int signIn = LogIndexOf("ServicesHolder | DONE | SeverProfileServerInit");
+    ASSERT_GE(geo, 0);
+    EXPECT_LT(geo, signIn);
+
+    const auto& connection = CloudConnection::Current();
+    ASSERT_TRUE(connection);
+    const GeneralStatisticsData& stats = UserDataAPI::Instance().Profile().GetGeneralStatisticsData();
+    ASSERT_TRUE(RunUntil(host, [&] { return connection->SignedInId().has_value() && stats.IsInitialized(); }, 5));
+    EXPECT_EQ(*connection->SignedInId(), stats.UserId());
+    EXPECT_EQ("fr", stats.CountryCode());
+    EXPECT_EQ(-1, LogIndexOf("GeoLocation: Failed")) << "no geo-IP service is set: nothing is asked";
+}
+
+// A returning player: home opens once an app-open ad is ready, under it, or after six seconds without one.
+// Each case is a launch of its own: one game per process, as on a device.
+TEST_F(StartUpTest, HomeOpensUnderTheAppOpenAdOnceItIsReady) {
+    ExpectHomeAfterTheAdWait(R"({"ads": {"loadSeconds": 3}})", true, 1.5, 3.5);
+}
+
+TEST_F(StartUpTest, HomeOpensSixSecondsAfterStartUpWhenNoAppOpenAdComes) {
+    ExpectHomeAfterTheAdWait(R"({"ads": {"fill": 0}})", false, 5.9, 6.5);
+}
+
+}  // namespace
+}  // namespace Cadenzo
