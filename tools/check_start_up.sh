@@ -21,6 +21,26 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/cadenzo" --data-dir "
 expect "no display" 1 $?
 grep -q "display" "$work/err" || fail "no display: the line does not say so"
 
+# A display whose OpenGL ES stops short of version 3 (Mesa told to offer 2.0): one line that says so, exit code 1.
+if command -v Xvfb >/dev/null 2>&1; then
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  if [ -s "$work/display" ]; then
+    # Leak reports of a sanitized build are matched by library name, so no symbolizer need speak up.
+    DISPLAY=":$(head -n1 "$work/display")" MESA_GLES_VERSION_OVERRIDE=2.0 LIBGL_ALWAYS_SOFTWARE=1 \
+      ASAN_OPTIONS="symbolize=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" "$bin/cadenzo" --data-dir "$work/data" 2>"$work/err"
+    expect "no GLES 3" 1 $?
+    grep -q "OpenGL ES 3" "$work/err" || fail "no GLES 3: the line does not say so"
+  else
+    fail "no GLES 3: Xvfb did not start"
+  fi
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+else
+  echo "no GLES 3: skipped, Xvfb is not installed"
+fi
+
 mkdir -p "$work/moved/bin"
 cp "$bin/cadenzo" "$work/moved/bin/"
 SDL_VIDEODRIVER=offscreen "$work/moved/bin/cadenzo" --data-dir "$work/data" 2>"$work/err"

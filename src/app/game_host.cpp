@@ -129,6 +129,13 @@ bool GameHost::Start(std::string& error) {
     BuildScreenLayer();
     // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
+    // Tables, charts, pictures and songs are paths on the file server. Without one (and without a remote
+    // configuration to fetch) the device is offline and every download is read from the shipped copies.
+    const std::string fileServer = GameKit::Settings::Current().GetString("fileServer", "");
+    const std::string remoteConfig = GameKit::Settings::Current().GetString("remoteConfig", "");
+    CoreKit::Webloader2::FileAPI::SetServer(fileServer);
+    Engine::Device::SetInternetReachable(!fileServer.empty() || remoteConfig.starts_with("http://") ||
+                                         remoteConfig.starts_with("https://"));
     _gameplay = GameplayAssets::Create();
     // The tester's forced finish ends the running song of this flow.
     if (EditorGMTool* panel = GMTool2::Instance().editorGMTool.Get())

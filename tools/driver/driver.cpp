@@ -335,23 +335,30 @@ bool Driver::HintTakesDrag() const {
     return hint && hint->TakesDrag();
 }
 
+namespace {
+/// The catalogue once its table has arrived. Its views are built at the first query and never again, so asking
+/// before the table is in (a slow server) would leave them empty for the whole launch.
+SongDataConfigAsset& LoadedCatalogue() {
+    auto* catalogue = SongDataConfigAsset::Instance();
+    if (!catalogue || catalogue->Items().empty()) throw CommandError{"the catalogue is not loaded yet"};
+    return *catalogue;
+}
+}  // namespace
+
 std::string Driver::Songs() {
     nlohmann::ordered_json answer;
     auto& songs = answer["songs"] = nlohmann::ordered_json::array();
-    if (auto* catalogue = SongDataConfigAsset::Instance())
-        for (const SongConfig* song : catalogue->AllSongConfigs()) {
-            nlohmann::ordered_json modes = nlohmann::ordered_json::array({"single"});
-            if (song->HasDataAtMode(GameMode::Duet)) modes.push_back("duet");
-            songs.push_back({{"id", song->songId}, {"name", song->songName}, {"modes", modes}});
-        }
+    for (const SongConfig* song : LoadedCatalogue().AllSongConfigs()) {
+        nlohmann::ordered_json modes = nlohmann::ordered_json::array({"single"});
+        if (song->HasDataAtMode(GameMode::Duet)) modes.push_back("duet");
+        songs.push_back({{"id", song->songId}, {"name", song->songName}, {"modes", modes}});
+    }
     std::string text = answer.dump();
     return text.substr(1, text.size() - 2);
 }
 
 void Driver::StartSong(const std::string& id, const std::string& modeName) {
-    auto* catalogue = SongDataConfigAsset::Instance();
-    if (!catalogue) throw CommandError{"the catalogue is not loaded yet"};
-    const SongConfig* song = catalogue->GetSongConfig(id);
+    const SongConfig* song = LoadedCatalogue().GetSongConfig(id);
     if (!song) throw CommandError{"no song '" + id + "'"};
     if (modeName != "single" && modeName != "duet") throw CommandError{"start takes single or duet"};
     const GameMode mode = modeName == "duet" ? GameMode::Duet : GameMode::Single;

@@ -70,6 +70,19 @@ bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    const auto* at = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    utf8proc_ssize_t left = utf8proc_ssize_t(text.size());
+    while (left > 0) {
+        utf8proc_int32_t codePoint = 0;
+        const utf8proc_ssize_t used = utf8proc_iterate(at, left, &codePoint);
+        if (used <= 0) return false;
+        at += used;
+        left -= used;
+    }
+    return true;
+}
+
 std::string CaseFold(std::string_view text) {
     utf8proc_uint8_t* folded = nullptr;
     const auto options = utf8proc_option_t(UTF8PROC_CASEFOLD | UTF8PROC_COMPOSE | UTF8PROC_STABLE);

@@ -24,6 +24,9 @@ std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
 bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b);
 
+/// Every byte belongs to a well-formed UTF-8 sequence (no overlong forms, surrogates or code points past U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+
 /// Unicode case folding and composition of UTF-8 text ("Straße" -> "strasse"), for comparing without case.
 /// Text that is not valid UTF-8 is folded in its ASCII letters only.
 std::string CaseFold(std::string_view text);

@@ -6,6 +6,7 @@
 #include "game/analytics/dovetrail_event.h"
 #include "game/catalogue/player_profile_access.h"
 #include "kit/web/a_web_request_handle.h"
+#include "rhythm/external/content_from_chart_tool.h"
 
 #include <algorithm>
 
@@ -155,6 +156,19 @@ Engine::Task<std::shared_ptr<Engine::AudioClip>> SongConfig::GetAudioClipAsync(s
     co_return clip;
 }
 
+namespace {
+/// A chart the reader refuses (a download cut short, a server's error page) must not displace the copy on disk.
+bool IsReadableChart(std::string_view text) {
+    try {
+        int bpm = 0;
+        RhythmTile::ExternalModule::ContentFromChartTool::GetOriginNotes(text, bpm);
+        return true;
+    } catch (const RhythmTile::ExternalModule::ChartReadError&) {
+        return false;
+    }
+}
+}  // namespace
+
 Engine::Task<std::shared_ptr<const std::string>> SongConfig::GetContentAsync(std::string url, GameMode mode) const {
     const std::string id = songId;
     const std::string_view type =
@@ -167,6 +181,7 @@ Engine::Task<std::shared_ptr<const std::string>> SongConfig::GetContentAsync(std
     auto text = co_await CoreKit::Webloader2::ToWebRequestHandle(std::move(url))
                     .SetLocalCache(true, difficulty == SongDifficulty::tutorial || IsEmbedded())
                     .SetTimeout(ContentTimeout)
+                    .SetTextCheck(IsReadableChart)
                     .LoadAsText();
     if (!text || text->empty())
         DovetrailEvent::LogLoadFail(type, id, "Content is empty");

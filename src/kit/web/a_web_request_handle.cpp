@@ -12,6 +12,7 @@
 #include "kit/web/request_operation_delegate.h"
 
 #include <map>
+#include <type_traits>
 #include <typeindex>
 
 namespace CoreKit::Webloader2 {
@@ -29,6 +30,7 @@ struct AWebRequestHandle::State {
     std::string _localPath;
     std::shared_ptr<IRequestModule> _requestModule;
     bool _limitConcurrentRequests = false;
+    std::function<bool(std::string_view)> _acceptText;
     bool _disposed = false;
 
     const std::string& FileName() {
@@ -197,13 +199,20 @@ Engine::Task<std::shared_ptr<T>> LoadData(StatePtr state, std::string key) {
         const Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request));
         if (!response.ok) co_return nullptr;
         std::shared_ptr<T> value = co_await module->GetData(response);
+        if constexpr (std::is_same_v<T, const std::string>) {
+            if (value && state->_acceptText && !state->_acceptText(*value)) {
+                Engine::Log::Error("[WebRequest] Refused the text from " + ForLog(source));
+                value = nullptr;
+            }
+        }
         // Only what decoded is cached and stored: a bad body must not displace a good copy.
         if (!value) co_return nullptr;
         AddDataToWeakReference(key, value);
         SaveFileData(*state, response);
         co_return value;
     } catch (const Engine::OperationCanceled&) {
-        co_return nullptr;
+        // Cancelled (the game is quitting): the whole load ends here, without trying another source.
+        throw;
     } catch (const std::exception& error) {
         Engine::Log::Error("Error LoadData from " + ForLog(source) + " : " + error.what());
         co_return nullptr;
@@ -219,12 +228,7 @@ Engine::Task<bool> CheckFileIsModify(StatePtr state) {
     head.method = Engine::HttpRequest::Method::Head;
     head.timeoutSeconds = 5;
     head.ifModifiedSince = Engine::DateTime::ParseRfc1123(version)->ToUnixSeconds();
-    Engine::HttpResponse response;
-    try {
-        response = co_await Engine::Http::Send(std::move(head));
-    } catch (const Engine::OperationCanceled&) {
-        response.error = "cancelled";
-    }
+    const Engine::HttpResponse response = co_await Engine::Http::Send(std::move(head));
     if (response.ok) co_return !response.NotModified();
     if (response.error.empty())
         Engine::Log::Warning("[WebRequest] HEAD failed, using local: " + ForLog(state->_originUrl));
@@ -286,8 +290,8 @@ Engine::Task<std::shared_ptr<T>> Load(StatePtr state) {
 }  // namespace
 
 AWebRequestHandle::AWebRequestHandle(std::string url) : _state(std::make_shared<State>()) {
-    _state->_originUrl = url;
-    _state->_requestUrl = std::move(url);
+    _state->_originUrl = FileAPI::ResolveUrl(std::move(url));
+    _state->_requestUrl = _state->_originUrl;
 }
 
 AWebRequestHandle& AWebRequestHandle::SetUseLocalFirst(bool useLocalFirst) {
@@ -309,6 +313,10 @@ AWebRequestHandle& AWebRequestHandle::SetTimeout(int timeOut) {
 }
 AWebRequestHandle& AWebRequestHandle::SetLimitConcurrentRequests(bool limitConcurrentRequests) {
     _state->_limitConcurrentRequests = limitConcurrentRequests;
+    return *this;
+}
+AWebRequestHandle& AWebRequestHandle::SetTextCheck(std::function<bool(std::string_view)> accept) {
+    _state->_acceptText = std::move(accept);
     return *this;
 }
 
@@ -337,7 +345,7 @@ Engine::Task<std::shared_ptr<Engine::AudioClip>> AWebRequestHandle::LoadAsAudioC
 
 template <class T>
 bool AWebRequestHandle::HasData(const std::string& url, std::shared_ptr<T>& data) {
-    data = GetDataFromWeakReference<T>(URLAsKey(url, ResultName<T>::value));
+    data = GetDataFromWeakReference<T>(URLAsKey(FileAPI::ResolveUrl(url), ResultName<T>::value));
     return data != nullptr;
 }
 template bool AWebRequestHandle::HasData(const std::string&, std::shared_ptr<const std::string>&);

@@ -7,8 +7,10 @@
 #include "kit/web/request_module.h"
 #include "kit/web/web_media.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace CoreKit::Webloader2 {
 
@@ -34,9 +36,14 @@ public:
     AWebRequestHandle& SetTimeout(int timeOut);
     /// Take one of four shared slots before touching disk or network. Default false.
     AWebRequestHandle& SetLimitConcurrentRequests(bool limitConcurrentRequests);
+    /// For LoadAsText: a body that `accept` refuses counts as a failed source, like one that does not decode. It is
+    /// neither kept in memory nor written to disk, and the next source (the disk or shipped copy) is tried.
+    /// Default none: every non-empty UTF-8 body is taken.
+    AWebRequestHandle& SetTextCheck(std::function<bool(std::string_view)> accept);
 
     /// Each yields the value, or nothing when every source failed. An exception from the disk lookup reaches the
-    /// caller after the waiters have been answered.
+    /// caller after the waiters have been answered; so does the cancellation of a request (the HTTP client stopping
+    /// as the game quits), which ends the load without trying another source.
     Engine::Task<std::shared_ptr<const std::string>> LoadAsText();
     Engine::Task<std::shared_ptr<Engine::Texture>> LoadAsTexture();
     Engine::Task<std::shared_ptr<Engine::Sprite>> LoadAsSprite();

@@ -26,6 +26,11 @@ std::string& Host() {
     return host;
 }
 
+std::string& ServerSlot() {
+    static std::string server;
+    return server;
+}
+
 Storage& Get() {
     auto& storage = Current();
     if (!storage) {
@@ -72,6 +77,17 @@ void FileAPI::Reset() { Current().reset(); }
 
 void FileAPI::SetSpreadsheetHost(std::string host) { Host() = std::move(host); }
 const std::string& FileAPI::SpreadsheetHost() { return Host(); }
+
+void FileAPI::SetServer(std::string server) {
+    while (!server.empty() && server.back() == '/') server.pop_back();
+    ServerSlot() = std::move(server);
+}
+const std::string& FileAPI::Server() { return ServerSlot(); }
+
+std::string FileAPI::ResolveUrl(std::string url) {
+    if (ServerSlot().empty() || !url.starts_with('/') || url.starts_with("//")) return url;
+    return ServerSlot() + url;
+}
 
 std::string FileAPI::FileNameFromURL(std::string_view url) {
     if (!Host().empty() && url.find(Host()) != std::string_view::npos)

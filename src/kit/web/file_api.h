@@ -32,6 +32,13 @@ public:
     static void SetSpreadsheetHost(std::string host);
     static const std::string& SpreadsheetHost();
 
+    /// The file server's address ("http://host:port", no trailing "/"); empty (the default) means none.
+    static void SetServer(std::string server);
+    static const std::string& Server();
+    /// A path on the file server ("/cadenzo/Configs/x.tsv") as a full address; anything else, and every path
+    /// while no server is set, unchanged.
+    static std::string ResolveUrl(std::string url);
+
     /// Forgets both providers; the next use reads the folders and the index again (tests, a changed data folder).
     static void Reset();
 

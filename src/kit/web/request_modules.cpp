@@ -1,6 +1,7 @@
 #include "kit/web/request_modules.h"
 
 #include "engine/core/log.h"
+#include "engine/core/string_util.h"
 
 #include <cstring>
 
@@ -16,7 +17,14 @@ Engine::HttpRequest PlainGet(const std::string& url) {
 
 Engine::Task<std::shared_ptr<const std::string>> RequestTextModule::GetData(
     const Engine::HttpResponse& webRequest) const {
-    co_return std::make_shared<const std::string>(webRequest.Text());
+    // An empty body, or bytes that are not UTF-8 (a server's garbage), is no table or chart: the source fails, so
+    // that the copy on disk is read instead and is not replaced.
+    std::string text = webRequest.Text();
+    if (text.empty() || !Engine::IsValidUtf8(text)) {
+        Engine::Log::Error(text.empty() ? "[WebRequest] The text is empty" : "[WebRequest] The text is not UTF-8");
+        co_return nullptr;
+    }
+    co_return std::make_shared<const std::string>(std::move(text));
 }
 Engine::HttpRequest RequestTextModule::GetWebRequest(const std::string& url) const { return PlainGet(url); }
 

@@ -11,7 +11,7 @@
 
 namespace CoreKit::Webloader2 {
 
-/// The body as UTF-8 text.
+/// The body as UTF-8 text; an empty body, or one that is not UTF-8, gives nothing (the source counts as failed).
 class RequestTextModule final : public IRequestModuleT<const std::string> {
 public:
     Engine::Task<std::shared_ptr<const std::string>> GetData(const Engine::HttpResponse& webRequest) const override;

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <numbers>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -385,6 +387,39 @@ TEST(AudioClipLoad, BadInputGivesAClearError) {
     } catch (const AudioError& e) {
         EXPECT_NE(std::string(e.what()).find("song.mp3"), std::string::npos);
     }
+}
+
+/// The sample frame of the loudest left sample, and its value.
+std::pair<std::int64_t, float> Loudest(const std::vector<float>& out) {
+    std::pair<std::int64_t, float> best{-1, 0.0f};
+    for (std::size_t i = 0; i < out.size(); i += 2)
+        if (std::abs(out[i]) > std::abs(best.second)) best = {static_cast<std::int64_t>(i / 2), out[i]};
+    return best;
+}
+
+TEST_F(AudioFixture, DecodedMp3ClickIsMixedThroughASourceAtItsTime) {
+    // click.mp3: half a second of mono silence at 48 kHz with a 2 ms burst (peak 0.8) centred on 0.2 s.
+    source->SetClip(AudioClip::LoadFile((DataDir() / "click.mp3").string(), kRate));
+    source->SetVolume(0.5f);
+    source->Play();
+    auto out = Mix(kRate / 2);
+    auto [at, peak] = Loudest(out);
+    EXPECT_NEAR(static_cast<double>(at), 9600, kRate / 1000);
+    EXPECT_NEAR(std::abs(peak), 0.4f, 0.08f);
+    // The mono file reaches both channels alike.
+    EXPECT_FLOAT_EQ(out[static_cast<std::size_t>(at) * 2 + 1], peak);
+
+    // Played again from 0.15 s, the click comes 50 ms into the mix; once the clip has ended the source is silent.
+    source->Stop();
+    source->SetVolume(1.0f);
+    source->SetTime(0.15);
+    source->Play();
+    std::tie(at, peak) = Loudest(Mix(kRate / 4));
+    EXPECT_NEAR(static_cast<double>(at), 2400, kRate / 1000);
+    EXPECT_NEAR(std::abs(peak), 0.8f, 0.15f);
+    Mix(kRate / 2);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(Loudest(Mix(kRate / 10)).first, -1);
 }
 
 TEST_F(AudioFixture, AsyncLoadCompletesOnTheMainThreadInALaterFrame) {

@@ -117,6 +117,29 @@ TEST_F(WebRequestHandleTest, AServerThatFailsLeavesTheDiskCopyInUse) {
     EXPECT_EQ(5u, names.size()) << "nothing was added or removed";
 }
 
+TEST_F(WebRequestHandleTest, APathIsAskedOfTheFileServerAndAFullAddressIsLeftAlone) {
+    server.Set("/cadenzo/Configs/a.tsv", {"from the server", kOld});
+    FileAPI::SetServer(server.Url("/"));
+    EXPECT_EQ("from the server", *frames.Await(ToWebRequestHandle("/cadenzo/Configs/a.tsv").LoadAsText()));
+    EXPECT_EQ(server.Url("/x"), FileAPI::ResolveUrl(server.Url("/x")));
+    EXPECT_EQ("//elsewhere/x", FileAPI::ResolveUrl("//elsewhere/x"));
+    FileAPI::SetServer("");
+    EXPECT_EQ("/cadenzo/Configs/a.tsv", FileAPI::ResolveUrl("/cadenzo/Configs/a.tsv"));
+}
+
+TEST_F(WebRequestHandleTest, AStopOfTheHttpClientEndsTheLoadWithoutAskingAgain) {
+    folders.Download("slow_tsv_" + Ticks(kOld), "from disk");
+    folders.Rescan();
+    server.Set("/t/slow.tsv", {"late", kNew, FileServer::Mode::Normal, FileServer::Mode::Hang});
+    auto load = ToWebRequestHandle(server.Url("/t/slow.tsv")).LoadAsText();
+    ASSERT_TRUE(frames.RunUntil([&] { return server.CountsOf("/t/slow.tsv").gets == 1; }));
+    // As the game does when it quits: the open GET is cancelled, and no read of the disk copy starts after it.
+    Engine::Http::Shutdown();
+    ASSERT_TRUE(frames.RunUntil([&] { return load.IsCompleted(); }, 100));
+    EXPECT_THROW(load.Result(), Engine::OperationCanceled);
+    EXPECT_EQ(0, Engine::Http::OpenRequestCount());
+}
+
 TEST_F(WebRequestHandleTest, IdenticalRequestsShareOneDownload) {
     server.Set("/t/shared.tsv", {"one body", kOld, FileServer::Mode::Normal, FileServer::Mode::Normal, 50});
     auto first = ToWebRequestHandle(server.Url("/t/shared.tsv")).LoadAsText();
@@ -229,6 +252,39 @@ TEST_F(WebRequestHandleTest, AnUndecodableDownloadIsNeitherStoredNorCached) {
     cached.reset();
     sprite.reset();
     EXPECT_FALSE(AWebRequestHandle::HasData(server.Url("/c/cover.png"), cached));
+}
+
+TEST_F(WebRequestHandleTest, ABodyThatIsNoTextOrFailsItsCheckLeavesTheDiskCopyInUse) {
+    const auto onlyRows = [](std::string_view text) { return text.starts_with("id\t"); };
+    struct Case {
+        const char* name;
+        std::string body;
+        bool checked;
+    };
+    int index = 0;
+    for (const Case& c : {Case{"empty", "", false}, Case{"not UTF-8", "id\tname\n\xff\xfe\xc3(", false},
+                          Case{"refused by the check", "<html>busy</html>", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = "/x/table" + std::to_string(index++) + ".tsv";
+        const std::string copy = FileAPI::FileNameFromURL(path) + "_" + Ticks(kOld);
+        folders.Download(copy, "id\tfrom disk\n");
+        folders.Rescan();
+        server.Set(path, {c.body, kNew});
+        auto handle = ToWebRequestHandle(server.Url(path));
+        if (c.checked) handle.SetTextCheck(onlyRows);
+        auto text = frames.Await(handle.LoadAsText());
+        ASSERT_TRUE(text);
+        EXPECT_EQ("id\tfrom disk\n", *text);
+        EXPECT_EQ(1, server.CountsOf(path).gets);
+        EXPECT_EQ("id\tfrom disk\n", folders.Read(copy));
+    }
+    EXPECT_EQ(3u, folders.Downloads().size()) << "no bad body was stored";
+
+    // A body the check takes replaces the copy as usual.
+    server.Set("/x/table0.tsv", {"id\tnew\n", kNew});
+    auto text = frames.Await(ToWebRequestHandle(server.Url("/x/table0.tsv")).SetTextCheck(onlyRows).LoadAsText());
+    ASSERT_TRUE(text);
+    EXPECT_EQ("id\tnew\n", *text);
 }
 
 TEST_F(WebRequestHandleTest, ADownloadWithoutAVersionIsStoredButNeverChosen) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,56 @@ TEST_F(ChartReader, RefusesWhatIsNotAPlayableChart) {
         int bpm = 0;
         EXPECT_THROW(ContentFromChartTool::GetOriginNotes(text, bpm), ChartReadError);
     }
+}
+
+// A short, seeded form of the reader's fuzzing: the chart above cut, spliced and sprinkled with bytes. Every result
+// is a refusal or a playable chart.
+TEST_F(ChartReader, MutatedChartsAreRefusedOrPlayable) {
+    const std::string chart = kChart;
+    std::mt19937 random(20261229);
+    const char structural[] = "{}[]\":,-.0123456789e \xff\xc3";
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = chart;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const std::size_t at = random() % text.size();
+            switch (random() % 4) {
+                case 0:
+                    text.resize(at);
+                    break;
+                case 1:
+                    text[at] = structural[random() % (sizeof structural - 1)];
+                    break;
+                case 2:
+                    text.insert(at, text.substr(random() % text.size(), random() % 40));
+                    break;
+                default:
+                    text.erase(at, random() % 12);
+                    break;
+            }
+        }
+        SCOPED_TRACE(text);
+        int bpm = 0;
+        std::vector<std::shared_ptr<NoteData>> notes;
+        try {
+            notes = ContentFromChartTool::GetOriginNotes(text, bpm);
+        } catch (const ChartReadError&) {
+            continue;
+        }
+        ++accepted;
+        bool playable = false;
+        for (const auto& note : notes) {
+            const bool isLong = HasFlag(note->GetNoteType(), NoteType::Long);
+            ASSERT_NE(HasFlag(note->GetNoteType(), NoteType::Single), isLong);
+            ASSERT_EQ(isLong, !note->ChildNotes().empty());
+            ASSERT_LE(note->BonusTime().size(), static_cast<std::size_t>(ContentFromChartTool::kMaxBonusTimes));
+            ASSERT_TRUE(std::is_sorted(note->BonusTime().begin(), note->BonusTime().end()));
+            playable = playable || ChartLanes::IsPlayLane(note->LaneIndex());
+        }
+        ASSERT_TRUE(playable);
+    }
+    EXPECT_GT(accepted, 0) << "some mutations keep a chart";
 }
 
 TEST(NoteCollection, KeepsSimultaneousNotesInChartOrderAndFindsByTime) {
