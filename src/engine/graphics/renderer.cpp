@@ -164,8 +164,11 @@ void Renderer::Render() {
             for (Camera* c : world->Cameras())
                 if (c->RenderType() == CameraRenderType::Base) _cameras.push_back(c);
     });
-    std::stable_sort(_cameras.begin(), _cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    // By depth, keeping the scene order among equals: an insertion sort, since stable_sort takes a buffer from
+    // the heap every frame and there are only a few cameras.
+    for (std::size_t i = 1; i < _cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && _cameras[j]->Depth() < _cameras[j - 1]->Depth(); --j)
+            std::swap(_cameras[j], _cameras[j - 1]);
     for (Camera* base : _cameras) {
         DrawCamera(*base, false);
         for (Camera* overlay : base->Stack())

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Cadenzo::Bench {
+
+/// The built content: the folder beside bin/ that holds share/cadenzo and the content report.
+std::filesystem::path BuildFolder();
+/// The song whose duet chart has the most notes a second, from the content report.
+std::string DensestDuetSong();
+
+/// Files that override the built assets for one bench run, in a folder of their own that is removed at the end.
+class Fixtures final {
+public:
+    Fixtures() = default;
+    ~Fixtures();
+    Fixtures(const Fixtures&) = delete;
+    Fixtures& operator=(const Fixtures&) = delete;
+
+    /// Empty until a file was written.
+    const std::filesystem::path& Folder() const { return _folder; }
+
+    /// The song's duet chart with `notes` play notes: its first 200 (or `notes`, if fewer) as they are, the rest
+    /// plain single tiles spread evenly from there to the end of the song. A chart of 200 and one of 20,000 then
+    /// play the same first stretch.
+    void WriteChart(const std::string& songId, int notes);
+    /// A song table of `rows` songs: the built rows again and again under new ids and names.
+    void WriteCatalogue(int rows);
+    /// Seconds into the song up to which a chart written by WriteChart plays as the built one; 0 before.
+    double SameStretchEnd() const { return _sameStretchEnd; }
+
+private:
+    std::filesystem::path Shipped(const std::string& name);
+    std::filesystem::path _folder;
+    double _sameStretchEnd = 0;
+};
+
+}  // namespace Cadenzo::Bench
