@@ -125,7 +125,8 @@ EOF
 }
 
 # The driver in a window of a virtual X display plays songs one after another with the bot; the resident and the
-# peak memory are read after each.
+# peak memory are read after each. Frames of 0.1 s keep the run short: a song holds its memory for the whole song,
+# not per drawn frame.
 memory() {
   local display=:$((150 + RANDOM % 100))
   Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -134,12 +135,12 @@ memory() {
   local data
   data=$(veteran)
   mkfifo "$work/commands"
-  DISPLAY=$display SDL_VIDEODRIVER=x11 "$bin/cadenzo-drive" --data-dir "$data" --seed 7 <"$work/commands" \
+  DISPLAY=$display SDL_VIDEODRIVER=x11 "$bin/cadenzo-drive" --data-dir "$data" --seed 7 --fps 10 --settings "$work/no-open-ad.json" <"$work/commands" \
     >"$work/memory.out" 2>"$work/memory.log" &
   local drive=$!
   pids+=($drive)
   exec 3>"$work/commands"
-  # answered: waits until the driver has answered N commands.
+  # ask: sends one command and waits for its answer.
   local asked=0
   ask() {
     echo "$1" >&3
@@ -151,18 +152,22 @@ memory() {
   }
   ask "until UISonglist 120"
   local ids
-  ids=$(python3 -c 'import json,sys; print(" ".join(s["id"] for s in json.loads(sys.argv[1])["songs"] if "duet" in s["modes"]))' \
-    "$(echo songs >&3; asked=$((asked + 1)); sleep 1; tail -1 "$work/memory.out")")
-  asked=$(wc -l <"$work/memory.out")
+  ids=$(python3 -c 'import json,sys; print(" ".join(str(s["id"]) for s in json.load(open(sys.argv[1]))["songs"] if "duet" in s["charts"]))' \
+    build/release/content-report.json)
   local n=0
   echo "== memory (one run of $songs songs under Xvfb)"
   while [ $n -lt "$songs" ]; do
     for id in $ids; do
       [ $n -lt "$songs" ] || break
       ask "start $id duet"
+      # A song's first tiles of a kind come with a how-to card, which the bot leaves.
+      ask "until hint 5"
+      ask "tap GotIt"
+      ask "until hint 5"
+      ask "tap GotIt"
       ask "until hint 60"
       ask "bot on"
-      ask "until UIGameResult 600"
+      ask "until UIGameResult 150"
       ask "bot off"
       n=$((n + 1))
       local rss hwm

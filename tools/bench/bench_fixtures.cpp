@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <unistd.h>
-
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -33,11 +31,18 @@ nlohmann::json Report() { return nlohmann::json::parse(ReadFile(BuildFolder() / 
 
 std::filesystem::path ShippedFolder() { return BuildFolder() / "share/cadenzo/streaming/RResource2/default"; }
 
-/// The shipped copy of a www file: its last segment with the content date in ticks.
-std::string ShippedName(const std::string& segment) {
+/// The cache's name of a www file: its last segment with every character outside [0-9A-Za-z _-] made '_'.
+std::string CacheName(const std::string& segment) {
     std::string name;
     for (char c : segment) name += std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '-' ? c : '_';
-    return name + "_" + std::to_string(Report()["ticks"].get<long long>());
+    return name;
+}
+
+long long ContentTicks() { return Report()["ticks"].get<long long>(); }
+
+/// The shipped copy of a www file: its cache name with the content date in ticks.
+std::string ShippedName(const std::string& segment) {
+    return CacheName(segment) + "_" + std::to_string(ContentTicks());
 }
 
 std::vector<std::string> Split(const std::string& line, char by) {
@@ -73,22 +78,15 @@ std::string DensestDuetSong() {
     return best;
 }
 
-Fixtures::~Fixtures() {
-    std::error_code ignored;
-    if (!_folder.empty()) std::filesystem::remove_all(_folder, ignored);
-}
-
-std::filesystem::path Fixtures::Shipped(const std::string& name) {
-    if (_folder.empty()) {
-        _folder = std::filesystem::temp_directory_path() / ("cadenzo-bench-" + std::to_string(getpid()));
-        std::filesystem::remove_all(_folder);
-    }
-    return _folder / "streaming/RResource2/default" / name;
+std::filesystem::path Fixtures::Cached(const std::string& segment) const {
+    if (_dataDir.empty()) throw std::runtime_error("a synthetic chart or catalogue needs --data-dir");
+    // A second after the content date (ticks are 100 ns).
+    return _dataDir / "RResource2/default" / (CacheName(segment) + "_" + std::to_string(ContentTicks() + 10000000));
 }
 
 void Fixtures::WriteChart(const std::string& songId, int notes) {
-    const std::string name = ShippedName("song_" + songId + "_duet.json");
-    const nlohmann::json built = nlohmann::json::parse(ReadFile(ShippedFolder() / name));
+    const std::string segment = "song_" + songId + "_duet.json";
+    const nlohmann::json built = nlohmann::json::parse(ReadFile(ShippedFolder() / ShippedName(segment)));
     double length = 0;
     const nlohmann::json report = Report();
     for (const auto& song : report["songs"])
@@ -125,13 +123,13 @@ void Fixtures::WriteChart(const std::string& songId, int notes) {
         out[at].erase("notes");
         out[at]["param"] = "s";
     }
-    WriteFile(Shipped(name), nlohmann::json{{"BPM", built["BPM"]}, {"notes", out}}.dump());
+    WriteFile(Cached(segment), nlohmann::json{{"BPM", built["BPM"]}, {"notes", out}}.dump());
     _sameStretchEnd = sameEnd;
 }
 
 void Fixtures::WriteCatalogue(int rows) {
-    const std::string name = ShippedName("CZ_SongList.tsv");
-    std::istringstream in(ReadFile(ShippedFolder() / name));
+    const std::string segment = "CZ_SongList.tsv";
+    std::istringstream in(ReadFile(ShippedFolder() / ShippedName(segment)));
     std::string header;
     std::getline(in, header);
     const auto columns = Split(header, '\t');
@@ -164,7 +162,7 @@ void Fixtures::WriteCatalogue(int rows) {
             out += "\n";
             ++written;
         }
-    WriteFile(Shipped(name), out);
+    WriteFile(Cached(segment), out);
 }
 
 }  // namespace Cadenzo::Bench

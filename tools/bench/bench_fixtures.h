@@ -10,16 +10,11 @@ std::filesystem::path BuildFolder();
 /// The song whose duet chart has the most notes a second, from the content report.
 std::string DensestDuetSong();
 
-/// Files that override the built assets for one bench run, in a folder of their own that is removed at the end.
+/// Downloads the game finds already cached in its data folder, one version newer than the shipped copies, so that
+/// they replace them as a newer table or chart from the file server would.
 class Fixtures final {
 public:
-    Fixtures() = default;
-    ~Fixtures();
-    Fixtures(const Fixtures&) = delete;
-    Fixtures& operator=(const Fixtures&) = delete;
-
-    /// Empty until a file was written.
-    const std::filesystem::path& Folder() const { return _folder; }
+    explicit Fixtures(std::filesystem::path dataDir) : _dataDir(std::move(dataDir)) {}
 
     /// The song's duet chart with `notes` play notes: its first 200 (or `notes`, if fewer) as they are, the rest
     /// plain single tiles spread evenly from there to the end of the song. A chart of 200 and one of 20,000 then
@@ -31,8 +26,9 @@ public:
     double SameStretchEnd() const { return _sameStretchEnd; }
 
 private:
-    std::filesystem::path Shipped(const std::string& name);
-    std::filesystem::path _folder;
+    /// Where a download of that www file name is cached.
+    std::filesystem::path Cached(const std::string& segment) const;
+    std::filesystem::path _dataDir;
     double _sameStretchEnd = 0;
 };
 

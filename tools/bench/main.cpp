@@ -23,6 +23,7 @@
 #include "game/gameplay/ui_gameplay_module.h"
 #include "kit/views/ui_view_adapter.h"
 #include "kit/views/ui_view_manager.h"
+#include "screens/song_list/songlist_scroller.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +51,8 @@ struct BenchOptions {
 };
 
 BenchOptions g_bench;
+/// Song seconds after which frames are no longer measured; 0: the whole song.
+double g_measureUntil = 0;
 std::unique_ptr<BenchGame> g_game;
 std::string g_songId;
 
@@ -132,6 +135,7 @@ void PlaySong(benchmark::State& state, bool draw) {
         if (game.SongPlaying()) started = true;
         if (!started) continue;
         if (!game.SongPlaying()) break;
+        if (g_measureUntil > 0 && game.SongTime() > g_measureUntil) break;
         frames.Add(cost.milliseconds);
         total += cost.milliseconds;
         if (draw) calls.Add(cost.drawCalls);
@@ -198,6 +202,11 @@ void DragList(benchmark::State& state, bool draw) {
     SetPercentiles(state, "", frames);
     state.counters["frames"] = static_cast<double>(frames.Size());
     if (draw) state.counters["draw_calls_max"] = calls.Max();
+    std::size_t rows = 0;
+    game.Host().Runtime().Scenes().ForEachScene([&](Engine::Scene& scene) {
+        if (auto* list = scene.FindObjectOfType<SonglistScroller>()) rows = std::max(rows, list->Rows().size());
+    });
+    state.counters["rows"] = static_cast<double>(rows);
 }
 
 void ListWork(benchmark::State& state) { DragList(state, false); }
@@ -298,10 +307,13 @@ int main(int argc, char** argv) {
         if (g_bench.scene == "launch") return RunLaunch(options);
 
         g_songId = g_bench.song.empty() ? DensestDuetSong() : g_bench.song;
-        Fixtures fixtures;
-        if (g_bench.chartNotes > 0) fixtures.WriteChart(g_songId, g_bench.chartNotes);
+        Fixtures fixtures(options.dataDir);
+        if (g_bench.chartNotes > 0) {
+            fixtures.WriteChart(g_songId, g_bench.chartNotes);
+            // Up to where the charts differ, less the seconds a tile is seen before it is due.
+            g_measureUntil = fixtures.SameStretchEnd() - 3;
+        }
         if (g_bench.catalogue > 0) fixtures.WriteCatalogue(g_bench.catalogue);
-        if (!fixtures.Folder().empty()) options.assetsOverride = fixtures.Folder().string();
 
         g_game = std::make_unique<BenchGame>(options);
         std::string error;
