@@ -95,8 +95,8 @@ frames() {
 }
 
 scale() {
-  bench notes-200 --scene song --chart-notes 200
-  bench notes-20000 --scene song --chart-notes 20000
+  bench notes-200 --scene song --chart-notes 200 --benchmark_filter=work
+  bench notes-20000 --scene song --chart-notes 20000 --benchmark_filter=work
 }
 
 list() {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 
 namespace Cadenzo::Bench {
@@ -79,6 +80,14 @@ void BenchGame::BuildDrawLists() {
     }
 }
 
+namespace {
+double CpuMilliseconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+}  // namespace
+
 FrameCost BenchGame::Frame(bool draw, double seconds) {
     if (_bot) _bot->BeforeFrame();
     auto& renderer = _host.GetRenderer();
@@ -90,6 +99,8 @@ FrameCost BenchGame::Frame(bool draw, double seconds) {
         _rendererDetached = false;
     }
     FrameCost cost;
+    const clockid_t cpuClock = draw ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_THREAD_CPUTIME_ID;
+    const double cpuStart = CpuMilliseconds(cpuClock);
     const auto start = std::chrono::steady_clock::now();
     {
         AllocationScope allocations;
@@ -99,6 +110,7 @@ FrameCost BenchGame::Frame(bool draw, double seconds) {
     }
     if (draw) FinishDrawing();
     cost.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    cost.cpuMilliseconds = CpuMilliseconds(cpuClock) - cpuStart;
     if (draw) cost.drawCalls = renderer.DrawCalls();
     return cost;
 }

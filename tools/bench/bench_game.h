@@ -20,6 +20,10 @@ namespace Cadenzo::Bench {
 /// What one measured frame cost.
 struct FrameCost {
     double milliseconds = 0;
+    /// CPU time the frame took: of the main thread for the game's own work, of the whole process (the GL
+    /// driver's threads included) for a drawn frame. Unlike the wall clock it does not count time spent waiting
+    /// for a core on a busy machine.
+    double cpuMilliseconds = 0;
     std::uint64_t allocations = 0;  ///< heap allocations of the main thread inside the frame
     int drawCalls = 0;              ///< of a drawn frame; 0 otherwise
 };

@@ -122,7 +122,7 @@ void PlaySong(benchmark::State& state, bool draw) {
     StartSong(game, g_songId);
     game.SetBot(true);
     const GlCounts before = CurrentGlCounts();
-    FrameSamples frames, calls;
+    FrameSamples frames, cpu, calls;
     std::uint64_t quietFrames = 0, quietFramesAllocating = 0, mostQuietAllocations = 0;
     double total = 0;
     // The clock starts with the drag on the hint; the first seconds are the lead-in of an empty track.
@@ -137,6 +137,7 @@ void PlaySong(benchmark::State& state, bool draw) {
         if (!game.SongPlaying()) break;
         if (g_measureUntil > 0 && game.SongTime() > g_measureUntil) break;
         frames.Add(cost.milliseconds);
+        cpu.Add(cost.cpuMilliseconds);
         total += cost.milliseconds;
         if (draw) calls.Add(cost.drawCalls);
         // Mid-song and no hit: the clock ran on and the score stood still.
@@ -150,6 +151,7 @@ void PlaySong(benchmark::State& state, bool draw) {
     game.SetBot(false);
     state.SetIterationTime(total / 1000);
     SetPercentiles(state, "", frames);
+    SetPercentiles(state, "cpu_", cpu);
     state.counters["frames"] = static_cast<double>(frames.Size());
     if (draw) {
         state.counters["draw_calls_max"] = calls.Max();
@@ -178,7 +180,7 @@ void DragList(benchmark::State& state, bool draw) {
     auto& pointer = game.Host().Events().Collector();
     const glm::ivec2 size{game.Host().GetOptions().width, game.Host().GetOptions().height};
     const float x = size.x * 0.5f, low = size.y * 0.75f, travel = size.y * 0.6f;
-    FrameSamples frames, calls;
+    FrameSamples frames, cpu, calls;
     double total = 0;
     for (auto _ : state) {
         for (int frame = 0; frame < g_bench.listFrames; ++frame) {
@@ -194,12 +196,14 @@ void DragList(benchmark::State& state, bool draw) {
                 pointer.FingerUp(7, at);
             const FrameCost cost = game.Frame(draw);
             frames.Add(cost.milliseconds);
+            cpu.Add(cost.cpuMilliseconds);
             total += cost.milliseconds;
             if (draw) calls.Add(cost.drawCalls);
         }
         state.SetIterationTime(total / 1000);
     }
     SetPercentiles(state, "", frames);
+    SetPercentiles(state, "cpu_", cpu);
     state.counters["frames"] = static_cast<double>(frames.Size());
     if (draw) state.counters["draw_calls_max"] = calls.Max();
     std::size_t rows = 0;

@@ -5,6 +5,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_world.h"
 #include "engine/graphics/renderable.h"
+#include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/platform/window.h"
 #include "engine/scene/game_object.h"
@@ -131,6 +132,10 @@ void Renderer::EnsureTarget() {
         Log::Error("the render target of {} x {} is incomplete", _renderSize.x, _renderSize.y);
     _targetSize = _renderSize;
     if (!_vao) {
+        // The built-in shaders compile now, with the first picture, rather than at the first draw that needs one
+        // (the glow of a hit in the middle of a song).
+        Shader::Sprite()->Use();
+        Shader::Glow()->Use();
         glGenVertexArrays(1, &_vao);
         glGenBuffers(1, &_vbo);
         glGenBuffers(1, &_ibo);
