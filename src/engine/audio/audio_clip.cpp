@@ -160,6 +160,11 @@ Task<std::shared_ptr<AudioClip>> AudioClip::LoadBytesAsync(std::vector<std::byte
 }
 
 void AudioClip::PumpLoads() {
+    // An empty deque still allocates, and most frames have nothing to hand over.
+    {
+        std::lock_guard lock(Loads().mutex);
+        if (Loads().done.empty()) return;
+    }
     std::deque<std::function<void()>> done;
     {
         std::lock_guard lock(Loads().mutex);

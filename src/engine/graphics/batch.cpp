@@ -8,7 +8,9 @@ void BuildBatches(DrawList& list, std::vector<std::uint32_t>& indices, std::vect
     indices.clear();
     batches.clear();
     auto& commands = list.MutableCommands();
-    std::stable_sort(commands.begin(), commands.end(), [](const DrawCommand& a, const DrawCommand& b) {
+    // The sequence makes every key distinct, so a plain sort is stable here, and unlike stable_sort it needs no
+    // buffer.
+    std::sort(commands.begin(), commands.end(), [](const DrawCommand& a, const DrawCommand& b) {
         if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
         if (a.key.order != b.key.order) return a.key.order < b.key.order;
         return a.sequence < b.sequence;

@@ -5,6 +5,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_world.h"
 #include "engine/graphics/renderable.h"
+#include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/platform/window.h"
 #include "engine/scene/game_object.h"
@@ -131,6 +132,10 @@ void Renderer::EnsureTarget() {
         Log::Error("the render target of {} x {} is incomplete", _renderSize.x, _renderSize.y);
     _targetSize = _renderSize;
     if (!_vao) {
+        // The built-in shaders compile now, with the first picture, rather than at the first draw that needs one
+        // (the glow of a hit in the middle of a song).
+        Shader::Sprite()->Use();
+        Shader::Glow()->Use();
         glGenVertexArrays(1, &_vao);
         glGenBuffers(1, &_vbo);
         glGenBuffers(1, &_ibo);
@@ -164,8 +169,11 @@ void Renderer::Render() {
             for (Camera* c : world->Cameras())
                 if (c->RenderType() == CameraRenderType::Base) _cameras.push_back(c);
     });
-    std::stable_sort(_cameras.begin(), _cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    // By depth, keeping the scene order among equals: an insertion sort, since stable_sort takes a buffer from
+    // the heap every frame and there are only a few cameras.
+    for (std::size_t i = 1; i < _cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && _cameras[j]->Depth() < _cameras[j - 1]->Depth(); --j)
+            std::swap(_cameras[j], _cameras[j - 1]);
     for (Camera* base : _cameras) {
         DrawCamera(*base, false);
         for (Camera* overlay : base->Stack())

@@ -36,6 +36,14 @@ namespace {
 
 std::uint64_t g_nextSequence = 1;
 
+/// An emptied shape list for a query, kept between queries so that they allocate nothing. A query finishes with it
+/// before it could be asked again.
+ColliderShapes& ProbeShapes() {
+    thread_local ColliderShapes probe;
+    probe.Clear();
+    return probe;
+}
+
 // A segment thickened by `radius`; a point when both ends meet.
 void AddCapsule(ColliderShapes& out, glm::vec2 a, glm::vec2 b, float radius) {
     if (glm::distance(a, b) < 1e-5f) {
@@ -187,7 +195,7 @@ bool Collider2D::SweptOverlaps(const Collider2D& other, glm::vec2 motion, glm::v
 }
 
 bool Collider2D::OverlapsPoint(glm::vec2 point) const {
-    ColliderShapes probe;
+    ColliderShapes& probe = ProbeShapes();
     AddCapsule(probe, point, point, 0);
     Finish(probe);
     const ColliderShapes& a = Shapes();
@@ -201,7 +209,7 @@ bool Collider2D::OverlapsBox(glm::vec2 center, glm::vec2 size, float angle) cons
     const glm::vec2 h = size * 0.5f;
     const glm::vec2 corners[4] = {Apply(m, {-h.x, -h.y}), Apply(m, {h.x, -h.y}), Apply(m, {h.x, h.y}),
                                   Apply(m, {-h.x, h.y})};
-    ColliderShapes probe;
+    ColliderShapes& probe = ProbeShapes();
     AddQuad(probe, corners);
     Finish(probe);
     const ColliderShapes& a = Shapes();

@@ -37,24 +37,13 @@ bool TriggerWorld::Live(const Collider2D& c) const {
 }
 
 bool TriggerWorld::InContact(const Collider2D& a, const Collider2D& b) const {
-    return _contacts.contains(MakePair(const_cast<Collider2D*>(&a), const_cast<Collider2D*>(&b)));
+    return Contains(_contacts, MakePair(const_cast<Collider2D*>(&a), const_cast<Collider2D*>(&b)));
 }
 
 namespace {
 
-struct Candidate {
-    Collider2D* collider;
-    Bounds2D swept;
-    glm::vec2 motion;
-};
-
-struct Change {
-    Collider2D* receiver;
-    Collider2D* other;
-    bool enter;
-};
-
-void Deliver(Collider2D& receiver, Collider2D& other, bool enter, const std::function<bool()>& stillDue) {
+template <class StillDue>
+void Deliver(Collider2D& receiver, Collider2D& other, bool enter, const StillDue& stillDue) {
     GameObject& object = receiver.GetGameObject();
     // Hooks may add or remove components: index, and re-check before every call.
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
@@ -80,7 +69,8 @@ void Deliver(Collider2D& receiver, Collider2D& other, bool enter, const std::fun
 
 void TriggerWorld::Step() {
     // Objects moved to another scene take their colliders to that scene's world.
-    std::vector<Collider2D*> moved;
+    std::vector<Collider2D*>& moved = _moved;
+    moved.clear();
     for (auto& e : _colliders)
         if (&e.collider->GetGameObject().GetScene() != _scene) moved.push_back(e.collider);
     for (Collider2D* c : moved) {
@@ -88,8 +78,8 @@ void TriggerWorld::Step() {
         c->GetGameObject().GetScene().Extension<TriggerWorld>().Add(*c);
     }
 
-    std::vector<Candidate> candidates;
-    candidates.reserve(_colliders.size());
+    std::vector<Candidate>& candidates = _candidates;
+    candidates.clear();
     for (auto& e : _colliders) {
         Collider2D& c = *e.collider;
         if (!Live(c)) continue;
@@ -104,7 +94,8 @@ void TriggerWorld::Step() {
     // Sort and sweep along x over the bounds of each shape's whole motion in this step.
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.swept.min.x < b.swept.min.x; });
-    std::set<Pair> touching;
+    std::vector<Pair>& touching = _touching;
+    touching.clear();
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& a = candidates[i];
         for (std::size_t j = i + 1; j < candidates.size() && candidates[j].swept.min.x <= a.swept.max.x; ++j) {
@@ -117,22 +108,25 @@ void TriggerWorld::Step() {
             const bool still = a.motion == glm::vec2(0) && b.motion == glm::vec2(0);
             const bool hit =
                 still ? a.collider->Overlaps(*b.collider) : a.collider->SweptOverlaps(*b.collider, a.motion, b.motion);
-            if (hit) touching.insert(MakePair(a.collider, b.collider));
+            if (hit) touching.push_back(MakePair(a.collider, b.collider));
         }
     }
+    std::sort(touching.begin(), touching.end());
+    touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
 
-    std::vector<Change> changes;
+    std::vector<Change>& changes = _changes;
+    changes.clear();
     for (const Pair& p : _contacts)
-        if (!touching.contains(p)) {
+        if (!Contains(touching, p)) {
             changes.push_back({p.first, p.second, false});
             changes.push_back({p.second, p.first, false});
         }
     for (const Pair& p : touching)
-        if (!_contacts.contains(p)) {
+        if (!Contains(_contacts, p)) {
             changes.push_back({p.first, p.second, true});
             changes.push_back({p.second, p.first, true});
         }
-    _contacts = std::move(touching);
+    _contacts.swap(touching);
     if (changes.empty()) return;
 
     auto key = [](const Change& c) {
@@ -153,7 +147,7 @@ void TriggerWorld::Step() {
         const Pair pair = MakePair(&r, &o);
         auto stillDue = [&] {
             if (!registered(&r) || !registered(&o) || !Live(r) || !Live(o)) return false;
-            return change.enter ? _contacts.contains(pair) : !_contacts.contains(pair);
+            return change.enter ? Contains(_contacts, pair) : !Contains(_contacts, pair);
         };
         if (!stillDue()) continue;
         Deliver(r, o, change.enter, stillDue);

@@ -4,7 +4,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/scene.h"
 
-#include <set>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -49,9 +49,29 @@ private:
     template <class F>
     int Query(const ContactFilter2D& filter, std::span<Collider2D*> results, const Collider2D* self, F&& test) const;
 
+    bool Contains(const std::vector<Pair>& sorted, const Pair& p) const {
+        return std::binary_search(sorted.begin(), sorted.end(), p);
+    }
+
+    struct Candidate {
+        Collider2D* collider;
+        Bounds2D swept;
+        glm::vec2 motion;
+    };
+    struct Change {
+        Collider2D* receiver;
+        Collider2D* other;
+        bool enter;
+    };
+
     Scene* _scene;
     std::vector<Entry> _colliders;  ///< in creation order
-    std::set<Pair> _contacts;
+    std::vector<Pair> _contacts;    ///< sorted, no repeats
+    // Kept between steps so that a step allocates nothing once they have grown.
+    std::vector<Collider2D*> _moved;
+    std::vector<Candidate> _candidates;
+    std::vector<Pair> _touching;
+    std::vector<Change> _changes;
 };
 
 }  // namespace Engine

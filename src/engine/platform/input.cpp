@@ -7,11 +7,13 @@
 
 namespace Engine {
 
-void Input::SetFrame(Frame frame) {
-    _firstStep = std::move(frame.touches);
+void Input::SetFrame(Frame frame) { SwapFrame(frame); }
+
+void Input::SwapFrame(Frame& frame) {
+    _firstStep.swap(frame.touches);
     _scrollFirst = frame.scroll;
-    _typedFirst = std::move(frame.typed);
-    _composition = std::move(frame.composition);
+    _typedFirst.swap(frame.typed);
+    _composition.swap(frame.composition);
     std::copy(std::begin(frame.keys), std::end(frame.keys), std::begin(_keys));
     std::copy(std::begin(frame.keysDown), std::end(frame.keysDown), std::begin(_keysDownFirst));
     _pointer = frame.pointer;

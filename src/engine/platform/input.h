@@ -54,6 +54,9 @@ public:
         glm::vec2 pointer{0};
     };
     static void SetFrame(Frame frame);
+    /// SetFrame that hands the previous frame's buffers back in `frame`, so that a caller who fills the same
+    /// frame again each time allocates nothing.
+    static void SwapFrame(Frame& frame);
     /// Applied in the first step of a drawn frame only; later steps see no new touches (phases Stationary) and no
     /// wheel, text or key presses.
     static void EnterStep(int index);

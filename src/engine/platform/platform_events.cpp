@@ -144,9 +144,9 @@ void PlatformEvents::Pump() {
 
 void PlatformEvents::BeginFrame() {
     if (_pump) Pump();
-    Input::Frame frame = _collector.Build();
-    _fingers.Apply(frame, static_cast<float>(_frameSeconds));
-    Input::SetFrame(std::move(frame));
+    _collector.Build(_frame);
+    _fingers.Apply(_frame, static_cast<float>(_frameSeconds));
+    Input::SwapFrame(_frame);
 }
 
 void PlatformEvents::BeginStep(int index, int count) { Input::EnterStep(index); }

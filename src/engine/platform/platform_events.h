@@ -40,6 +40,7 @@ public:
 private:
     PointerCollector _collector;
     KeyboardFingers _fingers;
+    Input::Frame _frame;                    ///< filled each frame, its buffers traded with the input's
     std::map<std::int64_t, int> _touchIds;  ///< system finger → finger id
     bool _pump;
     double _frameSeconds = 0;

@@ -52,6 +52,12 @@ void PointerCollector::KeyEvent(Key key, bool down) {
 
 Input::Frame PointerCollector::Build() {
     Input::Frame frame;
+    Build(frame);
+    return frame;
+}
+
+void PointerCollector::Build(Input::Frame& frame) {
+    frame.touches.clear();
     for (auto it = _fingers.begin(); it != _fingers.end();) {
         Finger& f = it->second;
         Touch t;
@@ -77,13 +83,13 @@ Input::Frame PointerCollector::Build() {
         ++it;
     }
     frame.scroll = std::exchange(_scroll, glm::vec2(0));
-    frame.typed = std::exchange(_typed, std::string());
+    frame.typed.swap(_typed);
+    _typed.clear();
     frame.composition = _composition;
     std::copy(std::begin(_keys), std::end(_keys), std::begin(frame.keys));
     std::copy(std::begin(_keysDown), std::end(_keysDown), std::begin(frame.keysDown));
     std::fill(std::begin(_keysDown), std::end(_keysDown), false);
     frame.pointer = _pointer;
-    return frame;
 }
 
 }  // namespace Engine

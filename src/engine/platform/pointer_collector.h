@@ -37,6 +37,8 @@ public:
 
     /// The samples of the frame; resets what belongs to one frame only.
     Input::Frame Build();
+    /// The same into `frame`, whose buffers are reused.
+    void Build(Input::Frame& frame);
 
 private:
     struct Finger {

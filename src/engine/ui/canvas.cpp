@@ -115,9 +115,10 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Gather(GetGameO
 
 void Canvas::Draw(DrawList& list) {
     UpdateLayout();
-    std::vector<Graphic*> graphics;
+    std::vector<Graphic*>& graphics = _drawGraphics;
+    graphics.clear();
     CollectGraphics(graphics);
-    UiMesh mesh;
+    UiMesh& mesh = _drawMesh;
     for (Graphic* g : graphics) {
         const GameObject& o = g->GetGameObject();
         const CanvasGroup::Effective group = CanvasGroup::Of(o);
@@ -140,7 +141,7 @@ void Canvas::Draw(DrawList& list) {
             }
             if (up == &GetGameObject()) break;
         }
-        mesh.parts.clear();
+        mesh.Clear();
         Color tint = g->GetColor() * g->Tint();
         tint.a *= group.alpha;
         g->BuildMesh(mesh, tint);

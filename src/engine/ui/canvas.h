@@ -2,6 +2,7 @@
 
 #include "engine/graphics/renderable.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/graphic.h"
 
 #include <glm/glm.hpp>
 
@@ -50,6 +51,9 @@ protected:
     void LateUpdate() override { UpdateLayout(); }
 
 private:
+    // Kept between frames so that drawing an unchanged canvas allocates nothing.
+    std::vector<Graphic*> _drawGraphics;
+    UiMesh _drawMesh;
     static inline glm::vec2 _renderSize{1080, 1920};
     static inline std::vector<Canvas*> _all;
 };

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
@@ -29,6 +30,8 @@ public:
     /// a real font.
     static IGlyphSource& Default();
     static void SetDefault(std::shared_ptr<IGlyphSource> source);
+    /// Counts the calls of SetDefault, so that what was measured with an earlier default can tell it is stale.
+    static std::uint64_t DefaultGeneration();
 };
 
 /// Every glyph half as wide as the size, lines 1.25 times the size; drawn as untextured boxes. Layout tests use it.

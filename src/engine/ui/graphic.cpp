@@ -5,8 +5,25 @@
 namespace Engine {
 
 UiMesh::Part& UiMesh::For(const Texture* texture) {
-    if (parts.empty() || parts.back().texture != texture) parts.push_back(Part{texture, {}, {}});
+    if (parts.empty() || parts.back().texture != texture) {
+        if (_spare.empty()) {
+            parts.push_back(Part{texture, {}, {}});
+        } else {
+            parts.push_back(std::move(_spare.back()));
+            _spare.pop_back();
+            parts.back().texture = texture;
+        }
+    }
     return parts.back();
+}
+
+void UiMesh::Clear() {
+    for (Part& p : parts) {
+        p.vertices.clear();
+        p.indices.clear();
+        _spare.push_back(std::move(p));
+    }
+    parts.clear();
 }
 
 void UiMesh::AddQuad(const Texture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,

@@ -23,8 +23,13 @@ struct UiMesh {
     std::vector<Part> parts;
 
     Part& For(const Texture* texture);
+    /// Empties the mesh but keeps its buffers, so that building the next one of a similar size allocates nothing.
+    void Clear();
     /// A quad from its lower left and upper right corners and texture coordinates.
     void AddQuad(const Texture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color);
+
+private:
+    std::vector<Part> _spare;  ///< emptied parts whose buffers are reused
 };
 
 /// Something drawn on a canvas: a colour, a raycast flag and a mesh built from the object's rectangle.

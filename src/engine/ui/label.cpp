@@ -205,7 +205,26 @@ Label::Layout Label::ComputeLayout() const {
     return out;
 }
 
+void Label::ReadInputs(Inputs& in, const glm::vec4& rect) const {
+    in.text.assign(_text);
+    in.richText = richText;
+    in.fontSize = fontSize;
+    in.minFontSize = minFontSize;
+    in.lineSpacing = lineSpacing;
+    in.alignment = alignment;
+    in.wrap = wrap;
+    in.bestFit = bestFit;
+    in.overflow = overflow;
+    in.rect = rect;
+    in.glyphs = &Glyphs();
+    in.defaultGeneration = _glyphs ? 0 : IGlyphSource::DefaultGeneration();
+}
+
 glm::vec2 Label::PreferredSize() const {
+    const RectData* r = GetGameObject().GetTransform().Rect();
+    const float width = r ? r->rect.z : 0;
+    ReadInputs(_scratchInputs, {0, 0, width, 0});
+    if (_preferredValid && _scratchInputs == _preferredInputs) return _preferred;
     IGlyphSource& g = Glyphs();
     const auto chars = Parse(_text, richText);
     const Laid laid = Lay(g, chars, fontSize, 1e9f, false, lineSpacing);
@@ -213,20 +232,38 @@ glm::vec2 Label::PreferredSize() const {
     for (float x : laid.widths) w = std::max(w, x);
     float h = laid.lineHeight * static_cast<float>(laid.lines.size());
     // A wrapping label is as tall as its lines at its present width (known from the previous layout).
-    if (const RectData* r = GetGameObject().GetTransform().Rect(); wrap && r && r->rect.z > 0 && r->rect.z < w) {
-        const Laid wrapped = Lay(g, chars, fontSize, r->rect.z, true, lineSpacing);
+    if (wrap && r && width > 0 && width < w) {
+        const Laid wrapped = Lay(g, chars, fontSize, width, true, lineSpacing);
         h = wrapped.lineHeight * static_cast<float>(wrapped.lines.size());
     }
-    return {w, h};
+    std::swap(_preferredInputs, _scratchInputs);
+    _preferredValid = true;
+    _preferred = {w, h};
+    return _preferred;
 }
 
 void Label::BuildMesh(UiMesh& mesh, Color tint) const {
     const RectData* rd = GetGameObject().GetTransform().Rect();
     if (!rd) return;
+    ReadInputs(_scratchInputs, rd->rect);
+    if (!_quadsValid || !(_scratchInputs == _quadInputs)) {
+        std::swap(_quadInputs, _scratchInputs);
+        BuildQuads();
+        _quadsValid = true;
+    }
+    for (const Quad& q : _quads) {
+        Color col = q.ownColor ? q.color : tint;
+        if (q.ownColor) col.a *= tint.a;
+        mesh.AddQuad(q.texture, q.min, q.max, q.uvMin, q.uvMax, col);
+    }
+}
+
+void Label::BuildQuads() const {
+    _quads.clear();
     const Layout layout = ComputeLayout();
     IGlyphSource& g = Glyphs();
     const glm::vec2 align = LayoutGroup::AlignmentFactor(alignment);
-    const glm::vec4 r = rd->rect;
+    const glm::vec4 r = _quadInputs.rect;
     const float lineHeight = g.LineHeight(layout.size) * lineSpacing;
     float top = r.y + r.w - (r.w - layout.height) * align.y;
     // Markup colours survive layout by re-parsing each line's styles in order.
@@ -246,13 +283,14 @@ void Label::BuildMesh(UiMesh& mesh, Color tint) const {
                 ++styleIndex;
             }
             const GlyphMetrics m = g.Glyph(c.cp, c.size > 0 ? c.size : layout.size, c.bold);
-            if (m.quad.z > 0 && m.quad.w > 0) {
-                Color col = c.color ? *c.color : tint;
-                if (c.color) col.a *= tint.a;
-                mesh.AddQuad(m.texture, {pen + m.quad.x, baseline + m.quad.y},
-                             {pen + m.quad.x + m.quad.z, baseline + m.quad.y + m.quad.w}, {m.uv.x, m.uv.y},
-                             {m.uv.z, m.uv.w}, col);
-            }
+            if (m.quad.z > 0 && m.quad.w > 0)
+                _quads.push_back({m.texture,
+                                  {pen + m.quad.x, baseline + m.quad.y},
+                                  {pen + m.quad.x + m.quad.z, baseline + m.quad.y + m.quad.w},
+                                  {m.uv.x, m.uv.y},
+                                  {m.uv.z, m.uv.w},
+                                  c.color.has_value(),
+                                  c.color.value_or(Color::White())});
             pen += m.advance;
         }
         top -= lineHeight;

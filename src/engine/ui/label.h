@@ -58,8 +58,39 @@ public:
 
 private:
     IGlyphSource& Glyphs() const { return _glyphs ? *_glyphs : IGlyphSource::Default(); }
+
+    /// What a layout depends on; a label drawn again with the same inputs reuses its last glyphs.
+    struct Inputs {
+        std::string text;
+        bool richText = false;
+        float fontSize = 0, minFontSize = 0, lineSpacing = 0;
+        Alignment alignment = Alignment::MiddleCenter;
+        bool wrap = false, bestFit = false;
+        Overflow overflow = Overflow::Overflow;
+        glm::vec4 rect{0};
+        const IGlyphSource* glyphs = nullptr;
+        std::uint64_t defaultGeneration = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+    struct Quad {
+        const Texture* texture;
+        glm::vec2 min, max, uvMin, uvMax;
+        bool ownColor;  ///< markup set `color` (its alpha is still multiplied by the tint's)
+        Color color;
+    };
+    /// Copies this label's inputs into `inputs`, reusing its text buffer.
+    void ReadInputs(Inputs& inputs, const glm::vec4& rect) const;
+    void BuildQuads() const;
+
     std::string _text;
     std::shared_ptr<IGlyphSource> _glyphs;
+    mutable Inputs _quadInputs, _scratchInputs;
+    mutable bool _quadsValid = false;
+    mutable std::vector<Quad> _quads;
+    // The last preferred size and what it was measured from (the text, the size and the width it wrapped at).
+    mutable Inputs _preferredInputs;
+    mutable bool _preferredValid = false;
+    mutable glm::vec2 _preferred{0};
 };
 
 }  // namespace Engine

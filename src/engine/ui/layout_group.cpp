@@ -10,16 +10,12 @@
 
 namespace Engine {
 
-namespace {
-
-std::vector<GameObject*> Members(const GameObject& self) {
-    std::vector<GameObject*> out;
+const std::vector<GameObject*>& LayoutGroup::Members(const GameObject& self, std::vector<GameObject*>& out) {
+    out.clear();
     for (auto& c : self.Children())
-        if (LayoutGroup::Participates(*c)) out.push_back(c.get());
+        if (Participates(*c)) out.push_back(c.get());
     return out;
 }
-
-}  // namespace
 
 bool LayoutGroup::Participates(const GameObject& child) {
     if (!child.ActiveSelf()) return false;
@@ -73,7 +69,7 @@ glm::vec2 LayoutGroup::AlignmentFactor(Alignment a) {
 glm::vec2 LinearLayoutGroup::Preferred(const GameObject& self) const {
     const int axis = _horizontal ? 0 : 1;
     glm::vec2 total{0, 0};
-    const auto members = Members(self);
+    const auto& members = MembersForPreferred(self);
     for (auto* m : members) {
         const glm::vec2 p = KeptSizeOf(*m, controlChildWidth, controlChildHeight);
         total[axis] += p[axis];
@@ -84,14 +80,15 @@ glm::vec2 LinearLayoutGroup::Preferred(const GameObject& self) const {
 }
 
 void LinearLayoutGroup::Arrange(GameObject& self, glm::vec4 rect) const {
-    const auto members = Members(self);
+    const auto& members = MembersForArrange(self);
     if (members.empty()) return;
     const int axis = _horizontal ? 0 : 1;
     const glm::vec2 inner{rect.z - paddingLeft - paddingRight, rect.w - paddingTop - paddingBottom};
     const bool control[2] = {controlChildWidth, controlChildHeight};
     const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
 
-    std::vector<glm::vec2> sizes;
+    std::vector<glm::vec2>& sizes = _sizes;
+    sizes.clear();
     float used = spacing * static_cast<float>(members.size() - 1);
     float flexible = 0;
     for (auto* m : members) {
@@ -132,7 +129,7 @@ int GridLayoutGroup::Columns(float width, int count) const {
 }
 
 glm::vec2 GridLayoutGroup::Preferred(const GameObject& self) const {
-    const int count = static_cast<int>(Members(self).size());
+    const int count = static_cast<int>(MembersForPreferred(self).size());
     const RectData* r = self.GetTransform().Rect();
     const int cols = Columns(r ? r->rect.z - paddingLeft - paddingRight : cellSize.x, count);
     const int rows = (count + cols - 1) / cols;
@@ -142,7 +139,7 @@ glm::vec2 GridLayoutGroup::Preferred(const GameObject& self) const {
 }
 
 void GridLayoutGroup::Arrange(GameObject& self, glm::vec4 rect) const {
-    const auto members = Members(self);
+    const auto& members = MembersForArrange(self);
     const int count = static_cast<int>(members.size());
     if (count == 0) return;
     const glm::vec2 inner{rect.z - paddingLeft - paddingRight, rect.w - paddingTop - paddingBottom};

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 namespace Engine {
 
 class GameObject;
@@ -46,6 +48,20 @@ public:
     static glm::vec2 AlignmentFactor(Alignment a);
 
 protected:
+    /// The children that take part in the layout, in order; the buffers are kept between frames so that laying
+    /// out allocates nothing. Preferred and Arrange each have their own (one may run inside the other).
+    const std::vector<GameObject*>& MembersForPreferred(const GameObject& self) const {
+        return Members(self, _preferredMembers);
+    }
+    const std::vector<GameObject*>& MembersForArrange(const GameObject& self) const {
+        return Members(self, _arrangeMembers);
+    }
+
+private:
+    static const std::vector<GameObject*>& Members(const GameObject& self, std::vector<GameObject*>& out);
+    mutable std::vector<GameObject*> _preferredMembers, _arrangeMembers;
+
+protected:
     LayoutGroup() = default;
 };
 
@@ -67,6 +83,7 @@ protected:
 
 private:
     bool _horizontal;
+    mutable std::vector<glm::vec2> _sizes;  ///< of the members, kept between layouts
 };
 
 class HorizontalLayoutGroup final : public LinearLayoutGroup {

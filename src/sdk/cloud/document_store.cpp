@@ -63,6 +63,11 @@ void PostAnswer(std::function<void()> complete) {
 }  // namespace Detail
 
 void PumpDocumentStores() {
+    // An empty deque still allocates, and most frames have nothing to hand over.
+    {
+        std::lock_guard lock(Answers().mutex);
+        if (Answers().done.empty()) return;
+    }
     std::deque<std::function<void()>> done;
     {
         std::lock_guard lock(Answers().mutex);

@@ -192,6 +192,54 @@ TEST_F(UiFixture, LabelsWrapCutAndFit) {
     EXPECT_EQ(mesh.parts[0].vertices[4].color, glm::u8vec4(255, 0, 0, 255));
 }
 
+TEST_F(UiFixture, ALabelRedrawnAfterAChangeShowsTheChange) {
+    // A label keeps its glyphs between frames; each input it depends on must make it lay out again.
+    GameObject& o = Ui("score");
+    RectOf(o).sizeDelta = {400, 100};
+    auto& label = o.AddComponent<Label>();
+    label.fontSize = 40;
+    label.SetText("12");
+    Step();
+    auto quads = [&] {
+        UiMesh mesh;
+        label.BuildMesh(mesh, Color::White());
+        return mesh.parts.empty() ? std::vector<Vertex>{} : mesh.parts[0].vertices;
+    };
+    const auto first = quads();
+    ASSERT_EQ(first.size(), 2u * 4);
+    EXPECT_EQ(quads()[0].position, first[0].position);  // nothing changed
+
+    label.SetText("123");
+    EXPECT_EQ(quads().size(), 3u * 4);
+    EXPECT_EQ(label.PreferredSize().x, 3 * 20.f);
+    label.SetText("12");
+    EXPECT_EQ(label.PreferredSize().x, 2 * 20.f);
+
+    label.fontSize = 80;
+    EXPECT_NE(quads()[1].position.x - quads()[0].position.x, first[1].position.x - first[0].position.x);
+    label.fontSize = 40;
+    label.alignment = Alignment::MiddleLeft;
+    EXPECT_NE(quads()[0].position.x, first[0].position.x);
+    label.alignment = Alignment::MiddleCenter;
+    RectOf(o).sizeDelta = {200, 100};
+    Step();
+    EXPECT_EQ(quads()[0].position.x, first[0].position.x);  // centred: the same
+    label.alignment = Alignment::MiddleLeft;
+    const float left200 = quads()[0].position.x;
+    RectOf(o).sizeDelta = {400, 100};
+    Step();
+    EXPECT_LT(quads()[0].position.x, left200);  // the left edge moved out with the wider rectangle
+
+    // The tint is applied at each draw, markup colours keep their own hue.
+    label.richText = true;
+    label.SetText("<color=#FF0000>1</color>2");
+    UiMesh mesh;
+    label.BuildMesh(mesh, Color(0, 1, 0, 0.5f));
+    ASSERT_EQ(mesh.parts[0].vertices.size(), 2u * 4);
+    EXPECT_EQ(mesh.parts[0].vertices[0].color, glm::u8vec4(255, 0, 0, 128));
+    EXPECT_EQ(mesh.parts[0].vertices[4].color, glm::u8vec4(0, 255, 0, 128));
+}
+
 TEST_F(UiFixture, FilledImagesCoverTheirShare) {
     GameObject& o = Ui("ring");
     RectOf(o).sizeDelta = {200, 100};

@@ -1,0 +1,360 @@
+// cadenzo-bench: frame costs of the real game off screen, on the virtual clock the driver uses.
+//
+//   cadenzo-bench [--scene song|list|launch] [--song ID] [--chart-notes N] [--catalogue N] [--clock virtual|real]
+//                 [game and driver options] [Google Benchmark options]
+//
+// song: the densest duet chart played by the bot, once for the game's own work per frame (steps and draw lists)
+//       and once drawn by the GL driver; percentiles, draw calls, heap allocations of frames without a hit, and
+//       texture uploads and shader compiles while the song runs.
+// list: the home song list dragged up and down, work and drawn.
+// launch: seconds from the process start to the first picture, to home, and from the play command to the start
+//       hint; with --clock virtual the same on the virtual clock, which counts only the waits the game makes.
+#include "bench_fixtures.h"
+#include "bench_game.h"
+#include "frame_samples.h"
+#include "gl_counter.h"
+
+#include "engine/platform/platform_events.h"
+#include "engine/platform/pointer_collector.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/event_system.h"
+#include "game/gameplay/start_hint.h"
+#include "game/gameplay/ui_gameplay_module.h"
+#include "kit/views/ui_view_adapter.h"
+#include "kit/views/ui_view_manager.h"
+#include "screens/song_list/songlist_scroller.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Cadenzo::Bench {
+namespace {
+
+struct BenchOptions {
+    std::string scene = "song";
+    std::string song;  ///< empty: the densest duet chart
+    int chartNotes = 0;
+    int catalogue = 0;
+    bool realClock = false;
+    int listFrames = 1200;
+};
+
+BenchOptions g_bench;
+/// Song seconds after which frames are no longer measured; 0: the whole song.
+double g_measureUntil = 0;
+std::unique_ptr<BenchGame> g_game;
+std::string g_songId;
+
+/// Seconds since this process was started, from the kernel's record of its start (10 ms steps).
+double SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const auto close = text.rfind(')');
+    std::istringstream rest(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && rest >> field; ++i) {
+    }
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - started;
+}
+
+bool ViewFullyShown(const std::string& name) {
+    auto* manager = Toolkit::UIView::UIViewManager::Instance();
+    if (!manager) return false;
+    for (const auto& adapter : manager->ViewAdapters())
+        if (adapter->AssetIdentifier() == name)
+            return adapter->View() && adapter->ViewStatus() == Toolkit::UIView::ViewState::Showed;
+    return false;
+}
+
+bool HintTakesDrag(BenchGame& game) {
+    auto* scene = game.Host().Runtime().Scenes().ActiveScene();
+    const StartHint* hint = scene ? scene->FindObjectOfType<StartHint>() : nullptr;
+    return hint && hint->TakesDrag();
+}
+
+/// A how-to card is up; the bot leaves them.
+bool CardUp() {
+    for (const auto& b : Engine::EventSystem::ReachableButtons())
+        if (b.name == "GotIt") return true;
+    return false;
+}
+
+/// Closes a how-to card if one is up; true when it did.
+bool CloseCard(BenchGame& game) {
+    if (!CardUp()) return false;
+    game.Command("tap GotIt");
+    return true;
+}
+
+/// Starts the song and waits, closing the how-to cards, until its start hint takes a drag.
+void StartSong(BenchGame& game, const std::string& songId) {
+    game.SetBot(false);
+    game.Command("start " + songId + " duet");
+    for (int frame = 0; !HintTakesDrag(game); ++frame) {
+        if (frame > 60 * 60) throw std::runtime_error("the start hint of song " + songId + " did not come");
+        if (!CloseCard(game)) game.Frame(false);
+    }
+}
+
+void SetPercentiles(benchmark::State& state, const std::string& prefix, const FrameSamples& samples) {
+    state.counters[prefix + "p50_ms"] = samples.Percentile(0.5);
+    state.counters[prefix + "p99_ms"] = samples.Percentile(0.99);
+    state.counters[prefix + "max_ms"] = samples.Max();
+}
+
+/// Plays the song from its start hint to its end with the bot, one measured frame at a time.
+void PlaySong(benchmark::State& state, bool draw) {
+    BenchGame& game = *g_game;
+    StartSong(game, g_songId);
+    game.SetBot(true);
+    const GlCounts before = CurrentGlCounts();
+    FrameSamples frames, cpu, calls;
+    std::uint64_t quietFrames = 0, quietFramesAllocating = 0, mostQuietAllocations = 0;
+    double total = 0;
+    // The clock starts with the drag on the hint; the first seconds are the lead-in of an empty track.
+    bool started = false;
+    for (int i = 0; i < 60 * 60 * 10; ++i) {
+        if (CloseCard(game)) continue;
+        const int scoreBefore = game.Score();
+        const float timeBefore = game.SongTime();
+        const FrameCost cost = game.Frame(draw);
+        if (game.SongPlaying()) started = true;
+        if (!started) continue;
+        if (!game.SongPlaying()) break;
+        if (g_measureUntil > 0 && game.SongTime() > g_measureUntil) break;
+        frames.Add(cost.milliseconds);
+        cpu.Add(cost.cpuMilliseconds);
+        total += cost.milliseconds;
+        if (draw) calls.Add(cost.drawCalls);
+        // Mid-song and no hit: the clock ran on and the score stood still.
+        if (timeBefore > 2 && game.Score() == scoreBefore) {
+            ++quietFrames;
+            if (cost.allocations > 0) ++quietFramesAllocating;
+            mostQuietAllocations = std::max(mostQuietAllocations, cost.allocations);
+        }
+    }
+    const GlCounts after = CurrentGlCounts();
+    game.SetBot(false);
+    state.SetIterationTime(total / 1000);
+    SetPercentiles(state, "", frames);
+    SetPercentiles(state, "cpu_", cpu);
+    state.counters["frames"] = static_cast<double>(frames.Size());
+    if (draw) {
+        state.counters["draw_calls_max"] = calls.Max();
+        state.counters["texture_uploads"] = static_cast<double>(after.textureUploads - before.textureUploads);
+        state.counters["shader_compiles"] = static_cast<double>(after.shaderCompiles - before.shaderCompiles);
+        state.counters["program_links"] = static_cast<double>(after.programLinks - before.programLinks);
+    }
+    state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    state.counters["quiet_frames_allocating"] = static_cast<double>(quietFramesAllocating);
+    state.counters["quiet_allocations_max"] = static_cast<double>(mostQuietAllocations);
+    // Back to a calm screen for the next run.
+    for (int i = 0; i < 240; ++i) game.Frame(false);
+}
+
+void SongWork(benchmark::State& state) {
+    for (auto _ : state) PlaySong(state, false);
+}
+void SongDrawn(benchmark::State& state) {
+    for (auto _ : state) PlaySong(state, true);
+}
+
+/// Drags the song list up and down: a finger travels 600 pixels in 20 frames and lets go, the list coasts for
+/// 10 frames, then the same downwards.
+void DragList(benchmark::State& state, bool draw) {
+    BenchGame& game = *g_game;
+    auto& pointer = game.Host().Events().Collector();
+    const glm::ivec2 size{game.Host().GetOptions().width, game.Host().GetOptions().height};
+    const float x = size.x * 0.5f, low = size.y * 0.75f, travel = size.y * 0.6f;
+    FrameSamples frames, cpu, calls;
+    double total = 0;
+    for (auto _ : state) {
+        for (int frame = 0; frame < g_bench.listFrames; ++frame) {
+            const int phase = frame % 60, leg = phase % 30;
+            const bool upwards = phase < 30;
+            const float from = upwards ? low : low - travel, to = upwards ? low - travel : low;
+            const glm::vec2 at{x, from + (to - from) * static_cast<float>(std::min(leg, 20)) / 20.f};
+            if (leg == 0)
+                pointer.FingerDown(7, at);
+            else if (leg < 20)
+                pointer.FingerMove(7, at);
+            else if (leg == 20)
+                pointer.FingerUp(7, at);
+            const FrameCost cost = game.Frame(draw);
+            frames.Add(cost.milliseconds);
+            cpu.Add(cost.cpuMilliseconds);
+            total += cost.milliseconds;
+            if (draw) calls.Add(cost.drawCalls);
+        }
+        state.SetIterationTime(total / 1000);
+    }
+    SetPercentiles(state, "", frames);
+    SetPercentiles(state, "cpu_", cpu);
+    state.counters["frames"] = static_cast<double>(frames.Size());
+    if (draw) state.counters["draw_calls_max"] = calls.Max();
+    std::size_t rows = 0;
+    game.Host().Runtime().Scenes().ForEachScene([&](Engine::Scene& scene) {
+        if (auto* list = scene.FindObjectOfType<SonglistScroller>()) rows = std::max(rows, list->Rows().size());
+    });
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void ListWork(benchmark::State& state) { DragList(state, false); }
+void ListDrawn(benchmark::State& state) { DragList(state, true); }
+
+/// Runs frames until `done`, each as long as the real time since the last one (or 1/60 s on the virtual clock);
+/// returns the seconds that passed on the clock the game ran by.
+template <class Done>
+double RunUntil(BenchGame& game, Done done, double limitSeconds) {
+    double elapsed = 0;
+    auto last = std::chrono::steady_clock::now();
+    while (!done()) {
+        if (elapsed > limitSeconds) throw std::runtime_error("launch: waited too long");
+        double seconds = 1.0 / 60;
+        if (g_bench.realClock) {
+            const auto now = std::chrono::steady_clock::now();
+            seconds = std::max(1e-4, std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+        game.Frame(true, seconds);
+        elapsed += seconds;
+    }
+    return elapsed;
+}
+
+int RunLaunch(const Options& options) {
+    const double atMain = SecondsSinceProcessStart();
+    const auto mainStart = std::chrono::steady_clock::now();
+    auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - mainStart).count(); };
+    BenchGame game(options);
+    std::string error;
+    if (!game.Start(error)) {
+        std::fprintf(stderr, "cadenzo-bench: %s\n", error.c_str());
+        return 1;
+    }
+    game.Frame(true, 1.0 / 60);
+    FinishDrawing();
+    const double firstPicture = atMain + since();
+    double clock = 1.0 / 60;
+    clock += RunUntil(game, [] { return ViewFullyShown("UISonglist"); }, 60);
+    const double home = g_bench.realClock ? atMain + since() : clock;
+    std::string songId = g_bench.song.empty() ? DensestDuetSong() : g_bench.song;
+    const auto playStart = std::chrono::steady_clock::now();
+    game.Command("start " + songId + " duet");  // one frame
+    double hint = 1.0 / 60 + RunUntil(game, [&] { return HintTakesDrag(game) || CardUp(); }, 60);
+    if (g_bench.realClock) hint = std::chrono::duration<double>(std::chrono::steady_clock::now() - playStart).count();
+    std::printf("{\"clock\":\"%s\",\"first_picture_s\":%.3f,\"home_s\":%.3f,\"play_to_hint_s\":%.3f}\n",
+                g_bench.realClock ? "real" : "virtual", firstPicture, home, hint);
+    return 0;
+}
+
+}  // namespace
+}  // namespace Cadenzo::Bench
+
+int main(int argc, char** argv) {
+    using namespace Cadenzo::Bench;
+    benchmark::Initialize(&argc, argv);
+    // The bench's own options; the rest are the driver's.
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "cadenzo-bench: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--scene")
+            g_bench.scene = value();
+        else if (a == "--song")
+            g_bench.song = value();
+        else if (a == "--chart-notes")
+            g_bench.chartNotes = std::stoi(value());
+        else if (a == "--catalogue")
+            g_bench.catalogue = std::stoi(value());
+        else if (a == "--clock")
+            g_bench.realClock = value() == "real";
+        else if (a == "--list-frames")
+            g_bench.listFrames = std::stoi(value());
+        else
+            rest.push_back(argv[i]);
+    }
+    Cadenzo::Options options;
+    std::string message;
+    int restCount = static_cast<int>(rest.size());
+    switch (Cadenzo::ParseOptions(restCount, rest.data(), true, options, message)) {
+        case Cadenzo::OptionsResult::Exit:
+            std::printf("%s\n", message.c_str());
+            return 0;
+        case Cadenzo::OptionsResult::Error:
+            std::fprintf(stderr, "cadenzo-bench: %s\n", message.c_str());
+            return 2;
+        case Cadenzo::OptionsResult::Run:
+            break;
+    }
+    try {
+        if (g_bench.scene == "launch") return RunLaunch(options);
+
+        g_songId = g_bench.song.empty() ? DensestDuetSong() : g_bench.song;
+        Fixtures fixtures(options.dataDir);
+        if (g_bench.chartNotes > 0) {
+            fixtures.WriteChart(g_songId, g_bench.chartNotes);
+            // Up to where the charts differ, less the seconds a tile is seen before it is due.
+            g_measureUntil = fixtures.SameStretchEnd() - 3;
+        }
+        if (g_bench.catalogue > 0) fixtures.WriteCatalogue(g_bench.catalogue);
+
+        g_game = std::make_unique<BenchGame>(options);
+        std::string error;
+        if (!g_game->Start(error)) {
+            std::fprintf(stderr, "cadenzo-bench: %s\n", error.c_str());
+            return 1;
+        }
+        g_game->Command("until UISonglist 120");
+        g_game->Command("wait 1");
+        if (g_bench.scene == "song") {
+            benchmark::RegisterBenchmark("song_frame/work", SongWork)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("song_frame/drawn", SongDrawn)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        } else if (g_bench.scene == "list") {
+            benchmark::RegisterBenchmark("list_frame/work", ListWork)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("list_frame/drawn", ListDrawn)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        } else {
+            std::fprintf(stderr, "cadenzo-bench: --scene takes song, list or launch\n");
+            return 2;
+        }
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        g_game.reset();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "cadenzo-bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
