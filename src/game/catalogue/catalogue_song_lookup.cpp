@@ -1,25 +1,16 @@
 #include "game/catalogue/catalogue_song_lookup.h"
 
-#include "engine/core/json.h"
-#include "engine/platform/resources.h"
 #include "game/catalogue/song_data_config_asset.h"
+#include "game/gameplay/score_mode_config.h"
 
 namespace Cadenzo {
 
-CatalogueSongLookup::CatalogueSongLookup(std::string_view scoringTable) {
-    const auto table = Engine::Json::TryParse(scoringTable);
-    const Engine::Json* profiles = table ? table->Find("scoreProfiles") : nullptr;
-    if (!profiles || !profiles->IsArray()) return;
-    for (const Engine::Json& entry : profiles->AsArray()) {
-        const Engine::Json* max = entry.IsObject() ? entry.Find("MaxScore") : nullptr;
-        _maxScores.push_back(max && max->IsNumber() ? std::optional<int>(int(max->AsInt64())) : std::nullopt);
-    }
-}
+CatalogueSongLookup::CatalogueSongLookup(std::shared_ptr<const ScoreModeConfig> table) : _table(std::move(table)) {}
 
-CatalogueSongLookup CatalogueSongLookup::FromResources() {
-    const auto text = Engine::Resources::LoadText("ScoreModeConfig");
-    return CatalogueSongLookup(text ? *text : std::string());
-}
+CatalogueSongLookup::CatalogueSongLookup(std::string_view scoringTable)
+    : CatalogueSongLookup(ScoreModeConfig::Parse(scoringTable)) {}
+
+CatalogueSongLookup CatalogueSongLookup::FromResources() { return CatalogueSongLookup(ScoreModeConfig::Load()); }
 
 std::optional<int> CatalogueSongLookup::GetDifficultyByMode(std::string_view songId, GameMode mode) const {
     SongDataConfigAsset* catalogue = SongDataConfigAsset::Instance();
@@ -29,8 +20,8 @@ std::optional<int> CatalogueSongLookup::GetDifficultyByMode(std::string_view son
 }
 
 std::optional<int> CatalogueSongLookup::GetMaxScore(int difficulty) const {
-    if (difficulty < 0 || difficulty >= int(_maxScores.size())) return std::nullopt;
-    return _maxScores[std::size_t(difficulty)];
+    if (!_table || difficulty < 0 || difficulty >= int(_table->scoreProfiles.size())) return std::nullopt;
+    return _table->scoreProfiles[std::size_t(difficulty)].MaxScore;
 }
 
 }  // namespace Cadenzo
