@@ -5,6 +5,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "game/style/palette.h"
+#include "game/style/particle_builder.h"
 #include "game/style/sprites.h"
 #include "game/theme/theme_ap_element_sprite_rdr.h"
 #include "game/theme/theme_ap_loader_module.h"
@@ -150,16 +151,9 @@ struct Builder {
     };
 
     ParticleSystem& Particles(Engine::GameObject& parent, const std::string& name, glm::vec2 at, int order) {
-        auto& object = parent.CreateChild(name);
-        object.GetTransform().SetLocalPosition({at, 0});
-        auto& p = object.AddComponent<ParticleSystem>();
-        p.SetTexture(Style::Sprite("glow").texture);
-        p.SetSortingLayer(options.sortingLayer);
-        p.SetSortingOrder(order);
+        ParticleSystem& p = ParticleBuilder(parent, name, Style::Sprite("glow").texture, options.sortingLayer, order);
+        p.GetTransform().SetLocalPosition({at, 0});
         auto& s = p.GetSettings();
-        s.playOnAwake = false;
-        s.looping = false;
-        s.rateOverTime = 0;
         s.colorOverLifetime.keys = {{0, Color::White()}, {0.7f, Color::White()}, {1, WithAlpha(Color::White(), 0)}};
         s.sizeOverLifetime.keys = {{0, 0.6f}, {0.2f, 1.f}, {1, 0.3f}};
         return p;
