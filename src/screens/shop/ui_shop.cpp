@@ -1,6 +1,5 @@
 #include "screens/shop/ui_shop.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -12,7 +11,7 @@
 #include "game/progression/game_data.h"
 #include "game/progression/offer_data.h"
 #include "game/progression/offer_manager.h"
-#include "kit/time/timer_extension.h"
+#include "screens/widgets/time_left_today.h"
 
 namespace Cadenzo {
 
@@ -136,16 +135,7 @@ void UIShopDailyItem::OnClaim(int dailyRewardIndex) {
 void UIShopDailyItem::UpdateTimer() {
     _ctsTimer.Cancel();
     _ctsTimer = Engine::CancellationSource();
-    CountDown(_ctsTimer.Token()).Forget();
-}
-
-Engine::Task<> UIShopDailyItem::CountDown(Engine::CancellationToken token) {
-    while (!token.IsCancellationRequested()) {
-        if (timeText)
-            timeText->SetText(GameKit::TimerExtension::TimeSpanToString(
-                GameKit::TimerExtension::GetEndOfDayTimeSpan(Engine::Clock::Now())));
-        co_await Engine::Delay(1.0, token);
-    }
+    ShowTimeLeftToday(this, timeText, "", _ctsTimer.Token()).Forget();
 }
 
 Engine::Task<> UIShop::BeforeShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {

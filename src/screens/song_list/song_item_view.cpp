@@ -1,6 +1,5 @@
 #include "screens/song_list/song_item_view.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/game_object.h"
@@ -19,8 +18,8 @@
 #include "game/progression/level_data.h"
 #include "game/progression/song_data.h"
 #include "game/sound/game_sound.h"
-#include "kit/time/timer_extension.h"
 #include "screens/song_list/song_list_rows.h"
+#include "screens/widgets/time_left_today.h"
 
 #include <set>
 
@@ -291,7 +290,7 @@ void SongItemDailyFreeTimer::SetUp(const SongConfig* song) {
     _songId = song->songId;
     if (!isDaily) return;
     _loop = Engine::CancellationSource();
-    CountDown(_loop.Token()).Forget();
+    ShowTimeLeftToday(this, timer, "FREE · ", _loop.Token()).Forget();
     const DailyFreeSongManager* manager = DailyFreeSongManager::Instance();
     const auto* row = manager ? manager->GetSongById(song->songId) : nullptr;
     if (row && !row->Thumbnail.empty() && background) {
@@ -303,14 +302,5 @@ void SongItemDailyFreeTimer::SetUp(const SongConfig* song) {
 }
 
 void SongItemDailyFreeTimer::OnDisable() { _loop.Cancel(); }
-
-Engine::Task<> SongItemDailyFreeTimer::CountDown(Engine::CancellationToken token) {
-    while (!token.IsCancellationRequested()) {
-        if (timer)
-            timer->SetText("FREE · " + GameKit::TimerExtension::TimeSpanToString(
-                                           GameKit::TimerExtension::GetEndOfDayTimeSpan(Engine::Clock::Now())));
-        co_await Engine::Delay(1.0, token);
-    }
-}
 
 }  // namespace Cadenzo
