@@ -93,6 +93,7 @@ struct Builder {
         void Awake() override {
             auto* r = GetGameObject().GetComponent<Engine::SpriteRenderer>();
             if (!r) return;
+            _renderer = r;
             _own = _shown = r->GetSprite().texture;
             auto& ghostObject = GetGameObject().CreateChild("Fading");
             _ghost = &ghostObject.AddComponent<Engine::SpriteRenderer>();
@@ -103,7 +104,7 @@ struct Builder {
             ghostObject.SetActive(false);
         }
         void LateUpdate() override {
-            auto* renderer = GetGameObject().GetComponent<Engine::SpriteRenderer>();
+            auto* renderer = _renderer.Get();
             if (!renderer) return;
             Fade(*renderer);
             if (renderer->GetSprite().texture == _own) return;
@@ -146,6 +147,8 @@ struct Builder {
         bool _sliced;
         std::shared_ptr<Engine::Texture> _own, _shown;
         Engine::Sprite _shownSprite;
+        /// The picture's own renderer, found when the object is created.
+        Engine::Handle<Engine::SpriteRenderer> _renderer;
         Engine::Handle<Engine::SpriteRenderer> _ghost;
         float _fade = 0;
     };
