@@ -24,13 +24,9 @@ void UIShopItemOffer::SetOffer(const OfferData& offer) {
     if (amountText) amountText->SetText(offer.Rewards.empty() ? "0" : std::to_string(offer.Rewards.front().Amount));
     if (priceText) priceText->SetText(offer.GetOfferProductAmountString());
     if (!icon || offer.OfferIcon.empty()) return;
-    RemoteImageExtension::GetSprite(offer.OfferIcon,
-                                    [self = Engine::Handle<UIShopItemOffer>(this), &offer](auto sprite) {
-                                        // A picture that fails keeps the icon as it was; one that comes late lands only
-                                        // on its own pack.
-                                        if (!self || !sprite || !self->icon || self->_offer != &offer) return;
-                                        ShowSprite(*self->icon, sprite);
-                                    });
+    RemoteImageExtension::LoadInto(*icon, offer.OfferIcon, [self = Engine::Handle<UIShopItemOffer>(this), &offer] {
+        return self && self->_offer == &offer;
+    });
 }
 
 void UIShopItemOffer::OnClickOffer() {

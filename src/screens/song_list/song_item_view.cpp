@@ -294,10 +294,10 @@ void SongItemDailyFreeTimer::SetUp(const SongConfig* song) {
     const DailyFreeSongManager* manager = DailyFreeSongManager::Instance();
     const auto* row = manager ? manager->GetSongById(song->songId) : nullptr;
     if (row && !row->Thumbnail.empty() && background) {
-        RemoteImageExtension::GetSprite(
-            row->Thumbnail, [self = Engine::Handle<SongItemDailyFreeTimer>(this), id = _songId](auto sprite) {
-                if (self && sprite && self->background && self->_songId == id) ShowSprite(*self->background, sprite);
-            });
+        RemoteImageExtension::LoadInto(*background, row->Thumbnail,
+                                       [self = Engine::Handle<SongItemDailyFreeTimer>(this), id = _songId] {
+                                           return self && self->_songId == id;
+                                       });
     }
 }
 
