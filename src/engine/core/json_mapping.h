@@ -284,9 +284,7 @@ Json ToJson(const T& value) {
         return M::Write(value);
     } else if constexpr (std::is_same_v<T, Json>) {
         return value;
-    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T>) {
-        return Json(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return Json(value);
     } else if constexpr (NamedEnum<T> && !M::enumsAsNumbers) {
         return Json(EnumToString(value));

@@ -160,7 +160,7 @@ struct TaskAwaiter : StateAwaiter<TaskState<T>> {
         this->End();
         if (!this->awaited) throw OperationCanceled();
         RethrowState(*this->awaited);
-        if constexpr (!std::is_void_v<T>) return (*this->awaited->value);
+        if constexpr (!std::is_void_v<T>) return (this->awaited->value.value());
     }
 };
 
@@ -227,6 +227,7 @@ public:
         } catch (const OperationCanceled&) {
             _canceled = true;
         } catch (...) {
+            _canceled = false;  // any other error is a fault, kept in _error for whoever awaits the task
         }
     }
 
@@ -279,7 +280,7 @@ public:
     /// The value of a finished task; rethrows its failure.
     T& Result() const {
         Rethrow();
-        return *_state->value;
+        return _state->value.value();
     }
     /// Documents that nobody will await this task; its failures are then logged.
     void Forget() {
