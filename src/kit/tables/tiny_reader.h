@@ -127,10 +127,8 @@ private:
     }
     template <class M>
     static void ParseField(M& member, std::string_view cell) {
-        if constexpr (std::is_same_v<M, std::string>)
-            ParseCell(member, cell);
-        else if (!cell.empty())
-            ParseCell(member, cell);
+        // An empty cell is a value only for text.
+        if (std::is_same_v<M, std::string> || !cell.empty()) ParseCell(member, cell);
     }
 
     struct FieldList {
