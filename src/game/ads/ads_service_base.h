@@ -90,7 +90,7 @@ public:
     void OnRewardedReceivedRewardCallback();
     void OnRewardedVideoClosedCallback();
     void OnRewardedVideoShowFailedCallback();
-    void OnImpression(std::string adUnitId, Sdk::AdImpression adInfo, AdType adType) {
+    void OnImpression(const std::string& adUnitId, const Sdk::AdImpression& adInfo, AdType adType) {
         OnImpressionSuccessCallback(adUnitId, adInfo, adType);
     }
 

@@ -155,12 +155,14 @@ void GeneralStatisticsData::UpdateStatsData(const std::string& songId, GameMode 
     const auto v = SongInventoryData::GetSongStatistics(&run);
     const Engine::DateTime localNow = GameKit::Timer::CurrentLocalTime();
     const Engine::DateTime utcNow = GameKit::Timer::CurrentUtcTime();
-    _statsDailyUtc->TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, utcNow, true, true);
-    _statsWeeklyUtc->TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, utcNow, true, false);
-    _statsDailyLocalTime->TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, localNow, false,
-                                          true);
-    _statsWeeklyLocalTime->TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, localNow, false,
-                                           false);
+    _statsDailyUtc.value().TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, utcNow, true,
+                                           true);
+    _statsWeeklyUtc.value().TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, utcNow, true,
+                                            false);
+    _statsDailyLocalTime.value().TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, localNow,
+                                                 false, true);
+    _statsWeeklyLocalTime.value().TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, localNow,
+                                                  false, false);
     userData.SetDirty(true);
 }
 
