@@ -70,7 +70,7 @@ AdContext MakeAdContext(const UnlockRequest& r) {
     return context;
 }
 
-void RunRewardedFlow(UnlockRequest request) {
+void RunRewardedFlow(const UnlockRequest& request) {
     const std::string key = request.song->songId + (request.mode == GameMode::Duet ? "/duet" : "/single");
     if (!PendingVideos().insert(key).second) return;
     RewardedVideo::ShowRewardedAd(MakeAdContext(request), [request, key](RewardedVideoResult result) {
