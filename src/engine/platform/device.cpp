@@ -148,7 +148,8 @@ void Device::SetGpuName(std::string name) { State().gpu = std::move(name); }
 const std::string& Device::CpuName() {
     Facts& facts = State();
     if (!facts.cpuName) ReadCpu(facts);
-    return facts.cpuName.value();
+    static const std::string unknown;
+    return facts.cpuName ? *facts.cpuName : unknown;
 }
 
 int Device::CpuCores() {
