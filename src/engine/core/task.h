@@ -160,7 +160,9 @@ struct TaskAwaiter : StateAwaiter<TaskState<T>> {
         this->End();
         if (!this->awaited) throw OperationCanceled();
         RethrowState(*this->awaited);
-        if constexpr (!std::is_void_v<T>) return (this->awaited->value.value());
+        // A state that did not rethrow succeeded, and a task that succeeded holds its value.
+        if constexpr (!std::is_void_v<T>)
+            return (this->awaited->value.value());  // NOLINT(bugprone-unchecked-optional-access)
     }
 };
 
@@ -280,7 +282,7 @@ public:
     /// The value of a finished task; rethrows its failure.
     T& Result() const {
         Rethrow();
-        return _state->value.value();
+        return _state->value.value();  // NOLINT(bugprone-unchecked-optional-access): as in TaskAwaiter
     }
     /// Documents that nobody will await this task; its failures are then logged.
     void Forget() {
