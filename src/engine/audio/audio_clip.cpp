@@ -96,7 +96,8 @@ struct LoadQueue {
     int pending = 0;
 };
 LoadQueue& Loads() {
-    static auto* queue = new LoadQueue();  // never destroyed: a worker may finish after static destruction began
+    // Never destroyed: a worker may finish after static destruction began.
+    static auto* queue = new LoadQueue();  // NOLINT(cppcoreguidelines-owning-memory)
     return *queue;
 }
 

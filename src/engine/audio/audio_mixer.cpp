@@ -121,7 +121,7 @@ void AudioMixer::MixVoice(Voice& voice, float* out, int frames, float master) {
             voice.position %= length;
         }
         const auto n = static_cast<int>(std::min<std::int64_t>(frames - written, length - voice.position));
-        std::memcpy(_scratch.data() + written * 2, data.data() + voice.position * 2,
+        std::memcpy(_scratch.data() + std::ptrdiff_t{written} * 2, data.data() + voice.position * 2,
                     static_cast<std::size_t>(n) * 2 * sizeof(float));
         written += n;
         voice.position += n;
@@ -133,8 +133,9 @@ void AudioMixer::MixVoice(Voice& voice, float* out, int frames, float master) {
     const float from = voice.gain < 0 ? gain : voice.gain;
     for (int i = 0; i < frames; ++i) {
         const float g = from + (gain - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
-        _scratch[i * 2] *= g;
-        _scratch[i * 2 + 1] *= g;
+        const auto at = static_cast<std::size_t>(i) * 2;
+        _scratch[at] *= g;
+        _scratch[at + 1] *= g;
     }
     voice.gain = gain;
     if (s.filter && *s.filter) (*s.filter)(std::span<float>(_scratch), 2);

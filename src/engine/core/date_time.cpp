@@ -230,7 +230,7 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
                 return std::nullopt;
             }
             if (oh > 14 || om > 59) return std::nullopt;
-            offsetMinutes = (negative ? -1 : 1) * (oh * 60 + om);
+            offsetMinutes = std::int64_t{negative ? -1 : 1} * (oh * 60 + om);
             kind = DateTimeKind::Utc;
         }
         if (!r.Done()) return std::nullopt;

@@ -25,7 +25,7 @@ public:
         requires std::is_member_function_pointer_v<M>
     Connection Add(T* object, M method) {
         Key key = MakeKey(object, method);
-        return Push(key, LifeOf(object), [object, method](Args... args) { (object->*method)(args...); });
+        return Push(key, LifeOf(object), [object, method](const Args&... args) { (object->*method)(args...); });
     }
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
@@ -66,7 +66,7 @@ public:
         Compact();
     }
 
-    void Invoke(Args... args) {
+    void Invoke(const Args&... args) {
         const std::uint64_t raise = ++_raise;
         const std::size_t count = _entries.size();
         ++_depth;
@@ -86,7 +86,7 @@ public:
             e.handler(args...);
         }
     }
-    void operator()(Args... args) { Invoke(args...); }
+    void operator()(const Args&... args) { Invoke(args...); }
 
     bool IsEmpty() const {
         for (auto& e : _entries)

@@ -1,18 +1,12 @@
 #include "engine/core/guid.h"
 
 #include "engine/core/random.h"
+#include "engine/core/string_util.h"
 
 namespace Engine {
 
 namespace {
 constexpr char Hex[] = "0123456789abcdef";
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 }  // namespace
 
 Guid Guid::NewGuid() {
@@ -46,8 +40,8 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
     std::size_t at = 0;
     for (std::size_t i = 0; i < 16; ++i) {
         if (hyphens && (i == 4 || i == 6 || i == 8 || i == 10) && text[at++] != '-') return std::nullopt;
-        const int high = HexValue(text[at++]);
-        const int low = HexValue(text[at++]);
+        const int high = HexDigitValue(text[at++]);
+        const int low = HexDigitValue(text[at++]);
         if (high < 0 || low < 0) return std::nullopt;
         bytes[i] = std::uint8_t(high << 4 | low);
     }

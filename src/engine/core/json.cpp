@@ -1,5 +1,7 @@
 #include "engine/core/json.h"
 
+#include "engine/core/string_util.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -217,16 +219,8 @@ private:
     bool Hex4(std::uint32_t& value) {
         value = 0;
         for (int i = 0; i < 4; ++i) {
-            const char c = Peek();
-            int d;
-            if (c >= '0' && c <= '9')
-                d = c - '0';
-            else if (c >= 'a' && c <= 'f')
-                d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                d = c - 'A' + 10;
-            else
-                return Fail("expected four hexadecimal digits after \\u");
+            const int d = HexDigitValue(Peek());
+            if (d < 0) return Fail("expected four hexadecimal digits after \\u");
             value = value << 4 | std::uint32_t(d);
             ++_at;
         }

@@ -59,9 +59,8 @@ public:
     template <class I>
         requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>)
     Json(I value) {
-        if constexpr (std::is_signed_v<I>)
-            _value = std::int64_t(value);
-        else if (std::uint64_t(value) <= std::uint64_t(INT64_MAX))
+        // Unsigned values above the signed range keep their own kind.
+        if (std::is_signed_v<I> || std::uint64_t(value) <= std::uint64_t(INT64_MAX))
             _value = std::int64_t(value);
         else
             _value = std::uint64_t(value);

@@ -14,6 +14,9 @@
 //   Json                                   itself, raw
 //   records (static Fields())              objects with the members in declaration order
 // Members the record does not know are ignored; members the JSON lacks leave their fields as they are.
+//
+// A format that departs from this in a few places (save files, for one) passes its own mapping, derived from
+// JsonMapping, as the first template argument of ToJson and FromJson; see JsonMapping for what it may change.
 
 #include "engine/core/enum_names.h"
 #include "engine/core/fields.h"
@@ -64,6 +67,25 @@ struct JsonReadResult {
     explicit operator bool() const { return Ok(); }
     /// "songs[2].stars: expected a number, got \"lots\"".
     std::string ToString() const;
+};
+
+namespace Detail {
+struct JsonReadContext;
+}
+
+/// The engine's own mapping, and the base of any other. A derived mapping may hide these members:
+///   - `Handles<T>`: true for types the mapping reads and writes itself, through
+///     `static Json Write(const T&)` and `static bool Read(Detail::JsonReadContext&, const Json&, T&)` (the read
+///     sees nulls too);
+///   - `enumsAsNumbers`: every enumeration is written as its integer value (flags as the combined integer); names
+///     are still read;
+///   - `AfterRecord(record, object)`: adds members after a record's fields; they are written, never read back.
+struct JsonMapping {
+    template <class T>
+    static constexpr bool Handles = false;
+    static constexpr bool enumsAsNumbers = false;
+    template <class T>
+    static void AfterRecord(const T& /*record*/, Json& /*object*/) {}
 };
 
 namespace Detail {
@@ -123,7 +145,7 @@ struct PointerTraits<std::unique_ptr<T>> : std::true_type {
 template <class T>
 inline constexpr bool AlwaysFalse = false;
 
-template <class T>
+template <class M = JsonMapping, class T>
 bool ReadValue(JsonReadContext& c, const Json& j, T& out);
 
 template <class T>
@@ -147,9 +169,11 @@ bool ReadNull(JsonReadContext& c, T& out) {
     return true;
 }
 
-template <class T>
+template <class M, class T>
 bool ReadValue(JsonReadContext& c, const Json& j, T& out) {
-    if constexpr (std::is_same_v<T, Json>) {
+    if constexpr (M::template Handles<T>) {
+        return M::Read(c, j, out);
+    } else if constexpr (std::is_same_v<T, Json>) {
         if (j.IsNull() && c.policy.nullKeepsValue) return true;
         out = j;
         return true;
@@ -181,19 +205,19 @@ bool ReadValue(JsonReadContext& c, const Json& j, T& out) {
             return true;
         } else if constexpr (std::is_enum_v<T>) {
             std::underlying_type_t<T> v;
-            if (!ReadValue(c, j, v)) return false;
+            if (!ReadValue<M>(c, j, v)) return false;
             out = T(v);
             return true;
         } else if constexpr (OptionalTraits<T>::value) {
-            if (out) return ReadValue(c, j, *out);
+            if (out) return ReadValue<M>(c, j, *out);
             typename T::value_type fresh{};
-            if (!ReadValue(c, j, fresh)) return false;
+            if (!ReadValue<M>(c, j, fresh)) return false;
             out = std::move(fresh);
             return true;
         } else if constexpr (PointerTraits<T>::value) {
-            if (out) return ReadValue(c, j, *out);
+            if (out) return ReadValue<M>(c, j, *out);
             auto fresh = PointerTraits<T>::Make();
-            if (!ReadValue(c, j, *fresh)) return false;
+            if (!ReadValue<M>(c, j, *fresh)) return false;
             out = std::move(fresh);
             return true;
         } else if constexpr (ListTraits<T>::value) {
@@ -206,7 +230,7 @@ bool ReadValue(JsonReadContext& c, const Json& j, T& out) {
             for (const Json& element : array->AsArray()) {
                 typename T::value_type item{};
                 PushIndex(c.path, index++);
-                if (!ReadValue(c, element, item)) return false;
+                if (!ReadValue<M>(c, element, item)) return false;
                 c.path.resize(mark);
                 items.push_back(std::move(item));
             }
@@ -222,7 +246,7 @@ bool ReadValue(JsonReadContext& c, const Json& j, T& out) {
             for (const auto& [key, element] : object->AsObject()) {
                 typename T::mapped_type item{};
                 PushKey(c.path, key);
-                if (!ReadValue(c, element, item)) return false;
+                if (!ReadValue<M>(c, element, item)) return false;
                 c.path.resize(mark);
                 entries.insert_or_assign(key, std::move(item));
             }
@@ -238,7 +262,7 @@ bool ReadValue(JsonReadContext& c, const Json& j, T& out) {
                 bool ok = true;
                 VisitField(out, name, [&](auto& member) {
                     PushKey(c.path, name);
-                    ok = ReadValue(c, value, member);
+                    ok = ReadValue<M>(c, value, member);
                 });
                 if (!ok) return false;
                 c.path.resize(mark);
@@ -253,37 +277,39 @@ bool ReadValue(JsonReadContext& c, const Json& j, T& out) {
 }  // namespace Detail
 
 /// The JSON form of a value (see the table at the top of this file).
-template <class T>
+template <class M = JsonMapping, class T>
 Json ToJson(const T& value) {
     using Detail::ListTraits, Detail::MapTraits, Detail::OptionalTraits, Detail::PointerTraits;
-    if constexpr (std::is_same_v<T, Json>) {
+    if constexpr (M::template Handles<T>) {
+        return M::Write(value);
+    } else if constexpr (std::is_same_v<T, Json>) {
         return value;
-    } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T>) {
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
         return Json(value);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return Json(value);
-    } else if constexpr (NamedEnum<T>) {
+    } else if constexpr (NamedEnum<T> && !M::enumsAsNumbers) {
         return Json(EnumToString(value));
     } else if constexpr (std::is_enum_v<T>) {
         return Json(std::underlying_type_t<T>(value));
     } else if constexpr (OptionalTraits<T>::value || PointerTraits<T>::value) {
-        return value ? ToJson(*value) : Json();
+        return value ? ToJson<M>(*value) : Json();
     } else if constexpr (ListTraits<T>::value) {
         Json::Array items;
         items.reserve(value.size());
-        for (const auto& item : value) items.push_back(ToJson(item));
+        for (const auto& item : value) items.push_back(ToJson<M>(item));
         return Json(std::move(items));
     } else if constexpr (MapTraits<T>::value) {
         Json::Object members;
         members.reserve(value.size());
-        for (const auto& [key, item] : value) members.emplace_back(key, ToJson(item));
+        for (const auto& [key, item] : value) members.emplace_back(key, ToJson<M>(item));
         return Json(std::move(members));
     } else if constexpr (Record<T>) {
         Json::Object members;
         members.reserve(FieldCount<T>);
         ForEachField(value,
-                     [&](std::string_view name, const auto& member) { members.emplace_back(name, ToJson(member)); });
-        return Json(std::move(members));
+                     [&](std::string_view name, const auto& member) { members.emplace_back(name, ToJson<M>(member)); });
+        Json object(std::move(members));
+        M::AfterRecord(value, object);
+        return object;
     } else {
         static_assert(Detail::AlwaysFalse<T>,
                       "no JSON mapping for this type: give it Fields() or use a supported type");
@@ -291,11 +317,11 @@ Json ToJson(const T& value) {
 }
 
 /// Fills an existing object from JSON under `policy`.
-template <class T>
+template <class M = JsonMapping, class T>
 JsonReadResult FromJson(const Json& json, T& into, const JsonReadPolicy& policy = JsonReadPolicy::Fresh()) {
     Detail::JsonReadContext context{policy, {}, {}};
     JsonReadResult result;
-    if (!Detail::ReadValue(context, json, into)) {
+    if (!Detail::ReadValue<M>(context, json, into)) {
         result.member = std::move(context.path);
         result.error = std::move(context.error);
     }

@@ -27,6 +27,14 @@ bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b);
 /// Every byte belongs to a well-formed UTF-8 sequence (no overlong forms, surrogates or code points past U+10FFFF).
 bool IsValidUtf8(std::string_view text);
 
+/// The value of a hexadecimal digit (0-9, a-f, A-F), or -1 for any other byte.
+constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 /// Unicode case folding and composition of UTF-8 text ("Straße" -> "strasse"), for comparing without case.
 /// Text that is not valid UTF-8 is folded in its ASCII letters only.
 std::string CaseFold(std::string_view text);

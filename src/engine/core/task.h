@@ -160,7 +160,9 @@ struct TaskAwaiter : StateAwaiter<TaskState<T>> {
         this->End();
         if (!this->awaited) throw OperationCanceled();
         RethrowState(*this->awaited);
-        if constexpr (!std::is_void_v<T>) return (*this->awaited->value);
+        // A state that did not rethrow succeeded, and a task that succeeded holds its value.
+        if constexpr (!std::is_void_v<T>)
+            return (this->awaited->value.value());  // NOLINT(bugprone-unchecked-optional-access)
     }
 };
 
@@ -227,6 +229,7 @@ public:
         } catch (const OperationCanceled&) {
             _canceled = true;
         } catch (...) {
+            _canceled = false;  // any other error is a fault, kept in _error for whoever awaits the task
         }
     }
 
@@ -279,7 +282,7 @@ public:
     /// The value of a finished task; rethrows its failure.
     T& Result() const {
         Rethrow();
-        return *_state->value;
+        return _state->value.value();  // NOLINT(bugprone-unchecked-optional-access): as in TaskAwaiter
     }
     /// Documents that nobody will await this task; its failures are then logged.
     void Forget() {

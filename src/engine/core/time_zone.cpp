@@ -78,7 +78,7 @@ struct PosixRule {
         const int length = d.month == 2 && leap ? 29 : lengths[d.month - 1];
         const std::int64_t monthStart = DateTime::DaysFromCivil(year, unsigned(d.month), 1);
         const int startWeekday = int(((monthStart + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
-        std::int64_t day = monthStart + (d.weekday - startWeekday + 7) % 7 + (d.week - 1) * 7;
+        std::int64_t day = monthStart + (d.weekday - startWeekday + 7) % 7 + std::int64_t{d.week - 1} * 7;
         while (day >= monthStart + length) day -= 7;  // week 5 means the last such weekday
         return day;
     }
@@ -134,7 +134,7 @@ struct PosixRule {
                     if (!digits(2, s) || s > 59) return false;
                 }
             }
-            seconds = (negative ? -1 : 1) * (std::int64_t(h) * 3600 + m * 60 + s);
+            seconds = (negative ? -1 : 1) * (std::int64_t(h) * 3600 + std::int64_t(m) * 60 + s);
             return true;
         };
         auto day = [&](Day& d) {
@@ -201,7 +201,7 @@ public:
           _times(std::move(times)),
           _indices(std::move(indices)),
           _offsets(std::move(offsets)),
-          _footer(std::move(footer)) {}
+          _footer(footer) {}
 
     TimeSpan UtcOffset(DateTime utc) const override {
         const std::int64_t t = UnixSeconds(utc);
@@ -358,7 +358,7 @@ std::shared_ptr<const TimeZone> TimeZone::FromTzif(std::string_view data, std::s
         }
     }
     return std::make_shared<TzifTimeZone>(std::move(name), std::move(times), std::move(indices), std::move(offsets),
-                                          std::move(footer));
+                                          footer);
 }
 
 }  // namespace Engine

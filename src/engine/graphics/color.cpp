@@ -1,25 +1,18 @@
 #include "engine/graphics/color.h"
 
+#include "engine/core/string_util.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace Engine {
-
-namespace {
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
 
 Color Color::Hex(std::string_view hex) {
     if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);
     if (hex.size() != 6 && hex.size() != 8) return White();
     float parts[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < hex.size() / 2; ++i) {
-        const int hi = HexDigit(hex[i * 2]), lo = HexDigit(hex[i * 2 + 1]);
+        const int hi = HexDigitValue(hex[i * 2]), lo = HexDigitValue(hex[i * 2 + 1]);
         if (hi < 0 || lo < 0) return White();
         parts[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }

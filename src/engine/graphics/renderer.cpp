@@ -21,6 +21,11 @@
 namespace Engine {
 
 namespace {
+/// GL takes offsets into the bound buffer as pointers.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 Renderer* g_current = nullptr;
 
 const Texture& WhiteTexture() {
@@ -143,14 +148,11 @@ void Renderer::EnsureTarget() {
         glBindBuffer(GL_ARRAY_BUFFER, _vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, uv)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, color)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
     }
 }
 
@@ -185,14 +187,12 @@ void Renderer::DrawCamera(Camera& camera, bool overlay) {
     camera.SetPixelSize(_renderSize);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    if (overlay) {
+    if (overlay || camera.ClearFlags() == CameraClear::DepthOnly) {
         glClear(GL_DEPTH_BUFFER_BIT);
     } else if (camera.ClearFlags() == CameraClear::SolidColor) {
         const Color& c = camera.Background();
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera.ClearFlags() == CameraClear::DepthOnly) {
-        glClear(GL_DEPTH_BUFFER_BIT);
     }
     _list.Clear();
     auto* world = camera.GetGameObject().GetScene().FindExtension<RenderWorld>();
@@ -238,7 +238,7 @@ void Renderer::Flush(const Camera& camera) {
             glDisable(GL_SCISSOR_TEST);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(b.firstIndex) * 4));
+                       BufferOffset(std::size_t{b.firstIndex} * 4));
         ++_drawCalls;
         _triangles += static_cast<int>(b.indexCount / 3);
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -138,7 +139,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& json, const
             auto& skin = data->skins[skinName];
             for (const auto& [slotName, attachments] : slots.items()) {
                 const int slot = data->FindSlot(slotName);
-                if (slot < 0) throw std::runtime_error("skin " + skinName + " names an unknown slot " + slotName);
+                if (slot < 0)
+                    throw std::runtime_error(fmt::format("skin {} names an unknown slot {}", skinName, slotName));
                 for (const auto& [name, a] : attachments.items()) {
                     Attachment att;
                     att.image = a.at("image").get<std::string>();
@@ -165,7 +167,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& json, const
             for (const auto& [boneName, t] : Field(a, "bones").items()) {
                 BoneTimelines tl;
                 tl.bone = data->FindBone(boneName);
-                if (tl.bone < 0) throw std::runtime_error("animation " + name + " names an unknown bone " + boneName);
+                if (tl.bone < 0)
+                    throw std::runtime_error(fmt::format("animation {} names an unknown bone {}", name, boneName));
                 tl.rotate = Keys(Field(t, "rotate", true), "rotate");
                 tl.translate = Keys(Field(t, "translate", true), "translate");
                 tl.scale = Keys(Field(t, "scale", true), "scale");
@@ -174,7 +177,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& json, const
             for (const auto& [slotName, t] : Field(a, "slots").items()) {
                 SlotTimelines tl;
                 tl.slot = data->FindSlot(slotName);
-                if (tl.slot < 0) throw std::runtime_error("animation " + name + " names an unknown slot " + slotName);
+                if (tl.slot < 0)
+                    throw std::runtime_error(fmt::format("animation {} names an unknown slot {}", name, slotName));
                 tl.attachment = Keys(Field(t, "attachment", true), "attachment");
                 tl.color = Keys(Field(t, "color", true), "color");
                 anim.slots.push_back(std::move(tl));

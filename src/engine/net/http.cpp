@@ -276,7 +276,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
         if (request.method == HttpRequest::Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
         for (const auto& [name, value] : request.headers)
-            transfer->headerList = curl_slist_append(transfer->headerList, (name + ": " + value).c_str());
+            transfer->headerList = curl_slist_append(transfer->headerList, fmt::format("{}: {}", name, value).c_str());
         if (request.ifModifiedSince)
             transfer->headerList = curl_slist_append(
                 transfer->headerList, ("If-Modified-Since: " + HttpDate(*request.ifModifiedSince)).c_str());
@@ -446,13 +446,14 @@ void Http::Pump() {
     }
     state.pumping = true;
     for (Pending& pending : due) {
-        if (pending.cancelled) {
+        // A transfer that ended without a response (never the case today) is treated as cancelled too.
+        if (pending.cancelled || !pending.response) {
             pending.source.TrySetCanceled();
             continue;
         }
-        if (!pending.response->ok)
-            Log::Info("http: {} {} failed: {}", pending.method, pending.redactedUrl, pending.response->error);
-        pending.source.TrySetResult(std::move(*pending.response));
+        HttpResponse& response = *pending.response;
+        if (!response.ok) Log::Info("http: {} {} failed: {}", pending.method, pending.redactedUrl, response.error);
+        pending.source.TrySetResult(std::move(response));
     }
     state.pumping = false;
 }

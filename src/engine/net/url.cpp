@@ -1,5 +1,7 @@
 #include "engine/net/url.h"
 
+#include "engine/core/string_util.h"
+
 #include <cctype>
 
 namespace Engine {
@@ -25,13 +27,6 @@ std::optional<std::string_view> Authority(std::string_view url) {
     if (rest.substr(0, 2) != "//") return std::nullopt;
     rest.remove_prefix(2);
     return rest.substr(0, rest.find_first_of("/?#"));
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -79,8 +74,8 @@ std::optional<std::string> FileUrlPath(std::string_view url) {
     std::string decoded;
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (path[i] == '%') {
-            const int high = i + 2 < path.size() ? HexValue(path[i + 1]) : -1;
-            const int low = high >= 0 ? HexValue(path[i + 2]) : -1;
+            const int high = i + 2 < path.size() ? HexDigitValue(path[i + 1]) : -1;
+            const int low = high >= 0 ? HexDigitValue(path[i + 2]) : -1;
             if (low < 0) return std::nullopt;
             const char c = static_cast<char>(high * 16 + low);
             if (c == '\0') return std::nullopt;

@@ -146,8 +146,10 @@ const std::string& Device::GpuName() { return State().gpu; }
 void Device::SetGpuName(std::string name) { State().gpu = std::move(name); }
 
 const std::string& Device::CpuName() {
-    if (!State().cpuName) ReadCpu(State());
-    return *State().cpuName;
+    Facts& facts = State();
+    if (!facts.cpuName) ReadCpu(facts);
+    static const std::string unknown;
+    return facts.cpuName ? *facts.cpuName : unknown;
 }
 
 int Device::CpuCores() {
@@ -164,15 +166,17 @@ int Device::SystemMemoryMiB() {
     Facts& facts = State();
     if (facts.memoryMiB <= 0) {
         const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
-        const long long mib = pages > 0 && pageSize > 0 ? static_cast<long long>(pages) * pageSize / (1024 * 1024) : 0;
+        const long long mib =
+            pages > 0 && pageSize > 0 ? static_cast<long long>(pages) * pageSize / (1024LL * 1024) : 0;
         facts.memoryMiB = mib > 0 ? static_cast<int>(std::min<long long>(mib, INT32_MAX)) : 1024;
     }
     return facts.memoryMiB;
 }
 
 const std::string& Device::UniqueId() {
-    if (!State().uniqueId) State().uniqueId = LoadOrCreateId();
-    return *State().uniqueId;
+    Facts& facts = State();
+    if (!facts.uniqueId) facts.uniqueId = LoadOrCreateId();
+    return facts.uniqueId.value();
 }
 
 void Device::SetUniqueId(std::string id) { State().uniqueId = std::move(id); }

@@ -64,7 +64,7 @@ bool FsyncCounted(int fd) {
 }
 
 // Large writes go in slices, each counted, so a fault can strike in the middle of a file.
-constexpr std::size_t kWriteSlice = 64 * 1024;
+constexpr std::size_t kWriteSlice = std::size_t{64} * 1024;
 
 bool WriteAllCounted(int fd, const char* data, std::size_t size) {
     while (size > 0) {

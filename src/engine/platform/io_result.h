@@ -34,18 +34,21 @@ template <class T>
 class IoResult final {
 public:
     IoResult(T value) : _value(std::move(value)) {}
-    IoResult(IoStatus failure) : _error(failure.Error()) {}
+    IoResult(const IoStatus& failure) : _error(failure.Error()) {}
     static IoResult Fail(std::string message) { return IoResult(IoStatus::Fail(std::move(message))); }
 
     bool IsOk() const { return _value.has_value(); }
     explicit operator bool() const { return _value.has_value(); }
     const std::string& Error() const { return _error; }
-    T& Value() { return *_value; }
-    const T& Value() const { return *_value; }
-    T* operator->() { return &*_value; }
-    const T* operator->() const { return &*_value; }
-    T& operator*() { return *_value; }
-    const T& operator*() const { return *_value; }
+    // The caller asks IsOk() first; on a failure these throw instead of reading an empty value.
+    // NOLINTBEGIN(bugprone-unchecked-optional-access)
+    T& Value() { return _value.value(); }
+    const T& Value() const { return _value.value(); }
+    T* operator->() { return &_value.value(); }
+    const T* operator->() const { return &_value.value(); }
+    T& operator*() { return _value.value(); }
+    const T& operator*() const { return _value.value(); }
+    // NOLINTEND(bugprone-unchecked-optional-access)
 
 private:
     std::optional<T> _value;

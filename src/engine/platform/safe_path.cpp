@@ -41,7 +41,7 @@ std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& root,
     std::error_code error;
     const std::filesystem::path base = std::filesystem::weakly_canonical(root, error);
     if (error) return Refuse(reason, "the root folder cannot be resolved");
-    const std::filesystem::path joined = root / std::filesystem::path(relative);
+    std::filesystem::path joined = root / std::filesystem::path(relative);
     // Resolves every link that exists on the way; the parts that do not exist yet are taken as written.
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(joined, error);
     if (error) return Refuse(reason, "the path cannot be resolved");

@@ -14,7 +14,7 @@ public:
     static void Call(Component& c, const char* hook, F&& f) {
         try {
             f();
-        } catch (const OperationCanceled&) {
+        } catch (const OperationCanceled&) {  // NOLINT(bugprone-empty-catch): cancellation is silent
         } catch (const std::exception& e) {
             Log::Error("{} of a component on '{}' failed: {}", hook, c.GetGameObject().Name(), e.what());
         } catch (...) {

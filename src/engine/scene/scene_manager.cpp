@@ -48,6 +48,7 @@ Scene* SceneManager::GetScene(const std::string& name) const {
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> all;
+    all.reserve(_scenes.size());
     for (auto& s : _scenes) all.push_back(s.get());
     return all;
 }

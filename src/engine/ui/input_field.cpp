@@ -73,7 +73,7 @@ std::string InputField::Filter(const std::string& utf8, int position) const {
     return out;
 }
 
-void InputField::SetText(std::string utf8, bool notify) {
+void InputField::SetText(const std::string& utf8, bool notify) {
     std::vector<std::string> chars = Split(Filter(utf8, 0));
     if (characterLimit > 0 && static_cast<int>(chars.size()) > characterLimit)
         chars.resize(static_cast<std::size_t>(characterLimit));

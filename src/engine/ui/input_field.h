@@ -35,7 +35,7 @@ public:
 
     const std::string& Text() const { return _text; }
     /// Replaces the text (filtered and cut to the limit); the caret goes to the end.
-    void SetText(std::string utf8, bool notify = true);
+    void SetText(const std::string& utf8, bool notify = true);
     bool IsFocused() const { return _focused; }
     void Focus();
     void Unfocus();

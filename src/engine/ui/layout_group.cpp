@@ -63,7 +63,8 @@ void LayoutGroup::Place(GameObject& child, glm::vec2 offset, glm::vec2 size) {
 
 glm::vec2 LayoutGroup::AlignmentFactor(Alignment a) {
     const int i = static_cast<int>(a);
-    return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};  // x: left..right, y: top..bottom
+    const int column = i % 3, row = i / 3;
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};  // x: left..right, y: top..bottom
 }
 
 glm::vec2 LinearLayoutGroup::Preferred(const GameObject& self) const {
@@ -149,7 +150,8 @@ void GridLayoutGroup::Arrange(GameObject& self, glm::vec4 rect) const {
                          rows * (cellSize.y + spacing.y) - spacing.y};
     const glm::vec2 start = glm::max(glm::vec2(0), inner - used) * AlignmentFactor(childAlignment);
     for (int i = 0; i < count; ++i) {
-        const glm::vec2 cell{static_cast<float>(i % cols), static_cast<float>(i / cols)};
+        const int column = i % cols, row = i / cols;
+        const glm::vec2 cell{static_cast<float>(column), static_cast<float>(row)};
         Place(*members[static_cast<std::size_t>(i)],
               glm::vec2(paddingLeft, paddingTop) + start + cell * (cellSize + spacing), cellSize);
     }

@@ -121,7 +121,7 @@ void RecyclingList::UpdateVisible() {
         first = lo;
     }
     int last = first;
-    while (last + 1 < RowCount() && _offsets[static_cast<std::size_t>(last + 1)] < bottom) ++last;
+    while (last + 1 < RowCount() && _offsets[static_cast<std::size_t>(last) + 1] < bottom) ++last;
     for (auto it = _active.begin(); it != _active.end();) {
         const int row = (it++)->first;
         if (row < first || row > last) Recycle(row);

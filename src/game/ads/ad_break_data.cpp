@@ -1,6 +1,7 @@
 #include "game/ads/ad_break_data.h"
 
 #include "engine/core/string_util.h"
+#include "kit/tables/tiny_reader.h"
 
 #include <array>
 #include <cctype>
@@ -10,44 +11,6 @@ namespace Cadenzo {
 
 namespace {
 using Row = std::vector<std::string>;
-
-std::vector<Row> ParseTsvRows(std::string_view text) {
-    std::vector<Row> rows;
-    Row row;
-    std::string cell;
-    bool quoted = false;
-    auto endCell = [&] {
-        row.emplace_back(Engine::Trim(cell));
-        cell.clear();
-    };
-    auto endRow = [&] {
-        endCell();
-        rows.push_back(std::move(row));
-        row.clear();
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            if (quoted && i + 1 < text.size() && text[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-        } else if (quoted) {
-            cell += c;
-        } else if (c == '\t') {
-            endCell();
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            endRow();
-        } else {
-            cell += c;
-        }
-    }
-    endRow();
-    return rows;
-}
 
 std::string NormalizeHeader(std::string_view cell) {
     std::string out;
@@ -175,7 +138,7 @@ std::vector<std::string> AdBreakData::SplitAssets(std::string_view text) {
 
 std::vector<AdBreakData> AdBreakData::Parse(std::string_view text) {
     std::vector<AdBreakData> configs;
-    std::vector<Row> rows = ParseTsvRows(text);
+    std::vector<Row> rows = GameKit::TinyReader::Rows(text, '\t', true);
     std::erase_if(rows, Blank);
     if (rows.empty()) return configs;
     std::map<std::string, std::size_t> header;

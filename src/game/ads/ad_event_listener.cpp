@@ -6,6 +6,8 @@
 #include "game/analytics/analytic_event_ad.h"
 #include "game/analytics/dovetrail_event.h"
 
+#include <type_traits>
+
 namespace Cadenzo {
 
 std::string AdEventListener::ToAdPosition(AdType adType, std::string_view position) {
@@ -57,6 +59,15 @@ void AdEventListener::Start() {
 namespace {
 using A = AnalyticEventAd;
 std::string Connection() { return AnalyticEventAd::GetConnection(); }
+
+/// Logs a song ad event with the parameters every one of them starts with (connection, location, mediation and
+/// the song), then `extra`.
+template <class... Extra>
+void LogSongAd(void (*log)(A::S, A::S, A::S, A::S, A::S, A::S, A::S, A::S, A::S, Extra...), const AdContext& ctx,
+               std::string_view mediation, std::type_identity_t<Extra>... extra) {
+    log(Connection(), ctx.Location, mediation, ctx.SongConfig.songId, ctx.SongConfig.songName, ctx.SongMode,
+        ctx.SongPlayType, ctx.SongOrder, ctx.SongConfig.unlockType, extra...);
+}
 }  // namespace
 
 void AdEventListener::OnInterstitialRequestCallback(const AdContext& ctx) {
@@ -66,8 +77,7 @@ void AdEventListener::OnInterstitialRequestCallback(const AdContext& ctx) {
 }
 
 void AdEventListener::OnInterstitialCallShowEvt(const AdContext& ctx) {
-    A::LogFulladsShowReady(Connection(), ctx.Location, Mediation(), ctx.SongConfig.songId, ctx.SongConfig.songName,
-                           ctx.SongMode, ctx.SongPlayType, ctx.SongOrder, ctx.SongConfig.unlockType);
+    LogSongAd(&A::LogFulladsShowReady, ctx, Mediation());
     DovetrailEvent::LogAdInterShouldshow(Mediation(), ToAdPosition(AdType::Interstitial, ctx.Reward));
     DovetrailEvent::LogAdIsReady(UnitInterstitial(), Service()->IsAdReady(AdType::Interstitial) ? 1 : 0);
 }
@@ -83,26 +93,22 @@ void AdEventListener::OnInterstitialRequestFailedCallback(const AdContext& ctx) 
 }
 
 void AdEventListener::OnInterstitialOpenedCallback(const AdContext& ctx) {
-    A::LogFulladsShow(Connection(), ctx.Location, Mediation(), ctx.SongConfig.songId, ctx.SongConfig.songName,
-                      ctx.SongMode, ctx.SongPlayType, ctx.SongOrder, ctx.SongConfig.unlockType, ctx.SongSessionId);
+    LogSongAd(&A::LogFulladsShow, ctx, Mediation(), ctx.SongSessionId);
 }
 
 void AdEventListener::OnInterstitialShowSucceededCallback(const AdContext& ctx) {
-    A::LogFulladsFinish(Connection(), ctx.Location, Mediation(), ctx.SongConfig.songId, ctx.SongConfig.songName,
-                        ctx.SongMode, ctx.SongPlayType, ctx.SongOrder, ctx.SongConfig.unlockType);
+    LogSongAd(&A::LogFulladsFinish, ctx, Mediation());
     DovetrailEvent::LogAdInterShowSuccess(Mediation(), UnitInterstitial(),
                                           ToAdPosition(AdType::Interstitial, ctx.Reward));
 }
 
 void AdEventListener::OnInterstitialShowFailedCallback(const AdContext& ctx) {
-    A::LogFulladsShowFailed(Connection(), ctx.Location, Mediation(), ctx.SongConfig.songId, ctx.SongConfig.songName,
-                            ctx.SongMode, ctx.SongPlayType, ctx.SongOrder, ctx.SongConfig.unlockType);
+    LogSongAd(&A::LogFulladsShowFailed, ctx, Mediation());
     DovetrailEvent::LogAdInterShowFail("no Ads", ToAdPosition(AdType::Interstitial, ctx.Reward));
 }
 
 void AdEventListener::OnInterstitialClickedCallback(const AdContext& ctx) {
-    A::LogFulladsClick(Connection(), ctx.Location, Mediation(), ctx.SongConfig.songId, ctx.SongConfig.songName,
-                       ctx.SongMode, ctx.SongPlayType, ctx.SongOrder, ctx.SongConfig.unlockType);
+    LogSongAd(&A::LogFulladsClick, ctx, Mediation());
 }
 
 void AdEventListener::OnInterstitialClosedCallback(const AdContext& ctx) {
@@ -122,13 +128,11 @@ void AdEventListener::OnRewardedVideoCallShowEvt(const AdContext& ctx) {
 }
 
 void AdEventListener::OnRewardedVideoReadyCallback(const AdContext& ctx) {
-    A::LogVideoadsShowReady(Connection(), ctx.Location, Mediation(), ctx.SongConfig.songId, ctx.SongConfig.songName,
-                            ctx.SongMode, ctx.SongPlayType, ctx.SongOrder, ctx.SongConfig.unlockType, ctx.Reward);
+    LogSongAd(&A::LogVideoadsShowReady, ctx, Mediation(), ctx.Reward);
 }
 
 void AdEventListener::OnRewardedVideoNotReadyCallback(const AdContext& ctx) {
-    A::LogVideoadsShowNotready(Connection(), ctx.Location, Mediation(), ctx.SongConfig.songId, ctx.SongConfig.songName,
-                               ctx.SongMode, ctx.SongPlayType, ctx.SongOrder, ctx.SongConfig.unlockType, ctx.Reward);
+    LogSongAd(&A::LogVideoadsShowNotready, ctx, Mediation(), ctx.Reward);
 }
 
 void AdEventListener::OnRewardedVideoLoadedCallback(const AdContext& ctx) {
@@ -141,21 +145,17 @@ void AdEventListener::OnRewardedVideoLoadFailedCallback(const AdContext&) {
 }
 
 void AdEventListener::OnRewardedVideoClickCallback(const AdContext& ctx) {
-    A::LogVideoadsClick(Connection(), ctx.Location, Mediation(), ctx.SongConfig.songId, ctx.SongConfig.songName,
-                        ctx.SongMode, ctx.SongPlayType, ctx.SongOrder, ctx.SongConfig.unlockType, ctx.Reward);
+    LogSongAd(&A::LogVideoadsClick, ctx, Mediation(), ctx.Reward);
 }
 
 void AdEventListener::OnRewardedCallback(const AdContext& ctx) {
-    A::LogVideoadsFinish(Connection(), ctx.Location, Mediation(), ctx.SongConfig.songId, ctx.SongConfig.songName,
-                         ctx.SongMode, ctx.SongPlayType, ctx.SongOrder, ctx.SongConfig.unlockType, ctx.Reward);
+    LogSongAd(&A::LogVideoadsFinish, ctx, Mediation(), ctx.Reward);
     DovetrailEvent::LogAdRewardGiven(ctx.Reward);
     isGetRewarded = true;
 }
 
 void AdEventListener::OnRewardedVideoOpenedCallback(const AdContext& ctx) {
-    A::LogVideoadsShow(Connection(), ctx.Location, Mediation(), ctx.SongConfig.songId, ctx.SongConfig.songName,
-                       ctx.SongMode, ctx.SongPlayType, ctx.SongOrder, ctx.SongConfig.unlockType, ctx.Reward,
-                       ctx.SongSessionId);
+    LogSongAd(&A::LogVideoadsShow, ctx, Mediation(), ctx.Reward, ctx.SongSessionId);
     DovetrailEvent::LogAdRewardShowSuccess(ctx.Reward, UnitRewarded(), ToAdPosition(AdType::Reward, ctx.Reward));
 }
 
@@ -166,8 +166,7 @@ void AdEventListener::OnRewardedVideoClosedCallback(const AdContext& ctx) {
 }
 
 void AdEventListener::OnRewardedVideoShowFailedCallback(const AdContext& ctx) {
-    A::LogVideoadsShowFailed(Connection(), ctx.Location, Mediation(), ctx.SongConfig.songId, ctx.SongConfig.songName,
-                             ctx.SongMode, ctx.SongPlayType, ctx.SongOrder, ctx.SongConfig.unlockType, ctx.Reward);
+    LogSongAd(&A::LogVideoadsShowFailed, ctx, Mediation(), ctx.Reward);
     DovetrailEvent::LogAdRewardShowFail("no Ads", ctx.Location == "NULL" ? std::string("Result") : ctx.Location);
 }
 

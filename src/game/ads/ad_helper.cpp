@@ -94,7 +94,7 @@ std::shared_ptr<AdProcessData> AdHelper::ShowInterstitialAd(AdContext context) {
     return handle;
 }
 
-void AdHelper::ShowInterstitialAdAsync(std::shared_ptr<AdProcessData> handle, AdContext context) {
+void AdHelper::ShowInterstitialAdAsync(const std::shared_ptr<AdProcessData>& handle, AdContext context) {
     IsAdShowing = true;
     AdsHelper* facade = AdsHelper::Instance();
     std::shared_ptr<AdCallback> callback = facade ? facade->ShowInterstitial(std::move(context)) : nullptr;
@@ -116,7 +116,7 @@ std::shared_ptr<AdProcessData> AdHelper::ShowRewardedAd(AdContext context) {
     return handle;
 }
 
-void AdHelper::ShowRewardedAdAsync(std::shared_ptr<AdProcessData> handle, AdContext context) {
+void AdHelper::ShowRewardedAdAsync(const std::shared_ptr<AdProcessData>& handle, AdContext context) {
     IsAdShowing = true;
     AdsHelper* facade = AdsHelper::Instance();
     std::shared_ptr<AdCallback> callback = facade ? facade->ShowRewardVideo(std::move(context)) : nullptr;

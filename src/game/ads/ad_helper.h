@@ -37,8 +37,8 @@ public:
 
 private:
     static bool IsNoAds();
-    static void ShowInterstitialAdAsync(std::shared_ptr<AdProcessData> handle, AdContext context);
-    static void ShowRewardedAdAsync(std::shared_ptr<AdProcessData> handle, AdContext context);
+    static void ShowInterstitialAdAsync(const std::shared_ptr<AdProcessData>& handle, AdContext context);
+    static void ShowRewardedAdAsync(const std::shared_ptr<AdProcessData>& handle, AdContext context);
     /// The closed and failed notices of a request, which also end `IsAdShowing`. Without a callback: the request
     /// ends as nothing one frame later, and false.
     static bool AttachEnds(const std::shared_ptr<AdCallback>& callback, const std::shared_ptr<AdProcessData>& handle,

@@ -16,6 +16,7 @@ namespace {
 /// handler replaces it with a new request.
 template <class F>
 void Fire(const std::shared_ptr<AdCallback>& current, F&& call) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what keeps it alive
     if (std::shared_ptr<AdCallback> callback = current) call(*callback);
 }
 }  // namespace

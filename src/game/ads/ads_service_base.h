@@ -105,7 +105,7 @@ public:
     void OnBannerRequestFailedCallback();
     void OnBannerAdsClickCallback();
     void OnBannerShowCallback();
-    void OnImpression(std::string adUnitId, Sdk::AdImpression adInfo, AdType adType) {
+    void OnImpression(const std::string& adUnitId, const Sdk::AdImpression& adInfo, AdType adType) {
         OnImpressionSuccessCallback(adUnitId, adInfo, adType);
     }
 

@@ -81,7 +81,7 @@ void AppOpenAdManager::OnGameEnded() {
 
 void AppOpenAdManager::OnSdkInitialized() { LoadAppOpenAdAsync(false).Forget(); }
 
-void AppOpenAdManager::OnLoaded(Sdk::AdFormat format, std::string unitId) {
+void AppOpenAdManager::OnLoaded(Sdk::AdFormat format, const std::string& unitId) {
     if (format != Sdk::AdFormat::AppOpen) return;
     _retryAttempt = 0;
     _retryLoadAppOpenAd.Cancel();

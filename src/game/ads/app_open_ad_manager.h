@@ -50,7 +50,7 @@ protected:
 
 private:
     void OnSdkInitialized();
-    void OnLoaded(Sdk::AdFormat format, std::string unitId);
+    void OnLoaded(Sdk::AdFormat format, const std::string& unitId);
     void OnLoadFailed(Sdk::AdFormat format, std::string error);
     void OnDisplayed(Sdk::AdFormat format);
     void OnClicked(Sdk::AdFormat format);

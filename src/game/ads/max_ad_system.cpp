@@ -70,12 +70,12 @@ void MAXAdSystem::ShowVideoAds(const std::string&) {
 
 // App-open ads are the app-open manager's own business; only their revenue comes through here.
 
-void MAXAdSystem::OnLoaded(Sdk::AdFormat format, std::string) {
+void MAXAdSystem::OnLoaded(Sdk::AdFormat format, const std::string& /*unitId*/) {
     if (format == Sdk::AdFormat::Interstitial) InterstitialLoadedCallback.Invoke();
     if (format == Sdk::AdFormat::Rewarded) RewardedVideoLoadedCallback.Invoke();
 }
 
-void MAXAdSystem::OnLoadFailed(Sdk::AdFormat format, std::string) {
+void MAXAdSystem::OnLoadFailed(Sdk::AdFormat format, const std::string& /*error*/) {
     if (format == Sdk::AdFormat::Interstitial) InterstitialLoadFailedCallback.Invoke();
     if (format == Sdk::AdFormat::Rewarded) RewardedVideoLoadFailedCallback.Invoke();
 }
@@ -98,7 +98,7 @@ void MAXAdSystem::OnHidden(Sdk::AdFormat format) {
     if (format == Sdk::AdFormat::Rewarded) RewardedVideoClosedCallback.Invoke();
 }
 
-void MAXAdSystem::OnDisplayFailed(Sdk::AdFormat format, std::string) {
+void MAXAdSystem::OnDisplayFailed(Sdk::AdFormat format, const std::string& /*error*/) {
     if (format == Sdk::AdFormat::Interstitial) {
         InterstitialShowFailedCallback.Invoke();
         RequestFullAds();
@@ -110,7 +110,7 @@ void MAXAdSystem::OnReward(Sdk::AdFormat format) {
     if (format == Sdk::AdFormat::Rewarded) RewardedReceivedRewardCallback.Invoke();
 }
 
-void MAXAdSystem::OnRevenuePaid(Sdk::AdFormat format, Sdk::AdImpression impression) {
+void MAXAdSystem::OnRevenuePaid(Sdk::AdFormat format, const Sdk::AdImpression& impression) {
     const AdType type = format == Sdk::AdFormat::Interstitial ? AdType::Interstitial
                         : format == Sdk::AdFormat::Rewarded   ? AdType::Reward
                                                               : AdType::OpenAd;

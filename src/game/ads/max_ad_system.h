@@ -42,14 +42,14 @@ public:
 private:
     void OnSdkInitializedEvent();
     Engine::Task<> FirstLoads();
-    void OnLoaded(Sdk::AdFormat format, std::string unitId);
-    void OnLoadFailed(Sdk::AdFormat format, std::string error);
+    void OnLoaded(Sdk::AdFormat format, const std::string& unitId);
+    void OnLoadFailed(Sdk::AdFormat format, const std::string& error);
     void OnDisplayed(Sdk::AdFormat format);
     void OnClicked(Sdk::AdFormat format);
     void OnHidden(Sdk::AdFormat format);
-    void OnDisplayFailed(Sdk::AdFormat format, std::string error);
+    void OnDisplayFailed(Sdk::AdFormat format, const std::string& error);
     void OnReward(Sdk::AdFormat format);
-    void OnRevenuePaid(Sdk::AdFormat format, Sdk::AdImpression impression);
+    void OnRevenuePaid(Sdk::AdFormat format, const Sdk::AdImpression& impression);
 
     std::shared_ptr<Sdk::IMediation> _mediation;
     std::optional<AdUnitIDConfig> _adUnitConfig;

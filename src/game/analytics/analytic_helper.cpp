@@ -125,6 +125,7 @@ void AnalyticHelper::SaveStoredValues() {
     prefs.SetString(FUNNEL_EVENT_KEY, Engine::Serialize(names));
     if (auto saved = prefs.Save(); !saved) Engine::Log::Error("[Analytics] {}", saved.Error());
     std::vector<EventCounter> list;
+    list.reserve(_eventCounters.size());
     for (const auto& [name, count] : _eventCounters) list.push_back({name, count});
     prefs.SetString(EVENT_COUNTER_KEY, Engine::Serialize(list));
     if (auto saved = prefs.Save(); !saved) Engine::Log::Error("[Analytics] {}", saved.Error());

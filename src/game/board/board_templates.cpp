@@ -23,8 +23,8 @@ void BoardTemplates::DefineLayers() {
 }
 
 PlayerController& BoardTemplates::Figure(Engine::GameObject& parent, const BoardGeometry& g, int playerId, float x,
-                                         RhythmTile::Core::InterfaceReference<IBoardGameLogic> logic,
-                                         RhythmTile::Core::InterfaceReference<IResolutionScale> alignment) {
+                                         const RhythmTile::Core::InterfaceReference<IBoardGameLogic>& logic,
+                                         const RhythmTile::Core::InterfaceReference<IResolutionScale>& alignment) {
     DefineLayers();
     Engine::GameObject& figure = parent.CreateChild("Player" + std::to_string(playerId));
     figure.SetTag("Player");
@@ -99,7 +99,7 @@ BottomGameCheckDeath& BoardTemplates::MissSensor(Engine::GameObject& parent, con
     box.SetOffset({0, -1.f});
     // The figures hear a tile before the miss sensor does within one step.
     box.SetDeliveryPriority(100);
-    o.AddComponent<DeathZonePosition>().SetResolution(alignment, ScaleType::Uniform);
+    o.AddComponent<DeathZonePosition>().SetResolution(std::move(alignment), ScaleType::Uniform);
     auto& sensor = o.AddComponent<BottomGameCheckDeath>();
     sensor.SetGameLogic(std::move(logic));
     return sensor;

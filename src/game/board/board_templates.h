@@ -27,8 +27,8 @@ public:
     /// A figure at world x `x` on the figure line: its box hangs below the line, the three judgement columns are
     /// centred on it, the reach sensor rises above it and its view hangs under the child "View".
     static PlayerController& Figure(Engine::GameObject& parent, const BoardGeometry& geometry, int playerId, float x,
-                                    RhythmTile::Core::InterfaceReference<IBoardGameLogic> logic,
-                                    RhythmTile::Core::InterfaceReference<IResolutionScale> alignment);
+                                    const RhythmTile::Core::InterfaceReference<IBoardGameLogic>& logic,
+                                    const RhythmTile::Core::InterfaceReference<IResolutionScale>& alignment);
     /// A touch area over `area` (world units) that drives `player`.
     static PlayerTouchPad& TouchPad(Engine::GameObject& parent, PlayerController& player, Engine::Bounds2D area);
     /// The sensor across the field below the figures, its top at the geometry's miss line.

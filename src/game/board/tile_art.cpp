@@ -101,7 +101,7 @@ std::shared_ptr<Engine::Texture> Draw(TileShape shape) {
                 const float halo = std::clamp(1.f - d / 0.12f, 0.f, 1.f) * 0.35f * (d > 0 ? 1.f : 0.f);
                 a = std::max(a, halo);
             }
-            const std::size_t i = static_cast<std::size_t>((y * w + x) * 4);
+            const std::size_t i = static_cast<std::size_t>(y * w + x) * 4;
             pixels[i + 0] = static_cast<std::uint8_t>(std::lround(r * 255));
             pixels[i + 1] = static_cast<std::uint8_t>(std::lround(g * 255));
             pixels[i + 2] = static_cast<std::uint8_t>(std::lround(b * 255));

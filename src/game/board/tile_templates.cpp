@@ -16,6 +16,7 @@
 #include "game/board/trail_long.h"
 #include "game/board/trail_outer.h"
 #include "game/style/palette.h"
+#include "game/style/particle_builder.h"
 #include "rhythm/curve_mesh/curvy_tile.h"
 
 namespace Cadenzo {
@@ -92,20 +93,15 @@ glm::vec2 ColliderSize() {
     return {g.tileWidth, g.tileHeight};
 }
 
-Engine::ParticleSystem& Particles(Engine::GameObject& parent, const std::string& name, Engine::Color color) {
-    Engine::GameObject& o = parent.CreateChild(name);
-    auto& ps = o.AddComponent<Engine::ParticleSystem>();
-    ps.SetSortingLayer(BoardSorting::Effect);
-    ps.SetTexture(TileArt::Get(TileShape::Spark, 1).texture);
-    auto& s = ps.GetSettings();
-    s.playOnAwake = false;
-    s.looping = false;
-    s.rateOverTime = 0;
-    s.startColor = Engine::MinMax<Engine::Color>(color, Engine::Color::Lerp(color, Engine::Color::White(), 0.3f));
+/// A board effect's emitter: world-space sparks in the tile's colour that fade and shrink over their lives.
+ParticleBuilder Particles(Engine::GameObject& parent, const std::string& name, Engine::Color color) {
+    ParticleBuilder p(parent, name, TileArt::Get(TileShape::Spark, 1).texture, BoardSorting::Effect);
+    p.Colour({color, Engine::Color::Lerp(color, Engine::Color::White(), 0.3f)});
+    auto& s = p.Settings();
     s.colorOverLifetime.keys = {{0, Engine::Color::White()}, {1, Engine::Color::White().WithAlpha(0)}};
     s.sizeOverLifetime.keys = {{0, 1}, {1, 0.2f}};
     s.space = Engine::SimulationSpace::World;
-    return ps;
+    return p;
 }
 
 }  // namespace
@@ -215,48 +211,30 @@ TileBase& TileTemplates::ZigZag(Engine::GameObject& parent, const TileLook& look
 
 TileVFX& TileTemplates::HitBurst(Engine::GameObject& parent, Engine::Color color) {
     Engine::GameObject& o = parent.CreateChild("HitBurst");
-    auto& sparks = Particles(o, "Sparks", color);
-    auto& s = sparks.GetSettings();
-    s.duration = 0.6f;
-    s.bursts = {{0, 24}};
-    s.shape = Engine::ParticleShape::Circle;
-    s.radius = 0.15f;
-    s.startSpeed = {2.f, 4.5f};
-    s.lifetime = {0.3f, 0.55f};
-    s.startSize = {0.16f, 0.32f};
-    auto& flash = Particles(o, "Flash", color);
-    auto& f = flash.GetSettings();
-    f.duration = 0.6f;
-    f.bursts = {{0, 1}};
-    f.startSpeed = 0;
-    f.lifetime = 0.3f;
-    f.startSize = 1.6f;
-    f.sizeOverLifetime.keys = {{0, 0.5f}, {1, 1.4f}};
+    Engine::ParticleSystem& sparks = Particles(o, "Sparks", color)
+                                         .Burst(24, 0.6f)
+                                         .Circle(0.15f)
+                                         .Speed({2.f, 4.5f})
+                                         .Lifetime({0.3f, 0.55f})
+                                         .Size({0.16f, 0.32f});
+    auto flash = Particles(o, "Flash", color).Burst(1, 0.6f).Speed(0).Lifetime(0.3f).Size(1.6f);
+    flash.Settings().sizeOverLifetime.keys = {{0, 0.5f}, {1, 1.4f}};
     auto& vfx = o.AddComponent<TileVFX>();
-    vfx.SetParticles({&sparks, &flash});
+    vfx.SetParticles({&sparks, &flash.System()});
     return vfx;
 }
 
 TileVFX& TileTemplates::HoldSparks(Engine::GameObject& parent, Engine::Color color) {
     Engine::GameObject& o = parent.CreateChild("HoldSparks");
-    auto& sparks = Particles(o, "Sparks", color);
-    auto& s = sparks.GetSettings();
-    s.looping = true;
-    s.rateOverTime = 50;
-    s.shape = Engine::ParticleShape::Cone;
-    s.coneAngle = 40;
-    s.radius = 0.12f;
-    s.startSpeed = {1.f, 2.4f};
-    s.lifetime = {0.25f, 0.5f};
-    s.startSize = {0.14f, 0.28f};
-    auto& glow = Particles(o, "Glow", color);
-    auto& g = glow.GetSettings();
-    g.looping = true;
-    g.rateOverTime = 12;
-    g.startSpeed = 0;
-    g.lifetime = 0.25f;
-    g.startSize = 1.2f;
-    g.space = Engine::SimulationSpace::Local;
+    Engine::ParticleSystem& sparks = Particles(o, "Sparks", color)
+                                         .Stream(50)
+                                         .Cone(40, 0.12f)
+                                         .Speed({1.f, 2.4f})
+                                         .Lifetime({0.25f, 0.5f})
+                                         .Size({0.14f, 0.28f});
+    auto glowBuilder = Particles(o, "Glow", color).Stream(12).Speed(0).Lifetime(0.25f).Size(1.2f);
+    glowBuilder.Settings().space = Engine::SimulationSpace::Local;
+    Engine::ParticleSystem& glow = glowBuilder;
     auto& vfx = o.AddComponent<TileVFX_Long>();
     vfx.SetParticles({&sparks, &glow});
     vfx.SetFadeParts({&sparks, &glow}, {&glow.GetGameObject()});
@@ -265,15 +243,12 @@ TileVFX& TileTemplates::HoldSparks(Engine::GameObject& parent, Engine::Color col
 
 TileVFX& TileTemplates::SwipeBurst(Engine::GameObject& parent) {
     Engine::GameObject& o = parent.CreateChild("SwipeBurst");
-    auto& sparks = Particles(o, "Sparks", Style::Gold);
-    auto& s = sparks.GetSettings();
-    s.duration = 0.7f;
-    s.bursts = {{0, 26}};
-    s.shape = Engine::ParticleShape::Cone;
-    s.coneAngle = 20;
-    s.startSpeed = {3.f, 6.f};
-    s.lifetime = {0.3f, 0.6f};
-    s.startSize = {0.08f, 0.18f};
+    Engine::ParticleSystem& sparks = Particles(o, "Sparks", Style::Gold)
+                                         .Burst(26, 0.7f)
+                                         .Cone(20)
+                                         .Speed({3.f, 6.f})
+                                         .Lifetime({0.3f, 0.6f})
+                                         .Size({0.08f, 0.18f});
     auto& vfx = o.AddComponent<TileVFX>();
     vfx.duration = 0.7f;
     vfx.SetParticles({&sparks});
@@ -282,15 +257,12 @@ TileVFX& TileTemplates::SwipeBurst(Engine::GameObject& parent) {
 
 TileVFX& TileTemplates::SwipeSmooth(Engine::GameObject& parent) {
     Engine::GameObject& o = parent.CreateChild("SwipeSmooth");
-    auto& streak = Particles(o, "Streak", Style::Gold);
-    auto& s = streak.GetSettings();
-    s.duration = 0.7f;
-    s.bursts = {{0, 14}};
-    s.shape = Engine::ParticleShape::Box;
-    s.boxSize = {0.15f, 1.2f};
-    s.startSpeed = {1.f, 2.f};
-    s.lifetime = {0.25f, 0.45f};
-    s.startSize = {0.12f, 0.24f};
+    Engine::ParticleSystem& streak = Particles(o, "Streak", Style::Gold)
+                                         .Burst(14, 0.7f)
+                                         .Box({0.15f, 1.2f})
+                                         .Speed({1.f, 2.f})
+                                         .Lifetime({0.25f, 0.45f})
+                                         .Size({0.12f, 0.24f});
     auto& vfx = o.AddComponent<TileVFX>();
     vfx.duration = 0.7f;
     vfx.SetParticles({&streak});

@@ -70,6 +70,10 @@ Engine::Task<> TileVFX_Long::FadeParticlesAsync(float fadeDuration) {
     }
     _ctsFadeOut.emplace();
     const Engine::CancellationToken token = _ctsFadeOut->Token();
+    // The fade's own source goes when it ends, however it ends; a newer fade keeps its own.
+    const auto release = [this, &token] {
+        if (_ctsFadeOut && _ctsFadeOut->Token().State() == token.State()) _ctsFadeOut.reset();
+    };
     float elapsed = 0;
     try {
         while (elapsed < fadeDuration) {
@@ -79,8 +83,10 @@ Engine::Task<> TileVFX_Long::FadeParticlesAsync(float fadeDuration) {
         }
         FadeParticles(0);
     } catch (const Engine::OperationCanceled&) {
+        release();
+        co_return;
     }
-    if (_ctsFadeOut && _ctsFadeOut->Token().State() == token.State()) _ctsFadeOut.reset();
+    release();
 }
 
 void TileVFX_Long::FadeParticles(float alpha) {

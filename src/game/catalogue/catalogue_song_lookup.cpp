@@ -1,32 +1,16 @@
 #include "game/catalogue/catalogue_song_lookup.h"
 
-#include "engine/core/json.h"
-#include "engine/core/json_mapping.h"
-#include "engine/platform/resources.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/gameplay/score_mode_config.h"
 
 namespace Cadenzo {
 
-CatalogueSongLookup::CatalogueSongLookup(std::string_view scoringTable) {
-    const auto table = Engine::Json::TryParse(scoringTable);
-    const Engine::Json* profiles = table ? table->Find("scoreProfiles") : nullptr;
-    if (!profiles || !profiles->IsArray()) return;
-    // By each profile's own level, the first profile of a level winning, as scoring looks them up.
-    for (const Engine::Json& entry : profiles->AsArray()) {
-        const Engine::Json* max = entry.IsObject() ? entry.Find("MaxScore") : nullptr;
-        ScoreProfile profile;
-        if (!max || !max->IsNumber() || !Engine::FromJson(entry, profile)) continue;
-        const auto level = std::size_t(profile.profileLevel);
-        if (_maxScores.size() <= level) _maxScores.resize(level + 1);
-        if (!_maxScores[level]) _maxScores[level] = profile.MaxScore;
-    }
-}
+CatalogueSongLookup::CatalogueSongLookup(std::shared_ptr<const ScoreModeConfig> table) : _table(std::move(table)) {}
 
-CatalogueSongLookup CatalogueSongLookup::FromResources() {
-    const auto text = Engine::Resources::LoadText("ScoreModeConfig");
-    return CatalogueSongLookup(text ? *text : std::string());
-}
+CatalogueSongLookup::CatalogueSongLookup(std::string_view scoringTable)
+    : CatalogueSongLookup(ScoreModeConfig::Parse(scoringTable)) {}
+
+CatalogueSongLookup CatalogueSongLookup::FromResources() { return CatalogueSongLookup(ScoreModeConfig::Load()); }
 
 std::optional<int> CatalogueSongLookup::GetDifficultyByMode(std::string_view songId, GameMode mode) const {
     SongDataConfigAsset* catalogue = SongDataConfigAsset::Instance();
@@ -36,8 +20,11 @@ std::optional<int> CatalogueSongLookup::GetDifficultyByMode(std::string_view son
 }
 
 std::optional<int> CatalogueSongLookup::GetMaxScore(int difficulty) const {
-    if (difficulty < 0 || difficulty >= int(_maxScores.size())) return std::nullopt;
-    return _maxScores[std::size_t(difficulty)];
+    if (!_table) return std::nullopt;
+    // By each profile's own level, the first profile of a level winning, as scoring looks them up.
+    for (const ScoreProfile& profile : _table->scoreProfiles)
+        if (int(profile.profileLevel) == difficulty) return profile.MaxScore;
+    return std::nullopt;
 }
 
 }  // namespace Cadenzo

@@ -2,15 +2,19 @@
 
 #include "game/player/song_catalogue_lookup.h"
 
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace Cadenzo {
+
+class ScoreModeConfig;
 
 /// The player statistics' view of the songs: difficulties from the registered catalogue, the highest score of each
 /// difficulty from the scoring table's profiles, by their `profileLevel`.
 class CatalogueSongLookup final : public ISongCatalogueLookup {
 public:
+    /// An absent table has no profiles.
+    explicit CatalogueSongLookup(std::shared_ptr<const ScoreModeConfig> table);
     /// `scoringTable` is the text of the scoring table; one that does not parse has no profiles.
     explicit CatalogueSongLookup(std::string_view scoringTable);
     /// Over the shipped scoring table.
@@ -20,7 +24,7 @@ public:
     std::optional<int> GetMaxScore(int difficulty) const override;
 
 private:
-    std::vector<std::optional<int>> _maxScores;
+    std::shared_ptr<const ScoreModeConfig> _table;
 };
 
 }  // namespace Cadenzo

@@ -38,7 +38,7 @@ Engine::Task<> SOLoaderManager::FetchLoaderAsync(SOLoaderManager& self,
     } catch (const std::exception& error) {
         Engine::Log::Error(loader->Id() + " fetch failed: " + error.what());
     }
-    (*self._initProgress)[loader.get()] = done ? JobState::Done : JobState::Fail;
+    if (self._initProgress) (*self._initProgress)[loader.get()] = done ? JobState::Done : JobState::Fail;
 }
 
 }  // namespace Cadenzo

@@ -138,12 +138,16 @@ MissGroup AnalyticEventModule::Miss(const TileBase& tile) const {
 
 bool AnalyticEventModule::HasZigZag() const {
     const auto* loader = _contentLoaderModule.Value();
-    return loader && loader->GetContentInfo() && loader->GetContentInfo()->HasZigZag;
+    if (!loader) return false;
+    const auto& info = loader->GetContentInfo();
+    return info && info->HasZigZag;
 }
 
 bool AnalyticEventModule::HasSwipe() const {
     const auto* loader = _contentLoaderModule.Value();
-    return loader && loader->GetContentInfo() && loader->GetContentInfo()->HasSwipe;
+    if (!loader) return false;
+    const auto& info = loader->GetContentInfo();
+    return info && info->HasSwipe;
 }
 
 float AnalyticEventModule::LoadingDuration() const { return RealTimeSinceStart() - timeLogFNAP; }

@@ -142,10 +142,7 @@ void ScoreCaculatorModule::OnTileHit(PlayerController& player, TileBase& tile, C
 
     if (level == PerfectLevel::Great) {
         if (CanStreakLoss(*stats)) {
-            if (stats->Multiplier() < _scoreProfile->maxMutilpler) {
-                stats->LostStreak(true);
-                stats->Streak4ReachNextMultiplier = NeededStreak(stats->Multiplier());
-            } else if (stats->GetProgressToNextMultiplier() < 1) {
+            if (stats->Multiplier() < _scoreProfile->maxMutilpler || stats->GetProgressToNextMultiplier() < 1) {
                 stats->LostStreak(true);
                 stats->Streak4ReachNextMultiplier = NeededStreak(stats->Multiplier());
             } else {

@@ -27,14 +27,18 @@ void ScoreProfile::CalculateScore(float n, float p) {
 }
 
 std::shared_ptr<ScoreModeConfig> ScoreModeConfig::Load(std::string_view resourcePath) {
-    auto config = std::make_shared<ScoreModeConfig>();
     auto text = Engine::Resources::LoadText(resourcePath);
     if (!text) {
         Engine::Log::Error("ScoreModeConfig: {} is missing", resourcePath);
-        return config;
+        return std::make_shared<ScoreModeConfig>();
     }
+    return Parse(*text);
+}
+
+std::shared_ptr<ScoreModeConfig> ScoreModeConfig::Parse(std::string_view text) {
+    auto config = std::make_shared<ScoreModeConfig>();
     try {
-        Engine::FromJson(Engine::Json::Parse(*text), *config, Engine::JsonReadPolicy::Fresh());
+        Engine::FromJson(Engine::Json::Parse(text), *config, Engine::JsonReadPolicy::Fresh());
     } catch (const std::exception& error) {
         Engine::Log::Error("ScoreModeConfig: {}", error.what());
     }

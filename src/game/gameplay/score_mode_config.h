@@ -97,6 +97,8 @@ public:
 
     /// The shipped "ScoreModeConfig" resource.
     static std::shared_ptr<ScoreModeConfig> Load(std::string_view resourcePath = "ScoreModeConfig");
+    /// The tables in `text`; text that does not parse gives empty tables (logged).
+    static std::shared_ptr<ScoreModeConfig> Parse(std::string_view text);
     static ScoreModeConfig* Instance() { return _instance.get(); }
     /// A second instance is refused with an error line; the first stays.
     static void SetInstance(std::shared_ptr<ScoreModeConfig> instance);

@@ -247,21 +247,21 @@ Engine::Task<bool> UIGameplayModule::CheckTutorialRuleWrongTile(Engine::Handle<T
     TileBase* value = tile.Get();
     const bool swipe = value && value->GetNoteData() && value->HasSwipeFlag();
     const bool curve = value && value->GetNoteData() && value->HasCurveFlag();
-    std::optional<int>* counter = nullptr;
+    int* counter = nullptr;
     TutorialType card = TutorialType::None;
     const char* type = nullptr;
     if (_isSwipePerformed && swipe) {
-        counter = &_isSwipePerformed;
+        counter = &*_isSwipePerformed;
         card = TutorialType::Swipe;
         type = REVIVE_TYPE_FREE_SWIPE;
     } else if (_isZigZagPerformed && curve) {
-        counter = &_isZigZagPerformed;
+        counter = &*_isZigZagPerformed;
         card = TutorialType::ZigZag;
         type = REVIVE_TYPE_FREE_ZIGZAG;
     }
     if (!counter) co_return false;
-    **counter += 1;
-    if (**counter >= TUTORIAL_TILE_WRONG_COUNT) {
+    *counter += 1;
+    if (*counter >= TUTORIAL_TILE_WRONG_COUNT) {
         *counter = 0;
         co_await WaitTutorialCard(static_cast<int>(card));
     }

@@ -118,15 +118,18 @@ Engine::Task<std::optional<std::string>> GeoLocation::FetchGeoJsonOrNullAsync(st
 Engine::Task<> GeoLocation::GetCountryCodeAsync() {
     std::vector<std::string> apis = _apis;
     std::vector<Engine::Task<std::optional<std::string>>> asked;
+    asked.reserve(apis.size());
     for (const auto& url : apis) asked.push_back(FetchGeoJsonOrNullAsync(url, TIMEOUT_MS));
     std::vector<std::optional<std::string>> answers;
+    answers.reserve(asked.size());
     for (auto& task : asked) answers.push_back(co_await task);
 
     std::optional<std::pair<std::string, LocationData>> withoutCity;
     for (std::size_t i = 0; i < answers.size(); ++i) {
-        if (!answers[i] || answers[i]->empty()) continue;
+        const std::optional<std::string>& answer = answers[i];
+        if (!answer || answer->empty()) continue;
         LocationData location;
-        if (!TryExtractGeoData(*answers[i], location.countryCode, location.countryName, location.city)) continue;
+        if (!TryExtractGeoData(*answer, location.countryCode, location.countryName, location.city)) continue;
         if (!location.city.empty()) {
             ApplyGeoResult(apis[i], location);
             co_return;

@@ -80,14 +80,18 @@ void RemoteImageExtension::GetSprite(std::string imageUrl, std::function<void(Sp
     CallBack(std::move(imageUrl), std::move(callback)).Forget();
 }
 
-void RemoteImageExtension::LoadInto(Engine::Image& image, std::string imageUrl, ThemeSpriteCreateConfig createConfig) {
-    Engine::Async(
-        nullptr,
-        [target = Engine::Handle<Engine::Image>(image), url = std::move(imageUrl), createConfig]() -> Engine::Task<> {
-            SpritePtr sprite = co_await GetSpriteAsync(url, createConfig);
-            // The cell that asked may have been recycled or destroyed while the picture was on its way.
-            if (Engine::Image* shown = target.Get()) ShowSprite(*shown, std::move(sprite));
-        })
+void RemoteImageExtension::LoadInto(Engine::Image& image, std::string imageUrl, std::function<bool()> stillWanted,
+                                    ThemeSpriteCreateConfig createConfig) {
+    Engine::Async(nullptr,
+                  [target = Engine::Handle<Engine::Image>(image), url = std::move(imageUrl), createConfig,
+                   wanted = std::move(stillWanted)]() -> Engine::Task<> {
+                      SpritePtr sprite = co_await GetSpriteAsync(url, createConfig);
+                      // The cell that asked may have been recycled or destroyed while the picture was on its way.
+                      Engine::Image* shown = target.Get();
+                      if (!sprite || !shown || (wanted && !wanted())) co_return;
+                      ShowSprite(*shown, std::move(sprite));
+                      shown->GetGameObject().SetActive(true);
+                  })
         .Forget();
 }
 

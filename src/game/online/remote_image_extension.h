@@ -47,8 +47,11 @@ public:
     }
     /// Starts `GetSpriteAsync(imageUrl)` and hands its answer, null included, to `callback` (may be empty).
     static void GetSprite(std::string imageUrl, std::function<void(SpritePtr)> callback);
-    /// Loads the picture and shows it on `image` when it arrives; nothing happens when the image is gone by then.
-    static void LoadInto(Engine::Image& image, std::string imageUrl, ThemeSpriteCreateConfig createConfig = {});
+    /// Loads the picture and, when it arrives, shows it on `image` and activates the image's object. Nothing
+    /// happens when the load fails, when the image is gone by then, or when `stillWanted` (if given) says the
+    /// image no longer asks for this picture: a recycled cell that shows another item by then.
+    static void LoadInto(Engine::Image& image, std::string imageUrl, std::function<bool()> stillWanted = {},
+                         ThemeSpriteCreateConfig createConfig = {});
 
     /// The cache key of one picture and cut.
     static std::string CacheKey(const std::string& imageUrl, const ThemeSpriteCreateConfig& createConfig, bool embed);

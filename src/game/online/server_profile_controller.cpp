@@ -84,6 +84,7 @@ Engine::Task<> ServerProfileController::UpdateProfileAsync(IServerProfile* profi
 Engine::Task<int> ServerProfileController::ForceUpdateAllAsync() {
     if (!_adapter) co_return 0;
     std::vector<Engine::Task<>> pushes;
+    pushes.reserve(_profiles.size());
     for (IServerProfile* profile : _profiles) pushes.push_back(UpdateProfileAsync(profile));
     for (auto& push : pushes) co_await push;
     co_return int(pushes.size());

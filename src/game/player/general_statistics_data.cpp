@@ -149,20 +149,26 @@ bool GeneralStatisticsData::TryAddScorePerfectCount(UserDataProfile& userData,
 void GeneralStatisticsData::UpdateStatsData(const std::string& songId, GameMode gameMode, UserDataProfile& userData,
                                             const GameStats& gameStats, const ISongCatalogueLookup* songDataConfig) {
     if (!songDataConfig || !songDataConfig->GetDifficultyByMode(songId, gameMode)) return;
-    for (TimeType type : {TimeType::DailyUtc, TimeType::WeeklyUtc, TimeType::DailyLocalTime, TimeType::WeeklyLocalTime})
-        if (!Window(type)) Window(type) = StatsCollectedData(type);
+    // Each window is made on its first run.
+    const auto window = [this](TimeType type) -> StatsCollectedData& {
+        std::optional<StatsCollectedData>& stats = Window(type);
+        if (!stats) stats = StatsCollectedData(type);
+        return *stats;
+    };
     _bestScore = std::max(_bestScore, gameStats.ScoreInt());
 
     const SongStatsData run = SongInventoryData::GameStatsToSongStats(gameStats);
     const auto v = SongInventoryData::GetSongStatistics(&run);
     const Engine::DateTime localNow = GameKit::Timer::CurrentLocalTime();
     const Engine::DateTime utcNow = GameKit::Timer::CurrentUtcTime();
-    _statsDailyUtc->TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, utcNow, true, true);
-    _statsWeeklyUtc->TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, utcNow, true, false);
-    _statsDailyLocalTime->TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, localNow, false,
-                                          true);
-    _statsWeeklyLocalTime->TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, localNow, false,
-                                           false);
+    window(TimeType::DailyUtc)
+        .TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, utcNow, true, true);
+    window(TimeType::WeeklyUtc)
+        .TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, utcNow, true, false);
+    window(TimeType::DailyLocalTime)
+        .TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, localNow, false, true);
+    window(TimeType::WeeklyLocalTime)
+        .TryAddOrSetData(songId, gameMode, v.score, v.diamond, v.platinum, v.gold, localNow, false, false);
     userData.SetDirty(true);
 }
 

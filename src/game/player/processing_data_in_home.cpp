@@ -33,7 +33,7 @@ void Queue(std::string_view processId, std::int64_t timeOffset, std::string data
     entry.order = order.order;
     entry.timeID = GameKit::Timer::CurrentUtcTime().Ticks() + timeOffset;
     entry.data = std::move(data);
-    profile.RegisterProcessingDataInHome(std::move(entry));
+    profile.RegisterProcessingDataInHome(entry);
 }
 
 template <class Payload>

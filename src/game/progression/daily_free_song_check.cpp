@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/time_zone.h"
 #include "game/catalogue/player_profile_access.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/progression/daily_free_song_manager.h"
@@ -26,10 +25,7 @@ const SongConfig* PickOne(const std::vector<const SongConfig*>& songs) {
 }  // namespace
 
 double DailyFreeSongCheck::SecondsToNextLocalMidnight(Engine::DateTime utcNow) {
-    const auto zone = Engine::TimeZone::Current();
-    const Engine::DateTime local = zone->ToLocal(utcNow);
-    const Engine::DateTime midnight = zone->ToUtc(local.Date().AddDays(1));
-    return (midnight - utcNow).TotalSeconds() + 0.1;
+    return GameKit::TimerExtension::GetTimeToNextLocalMidnight(utcNow).TotalSeconds() + 0.1;
 }
 
 bool DailyFreeSongCheck::ChooseForToday() {

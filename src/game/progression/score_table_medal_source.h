@@ -2,14 +2,18 @@
 
 #include "game/progression/medal_detail_source.h"
 
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace Cadenzo {
 
-/// Reads the score profiles of the shipped scoring table (`ScoreModeConfig`) and the tags under `Tags/`.
+class ScoreModeConfig;
+
+/// Reads the score profiles of the scoring table (`ScoreModeConfig`) and the tags under `Tags/`.
 class ScoreTableMedalSource final : public IMedalDetailSource {
 public:
+    /// An absent table has no profiles.
+    explicit ScoreTableMedalSource(std::shared_ptr<const ScoreModeConfig> table);
     /// Parses the table's text; a table that does not parse has no profiles.
     explicit ScoreTableMedalSource(std::string_view scoringTable);
     /// From the shipped resource.
@@ -19,10 +23,7 @@ public:
     std::string GetSongDifficultyTagPicture(int difficulty) const override;
 
 private:
-    struct Profile {
-        std::vector<std::int64_t> thresholds;
-    };
-    std::vector<Profile> _profiles;
+    std::shared_ptr<const ScoreModeConfig> _table;
 };
 
 }  // namespace Cadenzo

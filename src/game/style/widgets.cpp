@@ -73,7 +73,7 @@ Node Card(std::string name, Engine::Color color, int radius) {
 }
 
 Node Label(std::string name, std::string text, const TextStyle& style) {
-    return Node(std::move(name)).With<Engine::Label>([text, style](Engine::Label& label) {
+    return Node(std::move(name)).With<Engine::Label>([text = std::move(text), style](Engine::Label& label) {
         SetUp(label, text, style);
     });
 }
@@ -103,7 +103,7 @@ Node CloseButton(std::string name) {
 }
 
 Node::Step States(std::vector<StatePart> states) {
-    return [states](Engine::GameObject& o, const GameKit::Layout::BuildContext&) {
+    return [states = std::move(states)](Engine::GameObject& o, const GameKit::Layout::BuildContext&) {
         auto* switcher = o.GetComponent<Engine::VisualStateSwitcher>();
         if (!switcher) switcher = &o.AddComponent<Engine::VisualStateSwitcher>();
         std::vector<std::string> all;
@@ -160,7 +160,7 @@ Node PricePillButton(std::string name, std::string text, Accent accent, float wi
 }
 
 Node::Step VisualStates(std::vector<std::pair<std::string, std::vector<std::string>>> states) {
-    return [states](Engine::GameObject& object, const GameKit::Layout::BuildContext&) {
+    return [states = std::move(states)](Engine::GameObject& object, const GameKit::Layout::BuildContext&) {
         auto& switcher = object.AddComponent<Engine::VisualStateSwitcher>();
         std::vector<std::string> all;
         for (const auto& [name, shown] : states)

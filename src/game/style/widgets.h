@@ -65,7 +65,7 @@ Node::Step States(std::vector<StatePart> states, Engine::Handle<Engine::VisualSt
 /// member of that component. An empty path is the object itself.
 template <class Holder, class C>
 Node::Step BindPart(std::string path, Engine::Handle<C> Holder::* member) {
-    return [path, member](Engine::GameObject& o, const GameKit::Layout::BuildContext&) {
+    return [path = std::move(path), member](Engine::GameObject& o, const GameKit::Layout::BuildContext&) {
         Holder* holder = o.GetComponent<Holder>();
         Engine::GameObject* part = path.empty() ? &o : o.Find(path);
         if (!holder || !part) throw std::logic_error("layout: no part '" + path + "' under '" + o.Name() + "'");

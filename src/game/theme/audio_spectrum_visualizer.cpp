@@ -54,6 +54,29 @@ void AudioSpectrumVisualizer::RebuildSpectrum() {
     _running = true;
 }
 
+void AudioSpectrumVisualizer::UpdateBands(float nyquist) {
+    const BandKey key{static_cast<int>(_bars.size()),
+                      static_cast<int>(_spectrum.size()),
+                      nyquist,
+                      frequencyLimitLow,
+                      frequencyLimitHigh,
+                      useLogarithmicFrequency};
+    if (key == _bandKey && _bands.size() == _bars.size()) return;
+    _bandKey = key;
+    const float bandHz = nyquist / static_cast<float>(key.bins);
+    const float low = std::max(1.f, frequencyLimitLow), high = std::max(low + 1, frequencyLimitHigh);
+    const int n = key.bars;
+    _bands.clear();
+    for (int i = 0; i < n; ++i) {
+        const float a = static_cast<float>(i) / n, b = static_cast<float>(i + 1) / n;
+        const float f0 = useLogarithmicFrequency ? low * std::pow(high / low, a) : low + (high - low) * a;
+        const float f1 = useLogarithmicFrequency ? low * std::pow(high / low, b) : low + (high - low) * b;
+        const int k0 = std::clamp(static_cast<int>(f0 / bandHz), 0, key.bins - 1);
+        const int k1 = std::clamp(static_cast<int>(f1 / bandHz), k0, key.bins - 1);
+        _bands.emplace_back(k0, k1);
+    }
+}
+
 void AudioSpectrumVisualizer::Update() {
     if (!_running || _bars.empty()) return;
     if (auto* source = audioSource.Get())
@@ -64,16 +87,11 @@ void AudioSpectrumVisualizer::Update() {
         std::fill(_spectrum.begin(), _spectrum.end(), 0.f);
     const float nyquist =
         Engine::AudioSystem::Current() ? static_cast<float>(Engine::AudioSystem::Current()->SampleRate()) / 2 : 22050.f;
-    const float bandHz = nyquist / static_cast<float>(_spectrum.size());
+    UpdateBands(nyquist);
     const float dt = Engine::Time::DeltaTime();
-    const float low = std::max(1.f, frequencyLimitLow), high = std::max(low + 1, frequencyLimitHigh);
     const int n = static_cast<int>(_bars.size());
     for (int i = 0; i < n; ++i) {
-        const float a = static_cast<float>(i) / n, b = static_cast<float>(i + 1) / n;
-        const float f0 = useLogarithmicFrequency ? low * std::pow(high / low, a) : low + (high - low) * a;
-        const float f1 = useLogarithmicFrequency ? low * std::pow(high / low, b) : low + (high - low) * b;
-        const int k0 = std::clamp(static_cast<int>(f0 / bandHz), 0, static_cast<int>(_spectrum.size()) - 1);
-        const int k1 = std::clamp(static_cast<int>(f1 / bandHz), k0, static_cast<int>(_spectrum.size()) - 1);
+        const auto [k0, k1] = _bands[static_cast<std::size_t>(i)];
         float peak = 0;
         for (int k = k0; k <= k1; ++k) peak = std::max(peak, _spectrum[static_cast<std::size_t>(k)]);
         const float target = std::clamp(peak * multiplier, 0.f, 1.f);

@@ -7,6 +7,7 @@
 #include "game/theme/spectrum_element.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -62,12 +63,22 @@ protected:
     void Update() override;
     /// Places bar i of n in its row (straight or on the arc).
     void PlaceBar(Engine::GameObject& bar, int i);
+    /// Works out the bars' frequency bands when the bar count, the spectrum size or the frequency settings changed.
+    void UpdateBands(float nyquist);
     /// The row width: (spacing + 1) x bar count.
     float RowWidth() const { return (barXSpacing + 1) * static_cast<float>(barAmount); }
 
     std::vector<Engine::Handle<SpectrumElement>> _bars;
     std::vector<float> _values;
     std::vector<float> _spectrum;
+    /// The first and last spectrum bin of each bar, worked out again only when what they depend on changes.
+    std::vector<std::pair<int, int>> _bands;
+    struct BandKey {
+        int bars = -1, bins = 0;
+        float nyquist = 0, low = 0, high = 0;
+        bool logarithmic = false;
+        bool operator==(const BandKey&) const = default;
+    } _bandKey;
     bool _colouring = true;
     bool _running = true;
 };

@@ -5,6 +5,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "game/style/palette.h"
+#include "game/style/particle_builder.h"
 #include "game/style/sprites.h"
 #include "game/theme/theme_ap_element_sprite_rdr.h"
 #include "game/theme/theme_ap_loader_module.h"
@@ -92,6 +93,7 @@ struct Builder {
         void Awake() override {
             auto* r = GetGameObject().GetComponent<Engine::SpriteRenderer>();
             if (!r) return;
+            _renderer = r;
             _own = _shown = r->GetSprite().texture;
             auto& ghostObject = GetGameObject().CreateChild("Fading");
             _ghost = &ghostObject.AddComponent<Engine::SpriteRenderer>();
@@ -102,7 +104,7 @@ struct Builder {
             ghostObject.SetActive(false);
         }
         void LateUpdate() override {
-            auto* renderer = GetGameObject().GetComponent<Engine::SpriteRenderer>();
+            auto* renderer = _renderer.Get();
             if (!renderer) return;
             Fade(*renderer);
             if (renderer->GetSprite().texture == _own) return;
@@ -145,21 +147,16 @@ struct Builder {
         bool _sliced;
         std::shared_ptr<Engine::Texture> _own, _shown;
         Engine::Sprite _shownSprite;
+        /// The picture's own renderer, found when the object is created.
+        Engine::Handle<Engine::SpriteRenderer> _renderer;
         Engine::Handle<Engine::SpriteRenderer> _ghost;
         float _fade = 0;
     };
 
     ParticleSystem& Particles(Engine::GameObject& parent, const std::string& name, glm::vec2 at, int order) {
-        auto& object = parent.CreateChild(name);
-        object.GetTransform().SetLocalPosition({at, 0});
-        auto& p = object.AddComponent<ParticleSystem>();
-        p.SetTexture(Style::Sprite("glow").texture);
-        p.SetSortingLayer(options.sortingLayer);
-        p.SetSortingOrder(order);
+        ParticleSystem& p = ParticleBuilder(parent, name, Style::Sprite("glow").texture, options.sortingLayer, order);
+        p.GetTransform().SetLocalPosition({at, 0});
         auto& s = p.GetSettings();
-        s.playOnAwake = false;
-        s.looping = false;
-        s.rateOverTime = 0;
         s.colorOverLifetime.keys = {{0, Color::White()}, {0.7f, Color::White()}, {1, WithAlpha(Color::White(), 0)}};
         s.sizeOverLifetime.keys = {{0, 0.6f}, {0.2f, 1.f}, {1, 0.3f}};
         return p;

@@ -50,14 +50,16 @@ public:
     T& GetInstance() const { return Instance(); }
 
 protected:
-    ScriptableSingleton() = default;
-    ScriptableSingleton(const ScriptableSingleton&) = default;
-    ScriptableSingleton& operator=(const ScriptableSingleton&) = default;
-
     /// Runs once on the shared copy after it is filled, before Instance() returns it.
     virtual void OnInstanceCreated() {}
 
 private:
+    // Only the asset type itself derives from its singleton base.
+    friend T;
+    ScriptableSingleton() = default;
+    ScriptableSingleton(const ScriptableSingleton&) = default;
+    ScriptableSingleton& operator=(const ScriptableSingleton&) = default;
+
     static std::unique_ptr<T>& Slot() {
         static std::unique_ptr<T> instance;
         return instance;

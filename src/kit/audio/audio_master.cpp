@@ -94,8 +94,9 @@ bool AudioMaster::AddChannel(std::shared_ptr<AudioChannel> audioChannel) {
         Engine::Log::Error("Audio channel " + audioChannel->ChannelId() + " already exists");
         return false;
     }
-    master._audioChannelsDict.push_back(audioChannel);
-    audioChannel->Init(master);
+    AudioChannel& channel = *audioChannel;
+    master._audioChannelsDict.push_back(std::move(audioChannel));
+    channel.Init(master);
     return true;
 }
 

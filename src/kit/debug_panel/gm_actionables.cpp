@@ -75,9 +75,11 @@ void GMCommandActionable::OnSelected(int option) {
     const auto& entries = _dropdown->Options();
     if (option < 0 || option >= static_cast<int>(entries.size())) return;
     auto it = _dicGMCommand.find(entries[static_cast<std::size_t>(option)]);
-    if (it == _dicGMCommand.end() || !it->second || !_inputField->placeholder) return;
+    if (it == _dicGMCommand.end() || !_inputField->placeholder) return;
+    const std::optional<GMMethod>& command = it->second;
+    if (!command) return;
     std::string names;
-    for (const auto& p : it->second->parameters) names += (names.empty() ? "" : " ") + p.name;
+    for (const auto& p : command->parameters) names += (names.empty() ? "" : " ") + p.name;
     if (auto* label = _inputField->placeholder->GetComponent<Engine::Label>()) label->SetText(names);
 }
 
@@ -92,11 +94,12 @@ void GMCommandActionable::RunSelected() {
         auto it = _dicGMCommand.find(entries[static_cast<std::size_t>(selected)]);
         if (it == _dicGMCommand.end())
             throw std::out_of_range("no command for the entry " + entries[static_cast<std::size_t>(selected)]);
-        if (!it->second) {
+        const std::optional<GMMethod>& entry = it->second;
+        if (!entry) {
             Engine::Log::Error("Method is Empty!!!");
             return;
         }
-        const GMMethod& method = *it->second;
+        const GMMethod& method = *entry;
         Detail::Arguments args;
         for (std::size_t i = 0; i < method.parameters.size(); ++i)
             args.push_back(i < pieces.size() ? std::optional<std::string>(pieces[i])

@@ -24,7 +24,7 @@ Node Background(std::string name, Engine::Color color) {
 }
 
 Node Text(std::string name, std::string text, float fontSize = 34) {
-    return Node(std::move(name)).With<Engine::Label>([text, fontSize](Engine::Label& l) {
+    return Node(std::move(name)).With<Engine::Label>([text = std::move(text), fontSize](Engine::Label& l) {
         l.SetText(text);
         l.fontSize = fontSize;
         l.alignment = Engine::Alignment::MiddleLeft;
@@ -49,7 +49,7 @@ Node::Step AsPart(Engine::Handle<Engine::GameObject> C::* member) {
 
 template <class C>
 GMGuiConcept::Template<C> Make(Node tree) {
-    return [tree](Engine::GameObject& parent) -> C& { return tree.BuildView<C>(parent); };
+    return [tree = std::move(tree)](Engine::GameObject& parent) -> C& { return tree.BuildView<C>(parent); };
 }
 }  // namespace
 

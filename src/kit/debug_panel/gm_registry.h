@@ -50,8 +50,9 @@ std::optional<T> FromText(std::string_view text) {
     } else {
         static_assert(std::is_arithmetic_v<T>, "a GM value is a bool, a number or a string");
         T value{};
-        const char* end = text.data() + text.size();
-        auto [at, ec] = std::from_chars(text.data(), end, value);
+        const char* begin = text.data();
+        const char* end = begin + text.size();
+        auto [at, ec] = std::from_chars(begin, end, value);
         if (ec != std::errc() || at != end || text.empty()) return std::nullopt;
         return value;
     }
@@ -95,9 +96,11 @@ using Arguments = std::vector<std::optional<std::string>>;
 
 template <class A>
 Plain<A> Convert(const Arguments& args, std::size_t index) {
-    if (index >= args.size() || !args[index]) return Plain<A>{};
-    auto value = FromText<Plain<A>>(*args[index]);
-    if (!value) throw std::invalid_argument("'" + *args[index] + "' is not a value of the parameter's type");
+    if (index >= args.size()) return Plain<A>{};
+    const std::optional<std::string>& text = args[index];
+    if (!text) return Plain<A>{};
+    auto value = FromText<Plain<A>>(*text);
+    if (!value) throw std::invalid_argument("'" + *text + "' is not a value of the parameter's type");
     return std::move(*value);
 }
 

@@ -110,7 +110,7 @@ private:
         GMFieldBinding binding;
         binding.get = [record, get = field.get] { return get(*record); };
         binding.set = [record, set = field.set](std::string_view text) { return set(*record, text); };
-        binding.changed = [record, callback] {
+        binding.changed = [record, callback = std::move(callback)] {
             if (callback) callback(*record);
             GMDataCacher::Save(*record);
         };

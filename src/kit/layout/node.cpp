@@ -128,7 +128,7 @@ Node& Node::IgnoreLayout() {
 }
 
 Node& Node::OnClick(std::function<void()> action) {
-    _late.push_back([action](Engine::GameObject& o, const BuildContext&) {
+    _late.push_back([action = std::move(action)](Engine::GameObject& o, const BuildContext&) {
         Engine::Button* button = o.GetComponent<Engine::Button>();
         if (!button) button = &o.AddComponent<Engine::Button>();
         button->onClick.Add(action, button);

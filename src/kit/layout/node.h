@@ -98,7 +98,9 @@ public:
     /// Adds a component and lets `configure` set it up.
     template <class C, class F>
     Node& With(F configure) {
-        _steps.push_back([configure](Engine::GameObject& o, const BuildContext&) { configure(o.AddComponent<C>()); });
+        _steps.push_back([configure = std::move(configure)](Engine::GameObject& o, const BuildContext&) {
+            configure(o.AddComponent<C>());
+        });
         return *this;
     }
     template <class C>

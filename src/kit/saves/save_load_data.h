@@ -34,6 +34,11 @@ public:
     Engine::JsonReadResult ReadSaveJson(const Engine::Json& json) override {
         return SaveJson::Read(json, static_cast<Derived&>(*this), Engine::JsonReadPolicy::SaveFile());
     }
+
+private:
+    // Only the saved type itself derives from its record base.
+    friend Derived;
+    SaveLoadRecord() = default;
 };
 
 class SaveLoadDataExtensions final {

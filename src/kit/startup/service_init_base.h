@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    std::chrono::steady_clock::time_point _start{};
+    std::chrono::steady_clock::time_point _start;
     std::chrono::steady_clock::duration _elapsed{};
     bool _running = false;
 };

@@ -40,11 +40,12 @@ std::optional<float> ParseGroupedFloat(std::string_view cell) {
 
 }  // namespace
 
-void TinyReader::Scan(std::string_view content, char separateChar, TableSink& sink) {
+void TinyReader::Scan(std::string_view content, char separateChar, TableSink& sink, bool quotedCells) {
     std::string cell;
     std::size_t line = 0;
     std::size_t index = 0;
     bool recordOpen = false;
+    bool quoted = false;
 
     const auto finishCell = [&] {
         const std::string_view trimmed = Engine::Trim(cell);
@@ -62,7 +63,14 @@ void TinyReader::Scan(std::string_view content, char separateChar, TableSink& si
             sink.BeginRecord();
             recordOpen = true;
         }
-        if (c == separateChar || c == EndLine) {
+        if (quotedCells && c == '"') {
+            if (quoted && i + 1 < content.size() && content[i + 1] == '"') {
+                cell.push_back('"');
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (!quoted && (c == separateChar || c == EndLine)) {
             finishCell();
             if (c == EndLine) {
                 if (recordOpen) sink.EndRecord();
@@ -70,12 +78,29 @@ void TinyReader::Scan(std::string_view content, char separateChar, TableSink& si
                 ++line;
                 index = 0;
             }
+            continue;
         } else {
             cell.push_back(c);
-            if (i + 1 == content.size()) finishCell();
         }
+        if (i + 1 == content.size()) finishCell();
     }
     if (recordOpen) sink.EndRecord();
+}
+
+std::vector<std::vector<std::string>> TinyReader::Rows(std::string_view content, char separateChar, bool quotedCells) {
+    struct Sink final : TableSink {
+        std::vector<std::vector<std::string>> rows{1};
+        void HeaderCell(std::string_view cell) override { rows.front().emplace_back(cell); }
+        void BeginRecord() override { rows.emplace_back(); }
+        void Cell(std::size_t index, std::string_view cell) override {
+            auto& row = rows.back();
+            if (row.size() <= index) row.resize(index + 1);
+            row[index].assign(cell);
+        }
+        void EndRecord() override {}
+    } sink;
+    Scan(content, separateChar, sink, quotedCells);
+    return std::move(sink.rows);
 }
 
 std::string_view TinyReader::TrimName(std::string_view name) { return Engine::Trim(name); }

@@ -84,8 +84,12 @@ public:
         return HorizontalDataEnumerator(std::move(csv), Delimiter);
     }
 
-    /// The scanner behind Load: one pass, one cell buffer.
-    static void Scan(std::string_view content, char separateChar, TableSink& sink);
+    /// The scanner behind Load: one pass, one cell buffer. With `quotedCells`, a double quote opens and closes a
+    /// quoted stretch in which separators and line breaks are text and two double quotes stand for one.
+    static void Scan(std::string_view content, char separateChar, TableSink& sink, bool quotedCells = false);
+    /// Every line as its trimmed cells, the header line first.
+    static std::vector<std::vector<std::string>> Rows(std::string_view content, char separateChar,
+                                                      bool quotedCells = false);
 
     // The cell rules, one per field kind; `field` is left unchanged by a bad cell.
     static void ParseCell(std::string& field, std::string_view cell) { field.assign(cell); }
@@ -123,10 +127,8 @@ private:
     }
     template <class M>
     static void ParseField(M& member, std::string_view cell) {
-        if constexpr (std::is_same_v<M, std::string>)
-            ParseCell(member, cell);
-        else if (!cell.empty())
-            ParseCell(member, cell);
+        // An empty cell is a value only for text.
+        if (std::is_same_v<M, std::string> || !cell.empty()) ParseCell(member, cell);
     }
 
     struct FieldList {

@@ -222,12 +222,15 @@ Engine::Task<std::shared_ptr<T>> LoadData(StatePtr state, std::string key) {
 Engine::Task<bool> CheckFileIsModify(StatePtr state) {
     if (state->_localPath.empty()) co_return true;
     const std::string version = FileVersionResolver::VersionToHttpDate(state->_localPath);
-    if (version.empty()) co_return true;
+    const auto modified = version.empty() ? std::nullopt : Engine::DateTime::ParseRfc1123(version);
+    // A copy whose date cannot be read counts as changed, as one with no date does.
+    if (!modified) co_return true;
     Engine::HttpRequest head;
     head.url = state->_originUrl;
     head.method = Engine::HttpRequest::Method::Head;
     head.timeoutSeconds = 5;
-    head.ifModifiedSince = Engine::DateTime::ParseRfc1123(version)->ToUnixSeconds();
+    head.ifModifiedSince = modified->ToUnixSeconds();
+    // A cancellation (the game is quitting) ends the whole load, as in LoadData.
     const Engine::HttpResponse response = co_await Engine::Http::Send(std::move(head));
     if (response.ok) co_return !response.NotModified();
     if (response.error.empty())

@@ -27,7 +27,8 @@ void LocalFileProvider::Scan(const std::string& folder, const std::string& relat
         return;
     }
     for (const std::string& name : *names) {
-        const std::string path = folder + "/" + name;
+        std::string path = folder + '/';
+        path += name;
         const std::string entry = PathUtil::CombinePrefix(relative, name);
         if (FileSystem::IsDirectory(path))
             Scan(path, entry);
@@ -64,8 +65,9 @@ std::string LocalFileProvider::GetNewestFile(std::string_view fileName, std::str
     const std::string prefix = PathUtil::CombinePrefix(parent, fileName);
     const std::vector<std::string> entries = Candidates(prefix);
     std::vector<std::string> candidates;
+    candidates.reserve(entries.size());
     for (const std::string& entry : entries) candidates.push_back(PathUtil::CombinePrefix(_root, entry));
-    const std::string newest = FileVersionResolver::GetNewestFile(candidates, ticks);
+    std::string newest = FileVersionResolver::GetNewestFile(candidates, ticks);
     if (newest.empty()) return {};
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (candidates[i] != newest) Delete(entries[i]);

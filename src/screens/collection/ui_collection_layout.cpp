@@ -64,7 +64,7 @@ Node ItemCard(std::string name) {
 }
 
 Node TabButton(std::string name, std::string text) {
-    return Layout::Box(name)
+    return Layout::Box(std::move(name))
         .Preferred(300, 96)
         .Size(300, 96)
         .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color::White().WithAlpha(0)); })

@@ -85,11 +85,8 @@ void D_CategoryItemView::SetData(const CategoryItem* item) {
     if (subTitle) subTitle->SetText(item->SubTitle);
     if (!icon) return;
     icon->GetGameObject().SetActive(false);
-    RemoteImageExtension::GetSprite(item->Icon, [self = Engine::Handle<D_CategoryItemView>(this), item](auto sprite) {
-        // A late picture lands only on a cell that still shows its item.
-        if (!self || !sprite || !self->icon || self->_item != item) return;
-        ShowSprite(*self->icon, sprite);
-        self->icon->GetGameObject().SetActive(true);
+    RemoteImageExtension::LoadInto(*icon, item->Icon, [self = Engine::Handle<D_CategoryItemView>(this), item] {
+        return self && self->_item == item;
     });
 }
 

@@ -94,13 +94,10 @@ Engine::Task<> UIDiscoverySongDetail::BeforeShow(Toolkit::UIView::ViewArgs args,
     if (rectSizeFilter) rectSizeFilter->ReSizeRectTransform();
     if (thumbnail) {
         thumbnail->GetGameObject().SetActive(false);
-        RemoteImageExtension::GetSprite(
-            item->Thumbnail, [self = Engine::Handle<UIDiscoverySongDetail>(this), id = item->Id](auto sprite) {
-                // Only the item the screen still shows gets its picture.
-                if (!self || !sprite || !self->thumbnail || self->_itemId != id) return;
-                ShowSprite(*self->thumbnail, sprite);
-                self->thumbnail->GetGameObject().SetActive(true);
-            });
+        RemoteImageExtension::LoadInto(*thumbnail, item->Thumbnail,
+                                       [self = Engine::Handle<UIDiscoverySongDetail>(this), id = item->Id] {
+                                           return self && self->_itemId == id;
+                                       });
     }
     if (songList)
         if (auto* list = songList->GetComponent<D_DiscoverySonglist>())

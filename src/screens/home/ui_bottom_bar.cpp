@@ -86,6 +86,7 @@ Engine::Task<> UIBottomBar::BeforeShow(Toolkit::UIView::ViewArgs, Engine::Cancel
 
 Engine::Task<> UIBottomBar::AfterShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken token) {
     if (auto context = Context()) SetCurrentMenuItemType(context->CurrentMenuItemType());
+    if (!_bottomMenuItemDict) co_return;
     for (BottomMenuItemType type : _order) {
         auto& item = _bottomMenuItemDict->at(type);
         if (item && item->Panel()) {

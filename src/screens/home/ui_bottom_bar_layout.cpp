@@ -15,7 +15,7 @@ namespace Layout = GameKit::Layout;
 namespace {
 constexpr float kItemWidth = 200, kBarHeight = 200;
 
-Node Item(BottomMenuItemType type, std::string text, const std::string& icon) {
+Node Item(BottomMenuItemType type, const std::string& text, const std::string& icon) {
     return Layout::Box(text)
         .Preferred(kItemWidth, kBarHeight)
         .Size(kItemWidth, kBarHeight)

@@ -18,7 +18,7 @@ namespace {
 /// One half of the mode switch: a lit pink pill while on.
 Node ModeButton(std::string name, std::string text, void (UISonglist::*onClick)(),
                 Engine::Handle<Engine::VisualStateSwitcher> UISonglist::* member) {
-    return Layout::Box(name)
+    return Layout::Box(std::move(name))
         .Preferred(490, 100)
         .Size(490, 100)
         .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color::White().WithAlpha(0)); })

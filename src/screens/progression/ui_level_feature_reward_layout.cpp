@@ -19,7 +19,7 @@ Node StepNode(std::string name, std::string targetId, std::initializer_list<Node
     return Node(std::move(name))
         .Fill()
         .Hidden()
-        .With<Step>([targetId](Step& step) { step.SetTargetId(targetId); })
+        .With<Step>([targetId = std::move(targetId)](Step& step) { step.SetTargetId(targetId); })
         .Children(parts);
 }
 

@@ -66,7 +66,7 @@ Node CardOf(TutorialType type, const char* name) {
 
 /// Adds the card's row to the owner, with its line of text.
 Node::Step Row(TutorialType type, const char* path, std::string text) {
-    return [type, path, text](Engine::GameObject& field, const BuildContext& ctx) {
+    return [type, path, text = std::move(text)](Engine::GameObject& field, const BuildContext& ctx) {
         auto* card = field.Find(path);
         ctx.OwnerAs<UITutorialPopup>()._tutorialDatas.push_back(
             {type, Engine::Handle<UITutorialAnimation>(card->GetComponent<UITutorialAnimation>()), text});

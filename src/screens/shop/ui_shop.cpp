@@ -1,6 +1,5 @@
 #include "screens/shop/ui_shop.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -12,7 +11,7 @@
 #include "game/progression/game_data.h"
 #include "game/progression/offer_data.h"
 #include "game/progression/offer_manager.h"
-#include "kit/time/timer_extension.h"
+#include "screens/widgets/time_left_today.h"
 
 namespace Cadenzo {
 
@@ -25,13 +24,9 @@ void UIShopItemOffer::SetOffer(const OfferData& offer) {
     if (amountText) amountText->SetText(offer.Rewards.empty() ? "0" : std::to_string(offer.Rewards.front().Amount));
     if (priceText) priceText->SetText(offer.GetOfferProductAmountString());
     if (!icon || offer.OfferIcon.empty()) return;
-    RemoteImageExtension::GetSprite(offer.OfferIcon,
-                                    [self = Engine::Handle<UIShopItemOffer>(this), &offer](auto sprite) {
-                                        // A picture that fails keeps the icon as it was; one that comes late lands only
-                                        // on its own pack.
-                                        if (!self || !sprite || !self->icon || self->_offer != &offer) return;
-                                        ShowSprite(*self->icon, sprite);
-                                    });
+    RemoteImageExtension::LoadInto(*icon, offer.OfferIcon, [self = Engine::Handle<UIShopItemOffer>(this), &offer] {
+        return self && self->_offer == &offer;
+    });
 }
 
 void UIShopItemOffer::OnClickOffer() {
@@ -136,16 +131,7 @@ void UIShopDailyItem::OnClaim(int dailyRewardIndex) {
 void UIShopDailyItem::UpdateTimer() {
     _ctsTimer.Cancel();
     _ctsTimer = Engine::CancellationSource();
-    CountDown(_ctsTimer.Token()).Forget();
-}
-
-Engine::Task<> UIShopDailyItem::CountDown(Engine::CancellationToken token) {
-    while (!token.IsCancellationRequested()) {
-        if (timeText)
-            timeText->SetText(GameKit::TimerExtension::TimeSpanToString(
-                GameKit::TimerExtension::GetEndOfDayTimeSpan(Engine::Clock::Now())));
-        co_await Engine::Delay(1.0, token);
-    }
+    ShowTimeLeftToday(this, timeText, "", _ctsTimer.Token()).Forget();
 }
 
 Engine::Task<> UIShop::BeforeShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {

@@ -81,7 +81,6 @@ protected:
 private:
     void NextDayReset(const DailyRewardData&) { UpdateDailyReward(); }
     void UpdateTimer();
-    Engine::Task<> CountDown(Engine::CancellationToken token);
     Engine::CancellationSource _ctsTimer;
     bool _videoPending = false;
 };

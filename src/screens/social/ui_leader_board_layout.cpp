@@ -19,12 +19,14 @@ using Row = UIProfileStatusLeaderboard;
 
 /// A medal picture with its count.
 Node MedalCount(std::string name, const std::string& picture, Engine::Handle<Engine::Label> Row::* count) {
-    return Layout::Row(name, 6).Size(110, 52).Children({
-        Style::Artwork("Medal", picture, 44, 44),
-        Style::Label("Count", "0", Style::Caption().Sized(30).Aligned(Engine::Alignment::MiddleLeft))
-            .Size(60, 52)
-            .Bind(count),
-    });
+    return Layout::Row(std::move(name), 6)
+        .Size(110, 52)
+        .Children({
+            Style::Artwork("Medal", picture, 44, 44),
+            Style::Label("Count", "0", Style::Caption().Sized(30).Aligned(Engine::Alignment::MiddleLeft))
+                .Size(60, 52)
+                .Bind(count),
+        });
 }
 
 Node RowNode(bool statusBar) {

@@ -42,12 +42,15 @@ Node GeneralRow(std::size_t index, std::string label) {
 }
 
 Node Medal(std::string name, const std::string& picture, Engine::Handle<Engine::Label> View::* count) {
-    return Layout::Column(name, 4).Preferred(200, 150).Size(200, 150).Children({
-        Style::Artwork("Medal", picture, 90, 90),
-        Style::Label("Count", "0", Style::Heading().Sized(40).Aligned(Engine::Alignment::MiddleCenter))
-            .Size(200, 56)
-            .Bind(count),
-    });
+    return Layout::Column(std::move(name), 4)
+        .Preferred(200, 150)
+        .Size(200, 150)
+        .Children({
+            Style::Artwork("Medal", picture, 90, 90),
+            Style::Label("Count", "0", Style::Heading().Sized(40).Aligned(Engine::Alignment::MiddleCenter))
+                .Size(200, 56)
+                .Bind(count),
+        });
 }
 
 Node RecentSlot(std::size_t index) {

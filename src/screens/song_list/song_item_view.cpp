@@ -1,6 +1,5 @@
 #include "screens/song_list/song_item_view.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/game_object.h"
@@ -19,8 +18,8 @@
 #include "game/progression/level_data.h"
 #include "game/progression/song_data.h"
 #include "game/sound/game_sound.h"
-#include "kit/time/timer_extension.h"
 #include "screens/song_list/song_list_rows.h"
+#include "screens/widgets/time_left_today.h"
 
 #include <set>
 
@@ -71,7 +70,7 @@ AdContext MakeAdContext(const UnlockRequest& r) {
     return context;
 }
 
-void RunRewardedFlow(UnlockRequest request) {
+void RunRewardedFlow(const UnlockRequest& request) {
     const std::string key = request.song->songId + (request.mode == GameMode::Duet ? "/duet" : "/single");
     if (!PendingVideos().insert(key).second) return;
     RewardedVideo::ShowRewardedAd(MakeAdContext(request), [request, key](RewardedVideoResult result) {
@@ -291,26 +290,17 @@ void SongItemDailyFreeTimer::SetUp(const SongConfig* song) {
     _songId = song->songId;
     if (!isDaily) return;
     _loop = Engine::CancellationSource();
-    CountDown(_loop.Token()).Forget();
+    ShowTimeLeftToday(this, timer, "FREE · ", _loop.Token()).Forget();
     const DailyFreeSongManager* manager = DailyFreeSongManager::Instance();
     const auto* row = manager ? manager->GetSongById(song->songId) : nullptr;
     if (row && !row->Thumbnail.empty() && background) {
-        RemoteImageExtension::GetSprite(
-            row->Thumbnail, [self = Engine::Handle<SongItemDailyFreeTimer>(this), id = _songId](auto sprite) {
-                if (self && sprite && self->background && self->_songId == id) ShowSprite(*self->background, sprite);
-            });
+        RemoteImageExtension::LoadInto(*background, row->Thumbnail,
+                                       [self = Engine::Handle<SongItemDailyFreeTimer>(this), id = _songId] {
+                                           return self && self->_songId == id;
+                                       });
     }
 }
 
 void SongItemDailyFreeTimer::OnDisable() { _loop.Cancel(); }
-
-Engine::Task<> SongItemDailyFreeTimer::CountDown(Engine::CancellationToken token) {
-    while (!token.IsCancellationRequested()) {
-        if (timer)
-            timer->SetText("FREE · " + GameKit::TimerExtension::TimeSpanToString(
-                                           GameKit::TimerExtension::GetEndOfDayTimeSpan(Engine::Clock::Now())));
-        co_await Engine::Delay(1.0, token);
-    }
-}
 
 }  // namespace Cadenzo

@@ -105,7 +105,6 @@ protected:
     void OnDisable() override;
 
 private:
-    Engine::Task<> CountDown(Engine::CancellationToken token);
     Engine::CancellationSource _loop;
     std::string _songId;
 };

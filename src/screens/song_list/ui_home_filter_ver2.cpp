@@ -64,6 +64,7 @@ void UIHomeFilterVer2::ScrollToSelectedTabAnimated() {
     if (!scrollRect || !_tabGroup.SelectedTab()) return;
     const auto found = std::find(_tabIds.begin(), _tabIds.end(), _tabGroup.SelectedTab()->TabId());
     std::vector<float> widths;
+    widths.reserve(_tabObjects.size());
     for (auto& tab : _tabObjects) widths.push_back(tab ? Engine::RectOf(*tab).sizeDelta.x : 0);
     const float target =
         TabIndexToHorizontalNormalized(static_cast<int>(found - _tabIds.begin()), widths, spacing, leftPadding,

@@ -41,7 +41,7 @@ Node Choice(const std::string& id, float width) {
 }
 
 /// A drop-down: a header with the title and the chosen value, and the row of choices it opens.
-Node DropDown(std::string name, std::string title, const std::vector<std::string>& ids) {
+Node DropDown(const std::string& name, std::string title, const std::vector<std::string>& ids) {
     Node options = Layout::Row("Options", 12, Engine::Alignment::MiddleLeft).Preferred(920, 84).Size(920, 84);
     const float width = (920 - 12 * float(ids.size() - 1)) / float(ids.size());
     for (const std::string& id : ids) options.Child(Choice(id, width));

@@ -15,7 +15,8 @@ struct AnswerQueue {
     std::condition_variable ready;
 };
 AnswerQueue& Answers() {
-    static auto* queue = new AnswerQueue();  // never destroyed: a worker may finish during static destruction
+    // Never destroyed: a worker may finish during static destruction.
+    static auto* queue = new AnswerQueue();  // NOLINT(cppcoreguidelines-owning-memory)
     return *queue;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/guid.h"
 #include "engine/platform/file_system.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <condition_variable>
@@ -166,12 +167,12 @@ auto InWriteTransaction(Connection& db, F work) {
 void EnsureIndexes(Connection& db, const DocumentQuery& query) {
     // One index serves each order; one more each equality filter, so that a country board reads only its rows.
     std::string order = Extract(query.orderByDescending);
-    std::string sql =
-        "CREATE INDEX IF NOT EXISTS \"ix_" + query.orderByDescending + "\" ON documents (collection, " + order + ")";
+    std::string sql = fmt::format(R"(CREATE INDEX IF NOT EXISTS "ix_{}" ON documents (collection, {}))",
+                                  query.orderByDescending, order);
     db.Exec(sql.c_str());
     for (const auto& [field, value] : query.equal) {
-        sql = "CREATE INDEX IF NOT EXISTS \"ix_" + field + "__" + query.orderByDescending +
-              "\" ON documents (collection, " + Extract(field) + ", " + order + ")";
+        sql = fmt::format(R"(CREATE INDEX IF NOT EXISTS "ix_{}__{}" ON documents (collection, {}, {}))", field,
+                          query.orderByDescending, Extract(field), order);
         db.Exec(sql.c_str());
     }
 }

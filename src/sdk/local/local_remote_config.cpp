@@ -94,9 +94,10 @@ Engine::Task<> LocalRemoteConfig::Fetch() { return FetchInto(_state, _source); }
 Engine::Task<bool> LocalRemoteConfig::Activate() {
     auto state = _state;
     co_await Engine::NextFrame();
-    if (!state->fetched) co_return false;
-    state->active = std::move(*state->fetched);
-    state->fetched.reset();
+    auto& fetched = state->fetched;
+    if (!fetched) co_return false;
+    state->active = std::move(*fetched);
+    fetched.reset();
     co_return true;
 }
 

@@ -126,5 +126,28 @@ TEST_F(RemoteImageFixture, AnImageOwnsItsSpriteAndAPictureArrivingAfterItsImageI
     EXPECT_FALSE(kept.Sprite().has_value());
 }
 
+TEST_F(RemoteImageFixture, APictureLandsOnlyWhereItIsStillWantedAndAFailureLeavesTheImageAsItWas) {
+    Engine::Scene& scene = *runtime.Scenes().ActiveScene();
+    auto& recycled = scene.CreateObject("RecycledCell").AddComponent<Engine::Image>();
+    auto& waiting = scene.CreateObject("HiddenIcon").AddComponent<Engine::Image>();
+    auto& failed = scene.CreateObject("Failed").AddComponent<Engine::Image>();
+    waiting.GetGameObject().SetActive(false);
+    ShowSprite(failed, std::make_shared<Engine::Sprite>(Engine::Sprite::Whole(Picture(), 100)));
+    std::string shownItem = "first";
+    RemoteImageExtension::LoadInto(recycled, "https://files/first.png", [&] { return shownItem == "first"; });
+    RemoteImageExtension::LoadInto(waiting, "https://files/icon.png", [] { return true; });
+    RemoteImageExtension::LoadInto(failed, "https://files/gone.png");
+    shownItem = "second";  // the cell shows another item by the time its first picture arrives
+    Arrive("https://files/first.png", Picture());
+    Arrive("https://files/icon.png", Picture());
+    Arrive("https://files/gone.png", nullptr);
+
+    EXPECT_FALSE(recycled.Sprite().has_value());
+    ASSERT_TRUE(waiting.Sprite().has_value());
+    EXPECT_TRUE(waiting.GetGameObject().ActiveSelf()) << "an image hidden while it waits is shown with its picture";
+    ASSERT_TRUE(failed.Sprite().has_value()) << "a failed load keeps what the image showed";
+    EXPECT_EQ(failed.Sprite()->size, glm::vec2(8, 4));
+}
+
 }  // namespace
 }  // namespace Cadenzo

@@ -201,6 +201,19 @@ TEST(TinyReader, QuotesAreOrdinaryCharacters) {
     EXPECT_EQ((std::vector<std::string>{"b\""}), rows[0].tags);
 }
 
+TEST(TinyReader, QuotedCellsHoldSeparatorsLineBreaksAndDoubledQuotes) {
+    constexpr std::string_view text = "name\tnote\n\"a\tb\"\t\" two\nlines \"\n\"say \"\"hi\"\"\"\t\"\"\n";
+    const auto rows = TinyReader::Rows(text, '\t', true);
+    ASSERT_EQ(3u, rows.size());
+    EXPECT_EQ((std::vector<std::string>{"name", "note"}), rows[0]);
+    EXPECT_EQ((std::vector<std::string>{"a\tb", "two\nlines"}), rows[1]);
+    EXPECT_EQ((std::vector<std::string>{"say \"hi\"", ""}), rows[2]);
+    // Without quoting the same text splits at every separator and line break.
+    const auto plain = TinyReader::Rows(text, '\t');
+    ASSERT_EQ(4u, plain.size());
+    EXPECT_EQ((std::vector<std::string>{"\"a", "b\"", "\" two"}), plain[1]);
+}
+
 TEST(TinyReader, SingleCellsConvertByKind) {
     LogCapture log;
     EXPECT_EQ("", std::any_cast<std::string>(TinyReader::GetValue<std::string>("")));

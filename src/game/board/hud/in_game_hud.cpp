@@ -56,7 +56,7 @@ Engine::VisualStateSwitcher& Heart(Engine::GameObject& parent) {
 
 }  // namespace
 
-InGameHud InGameHud::Build(Engine::GameObject& canvas, HudRun run,
+InGameHud InGameHud::Build(Engine::GameObject& canvas, const HudRun& run,
                            RhythmTile::Core::InterfaceReference<ScoreCaculatorModule> scoring) {
     Engine::GameObject& root =
         Node("InGameHud")
@@ -135,7 +135,7 @@ InGameHud InGameHud::Build(Engine::GameObject& canvas, HudRun run,
     auto& streakClips = streakObject.AddComponent<Engine::ClipPlayer>();
     streakClips.AddClip(Pop("Streak", 1.15f, 0.6f));
     hud.streak = &streakObject.AddComponent<UIStreakText>();
-    hud.streak->Setup(*streakObject.GetComponent<Engine::Label>(), &streakClips, hud.banner, run, scoring);
+    hud.streak->Setup(*streakObject.GetComponent<Engine::Label>(), &streakClips, hud.banner, run, std::move(scoring));
 
     Engine::GameObject& hint = *root.Find("HandHint");
     hud.hand = &hint.AddComponent<UIInGameHandTutorial>();

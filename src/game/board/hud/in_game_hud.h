@@ -27,7 +27,7 @@ struct InGameHud {
     UIInGameHandTutorial* hand = nullptr;
 
     /// Builds under `canvas` (a full-screen rectangle on the 1080 x 1920 reference canvas).
-    static InGameHud Build(Engine::GameObject& canvas, HudRun run,
+    static InGameHud Build(Engine::GameObject& canvas, const HudRun& run,
                            RhythmTile::Core::InterfaceReference<ScoreCaculatorModule> scoring);
 };
 
