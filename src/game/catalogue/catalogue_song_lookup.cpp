@@ -23,7 +23,11 @@ std::optional<int> CatalogueSongLookup::GetMaxScore(int difficulty) const {
     if (!_table) return std::nullopt;
     // By each profile's own level, the first profile of a level winning, as scoring looks them up.
     for (const ScoreProfile& profile : _table->scoreProfiles)
-        if (int(profile.profileLevel) == difficulty) return profile.MaxScore;
+        if (int(profile.profileLevel) == difficulty) {
+            // A profile that names no highest score reads 0, which is no highest score either.
+            if (profile.MaxScore <= 0) return std::nullopt;
+            return profile.MaxScore;
+        }
     return std::nullopt;
 }
 
