@@ -214,8 +214,16 @@ Node StarRow(std::string name, float starSize, float spacing) {
     Node row = GameKit::Layout::Row(std::move(name), spacing, Engine::Alignment::MiddleLeft)
                    .Size(starSize * 3 + spacing * 2, starSize);
     for (int i = 0; i < 3; ++i)
-        row.Child(Picture("Star" + std::to_string(i), "star_slot", Engine::Color::White()).Size(starSize, starSize));
+        row.Child(Picture("Star" + std::to_string(i), "star_slot", Engine::Color::White())
+                      .Size(starSize, starSize)
+                      .Child(Picture("Lit", "star_gold", Engine::Color::White()).Fill().Hidden()));
     return row;
+}
+
+void LightStars(const Engine::Handle<Engine::GameObject> (&stars)[3], int count) {
+    for (int i = 0; i < 3; ++i)
+        if (Engine::GameObject* star = stars[i].Get())
+            if (Engine::GameObject* lit = star->Find("Lit")) lit->SetActive(i < count);
 }
 
 Node CoinCounter(std::string name) {

@@ -3,6 +3,7 @@
 // The pieces of the house look, as layout nodes: backdrops, cards, texts, icons, pill and round buttons, tags,
 // bars, star rows and the coin counter. Screens compose them; sizes are canvas units.
 
+#include "engine/core/life.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/style/fonts.h"
@@ -94,8 +95,10 @@ Node TextButton(std::string name, std::string text, const TextStyle& style = Cap
 Node Tag(std::string name, std::string text, Engine::Color color, float width = 150, float height = 44);
 /// A rounded bar whose fill child ("Fill") is an image filled horizontally.
 Node ProgressBar(std::string name, float width, float height, Engine::Color fill = Gold, Engine::Color back = Raised);
-/// Three stars ("Star0".."Star2"), lit or dim by the owner.
+/// Three star slots ("Star0".."Star2"), each with its gold star ("Lit") over it, lit by `LightStars`.
 Node StarRow(std::string name, float starSize = 40, float spacing = 8);
+/// Lights the first `count` stars of a row built by `StarRow` and dims the rest.
+void LightStars(const Engine::Handle<Engine::GameObject> (&stars)[3], int count);
 /// The coin counter of the top bar: a dark pill with the coin and the amount ("Amount").
 Node CoinCounter(std::string name);
 /// A slider on a rounded bar: a fill ("Fill") up to the value and a round handle ("Handle"); an Engine::Slider.

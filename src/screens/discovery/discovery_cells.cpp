@@ -12,6 +12,7 @@
 #include "game/online/remote_image_extension.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/song_data.h"
+#include "game/style/widgets.h"
 
 namespace Cadenzo {
 
@@ -40,10 +41,7 @@ void D_Song1Item::SetData(const SongConfig* song, CategoryType type) {
     const bool played = recent && profile && profile->IsSongPlayedYet(song->songId, GameMode::Single);
     if (vsPlayed) vsPlayed->SetState(played ? VS_PLAYED : VS_NOT_PLAYED);
     const int starCount = profile ? profile->GetSongStar(song->songId, GameMode::Single) : 0;
-    for (int i = 0; i < 3; ++i)
-        if (stars[i])
-            if (auto* image = stars[i]->GetComponent<Engine::Image>())
-                image->SetColor(i < starCount ? Engine::Color::White() : Engine::Color::White().WithAlpha(0.25f));
+    Style::LightStars(stars, starCount);
 }
 
 Engine::Task<> D_Song1Item::LoadCover(const SongConfig* song) {

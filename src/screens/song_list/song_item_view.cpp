@@ -18,6 +18,7 @@
 #include "game/progression/level_data.h"
 #include "game/progression/song_data.h"
 #include "game/sound/game_sound.h"
+#include "game/style/widgets.h"
 #include "screens/song_list/song_list_rows.h"
 #include "screens/widgets/time_left_today.h"
 
@@ -122,11 +123,7 @@ void SongItemView::DoUISetup() {
         score->GetGameObject().SetActive(best > 0);
         score->SetText(Engine::FormatGrouped(std::int64_t(best)));
     }
-    for (int i = 0; i < 3; ++i)
-        if (stars[i]) {
-            if (auto* image = stars[i]->GetComponent<Engine::Image>())
-                image->SetColor(i < starCount ? Engine::Color::White() : Engine::Color::White().WithAlpha(0.25f));
-        }
+    Style::LightStars(stars, starCount);
     SongDifficulty difficulty = song.GetDifficultyByMode(_gameMode);
     if (difficulty == SongDifficulty::tutorial) difficulty = SongDifficulty::normal;
     if (difficultyTag) difficultyTag->SetActive(difficulty != SongDifficulty::normal);
