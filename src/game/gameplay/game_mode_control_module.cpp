@@ -19,6 +19,41 @@ void SetUpFigure(PlayerController* figure, const MapSetting& setting) {
 }
 }  // namespace
 
+void ApplyModeToBoard(GameMode mode, GameModeConfig& config, AlignResolutionModule* alignment,
+                      RhythmTile::Core::RhythmCore& core, PlayerController* player1, PlayerController* player2,
+                      const std::vector<Engine::Handle<Engine::GameObject>>& singleGOs,
+                      const std::vector<Engine::Handle<Engine::GameObject>>& duetGOs) {
+    const float scale = alignment ? alignment->GetScaleFactor(ScaleType::LaneScale) : 1.f;
+    const float ratio = alignment ? alignment->GetFrameDisRatio() : 1.f;
+    config.ApplySetting(mode, scale, ratio);
+
+    const bool duet = mode == GameMode::Duet;
+    if (player1) player1->GetGameObject().SetActive(true);
+    if (player2) player2->GetGameObject().SetActive(duet);
+    for (const auto& object : singleGOs)
+        if (object) object->SetActive(!duet);
+    for (const auto& object : duetGOs)
+        if (object) object->SetActive(duet);
+    SetUpFigureCorners(mode, config, player1, player2);
+    core.Config().SetupCustomLane(duet ? config.GetDuetLane() : config.singleMapSetting.GetLanes());
+}
+
+void SetUpFigureCorners(GameMode mode, const GameModeConfig& config, PlayerController* player1,
+                        PlayerController* player2) {
+    if (mode == GameMode::Duet) {
+        SetUpFigure(player1, config.leftMapSetting);
+        SetUpFigure(player2, config.rightMapSetting);
+    } else {
+        SetUpFigure(player1, config.singleMapSetting);
+    }
+}
+
+void PlaceOnFigureLine(RhythmTile::Core::RhythmCore& core, Engine::GameObject& group) {
+    glm::vec3 position = group.GetTransform().Position();
+    position.y = core.Config().coner.RhythmCentroidPoint();
+    group.GetTransform().SetPosition(position);
+}
+
 const std::string& GameModeControlModule::ModuleName() const { return kName; }
 
 bool GameModeControlModule::IsDuet() const { return _gameModeConfig && _gameModeConfig->gameMode == GameMode::Duet; }
@@ -28,40 +63,14 @@ Engine::Task<> GameModeControlModule::Init(RhythmTile::Core::RhythmCore& rhythmC
     GameMode mode = GameMode::Single;
     if (_coreLoopContextFlow && _coreLoopContextFlow->SongSessionContext())
         mode = _coreLoopContextFlow->SongSessionContext()->GetGameMode();
-    const float scale = _alignResolutionModule ? _alignResolutionModule->GetScaleFactor(ScaleType::LaneScale) : 1.f;
-    const float ratio = _alignResolutionModule ? _alignResolutionModule->GetFrameDisRatio() : 1.f;
-    _gameModeConfig->ApplySetting(mode, scale, ratio);
-
-    const bool duet = mode == GameMode::Duet;
-    if (auto* figure = player1.Get()) figure->GetGameObject().SetActive(true);
-    if (auto* figure = player2.Get()) figure->GetGameObject().SetActive(duet);
-    for (auto& object : _singleGOs)
-        if (object) object->SetActive(!duet);
-    for (auto& object : _duetGOs)
-        if (object) object->SetActive(duet);
-
-    std::vector<float> lanes;
-    if (duet) {
-        const MapSetting& left = _gameModeConfig->leftMapSetting;
-        const MapSetting& right = _gameModeConfig->rightMapSetting;
-        SetUpFigure(player1.Get(), left);
-        SetUpFigure(player2.Get(), right);
-        lanes = _gameModeConfig->GetDuetLane();
-    } else {
-        const MapSetting& single = _gameModeConfig->singleMapSetting;
-        lanes = single.GetLanes();
-        SetUpFigure(player1.Get(), single);
-    }
-    rhythmCore.Config().SetupCustomLane(std::move(lanes));
+    ApplyModeToBoard(mode, *_gameModeConfig, _alignResolutionModule.get(), rhythmCore, player1.Get(), player2.Get(),
+                     _singleGOs, _duetGOs);
     co_return;
 }
 
 void GameModeControlModule::OnInstallSuccess(RhythmTile::Core::RhythmInstaller&) {
     auto core = _rhythmCore.lock();
-    if (!core || !_playerGroup) return;
-    glm::vec3 position = _playerGroup->GetTransform().Position();
-    position.y = core->Config().coner.RhythmCentroidPoint();
-    _playerGroup->GetTransform().SetPosition(position);
+    if (core && _playerGroup) PlaceOnFigureLine(*core, *_playerGroup);
 }
 
 void GameModeControlModule::SetupPlayerViewToTop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/game_object.h"
+#include "game/gameplay/game_mode.h"
 #include "rhythm/core/module_bases.h"
 
 #include <memory>
@@ -12,6 +13,19 @@ class AlignResolutionModule;
 class CoreLoopContextFlow;
 class GameModeConfig;
 class PlayerController;
+
+/// Lays a board out for `mode`, for the song's scene and the calibration scene alike: the mode config's thresholds and
+/// lanes at the screen's scale, the second figure and the objects of one mode only shown or hidden, the figures'
+/// corners and the rhythm core's lanes.
+void ApplyModeToBoard(GameMode mode, GameModeConfig& config, AlignResolutionModule* alignment,
+                      RhythmTile::Core::RhythmCore& core, PlayerController* player1, PlayerController* player2,
+                      const std::vector<Engine::Handle<Engine::GameObject>>& singleGOs,
+                      const std::vector<Engine::Handle<Engine::GameObject>>& duetGOs);
+/// Puts each figure between the corners of its map setting in `mode`.
+void SetUpFigureCorners(GameMode mode, const GameModeConfig& config, PlayerController* player1,
+                        PlayerController* player2);
+/// Puts the figures' group on the track's figure line.
+void PlaceOnFigureLine(RhythmTile::Core::RhythmCore& core, Engine::GameObject& group);
 
 /// Applies the run's mode when the gameplay scene installs: touch thresholds and lanes of the mode config, the
 /// objects and figures of the mode, the figures' corners and the lanes of the rhythm core.
