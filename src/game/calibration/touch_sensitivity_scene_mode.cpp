@@ -3,13 +3,11 @@
 #include "engine/graphics/camera.h"
 #include "game/board/player_controller.h"
 #include "game/calibration/touch_sensitivity_flow.h"
+#include "game/flow/ui_camera_stack.h"
 #include "game/gameplay/align_resolution_module.h"
 #include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/game_mode_control_module.h"
-#include "kit/views/ui_view_manager.h"
 #include "rhythm/core/rhythm_core.h"
-
-#include <algorithm>
 
 namespace Cadenzo {
 
@@ -25,12 +23,7 @@ bool TouchSensitivitySceneMode::IsDuet() const {
 
 Engine::Task<> TouchSensitivitySceneMode::Init(RhythmTile::Core::RhythmCore& rhythmCore) {
     // The screens draw over this scene, as they do over a song.
-    auto* views = Toolkit::UIView::UIViewManager::Instance();
-    if (Engine::Camera* ui = views ? views->UICamera().Get() : nullptr; ui && _gameCam) {
-        ui->SetRenderType(Engine::CameraRenderType::Overlay);
-        auto& stack = _gameCam->Stack();
-        if (std::find(stack.begin(), stack.end(), ui) == stack.end()) stack.push_back(ui);
-    }
+    if (Engine::Camera* camera = _gameCam.Get()) StackScreenLayerOn(*camera);
     _rhythmCore = rhythmCore.weak_from_this();
     ApplyModeToBoard(IsDuet() ? GameMode::Duet : GameMode::Single, *_gameModeConfig, _alignResolutionModule.get(),
                      rhythmCore, player1.Get(), player2.Get(), _singleGOs, _duetGOs);
