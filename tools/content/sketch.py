@@ -101,6 +101,19 @@ def motif(kind, s, rnd):
     if kind == "hourglass":
         return (f'<path d="M{c-100} {c-150} H{c+100} L{c+10} {c} L{c+100} {c+150} H{c-100} L{c-10} {c} Z" fill="{w}" opacity="0.92"/>'
                 f'<path d="M{c-40} {c+120} H{c+40} L{c} {c+60} Z" fill="{GOLD}"/>')
+    if kind == "lanterns":
+        def lantern(x, top, wd, ht):
+            mid = top + ht / 2
+            ribs = "".join(f'<ellipse cx="{x}" cy="{mid}" rx="{wd / 2 * f:.1f}" ry="{ht / 2 - 2}" fill="none" '
+                           f'stroke="url(#bg)" stroke-width="5"/>' for f in (0.5, 0.18))
+            return (f'<line x1="{x}" y1="{top - 34}" x2="{x}" y2="{top - 8}" stroke="{w}" stroke-width="5" opacity="0.92"/>'
+                    f'<rect x="{x - wd * 0.28:.1f}" y="{top - 12}" width="{wd * 0.56:.1f}" height="16" rx="5" fill="{w}" opacity="0.92"/>'
+                    f'<ellipse cx="{x}" cy="{mid}" rx="{wd / 2}" ry="{ht / 2}" fill="{w}" opacity="0.92"/>{ribs}'
+                    f'<rect x="{x - wd * 0.28:.1f}" y="{top + ht - 4}" width="{wd * 0.56:.1f}" height="16" rx="5" fill="{w}" opacity="0.92"/>'
+                    f'<line x1="{x}" y1="{top + ht + 12}" x2="{x}" y2="{top + ht + 44}" stroke="{w}" stroke-width="6" '
+                    f'stroke-linecap="round" opacity="0.92"/>')
+        return (f'<path d="M{c - 196} {c - 160} Q{c} {c - 80} {c + 196} {c - 160}" fill="none" stroke="{w}" stroke-width="5" opacity="0.7"/>'
+                + lantern(c - 120, c - 106, 104, 128) + lantern(c, c - 78, 132, 160) + lantern(c + 120, c - 106, 104, 128))
     return f'<circle cx="{c}" cy="{c}" r="100" fill="{w}"/>'
 
 
