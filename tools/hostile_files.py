@@ -12,52 +12,17 @@ from whatever the first run left on disk). Exits non-zero when any mode broke on
 import argparse
 import json
 import os
-import queue
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
+
+from drive_process import DriveProcess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MODES = ("ok", "truncated", "cut", "empty", "garbage", "huge", "hang", "slow", "error", "redirect", "mixed")
 
-
-class Driver:
-    def __init__(self, bin_dir, data, settings, log):
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="offscreen")
-        command = [os.path.join(bin_dir, "cadenzo-drive"), "--data-dir", data, "--seed", "3",
-                   "--now", "2026-03-01T09:30:00Z", "--log"]
-        if settings:
-            command += ["--settings", settings]
-        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log,
-                                        env=env, text=True, bufsize=1)
-        self.answers = queue.Queue()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.answers.put(line)
-        self.answers.put(None)
-
-    def ask(self, command, deadline):
-        try:
-            self.process.stdin.write(command + "\n")
-            self.process.stdin.flush()
-            line = self.answers.get(timeout=max(0.1, deadline - time.monotonic()))
-        except (OSError, ValueError, queue.Empty):
-            return None
-        return json.loads(line) if line else None
-
-    def finish(self, deadline):
-        try:
-            self.process.stdin.close()
-            return self.process.wait(timeout=max(0.1, deadline - time.monotonic()))
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-            return None
 
 
 def play(bin_dir, data, settings, log_path, budget, song_wait):
@@ -65,11 +30,11 @@ def play(bin_dir, data, settings, log_path, budget, song_wait):
     began = time.monotonic()
     deadline = began + budget
     with open(log_path, "w") as log:
-        game = Driver(bin_dir, data, settings, log)
+        game = DriveProcess(bin_dir, data, 3, log, extra=("--log", *(("--settings", settings) if settings else ())))
         result = {"answered": True, "failed": [], "tolerated": 0}
 
         def ask(command, may_fail=False):
-            answer = game.ask(command, deadline)
+            answer = game.ask(command, deadline - time.monotonic())
             if answer is None:
                 result["answered"] = False
             elif not answer.get("ok"):
@@ -106,7 +71,7 @@ def play(bin_dir, data, settings, log_path, budget, song_wait):
             result["song"] = {k: song.get(k) for k in ("id", "state", "score", "maxScore", "stars")}
             result["views"] = state.get("views")
             result["texts"] = [t for t in state.get("texts", []) if len(t) > 12][:6]
-        code = game.finish(deadline)
+        code = game.finish(deadline - time.monotonic())
     result["exit"] = code
     result["seconds"] = round(time.monotonic() - began, 1)
     with open(log_path, errors="replace") as f:

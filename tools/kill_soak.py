@@ -15,67 +15,24 @@ Prints one line of counts at the end and exits non-zero when any check failed.
 import argparse
 import json
 import os
-import queue
 import random
 import shutil
-import signal
 import sqlite3
-import subprocess
 import sys
 import tempfile
 import threading
 import time
 
+from drive_process import DriveProcess
+
 SAVES = ("UserDataSetting", "UserDataProfile", "inventory")
 GROWING = ("sessionPlayCount", "totalSongStarted", "totalStar")
 
 
-class Game:
-    """One driver process; commands go in one at a time and each answer is read back."""
-
-    def __init__(self, bin_dir, data, seed, log):
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="offscreen")
-        env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
-        self.process = subprocess.Popen(
-            [os.path.join(bin_dir, "cadenzo-drive"), "--data-dir", data, "--seed", str(seed),
-             "--now", "2026-03-01T09:30:00Z", "--size", "180x320"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, env=env, text=True, bufsize=1)
-        self.answers = queue.Queue()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.answers.put(line)
-        self.answers.put(None)
-
-    def ask(self, command, timeout):
-        try:
-            self.process.stdin.write(command + "\n")
-            self.process.stdin.flush()
-        except (OSError, ValueError):
-            return None
-        try:
-            line = self.answers.get(timeout=timeout)
-        except queue.Empty:
-            return None
-        if line is None:
-            return None
-        try:
-            return json.loads(line)
-        except ValueError:
-            return {"ok": False, "error": "not JSON: " + line[:80]}
-
-    def kill(self):
-        try:
-            self.process.send_signal(signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        self.process.wait()
-        for stream in (self.process.stdin, self.process.stdout):
-            try:
-                stream.close()
-            except OSError:
-                pass
+def launch(bin_dir, data, seed, log):
+    """A driver at a small size, without the leak check: a killed process never gets to free anything."""
+    return DriveProcess(bin_dir, data, seed, log, extra=("--size", "180x320"),
+                        env={"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "detect_leaks=0")})
 
 
 def play(game, rng, songs, stop):
@@ -184,7 +141,7 @@ def soak(bin_dir, kills, seed, longest, long_share, results, lock, log_dir):
             for kill in range(kills):
                 log.write("== launch %d\n" % kill)
                 log.flush()
-                game = Game(bin_dir, data, rng.randrange(1 << 30), log)
+                game = launch(bin_dir, data, rng.randrange(1 << 30), log)
                 first = game.ask("state", 120)
                 started = bool(first and first.get("ok"))
                 if started and not songs:
@@ -217,15 +174,11 @@ def soak(bin_dir, kills, seed, longest, long_share, results, lock, log_dir):
                     results["problems"].extend("job %d kill %d: %s" % (seed, kill, p) for p in problems)
                     results["max_leftovers"] = max(results["max_leftovers"], leftovers(data))
             # One last launch that is let run and quit normally: it must start from what the kills left.
-            game = Game(bin_dir, data, 1, log)
+            game = launch(bin_dir, data, 1, log)
             answer = game.ask("state", 120)
             with lock:
                 results["final_starts"] += bool(answer and answer.get("ok"))
-            try:
-                game.process.stdin.close()
-            except OSError:
-                pass
-            game.process.wait(timeout=120)
+            game.finish(120)
             with lock:
                 results["leftovers_after_clean_run"] += leftovers(data)
                 results["growing"][seed] = last
