@@ -4,6 +4,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/style/button_interactive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/collection/ui_collection.h"
@@ -70,6 +71,7 @@ Node TabButton(std::string name, std::string text) {
         .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color::White().WithAlpha(0)); })
         .With<UICollectionTab>()
         .With<Engine::Button>()
+        .With<ButtonInteractive>()
         .Children({
             Style::Art("Lit", "pill_pink").Fill(),
             Style::Label("Label", std::move(text), Style::Heading().Sized(40).Aligned(Engine::Alignment::MiddleCenter))

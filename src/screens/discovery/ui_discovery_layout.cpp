@@ -6,6 +6,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/style/button_interactive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/discovery/d_discovery_songlist.h"
@@ -44,6 +45,7 @@ Node SongHalf(std::string name, float width) {
         .Size(width, kHalfHeight - 12)
         .With<D_Song1Item>()
         .With<Engine::Button>()
+        .With<ButtonInteractive>()
         .Children({
             Style::Card("CoverBack", Style::Raised)
                 .At(Anchor::Left)
@@ -97,6 +99,7 @@ Node ItemCard(std::string name, float width, float height, bool wide) {
         .Size(width, height)
         .With<D_CategoryItemView>()
         .With<Engine::Button>()
+        .With<ButtonInteractive>()
         .Children({
             Style::Card("PictureBack", Style::Raised)
                 .At(wide ? Anchor::Left : Anchor::Top)
@@ -170,15 +173,18 @@ Node CategoryRow(CategoryType type) {
                     s.horizontal = true;
                     s.vertical = false;
                 })
-                .Child(Layout::Row("Cells", kRowGap, Engine::Alignment::MiddleLeft)
-                           .At(Anchor::LeftStretch)
-                           .Pivot(0, 0.5f)
-                           .Width(1008)),
+                .With<Engine::RecyclingList>([](Engine::RecyclingList& l) {
+                    l.horizontal = true;
+                    l.spacing = l.paddingTop = l.paddingBottom = kRowGap;
+                })
+                .Child(Layout::Box("Cells").At(Anchor::LeftStretch).Pivot(0, 0.5f)),
         })
         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
-            Engine::GameObject& cells = *o.Find("Scroller/Cells");
-            o.Find("Scroller")->GetComponent<Engine::ScrollRect>()->SetContent(cells);
-            o.GetComponent<D_Category>()->container = Engine::Handle<Engine::GameObject>(cells);
+            Engine::GameObject& scroller = *o.Find("Scroller");
+            scroller.GetComponent<Engine::ScrollRect>()->SetContent(*o.Find("Scroller/Cells"));
+            auto& row = *o.GetComponent<D_Category>();
+            row.list = Engine::Handle<Engine::RecyclingList>(scroller.GetComponent<Engine::RecyclingList>());
+            row.cellSize = DiscoveryCellWidth(row.categoryType);
         });
 }
 }  // namespace
