@@ -256,6 +256,13 @@ Toolkit::UIView::UIView* BuildUIDiscovery(Engine::GameObject& root) {
                         .Fill(kSideMargin, kBottomBarHeight, kSideMargin, kPageTop)
                         .Hidden()
                         .Bind(&UIDiscovery::songlistScroller),
+                    Style::Paragraph(
+                        "Empty", "No songs or artists match. Try another word.",
+                        Style::Body().Sized(40).Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
+                        .Top(kPageTop + 120)
+                        .Size(860, 200)
+                        .Hidden()
+                        .Bind(&UIDiscovery::emptyNote),
                     Style::Art("Field", "pill", Style::Panel)
                         .Top(kTopBarHeight + 20)
                         .Pivot(0.5f, 1)

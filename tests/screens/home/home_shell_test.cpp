@@ -162,6 +162,20 @@ TEST_F(DiscoveryPage, ARecycledCellShowsOnlyThePictureOfItsOwnItem) {
     row.Load({}, {});
 }
 
+TEST_F(DiscoveryPage, ASearchThatFindsNothingSaysSoAndLeavingTheSearchBringsTheRowsBack) {
+    router->PushView("UIDiscovery", {});
+    Seconds(1);
+    auto& page = ViewOf<UIDiscovery>("UIDiscovery");
+    page.ShowSonglistBySearch("no such song");
+    EXPECT_TRUE(page.IsSearching());
+    EXPECT_TRUE(page.emptyNote->ActiveSelf());
+    EXPECT_FALSE(page.categoryContent->ActiveSelf());
+    page.RemoveSonglistSearch();
+    EXPECT_FALSE(page.IsSearching());
+    EXPECT_FALSE(page.emptyNote->ActiveSelf());
+    EXPECT_TRUE(page.categoryContent->ActiveSelf());
+}
+
 TEST(ScrollRectNested, HandsADragAcrossItsAxisToTheEnclosingView) {
     const struct {
         glm::vec2 delta;
