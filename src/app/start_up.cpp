@@ -5,7 +5,10 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "game/ads/app_open_ad_manager.h"
+#include "game/analytics/ab_test_services.h"
+#include "game/analytics/adjust_manager.h"
 #include "game/analytics/analytic_helper.h"
+#include "game/analytics/facebook_initializer.h"
 #include "game/catalogue/catalogue_song_lookup.h"
 #include "game/catalogue/song_manager.h"
 #include "game/config/fb_remote_config_manager.h"
@@ -64,8 +67,15 @@ GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& g
     Service<AnalyticHelper>(object, "AnalyticHelper", {&check}).SetDependencyCheck(&check);
     auto& saves = Service<UserDataServices>(object, "UserDataServices", {&check});
     auto& remote = Service<FBRemoteConfigManager>(object, "FBRemoteConfigManager", {&check, &saves});
-    remote.SetRemoteConfig(
-        std::make_shared<Sdk::LocalRemoteConfig>(GameKit::Settings::Current().GetString("remoteConfig")));
+    auto remoteConfig =
+        std::make_shared<Sdk::LocalRemoteConfig>(GameKit::Settings::Current().GetString("remoteConfig"));
+    remote.SetRemoteConfig(remoteConfig);
+    // The tags are read from the keys that the configuration service has just activated.
+    Service<ABTestServices>(object, "ABTestServices", {&remote}).SetRemoteConfig(remoteConfig);
+    // Attribution starts once the ad mediation has started; neither it nor the social service holds start-up back.
+    Service<AdjustManager>(object, "AdjustManager")
+        .SetAppToken(GameKit::Settings::Current().GetString("attribution.appToken"));
+    Service<FacebookInitializer>(object, "FacebookInitializer");
     auto& songs = Service<SongManager>(object, "SongManager", {&remote});
     auto catalogue = std::make_shared<SongDataConfigAsset>();
     catalogue->debugUrl = GMDebugTableLocation("SongManager");
