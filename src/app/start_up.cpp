@@ -19,8 +19,10 @@
 #include "game/online/geo_location.h"
 #include "game/online/server_profile_controller.h"
 #include "game/online/sever_profile_server_init.h"
+#include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_services.h"
+#include "game/player/user_data_setting.h"
 #include "game/sound/audio_latency_estimator.h"
 #include "game/theme/theme_manager.h"
 #include "kit/settings/settings.h"
@@ -44,6 +46,18 @@ std::vector<std::string> GeoHosts() {
         for (const Engine::Json& host : list->AsArray()) hosts.push_back(host.IsString() ? host.AsString() : "");
     return hosts;
 }
+
+/// The loaded player's vibration switch, for the first-start default of the remote configuration.
+class PlayerVibration final : public IVibrationSetting {
+public:
+    bool IsVibrationSeted() const override {
+        const UserDataAPI* api = UserDataAPI::Static();
+        return !api || api->Setting().IsVibrationSeted();
+    }
+    void SetActiveVibration(bool isActive) override {
+        if (UserDataAPI* api = UserDataAPI::Static()) api->Setting().SetActiveVibration(isActive);
+    }
+};
 
 /// Where the player is: the lookup's answer, else the country of the system locale.
 LocationData KnownLocation() {
@@ -70,6 +84,8 @@ GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& g
     auto remoteConfig =
         std::make_shared<Sdk::LocalRemoteConfig>(GameKit::Settings::Current().GetString("remoteConfig"));
     remote.SetRemoteConfig(remoteConfig);
+    static PlayerVibration vibration;
+    remote.SetVibrationSetting(&vibration);
     // The tags are read from the keys that the configuration service has just activated.
     Service<ABTestServices>(object, "ABTestServices", {&remote}).SetRemoteConfig(remoteConfig);
     // Attribution starts once the ad mediation has started; neither it nor the social service holds start-up back.
