@@ -10,8 +10,8 @@
 
 namespace Cadenzo {
 
-void LogSongClickBySongConfig(const SongConfig& song, GameMode mode, std::string_view songPlayType,
-                              std::string_view location, int order) {
+SongGroup CatalogueSongGroup(const SongConfig& song, GameMode mode, std::string_view songPlayType,
+                             std::string_view location, int order) {
     SongGroup group;
     group.songId = song.songId;
     group.songName = song.songName;
@@ -23,13 +23,20 @@ void LogSongClickBySongConfig(const SongConfig& song, GameMode mode, std::string
     group.songUnlockType = song.unlockType;
     group.location = location;
     group.connection = AnalyticEventSong::GetConnection();
-    WalletGroup wallet;
-    if (const UserDataAPI* api = UserDataAPI::Static()) {
-        const UserDataProfile& profile = api->Profile();
-        wallet = {LevelData::Instance().StarToLevel(profile.TotalStar()), profile.TotalStar(), profile.Gold(),
-                  profile.Skipit()};
-    }
-    AnalyticEventSong::LogSongClick(group, wallet);
+    return group;
+}
+
+WalletGroup CurrentWallet() {
+    const UserDataAPI* api = UserDataAPI::Static();
+    if (!api) return {};
+    const UserDataProfile& profile = api->Profile();
+    return {LevelData::Instance().StarToLevel(profile.TotalStar()), profile.TotalStar(), profile.Gold(),
+            profile.Skipit()};
+}
+
+void LogSongClickBySongConfig(const SongConfig& song, GameMode mode, std::string_view songPlayType,
+                              std::string_view location, int order) {
+    AnalyticEventSong::LogSongClick(CatalogueSongGroup(song, mode, songPlayType, location, order), CurrentWallet());
 }
 
 }  // namespace Cadenzo
