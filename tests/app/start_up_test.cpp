@@ -2,6 +2,7 @@
 #include "engine/core/json.h"
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
+#include "game/analytics/analytics_backends.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/online/cloud_connection.h"
 #include "game/player/user_data_profile.h"
@@ -96,6 +97,8 @@ TEST_F(StartUpTest, AFirstLaunchTakesTheRemoteDefaultsReportsTheTagsAndStartsThe
         R"({"remoteConfig": ")" + remote.string() + R"(", "attribution": {"appToken": "t0ken5ecret1"}})", error);
     ASSERT_TRUE(settings) << error;
     GameKit::Settings::SetCurrent(std::move(*settings));
+    // The sinks bind to the data folder of the first game in the process; this game has its own.
+    AnalyticsBackends::Reset();
     GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
     ASSERT_TRUE(host.Start(error)) << error;
     const auto sink = [&](const char* name) {
