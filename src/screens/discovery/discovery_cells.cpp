@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/analytics/analytic_btn_ad_show.h"
 #include "game/catalogue/discovery_data.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
@@ -20,6 +21,7 @@ UserDataProfile* Profile() { return UserDataProfile::IsInstanceNull() ? nullptr 
 }  // namespace
 
 void D_Song1Item::SetData(const SongConfig* song, CategoryType type) {
+    if (btnAdShow) btnAdShow->EnableTrack(false);
     _song = song;
     if (!song) {
         GetGameObject().SetActive(false);
@@ -31,7 +33,12 @@ void D_Song1Item::SetData(const SongConfig* song, CategoryType type) {
     LoadCover(song).Forget();
     const UserDataProfile* profile = Profile();
     const bool bought = profile && profile->IsSongBought(song->songId, GameMode::Single);
-    if (gameObjectAd) gameObjectAd->SetActive(!bought && song->IsAdLock(GameMode::Single));
+    const bool adLock = !bought && song->IsAdLock(GameMode::Single);
+    if (gameObjectAd) gameObjectAd->SetActive(adLock);
+    if (btnAdShow && adLock && profile && profile->Skipit() <= 0) {
+        btnAdShow->SetAdPosition("discovery");
+        btnAdShow->EnableTrack(true);
+    }
     if (gameObjectCoin) gameObjectCoin->SetActive(!bought && song->IsGoldLock(GameMode::Single));
     const bool recent = type == CategoryType::Recently_Played;
     const SongDifficulty d = song->GetDifficultyEnumByMode(GameMode::Single);

@@ -16,6 +16,7 @@ class VisualStateSwitcher;
 
 namespace Cadenzo {
 
+class AnalyticBtnAdShow;
 class SongConfig;
 
 /// A song in a discovery row: cover, name, artist, its lock mark, difficulty and (recently played) its stars.
@@ -29,6 +30,8 @@ public:
     Engine::Handle<Engine::VisualStateSwitcher> vsPlayed;
     Engine::Handle<Engine::GameObject> gameObjectAd, gameObjectCoin, difficultyTag;
     Engine::Handle<Engine::GameObject> stars[3];
+    /// Measures whether the video mark was really seen, while the player has no skip-it item to pay with.
+    Engine::Handle<AnalyticBtnAdShow> btnAdShow;
 
     void SetData(const SongConfig* song, CategoryType type);
     void OnSongClick();

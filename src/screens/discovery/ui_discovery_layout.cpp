@@ -6,6 +6,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/analytics/analytic_btn_ad_show.h"
 #include "game/style/button_interactive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
@@ -72,7 +73,10 @@ Node SongHalf(std::string name, float width) {
                     Style::StarRow("Stars", 34, 4).Preferred(110, 34),
                     Style::Tag("Difficulty", "HARD", Style::Pink, 140, 40).Preferred(140, 40),
                 }),
-            Style::Icon("Ad", "icon_video", 56, Style::Violet).At(Anchor::Right).Offset(-36, 0),
+            Style::Icon("Ad", "icon_video", 56, Style::Violet)
+                .At(Anchor::Right)
+                .Offset(-36, 0)
+                .With<AnalyticBtnAdShow>([](AnalyticBtnAdShow& a) { a.autoTrack = false; }),
             Style::Icon("Coin", "coin", 56, Engine::Color::White()).At(Anchor::Right).Offset(-36, 0),
         })
         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
@@ -85,6 +89,7 @@ Node SongHalf(std::string name, float width) {
                 Engine::Handle<Engine::Label>(o.Find("Badges/Difficulty/Label")->GetComponent<Engine::Label>());
             item.difficultyTag = part("Badges/Difficulty");
             item.gameObjectAd = part("Ad");
+            item.btnAdShow = Engine::Handle<AnalyticBtnAdShow>(o.Find("Ad")->GetComponent<AnalyticBtnAdShow>());
             item.gameObjectCoin = part("Coin");
             for (int i = 0; i < 3; ++i) item.stars[i] = part(("Badges/Stars/Star" + std::to_string(i)).c_str());
             Style::States({{D_Song1Item::VS_NOT_PLAYED, {}}, {D_Song1Item::VS_PLAYED, {"Badges/Stars"}}})(o, ctx);
