@@ -226,7 +226,9 @@ void DragList(benchmark::State& state, bool draw) {
 /// frame meanwhile, and the rows.
 struct BoardLoad {
     double milliseconds = 0;
-    double longestFrame = 0;
+    double longestFrame = 0;  ///< of the frames before the answer
+    double answerFrame = 0;   ///< the frame in which the rows arrived
+    int frames = 0;
     std::size_t rows = 0;
 };
 BoardLoad LoadBoard(LeaderboardKind kind) {
@@ -237,7 +239,13 @@ BoardLoad LoadBoard(LeaderboardKind kind) {
     while (!task.IsCompleted()) {
         if (std::chrono::steady_clock::now() - started > std::chrono::seconds(60))
             throw std::runtime_error("a board did not load in a minute");
-        load.longestFrame = std::max(load.longestFrame, g_game->Frame(false).milliseconds);
+        const double frame = g_game->Frame(false).milliseconds;
+        ++load.frames;
+        // The frame that hands the rows over also turns 200 documents into rows; the others only wait.
+        if (task.IsCompleted())
+            load.answerFrame = frame;
+        else
+            load.longestFrame = std::max(load.longestFrame, frame);
     }
     load.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     load.rows = task.Result()->size();
@@ -247,20 +255,29 @@ BoardLoad LoadBoard(LeaderboardKind kind) {
 void LoadBoards(benchmark::State& state, LeaderboardKind kind) {
     // The first load builds the board's index in the store.
     const BoardLoad first = LoadBoard(kind);
-    FrameSamples loads;
+    FrameSamples loads, answerFrames;
     double longestFrame = 0;
+    int frames = first.frames;
     std::size_t rows = 0;
     for (auto _ : state) {
         const BoardLoad load = LoadBoard(kind);
         state.SetIterationTime(load.milliseconds / 1000);
         loads.Add(load.milliseconds);
         longestFrame = std::max(longestFrame, load.longestFrame);
+        answerFrames.Add(load.answerFrame);
+        frames += load.frames;
         rows = load.rows;
     }
+    // As many frames again with no load, for what the longest frame is without one.
+    double longestIdleFrame = 0;
+    for (int i = 0; i < frames; ++i) longestIdleFrame = std::max(longestIdleFrame, g_game->Frame(false).milliseconds);
+    state.counters["longest_idle_frame_ms"] = longestIdleFrame;
+    state.counters["frames"] = frames;
     state.counters["first_load_ms"] = first.milliseconds;
     state.counters["load_p50_ms"] = loads.Percentile(0.5);
     state.counters["load_max_ms"] = loads.Max();
-    state.counters["longest_frame_ms"] = std::max(longestFrame, first.longestFrame);
+    state.counters["longest_wait_frame_ms"] = std::max(longestFrame, first.longestFrame);
+    state.counters["answer_frame_p50_ms"] = answerFrames.Percentile(0.5);
     state.counters["rows"] = static_cast<double>(rows);
 }
 
@@ -318,6 +335,8 @@ int RunLaunch(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace Cadenzo::Bench;
+    using Cadenzo::LeaderboardKind;
+    using Cadenzo::UserDataProfile;
     benchmark::Initialize(&argc, argv);
     // The bench's own options; the rest are the driver's.
     std::vector<char*> rest{argv[0]};
@@ -378,7 +397,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cadenzo-bench: %s\n", error.c_str());
             return 1;
         }
-        g_game->Command("until UISonglist 120");
+        // The boards need only the started game (a first launch opens the first song, not the list).
+        if (g_bench.scene != "board") g_game->Command("until UISonglist 120");
         g_game->Command("wait 1");
         if (g_bench.scene == "song") {
             benchmark::RegisterBenchmark("song_frame/work", SongWork)
