@@ -1,6 +1,7 @@
 #include "sdk/cloud/hosted_document_store.h"
 
 #include "engine/net/http.h"
+#include "engine/net/url.h"
 
 #include <limits>
 
@@ -12,24 +13,6 @@ using Engine::Json;
 
 constexpr double kRequestSeconds = 15;
 constexpr std::size_t kMaxAnswerBytes = 32u << 20;
-
-/// A path segment: letters, digits and "-._~" stay, every other byte is %XX, so an id never changes the path.
-std::string Segment(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                     c == '.' || c == '_' || c == '~';
-        if (plain) {
-            out += char(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
 
 /// A field path segment: plain names as they are, others quoted in backticks.
 std::string FieldPathSegment(const std::string& name) {
@@ -88,7 +71,7 @@ public:
 
     std::string Root() const {
         const auto& settings = _session->Settings();
-        return "projects/" + Segment(settings.project) + "/databases/(default)/documents";
+        return "projects/" + Engine::PercentEncode(settings.project) + "/databases/(default)/documents";
     }
 
     /// Sends the call with a current token; a refused token is refreshed once. Answers the response as it came.
@@ -155,7 +138,8 @@ Json Filter(const std::string& field, const char* op, const Json& value) {
 
 Engine::Task<std::optional<Json>> GetDocument(Requests requests, std::string collection, std::string id) {
     CheckRequest(collection, id);
-    auto response = co_await requests.Send({"/" + Segment(collection) + "/" + Segment(id), std::nullopt});
+    auto response = co_await requests.Send(
+        {"/" + Engine::PercentEncode(collection) + "/" + Engine::PercentEncode(id), std::nullopt});
     if (response.status == 404) co_return std::nullopt;
     Json answer = Answer(response);
     co_return Reading([&]() -> std::optional<Json> {
@@ -214,7 +198,7 @@ Engine::Task<std::string> AddDocument(Requests requests, std::string collection,
     if (!fields.IsObject()) throw StoreError("added fields must be an object");
     Json body = Json::MakeObject();
     body.Set("fields", EncodeFields(fields));
-    Json answer = Answer(co_await requests.Send({"/" + Segment(collection), body.Dump()}));
+    Json answer = Answer(co_await requests.Send({"/" + Engine::PercentEncode(collection), body.Dump()}));
     co_return Reading([&] { return IdOf(answer); });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "engine/net/url.h"
 #include "engine/platform/file_system.h"
 #include "sdk/cloud/document_store.h"
 
@@ -19,24 +20,6 @@ using Clock = std::chrono::steady_clock;
 std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '/' || text.back() == ' ')) text.pop_back();
     return text;
-}
-
-/// Letters, digits and "-._~" stay; every other byte is written as %XX.
-std::string FormEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                     c == '.' || c == '_' || c == '~';
-        if (plain) {
-            out += char(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
 }
 
 std::string TextField(const Engine::Json& answer, const char* name) {
@@ -120,11 +103,11 @@ Engine::Task<> HostedSession::Authenticate(std::shared_ptr<State> state) {
     request.maxBodyBytes = 64u << 10;
     bool refreshing = !state->refreshToken.empty();
     if (refreshing) {
-        request.url = settings.address.tokens + "/v1/token?key=" + FormEncode(settings.apiKey);
+        request.url = settings.address.tokens + "/v1/token?key=" + Engine::PercentEncode(settings.apiKey);
         request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
-        request.body = "grant_type=refresh_token&refresh_token=" + FormEncode(state->refreshToken);
+        request.body = "grant_type=refresh_token&refresh_token=" + Engine::PercentEncode(state->refreshToken);
     } else {
-        request.url = settings.address.signIn + "/v1/accounts:signUp?key=" + FormEncode(settings.apiKey);
+        request.url = settings.address.signIn + "/v1/accounts:signUp?key=" + Engine::PercentEncode(settings.apiKey);
         request.headers.emplace_back("Content-Type", "application/json");
         request.body = R"({"returnSecureToken":true})";
     }
