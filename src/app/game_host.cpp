@@ -171,9 +171,9 @@ void GameHost::StartCloud() {
         Sdk::HostedServiceAddress::FromEndpoint(settings.GetString("cloud.endpoint", ""))};
     if (!hosted.project.empty() && !hosted.apiKey.empty()) {
         Engine::Log::Info("GameHost: the cloud is the hosted store of project " + hosted.project);
-        auto session =
-            std::make_shared<Sdk::HostedSession>(std::move(hosted), Engine::Paths::DataDir() / "cloud_sign_in");
-        connection = std::make_shared<CloudConnection>(std::make_shared<Sdk::HostedDocumentStore>(session), session);
+        auto account =
+            std::make_shared<Sdk::HostedAccount>(std::move(hosted), Engine::Paths::DataDir() / "cloud_sign_in");
+        connection = std::make_shared<CloudConnection>(std::make_shared<Sdk::HostedDocumentStore>(account), account);
     } else {
         std::filesystem::path file = settings.GetString("cloud.store", "");
         if (file.empty()) file = Engine::Paths::DataDir() / "cloud.db";

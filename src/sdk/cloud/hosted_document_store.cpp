@@ -67,20 +67,20 @@ struct Call {
 
 class Requests final {
 public:
-    explicit Requests(std::shared_ptr<HostedSession> session) : _session(std::move(session)) {}
+    explicit Requests(std::shared_ptr<HostedAccount> account) : _account(std::move(account)) {}
 
     std::string Root() const {
-        const auto& settings = _session->Settings();
+        const auto& settings = _account->Settings();
         return "projects/" + Engine::PercentEncode(settings.project) + "/databases/(default)/documents";
     }
 
     /// Sends the call with a current token; a refused token is refreshed once. Answers the response as it came.
     Engine::Task<Engine::HttpResponse> Send(Call call) const {
-        auto session = _session;
+        auto account = _account;
         for (int attempt = 0;; ++attempt) {
-            std::string token = co_await session->AccessToken();
+            std::string token = co_await account->AccessToken();
             Engine::HttpRequest request;
-            request.url = session->Settings().address.documents + "/v1/" + Root() + call.path;
+            request.url = account->Settings().address.documents + "/v1/" + Root() + call.path;
             request.timeoutSeconds = kRequestSeconds;
             request.maxBodyBytes = kMaxAnswerBytes;
             request.headers.emplace_back("Authorization", "Bearer " + token);
@@ -91,7 +91,7 @@ public:
             }
             Engine::HttpResponse response = co_await Engine::Http::Send(std::move(request));
             if (response.status == 401 && attempt == 0) {
-                session->TokenRefused(token);
+                account->TokenRefused(token);
                 continue;
             }
             co_return response;
@@ -99,7 +99,7 @@ public:
     }
 
 private:
-    std::shared_ptr<HostedSession> _session;
+    std::shared_ptr<HostedAccount> _account;
 };
 
 /// The answer as a JSON value, or StoreError for a failure or an answer that is not JSON.
@@ -248,7 +248,7 @@ Engine::Task<std::vector<StoredDocument>> QueryDocuments(Requests requests, Docu
 
 }  // namespace
 
-HostedDocumentStore::HostedDocumentStore(std::shared_ptr<HostedSession> session) : _session(std::move(session)) {}
+HostedDocumentStore::HostedDocumentStore(std::shared_ptr<HostedAccount> account) : _account(std::move(account)) {}
 
 Json HostedDocumentStore::EncodeValue(const Json& value) {
     Json typed = Json::MakeObject();
@@ -320,19 +320,19 @@ Json HostedDocumentStore::DecodeValue(const Json& typed) {
 }
 
 Engine::Task<std::optional<Json>> HostedDocumentStore::Get(std::string collection, std::string id) {
-    return GetDocument(Requests(_session), std::move(collection), std::move(id));
+    return GetDocument(Requests(_account), std::move(collection), std::move(id));
 }
 
 Engine::Task<MergeResult> HostedDocumentStore::Merge(MergeRequest request) {
-    return MergeDocument(Requests(_session), std::move(request));
+    return MergeDocument(Requests(_account), std::move(request));
 }
 
 Engine::Task<std::string> HostedDocumentStore::Add(std::string collection, Json fields) {
-    return AddDocument(Requests(_session), std::move(collection), std::move(fields));
+    return AddDocument(Requests(_account), std::move(collection), std::move(fields));
 }
 
 Engine::Task<std::vector<StoredDocument>> HostedDocumentStore::Query(DocumentQuery query) {
-    return QueryDocuments(Requests(_session), std::move(query));
+    return QueryDocuments(Requests(_account), std::move(query));
 }
 
 }  // namespace Sdk

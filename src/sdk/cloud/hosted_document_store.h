@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sdk/cloud/document_store.h"
-#include "sdk/cloud/hosted_session.h"
+#include "sdk/cloud/hosted_account.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ namespace Sdk {
 /// refuses is asked once more with a refreshed token.
 class HostedDocumentStore final : public IDocumentStore {
 public:
-    explicit HostedDocumentStore(std::shared_ptr<HostedSession> session);
+    explicit HostedDocumentStore(std::shared_ptr<HostedAccount> account);
 
     Engine::Task<std::optional<Engine::Json>> Get(std::string collection, std::string id) override;
     Engine::Task<MergeResult> Merge(MergeRequest request) override;
@@ -26,7 +26,7 @@ public:
     static Engine::Json DecodeValue(const Engine::Json& typed);
 
 private:
-    std::shared_ptr<HostedSession> _session;
+    std::shared_ptr<HostedAccount> _account;
 };
 
 }  // namespace Sdk

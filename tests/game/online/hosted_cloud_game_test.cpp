@@ -33,8 +33,8 @@ protected:
         Sdk::HostedServiceSettings settings{LoopbackDocumentServer::kProject, LoopbackDocumentServer::kKey,
                                             Sdk::HostedServiceAddress::FromEndpoint(server->Endpoint())};
         std::filesystem::create_directories(folder.Path() / name);
-        auto session = std::make_shared<Sdk::HostedSession>(settings, folder.Path() / name / "cloud_sign_in");
-        return std::make_shared<CloudConnection>(std::make_shared<Sdk::HostedDocumentStore>(session), session);
+        auto account = std::make_shared<Sdk::HostedAccount>(settings, folder.Path() / name / "cloud_sign_in");
+        return std::make_shared<CloudConnection>(std::make_shared<Sdk::HostedDocumentStore>(account), account);
     }
     template <class T>
     T Await(Engine::Task<T> task) {

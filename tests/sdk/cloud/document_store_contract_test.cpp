@@ -38,8 +38,8 @@ std::vector<StoreFactory>& Factories() {
              Sdk::HostedServiceSettings settings{SdkTest::LoopbackDocumentServer::kProject,
                                                  SdkTest::LoopbackDocumentServer::kKey,
                                                  Sdk::HostedServiceAddress::FromEndpoint(server->Endpoint())};
-             auto session = std::make_shared<Sdk::HostedSession>(settings, folder / "sign_in");
-             return MadeStore{server, std::make_unique<Sdk::HostedDocumentStore>(session)};
+             auto account = std::make_shared<Sdk::HostedAccount>(settings, folder / "sign_in");
+             return MadeStore{server, std::make_unique<Sdk::HostedDocumentStore>(account)};
          }}};
     return factories;
 }

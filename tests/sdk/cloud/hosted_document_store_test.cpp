@@ -32,15 +32,15 @@ protected:
     }
     void TearDown() override {
         _store.reset();
-        _session.reset();
+        _account.reset();
         _server.reset();
         std::filesystem::remove_all(_folder);
     }
     void Connect(const std::string& endpoint, std::string key = LoopbackDocumentServer::kKey) {
         Sdk::HostedServiceSettings settings{LoopbackDocumentServer::kProject, std::move(key),
                                             Sdk::HostedServiceAddress::FromEndpoint(endpoint)};
-        _session = std::make_shared<Sdk::HostedSession>(settings, TokenFile());
-        _store = std::make_unique<Sdk::HostedDocumentStore>(_session);
+        _account = std::make_shared<Sdk::HostedAccount>(settings, TokenFile());
+        _store = std::make_unique<Sdk::HostedDocumentStore>(_account);
     }
     std::filesystem::path TokenFile() const { return _folder / "sign_in"; }
     int SignInRequests() {
@@ -58,14 +58,14 @@ protected:
 
     std::filesystem::path _folder;
     std::unique_ptr<LoopbackDocumentServer> _server;
-    std::shared_ptr<Sdk::HostedSession> _session;
+    std::shared_ptr<Sdk::HostedAccount> _account;
     std::unique_ptr<Sdk::HostedDocumentStore> _store;
 };
 
 TEST_F(HostedStoreTest, ConcurrentCallersShareOneSignIn) {
     std::vector<Engine::Task<std::optional<Json>>> reads;
     for (int i = 0; i < 5; ++i) reads.push_back(_store->Get("Things", "a" + std::to_string(i)));
-    auto account = _session->SignIn();
+    auto account = _account->SignIn();
     auto write = _store->Merge({"Things", "b", Score(3), {}});
     for (auto& read : reads) EXPECT_FALSE(Await(read).has_value());
     EXPECT_EQ(Await(account), "acct1");
@@ -93,29 +93,29 @@ TEST_F(HostedStoreTest, RefreshesAnExpiredTokenAndKeepsTheAccount) {
     ASSERT_EQ(received.size(), std::size_t(before + 2));  // the refresh and the read, no refused read
     EXPECT_NE(received[std::size_t(before)].find("/v1/token"), std::string::npos);
     EXPECT_EQ(_server->signUps.load(), 1);
-    EXPECT_EQ(Await(_session->SignIn()), "acct1");
+    EXPECT_EQ(Await(_account->SignIn()), "acct1");
 }
 
 TEST_F(HostedStoreTest, TheKeptSignInIsPrivateAndServesTheNextRun) {
-    EXPECT_EQ(Await(_session->SignIn()), "acct1");
+    EXPECT_EQ(Await(_account->SignIn()), "acct1");
     struct stat info{};
     ASSERT_EQ(::stat(TokenFile().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
     Connect(_server->Endpoint());  // the next run, same data folder
-    EXPECT_EQ(Await(_session->SignIn()), "acct1");
+    EXPECT_EQ(Await(_account->SignIn()), "acct1");
     EXPECT_EQ(_server->signUps.load(), 1);
     EXPECT_EQ(_server->refreshes.load(), 1);
 
     // A kept token the service no longer knows starts a new account rather than none.
     ASSERT_TRUE(Engine::FileSystem::WriteAtomicPrivate(TokenFile(), "refresh-revoked"));
     Connect(_server->Endpoint());
-    EXPECT_EQ(Await(_session->SignIn()), "acct2");
+    EXPECT_EQ(Await(_account->SignIn()), "acct2");
 }
 
 TEST_F(HostedStoreTest, AFailedSignInFailsEveryRequestWithoutAskingAgain) {
     _server->refuseSignIn = true;
-    EXPECT_THROW(Await(_session->SignIn()), Sdk::StoreError);
+    EXPECT_THROW(Await(_account->SignIn()), Sdk::StoreError);
     EXPECT_THROW(Await(_store->Get("Things", "a")), Sdk::StoreError);
     EXPECT_THROW(Await(_store->Merge({"Things", "a", Score(1), {}})), Sdk::StoreError);
     EXPECT_THROW(Await(_store->Query({"Things", {}, {}, "score", 10})), Sdk::StoreError);
@@ -125,7 +125,7 @@ TEST_F(HostedStoreTest, AFailedSignInFailsEveryRequestWithoutAskingAgain) {
 
 TEST_F(HostedStoreTest, BadServersFailQuicklyAndNeverShowTheSecrets) {
     // Signed in once, so that a refresh token exists to be leaked.
-    Await(_session->SignIn());
+    Await(_account->SignIn());
     std::string refreshToken = Engine::FileSystem::ReadText(TokenFile()).Value();
     std::vector<std::string> logged;
     auto previous = Engine::Log::SetSink([&](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });

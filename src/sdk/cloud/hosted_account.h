@@ -31,9 +31,9 @@ struct HostedServiceSettings {
 /// for that same request. The refresh token is kept in `refreshTokenFile`, readable by its owner only, so that a
 /// later run keeps the account. A sign-in that fails is not tried again in this run: every later request then fails
 /// at once, without a request of its own.
-class HostedSession final : public ICloudAccount {
+class HostedAccount final : public ICloudAccount {
 public:
-    HostedSession(HostedServiceSettings settings, std::filesystem::path refreshTokenFile);
+    HostedAccount(HostedServiceSettings settings, std::filesystem::path refreshTokenFile);
 
     /// The account id (signing in when needed); StoreError when the sign-in fails.
     Engine::Task<std::string> SignIn() override;

@@ -1,4 +1,4 @@
-#include "sdk/cloud/hosted_session.h"
+#include "sdk/cloud/hosted_account.h"
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -51,7 +51,7 @@ HostedServiceAddress HostedServiceAddress::FromEndpoint(const std::string& endpo
             "https://securetoken.googleapis.com"};
 }
 
-struct HostedSession::State {
+struct HostedAccount::State {
     HostedServiceSettings settings;
     std::filesystem::path file;
     std::string accountId;
@@ -62,22 +62,22 @@ struct HostedSession::State {
     std::optional<Engine::Task<>> inFlight;
 };
 
-HostedSession::HostedSession(HostedServiceSettings settings, std::filesystem::path refreshTokenFile)
+HostedAccount::HostedAccount(HostedServiceSettings settings, std::filesystem::path refreshTokenFile)
     : _state(std::make_shared<State>()) {
     _state->settings = std::move(settings);
     _state->file = std::move(refreshTokenFile);
 }
 
-const HostedServiceSettings& HostedSession::Settings() const { return _state->settings; }
+const HostedServiceSettings& HostedAccount::Settings() const { return _state->settings; }
 
-Engine::Task<std::string> HostedSession::SignIn() { return Current(_state, true); }
-Engine::Task<std::string> HostedSession::AccessToken() { return Current(_state, false); }
+Engine::Task<std::string> HostedAccount::SignIn() { return Current(_state, true); }
+Engine::Task<std::string> HostedAccount::AccessToken() { return Current(_state, false); }
 
-void HostedSession::TokenRefused(const std::string& token) {
+void HostedAccount::TokenRefused(const std::string& token) {
     if (!token.empty() && token == _state->accessToken) _state->accessToken.clear();
 }
 
-Engine::Task<std::string> HostedSession::Current(std::shared_ptr<State> state, bool wantAccount) {
+Engine::Task<std::string> HostedAccount::Current(std::shared_ptr<State> state, bool wantAccount) {
     // A refresh that failed (offline for a moment) may be tried again by the next caller; a first sign-in may not.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (state->failed) throw StoreError("not signed in to the hosted store");
@@ -90,7 +90,7 @@ Engine::Task<std::string> HostedSession::Current(std::shared_ptr<State> state, b
     throw StoreError("the hosted store gave no usable token");
 }
 
-Engine::Task<> HostedSession::Authenticate(std::shared_ptr<State> state) {
+Engine::Task<> HostedAccount::Authenticate(std::shared_ptr<State> state) {
     const HostedServiceSettings& settings = state->settings;
     if (state->refreshToken.empty()) {
         auto stored = Engine::FileSystem::ReadText(state->file);
@@ -115,7 +115,7 @@ Engine::Task<> HostedSession::Authenticate(std::shared_ptr<State> state) {
     try {
         if (refreshing && (response.status == 400 || response.status == 401 || response.status == 403) && firstSignIn) {
             // The kept token was revoked or belongs to another project: this device starts a new account.
-            Engine::Log::Warning("HostedSession: the kept sign-in was refused; signing in anew");
+            Engine::Log::Warning("HostedAccount: the kept sign-in was refused; signing in anew");
             state->refreshToken.clear();
             Engine::FileSystem::Delete(state->file);
             co_await Authenticate(state);
@@ -140,7 +140,7 @@ Engine::Task<> HostedSession::Authenticate(std::shared_ptr<State> state) {
         if (refresh != state->refreshToken) {
             state->refreshToken = refresh;
             if (auto kept = Engine::FileSystem::WriteAtomicPrivate(state->file, refresh); !kept)
-                Engine::Log::Warning("HostedSession: the sign-in cannot be kept for the next run");
+                Engine::Log::Warning("HostedAccount: the sign-in cannot be kept for the next run");
         }
     } catch (const StoreError&) {
         if (firstSignIn) state->failed = true;
