@@ -12,7 +12,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libfmt-dev libcli11-dev
   libglm-dev libgles-dev libegl-dev libgl1-mesa-dri
   # fonts
-  fonts-quicksand fonts-inter
+  fonts-quicksand fonts-inter fonts-droid-fallback
   # content pipeline (build time only)
   python3 fluidsynth fluidr3mono-gm-soundfont lame librsvg2-bin sox
   # tests
