@@ -49,6 +49,7 @@
 #include "screens/session/ui_pause.h"
 #include "screens/widgets/ui_setting.h"
 #include "sdk/cloud/document_store.h"
+#include "sdk/cloud/hosted_document_store.h"
 #include "sdk/cloud/sqlite_document_store.h"
 
 #include <vector>
@@ -165,12 +166,24 @@ bool GameHost::Start(std::string& error) {
 
 void GameHost::StartCloud() {
     // The local account and its SQLite file by default; `cloud.store` names a file that several games share.
+    // `cloud.project` with `cloud.apiKey` choose the hosted service instead (at `cloud.endpoint` when given).
     const auto& settings = GameKit::Settings::Current();
-    std::filesystem::path file = settings.GetString("cloud.store", "");
-    if (file.empty()) file = Engine::Paths::DataDir() / "cloud.db";
-    auto connection = std::make_shared<CloudConnection>(
-        std::make_shared<Sdk::SqliteDocumentStore>(file),
-        std::make_shared<Sdk::LocalCloudAccount>(Engine::Paths::DataDir() / "cloud_account"));
+    std::shared_ptr<CloudConnection> connection;
+    Sdk::HostedServiceSettings hosted{
+        settings.GetString("cloud.project", ""), settings.GetString("cloud.apiKey", ""),
+        Sdk::HostedServiceAddress::FromEndpoint(settings.GetString("cloud.endpoint", ""))};
+    if (!hosted.project.empty() && !hosted.apiKey.empty()) {
+        Engine::Log::Info("GameHost: the cloud is the hosted store of project " + hosted.project);
+        auto account =
+            std::make_shared<Sdk::HostedAccount>(std::move(hosted), Engine::Paths::DataDir() / "cloud_sign_in");
+        connection = std::make_shared<CloudConnection>(std::make_shared<Sdk::HostedDocumentStore>(account), account);
+    } else {
+        std::filesystem::path file = settings.GetString("cloud.store", "");
+        if (file.empty()) file = Engine::Paths::DataDir() / "cloud.db";
+        connection = std::make_shared<CloudConnection>(
+            std::make_shared<Sdk::SqliteDocumentStore>(file),
+            std::make_shared<Sdk::LocalCloudAccount>(Engine::Paths::DataDir() / "cloud_account"));
+    }
     CloudConnection::SetCurrent(connection);
     IFeedbackStore::SetCurrent(std::make_shared<CloudFeedbackStore>(connection));
     _leaderboards = std::make_unique<LeaderboardManager>(connection, UserDataProfile::Instance());
