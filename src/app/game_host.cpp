@@ -28,6 +28,7 @@
 #include "engine/ui/event_system.h"
 #include "game/calibration/touch_sensitivity_flow.h"
 #include "game/flow/core_loop_context_flow.h"
+#include "game/flow/main_thread.h"
 #include "game/flow/profile_run.h"
 #include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/score_mode_config.h"
@@ -126,6 +127,8 @@ bool GameHost::Start(std::string& error) {
     _renderer = std::make_unique<Engine::Renderer>(*_runtime, *_window, glm::ivec2(_options.width, _options.height));
     Engine::Canvas::SetRenderSize(glm::vec2(_renderer->RenderSize()));
     _events->SetPixelMapping([renderer = _renderer.get()](glm::vec2 p) { return renderer->WindowToRender(p); });
+    // Outcomes that arrive off the frame loop (a rewarded video that pays for a song) are acted on through it.
+    MainThread::Initialize(_runtime->Scenes());
     BuildScreenLayer();
     // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));

@@ -2,15 +2,18 @@
 #include "engine/core/json.h"
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
+#include "game/analytics/analytics_backends.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/online/cloud_connection.h"
 #include "game/player/user_data_profile.h"
+#include "game/player/user_data_setting.h"
 #include "host_fixture.h"
 #include "screens/ads/house_ad.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace Cadenzo {
@@ -81,6 +84,44 @@ TEST_F(StartUpTest, ThePlaceComesBeforeTheSignInWhoseAccountTheStatisticsCarry) 
     EXPECT_EQ(*connection->SignedInId(), stats.UserId());
     EXPECT_EQ("fr", stats.CountryCode());
     EXPECT_EQ(-1, LogIndexOf("GeoLocation: Failed")) << "no geo-IP service is set: nothing is asked";
+}
+
+// A first launch with a remote document: the player gets its vibration default, the A/B tags become a user
+// property, and attribution and the social service start, without the app token reaching the log or a sink.
+TEST_F(StartUpTest, AFirstLaunchTakesTheRemoteDefaultsReportsTheTagsAndStartsTheOutsideServices) {
+    std::filesystem::create_directories(_dataDir);
+    const auto remote = _dataDir / "remote.json";
+    std::ofstream(remote) << R"({"ActivateHaptic": "false", "UserTag_color": "green", "UserTag_none": ""})";
+    std::string error;
+    auto settings = GameKit::Settings::Parse(
+        R"({"remoteConfig": ")" + remote.string() + R"(", "attribution": {"appToken": "t0ken5ecret1"}})", error);
+    ASSERT_TRUE(settings) << error;
+    GameKit::Settings::SetCurrent(std::move(*settings));
+    // The sinks bind to the data folder of the first game in the process; this game has its own.
+    AnalyticsBackends::Reset();
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    ASSERT_TRUE(host.Start(error)) << error;
+    const auto sink = [&](const char* name) {
+        std::ifstream in(_dataDir / "analytics" / (std::string(name) + ".jsonl"));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_TRUE(RunUntil(
+        host,
+        [&] {
+            return LogIndexOf("ServicesHolder | ALLDONE") >= 0 &&
+                   sink("attribution").find("\"start\"") != std::string::npos;
+        },
+        20));
+
+    const UserDataSetting& setting = UserDataAPI::Instance().Setting();
+    EXPECT_TRUE(setting.IsVibrationSeted());
+    EXPECT_FALSE(setting.IsVibrationEnabled());
+    EXPECT_NE(sink("product").find(R"({"abTest":["green"]})"), std::string::npos);
+    EXPECT_NE(sink("social").find("activate_app"), std::string::npos);
+    EXPECT_GE(LogIndexOf("[ABTestServices] Track ABTest Tag: green"), 0);
+    EXPECT_EQ(LogIndexOf("t0ken5ecret1"), -1);
+    for (const char* name : {"events", "product", "attribution", "social"})
+        EXPECT_EQ(sink(name).find("t0ken5ecret1"), std::string::npos) << name;
 }
 
 // A returning player: home opens once an app-open ad is ready, under it, or after six seconds without one.

@@ -2,6 +2,7 @@
 
 #include "engine/core/task.h"
 #include "engine/ui/recycling_list.h"
+#include "game/analytics/event_groups.h"
 #include "game/catalogue/song_config.h"
 #include "game/gameplay/game_mode.h"
 
@@ -59,6 +60,8 @@ public:
 
     /// Seconds before a cover that is not in memory is fetched, so cells passing by in a fling fetch nothing.
     static constexpr double kCoverDelay = 0.3;
+    /// Seconds a preview plays before it counts as listened to ("song_preview_click").
+    static constexpr double kPreviewClickDelay = 2;
 
 protected:
     void Awake() override;
@@ -70,12 +73,14 @@ private:
     void OnGoldChanged(int gold);
     void OnPreviewChanged(const std::string& songId);
     Engine::Task<> LoadSongCoverAsync(std::string songId);
+    Engine::Task<> LogPreviewClickLater(SongGroup group);
 
     const SongConfig* _songConfig = nullptr;
     GameMode _gameMode = GameMode::Single;
     std::string _placement = "home";
     bool _forceGiftSongByPlay = false;
     bool _isLocked = false;
+    int _previewTicket = 0;
 };
 
 /// The separator before the songs of a locked level, or before the locked duet songs.
