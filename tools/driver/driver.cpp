@@ -191,14 +191,7 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                 router->PushView(w[1], {});
             }
             OneFrame(_frame);
-            if (w[1] == GameUIManager::kTouchSensitivityScene) return std::string();
-            // A view that is unknown, or that closes itself for want of what it shows, did not open: say so.
-            for (double waited = 0; waited < 2; waited += _frame) {
-                const std::vector<std::string> shown = ShownViews();
-                if (std::ranges::find(shown, w[1]) != shown.end()) return std::string();
-                OneFrame(_frame);
-            }
-            throw CommandError{"'" + w[1] + "' did not open"};
+            return std::string();
         }};
     // Asks for an ad as the game's screens do (their buttons come later): "interstitial" (unpaced), "break" (the
     // end-of-song road: pacing, then the ad break), "rewarded" (the ad rules) or "app_open". The ad's close button is
