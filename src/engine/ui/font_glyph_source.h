@@ -15,14 +15,12 @@ public:
     /// `bold` may be null: bold runs then use the regular face.
     FontGlyphSource(std::shared_ptr<Font> regular, std::shared_ptr<Font> bold);
 
-    GlyphMetrics Glyph(char32_t codepoint, float size, bool bold) override;
-    float LineHeight(float size) override;
-    float Ascent(float size) override;
+    GlyphMetrics Glyph(char32_t codepoint, float size, bool bold, float pixelsPerUnit) override;
+    float LineHeight(float size, float pixelsPerUnit) override;
+    float Ascent(float size, float pixelsPerUnit) override;
 
 private:
     Font& FaceFor(bool bold) const { return bold && _bold ? *_bold : *_regular; }
-    /// Render pixels per canvas unit, read from the canvas scaler each time.
-    static float PixelsPerUnit();
 
     std::shared_ptr<Font> _regular, _bold;
 };
