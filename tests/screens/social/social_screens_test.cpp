@@ -3,7 +3,11 @@
 
 #include "engine/core/json_mapping.h"
 #include "engine/platform/paths.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "game/online/cloud_test_support.h"
+#include "game/online/display_name_rules.h"
 #include "game/online/leaderboard_manager.h"
 #include "game/online/rank_estimate.h"
 #include "game/player/user_data_api.h"
@@ -145,6 +149,23 @@ TEST_F(SocialScreens, ProfileShowsNoMadeUpJoinDateAndOnlyTheOwnerMayRename) {
     EXPECT_EQ(popup.userNameText->Text(), "<b>Rival</b>#1") << "another player's name is shown as typed";
     EXPECT_EQ(popup.generalValues[0]->Text(), "-");
     EXPECT_FALSE(popup.editNameButton->ActiveSelf());
+}
+
+TEST_F(SocialScreens, ARefusedNameShakesTheEditorAndSendsNothing) {
+    router->PushView("UIProfileEditName", {});
+    Frames(3);
+    auto& editor = ViewOf<UIProfileEditName>("UIProfileEditName");
+    const glm::vec2 rest = Engine::RectOf(*editor.invalidNameShake).anchoredPosition;
+    editor.inputFieldName->SetText(" x ", false);
+    editor.OnApplyButtonClick();
+    Frames(2);
+    EXPECT_NE(Engine::RectOf(*editor.invalidNameShake).anchoredPosition, rest);
+    EXPECT_EQ(editor.messageText->Text(), DisplayNameRules::MESSAGE_INVALID_NAME);
+    editor.OnApplyButtonClick();  // again while it shakes: it still comes to rest where it began
+    Seconds(0.3);
+    EXPECT_EQ(Engine::RectOf(*editor.invalidNameShake).anchoredPosition, rest);
+    EXPECT_FALSE(editor.blockingUI->ActiveSelf()) << "nothing was sent";
+    EXPECT_TRUE(Showing("UIProfileEditName"));
 }
 
 TEST(UIProfileEditNameRules, TheCurrentNameInAnyCaseAndBadLengthsAreRefused) {
