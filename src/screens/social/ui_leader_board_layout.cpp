@@ -147,11 +147,13 @@ Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root) {
                         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
                             ctx.OwnerAs<UILeaderBoard>().listObject = Engine::Handle<Engine::GameObject>(o);
                         }),
-                    Style::Label("Loading", "Loading...", Style::Body().Colored(Style::Dim))
+                    Style::Label("Loading", "Loading...",
+                                 Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
                         .Top(1100)
                         .Size(900, 80)
                         .Bind(&UILeaderBoard::loadingText),
-                    Style::Label("Empty", "No scores on this board yet", Style::Body().Colored(Style::Dim))
+                    Style::Label("Empty", "No scores on this board yet",
+                                 Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
                         .Top(1100)
                         .Size(900, 80)
                         .Hidden()

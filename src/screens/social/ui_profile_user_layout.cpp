@@ -80,6 +80,7 @@ Node RecentSlot(std::size_t index) {
 Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
     const auto center = Engine::Alignment::MiddleCenter;
     return &Layout::Screen<UIProfileUser>("UIProfileUser")
+                .Then(Style::FitsWideScreens())  // the card is taller than a wide screen's canvas
                 .Children({
                     Style::Backdrop().OnClick(&UIProfileUser::OnCloseButtonClick),
                     Style::Card("Card", Style::Panel, 40)
