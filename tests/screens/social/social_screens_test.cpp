@@ -168,6 +168,27 @@ TEST_F(SocialScreens, ARefusedNameShakesTheEditorAndSendsNothing) {
     EXPECT_TRUE(Showing("UIProfileEditName"));
 }
 
+TEST_F(SocialScreens, ARenameTakesANumberClosesTheEditorAndShowsOnTheBoardAtOnce) {
+    CloudConnection::SetCurrent(connection);
+    SetMe(5000);
+    router->PushView("UILeaderBoard", {});
+    Frames(2);
+    Board().OnAllTimeTab();
+    Settle();
+    router->PushView("UIProfileEditName", {});
+    Frames(3);
+    auto& editor = ViewOf<UIProfileEditName>("UIProfileEditName");
+    editor.inputFieldName->SetText("  Nova ", false);
+    editor.OnApplyButtonClick();
+    Settle();
+    CloudConnection::SetCurrent(nullptr);
+    EXPECT_FALSE(Showing("UIProfileEditName"));
+    EXPECT_EQ(Profile().GetGeneralStatisticsData().UserNameCombined(), "Nova#1") << "stored trimmed, with its number";
+    EXPECT_EQ(Board().profileStatusMe->userNameText->Text(), "Nova");
+    ASSERT_FALSE(Board().Rows().empty());
+    EXPECT_EQ(Board().Rows().front().data->UserName(), "Nova");
+}
+
 TEST(UIProfileEditNameRules, TheCurrentNameInAnyCaseAndBadLengthsAreRefused) {
     using Reason = UIProfileEditName::FailedReason;
     struct Case {
