@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/analytics/analytic_btn_ad_show.h"
 #include "game/catalogue/discovery_data.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
@@ -21,6 +22,7 @@ UserDataProfile* Profile() { return UserDataProfile::IsInstanceNull() ? nullptr 
 }  // namespace
 
 void D_Song1Item::SetData(const SongConfig* song, CategoryType type) {
+    if (analyticBtnAdShow) analyticBtnAdShow->EnableTrack(false);
     _song = song;
     if (!song) {
         GetGameObject().SetActive(false);
@@ -34,6 +36,10 @@ void D_Song1Item::SetData(const SongConfig* song, CategoryType type) {
     const bool bought = profile && profile->IsSongBought(song->songId, GameMode::Single);
     if (gameObjectAd) gameObjectAd->SetActive(!bought && song->IsAdLock(GameMode::Single));
     if (gameObjectCoin) gameObjectCoin->SetActive(!bought && song->IsGoldLock(GameMode::Single));
+    if (analyticBtnAdShow && !bought && song->IsAdLock(GameMode::Single) && !(profile && profile->Skipit() > 0)) {
+        analyticBtnAdShow->adPosition = "discovery";
+        analyticBtnAdShow->EnableTrack(true);
+    }
     const bool recent = type == CategoryType::Recently_Played;
     const SongDifficulty d = song->GetDifficultyEnumByMode(GameMode::Single);
     if (difficultyTag) difficultyTag->SetActive(!recent && d != SongDifficulty::normal);

@@ -16,6 +16,7 @@ class VisualStateSwitcher;
 namespace Cadenzo {
 
 class SongConfig;
+class AnalyticBtnAdShow;
 
 /// A song in a discovery row: cover, name, artist, its lock mark, difficulty and (recently played) its stars.
 class D_Song1Item final : public Engine::Component {
@@ -28,6 +29,8 @@ public:
     Engine::Handle<Engine::VisualStateSwitcher> vsPlayed;
     Engine::Handle<Engine::GameObject> gameObjectAd, gameObjectCoin, difficultyTag;
     Engine::Handle<Engine::GameObject> stars[3];
+    /// Whether the cell was really seen while it offers a rewarded video.
+    Engine::Handle<AnalyticBtnAdShow> analyticBtnAdShow;
 
     void SetData(const SongConfig* song, CategoryType type);
     void OnSongClick();

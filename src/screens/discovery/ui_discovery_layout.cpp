@@ -6,6 +6,7 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/analytics/analytic_btn_ad_show.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/discovery/d_discovery_songlist.h"
@@ -44,6 +45,7 @@ Node SongHalf(std::string name, float width) {
         .Size(width, kHalfHeight - 12)
         .With<D_Song1Item>()
         .With<Engine::Button>()
+        .With<AnalyticBtnAdShow>(&AnalyticBtnAdShow::StartSwitchedOff)
         .Children({
             Style::Card("CoverBack", Style::Raised)
                 .At(Anchor::Left)
@@ -84,6 +86,7 @@ Node SongHalf(std::string name, float width) {
             item.difficultyTag = part("Badges/Difficulty");
             item.gameObjectAd = part("Ad");
             item.gameObjectCoin = part("Coin");
+            item.analyticBtnAdShow = Engine::Handle<AnalyticBtnAdShow>(o.GetComponent<AnalyticBtnAdShow>());
             for (int i = 0; i < 3; ++i) item.stars[i] = part(("Badges/Stars/Star" + std::to_string(i)).c_str());
             Style::States({{D_Song1Item::VS_NOT_PLAYED, {}}, {D_Song1Item::VS_PLAYED, {"Badges/Stars"}}})(o, ctx);
             item.vsPlayed = Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
