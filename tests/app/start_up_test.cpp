@@ -4,6 +4,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
 #include "game/analytics/analytics_backends.h"
+#include "game/flow/game_service_init.h"
 #include "game/flow/resolution_tiers.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/online/cloud_connection.h"
@@ -135,6 +136,33 @@ TEST_F(StartUpTest, HomeOpensUnderTheAppOpenAdOnceItIsReady) {
 
 TEST_F(StartUpTest, HomeOpensSixSecondsAfterStartUpWhenNoAppOpenAdComes) {
     ExpectHomeAfterTheAdWait(R"({"ads": {"fill": 0}})", false, 5.9, 6.5);
+}
+
+// The services finish in the order their waits give: the save files and the dependency check, then the remote
+// configuration, then the tables; the sign-in after the catalogue. A late pass after the time-out stays silent,
+// or the starting coins would be granted twice.
+TEST_F(StartUpTest, TheServicesRunInTheirOrderUnderALongSilentTimeOut) {
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    ASSERT_TRUE(RunUntil(host, [&] { return LogIndexOf("ServicesHolder | ALLDONE") >= 0; }, 30));
+    const auto done = [&](const std::string& name) {
+        const int at = LogIndexOf("ServicesHolder | DONE | " + name + " =>");
+        EXPECT_GE(at, 0) << name;
+        return at;
+    };
+    const int check = done("FirebaseCheckDependencyInit"), saves = done("UserDataServices");
+    const int remote = done("FBRemoteConfigManager");
+    EXPECT_LT(check, saves);
+    EXPECT_LT(saves, remote);
+    for (const char* table : {"SongManager", "ThemeManager"}) EXPECT_LT(remote, done(table)) << table;
+    EXPECT_LT(done("SongManager"), done("SeverProfileServerInit"));
+    const Engine::GameObject* object = host.Runtime().Scenes().Persistent().Find("GameServiceInit");
+    ASSERT_NE(object, nullptr);
+    const auto* runner = object->GetComponent<GameServiceInit>();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_GT(runner->TimeOut(), 40);
+    EXPECT_TRUE(runner->IsTimeOutToSilentCallback());
 }
 
 // The render tier follows the device facts, scored against the start-up's reference device.
