@@ -58,7 +58,7 @@ void RenderPicture(glm::ivec2 size) {
     const std::string inter = "/usr/share/fonts/opentype/inter/Inter-Regular.otf";
     if (!fs::exists(quicksand) || !fs::exists(inter)) GTEST_SKIP() << "the test fonts are not installed";
     std::vector<std::string> faces{quicksand, inter};
-    const std::string cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    const std::string cjk = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
     const bool hasCjk = fs::exists(cjk);
     if (hasCjk) faces.push_back(cjk);
     std::string error;

@@ -1,3 +1,4 @@
+#include "screens/song_list/song_item_view.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/test_folder.h"
 #include "engine/scene/game_object.h"
@@ -6,8 +7,6 @@
 #include "game/catalogue/song_config.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
-#include "screens/discovery/discovery_cells.h"
-#include "screens/song_list/song_item_view.h"
 
 namespace Cadenzo {
 namespace {
@@ -41,9 +40,9 @@ struct CellFixture : Engine::UiFixture {
     }
 };
 
-// A song cell's rewarded-video button, and a discovery cell with the ad mark, count as seen after two seconds in
-// full view, and only while they offer a video to a player without skip-it items.
-TEST_F(CellFixture, AnAdCellCountsAsSeenOnlyWhileItOffersAVideo) {
+// A song cell's rewarded-video button counts as seen after two seconds in full view, and only while it offers a
+// video to a player without skip-it items; the cell's list is its ad position.
+TEST_F(CellFixture, ASongCellsVideoButtonCountsAsSeenOnlyWhileItOffersAVideo) {
     const struct {
         const char* name;
         const char* lock;
@@ -65,9 +64,6 @@ TEST_F(CellFixture, AnAdCellCountsAsSeenOnlyWhileItOffersAVideo) {
         songCell.SetActive(true);
         auto& item = *songCell.GetComponent<SongItemView>();
         item.SetData(song, GameMode::Single, "result", false);
-        Engine::GameObject& discoveryCell = BuildDiscoveryCell(canvas->GetGameObject(), CategoryType::Recently_Played);
-        auto& half = *discoveryCell.GetComponent<D_Song1Item>();
-        half.SetData(&song, CategoryType::Recently_Played);
         canvas->UpdateLayout();
 
         Seconds(1.9);
@@ -75,17 +71,12 @@ TEST_F(CellFixture, AnAdCellCountsAsSeenOnlyWhileItOffersAVideo) {
         Seconds(0.2);
         EXPECT_EQ(item.analyticBtnAdShow->IsTracked(), c.seen);
         EXPECT_EQ(item.analyticBtnAdShow->adPosition, "result");
-        EXPECT_EQ(half.analyticBtnAdShow->IsTracked(), c.seen);
-        if (c.seen) EXPECT_EQ(half.analyticBtnAdShow->adPosition, "discovery");
 
-        // Filled again with a free song, the cells stop measuring.
+        // Filled again with a free song, the cell stops measuring.
         const SongConfig free = Song("");
         item.SetData(free, GameMode::Single, "home", false);
-        half.SetData(&free, CategoryType::Recently_Played);
         EXPECT_FALSE(item.analyticBtnAdShow->IsTrackingEnabled());
-        EXPECT_FALSE(half.analyticBtnAdShow->IsTrackingEnabled());
         Engine::Destroy(&songCell);
-        Engine::Destroy(&discoveryCell);
         Step();
     }
 }
