@@ -95,6 +95,10 @@ GameHost::GameHost(Options options, Mode mode) : _options(std::move(options)), _
 
 GameHost::~GameHost() { Quit(); }
 
+GameKit::SimpleHardwareInfo::Facts GameHost::OffscreenDeviceFacts() {
+    return {.handheld = false, .cpuCores = 8, .cpuMhz = 3000, .cpuName = "Offscreen", .systemMemoryMiB = 16384};
+}
+
 bool GameHost::Start(std::string& error) {
     Engine::PathOptions paths;
     paths.assetOverride = _options.assetsOverride;
@@ -155,7 +159,8 @@ bool GameHost::Start(std::string& error) {
     BuildAdLayer(_runtime->Scenes().Persistent(), *_gameplay->flow);
     // The cloud connection comes before the start-up runner, whose sign-in service uses it.
     StartCloud();
-    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
+    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay,
+                 _mode == Mode::Offscreen ? std::optional(OffscreenDeviceFacts()) : std::nullopt);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
