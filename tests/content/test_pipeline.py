@@ -198,6 +198,19 @@ class References(unittest.TestCase):
             tables.check_discovery(self.ctx("DiscoveryConfig.tsv", text))
         self.assertIn("DiscoveryConfig.tsv:11", str(ctx.exception))
 
+    def test_discovery_artist_must_match_a_song_author(self):
+        # the game splits "A & B" into two artists, so a band named so would list no songs
+        ctx = self.ctx("DiscoveryConfig.tsv", "//Artists\nid\ttitle\tsongids\nartist_a\tBrass & Bicycle\t\n")
+        ctx["songs"] = {1: songs.Entry("a", "a", "score", {"author": "Brass & Bicycle", "genre": "Pop"}, {})}
+        with self.assertRaises(ContentError) as err:
+            tables.check_discovery(ctx)
+        self.assertIn("DiscoveryConfig.tsv:3", str(err.exception))
+        ctx["songs"][1].meta["author"] = "Brass and Bicycle"
+        ctx["tables"]["DiscoveryConfig.tsv"] = tables.Table("", "DiscoveryConfig.tsv", "//Artists\nid\ttitle\tsongids\nartist_a\tBrass and Bicycle\t\n")
+        with self.assertRaises(ContentError) as err:
+            tables.check_discovery(ctx)
+        self.assertIn("seven categories", str(err.exception))
+
 
 class JsonSources(unittest.TestCase):
     """The hand-written JSON resources stop the build at the line of the broken setting."""

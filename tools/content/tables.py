@@ -417,6 +417,14 @@ def check_discovery(ctx) -> None:
                 _need_url(ctx, t, line, get(key))
         for sid in split_list(get("songids"), ";,"):
             _need_song(ctx, t, line, sid)
+        if section in ("artist", "genre") and not get("songids"):
+            # without song ids the game lists the songs whose author (or genre) piece is the item's title
+            pieces = {p.lower() for e in ctx["songs"].values()
+                      for p in split_list(e.meta["author" if section == "artist" else "genre"],
+                                          ",&" if section == "artist" else ";")}
+            if get("title").lower() not in pieces:
+                raise ContentError(t.at(line), f"no song has the {section} '{get('title')}', so the item shows no "
+                                               "songs (the game splits authors at ',' and '&')")
     if sorted(set(categories)) != sorted(CATEGORIES):
         raise ContentError(t.at(1), "discovery lists all seven categories")
 
