@@ -198,6 +198,18 @@ class References(unittest.TestCase):
             tables.check_discovery(self.ctx("DiscoveryConfig.tsv", text))
         self.assertIn("DiscoveryConfig.tsv:11", str(ctx.exception))
 
+    def test_discovery_pictures_are_named_within_their_folder(self):
+        text = "//Albums\nid\ttitle\ticon\nalbum_a\tA\t{}\n"
+        ctx = self.ctx("DiscoveryConfig.tsv", text.format("/cadenzo/Transfers/DISCOVERY/a.png"))
+        ctx["out"].add_www("cadenzo/Transfers/DISCOVERY/a.png", "x")
+        with self.assertRaises(ContentError) as err:
+            tables.check_discovery(ctx)
+        self.assertIn("DiscoveryConfig.tsv:3", str(err.exception))
+        ctx["tables"]["DiscoveryConfig.tsv"] = tables.Table("", "DiscoveryConfig.tsv", text.format("a.png"))
+        with self.assertRaises(ContentError) as err:
+            tables.check_discovery(ctx)
+        self.assertIn("seven categories", str(err.exception))
+
     def test_discovery_artist_must_match_a_song_author(self):
         # the game splits "A & B" into two artists, so a band named so would list no songs
         ctx = self.ctx("DiscoveryConfig.tsv", "//Artists\nid\ttitle\tsongids\nartist_a\tBrass & Bicycle\t\n")

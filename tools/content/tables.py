@@ -207,9 +207,13 @@ def _need_song(ctx, table: Table, line: int, sid: str) -> None:
         raise ContentError(table.at(line), f"no song with id '{sid}'")
 
 
-def _need_url(ctx, table: Table, line: int, url: str) -> None:
-    if not url.startswith("/"):
-        url = "/cadenzo/Transfers/DISCOVERY/" + url
+DISCOVERY_FOLDER = "/cadenzo/Transfers/DISCOVERY/"
+
+
+def _need_url(ctx, table: Table, line: int, url: str, folder: str = "") -> None:
+    """`folder` is put before the cell as the game does (discovery pictures are named within their folder, so
+    a path there would point inside it)."""
+    url = folder + url
     rel = url.lstrip("/")
     if rel not in ctx["out"].www:
         raise ContentError(table.at(line), f"'{url}' names no file the build makes")
@@ -414,7 +418,7 @@ def check_discovery(ctx) -> None:
             raise ContentError(t.at(line), "an item needs an id")
         for key in ("icon", "thumbnail"):
             if get(key):
-                _need_url(ctx, t, line, get(key))
+                _need_url(ctx, t, line, get(key), DISCOVERY_FOLDER)
         for sid in split_list(get("songids"), ";,"):
             _need_song(ctx, t, line, sid)
         if section in ("artist", "genre") and not get("songids"):
