@@ -182,11 +182,14 @@ class References(unittest.TestCase):
 
     def test_level_rules(self):
         base = "Level ID\tStar\tFeature\tReward Type\tReward Value\n0\t0\tEmpty\t\t\n"
+        good = base + "1\t2\tCoin\tCOIN\t5\n2\t4\tSkipit\t\t\n3\t6\tDualMode\t\t\n4\t8\t\tSKIN;AVATAR\ts;a\n5\t9\t\tCOIN\t9\n"
+        tables.check_levels(self.ctx("LevelRewardConfig.tsv", good), {"s"}, {"a"})
         bad = {"gaps": base + "2\t5\tCoin\tCOIN\t5\n",
-               "level 0": "Level ID\tStar\tFeature\tReward Type\tReward Value\n0\t0\tEmpty\tCOIN\t5\n"}
+               "level 0": "Level ID\tStar\tFeature\tReward Type\tReward Value\n0\t0\tEmpty\tCOIN\t5\n",
+               "no avatar": good.replace("SKIN;AVATAR\ts;a", "SKIN\ts")}
         for name, text in bad.items():
             with self.subTest(name), self.assertRaises(ContentError):
-                tables.check_levels(self.ctx("LevelRewardConfig.tsv", text), set(), set())
+                tables.check_levels(self.ctx("LevelRewardConfig.tsv", text), {"s"}, {"a"})
 
 
     def test_discovery_item_id_ending_in_id_is_refused(self):

@@ -327,7 +327,7 @@ def check_levels(ctx, skins, avatars) -> None:
     levels = sorted(int(r["levelid"]) for _, r in rows)
     if levels != list(range(len(levels))) or len(levels) < 6:
         raise ContentError(t.at(1), f"levels run from 0 without gaps, found {levels}")
-    stars, feature_level = -1, {}
+    stars, feature_level, gives = -1, {}, set()
     for line, r in sorted(rows, key=lambda lr: int(lr[1]["levelid"])):
         level = int(r["levelid"])
         star = int(r.get("star") or 0)
@@ -348,6 +348,7 @@ def check_levels(ctx, skins, avatars) -> None:
             raise ContentError(t.at(line), "DualMode stands alone in its row")
         for kind, value in zip(types, values):
             kind = kind.upper()
+            gives.add(kind)
             if kind not in ITEM_TYPES:
                 raise ContentError(t.at(line), f"unknown reward type '{kind}'")
             if kind == "SKIN" and value.lower() not in skins:
@@ -361,6 +362,9 @@ def check_levels(ctx, skins, avatars) -> None:
             raise ContentError(t.at(1), f"no level grants the {f} feature")
     if feature_level["coin"] >= feature_level["skipit"]:
         raise ContentError(t.at(1), "the Coin feature must come before Skipit")
+    for kind in ("SKIN", "AVATAR"):
+        if kind not in gives:
+            raise ContentError(t.at(1), f"no level gives a {kind.lower()}; later levels give skins and avatars")
 
 
 def check_trials(ctx) -> None:
