@@ -489,6 +489,9 @@ def check_ad_breaks(ctx) -> None:
     rows = [(line, r) for line, r in t.keyed(blank_key) if r.get("startdate")]
     if len(rows) != 1 or rows[0][1].get("enddate"):
         raise ContentError(t.at(1), "one open-ended ad-break campaign")
+    if not re.match(r"^\d{4}-\d\d-\d\d$", rows[0][1]["startdate"]):
+        # the game takes a row whose start is not a date for more pictures of the campaign above it
+        raise ContentError(t.at(rows[0][0]), "the start date is written yyyy-MM-dd")
     for url in re.split(r"[\s;,]+", rows[0][1].get("adbreakassets", "")):
         if url:
             _need_url(ctx, t, rows[0][0], url)
