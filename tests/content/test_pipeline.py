@@ -182,7 +182,8 @@ class References(unittest.TestCase):
 
     def test_level_rules(self):
         base = "Level ID\tStar\tFeature\tReward Type\tReward Value\n0\t0\tEmpty\t\t\n"
-        good = base + "1\t2\tCoin\tCOIN\t5\n2\t4\tSkipit\t\t\n3\t6\tDualMode\t\t\n4\t8\t\tSKIN;AVATAR\ts;a\n5\t9\t\tCOIN\t9\n"
+        good = base + ("1\t2\tCoin\tCOIN\t5\n2\t4\tSkipit\t\t\n3\t6\tDualMode\t\t\n"
+                       "4\t8\t\tSKIN;AVATAR\ts;a\n5\t9\t\tCOIN\t9\n")
         tables.check_levels(self.ctx("LevelRewardConfig.tsv", good), {"s"}, {"a"})
         bad = {"gaps": base + "2\t5\tCoin\tCOIN\t5\n",
                "level 0": "Level ID\tStar\tFeature\tReward Type\tReward Value\n0\t0\tEmpty\tCOIN\t5\n",
@@ -221,7 +222,8 @@ class References(unittest.TestCase):
             tables.check_discovery(ctx)
         self.assertIn("DiscoveryConfig.tsv:3", str(err.exception))
         ctx["songs"][1].meta["author"] = "Brass and Bicycle"
-        ctx["tables"]["DiscoveryConfig.tsv"] = tables.Table("", "DiscoveryConfig.tsv", "//Artists\nid\ttitle\tsongids\nartist_a\tBrass and Bicycle\t\n")
+        ctx["tables"]["DiscoveryConfig.tsv"] = tables.Table(
+            "", "DiscoveryConfig.tsv", "//Artists\nid\ttitle\tsongids\nartist_a\tBrass and Bicycle\t\n")
         with self.assertRaises(ContentError) as err:
             tables.check_discovery(ctx)
         self.assertIn("seven categories", str(err.exception))
@@ -245,7 +247,8 @@ class JsonSources(unittest.TestCase):
         hard = good.index('"Hard"')
         bonus = good.index('"longBonus": 0.2', hard)
         broken = good[:bonus] + '"longBonus": 0.3' + good[bonus + len('"longBonus": 0.2'):]
-        self.assertEqual(self.scoring(broken), f"content/resources/ScoreModeConfig.json:{good.count(chr(10), 0, bonus) + 1}")
+        line = good.count("\n", 0, bonus) + 1
+        self.assertEqual(self.scoring(broken), f"content/resources/ScoreModeConfig.json:{line}")
         self.assertEqual(self.scoring('{\n  "scoreProfiles": [,]\n}'), "content/resources/ScoreModeConfig.json:2")
 
     def test_remote_config_errors_name_the_line(self):

@@ -76,7 +76,8 @@ def load_scoring(path: str) -> dict:
         if p["profileLevel"] != name or p["MaxScore"] != top:
             raise ContentError(at("profileLevel", k), f"profile {k} must be {name} with MaxScore {top}")
         if len(rules) < m:
-            raise ContentError(at("streakMultiplerRules"), f"streakMultiplerRules needs an entry for every multiplier up to {m}")
+            raise ContentError(at("streakMultiplerRules"),
+                               f"streakMultiplerRules needs an entry for every multiplier up to {m}")
         constant = sum((m - i - 1) * rules[i] for i in range(m - 1))
         if p["pointConstant"] != constant:
             raise ContentError(at("pointConstant", k), f"{name}: pointConstant must be {constant} for these streaks")
