@@ -51,7 +51,7 @@ class Player:
         self.rng = random.Random(args.seed)
         self.log = open(args.log, "w") if args.log else None
         self.errors = tempfile.TemporaryFile(mode="w+")
-        extra = ["--size", args.size, "--fps", str(args.fps)]
+        extra = ["--size", args.size, "--fps", str(args.fps), "--log"]
         self.drive = DriveProcess(args.bin, data_dir, args.seed, self.errors, extra=extra, env={"LP_NUM_THREADS": "1"})
         self.reached = {}  # milestone -> game minute it was reached
         self.clock = 0.0  # game seconds waited so far
@@ -64,6 +64,7 @@ class Player:
         self.seen = set()
         self.top_view = None
         self.top_since = 0.0  # game second the view on top came up
+        self.last_answer, self.answered = None, 0.0
         self.duet_try = False  # a level-up since the duet tab was last tried: it may be open now
 
     def send(self, command, may_fail=False):
@@ -232,7 +233,10 @@ class Player:
             self.reach("trial reward" if "trial song" in self.reached else "trial offer")
         acted = False
         if self.state.get("ad"):
-            pass  # the bot closes an ad once it may
+            if self.args.verbose and self.state["ad"] != getattr(self, "_ad", None):
+                print(f"    {self.clock / 60:5.1f} an ad: {self.state['ad']}", flush=True)
+            self._ad = self.state["ad"]
+            # the bot closes an ad once it may
         elif self.state.get("scene") == "GamePlay" and song.get("state") == "Playing":
             if song.get("mode") == "Duet" and song.get("time", 0) > 20 and "duet calibrated" not in self.reached:
                 self.calibrate_paused_duet(song)
@@ -243,8 +247,11 @@ class Player:
             # A popup's own answer may come after its opening animation: close it only when none has come.
             patient = self.clock - self.top_since < self.args.patience
             b = self.pick([c for c in CHOICES[top] if not (patient and c in CLOSERS)])
-            if b:
+            # An answer that starts something (a video, a song) is given time before it is given again.
+            again = b and self.last_answer == (top, b["name"]) and self.clock - self.answered < 5 * self.args.patience
+            if b and not again:
                 self.tap(b)
+                self.last_answer, self.answered = (top, b["name"]), self.clock
                 acted = True
         elif HOME_VIEWS <= set(views) and top in ("UISonglist", "UIBottomBar", "UITopBar", "UIMainBackground"):
             acted = self.on_home()

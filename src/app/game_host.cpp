@@ -28,6 +28,7 @@
 #include "engine/ui/event_system.h"
 #include "game/calibration/touch_sensitivity_flow.h"
 #include "game/flow/core_loop_context_flow.h"
+#include "game/flow/main_thread.h"
 #include "game/flow/profile_run.h"
 #include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/score_mode_config.h"
@@ -148,6 +149,8 @@ bool GameHost::Start(std::string& error) {
     _profile = std::make_unique<ProfileRun>();
     IRunProfile::SetCurrent(_profile.get());
     ITouchSensitivitySource::SetCurrent(_profile.get());
+    // Answers that arrive off the frame (a rewarded video's reward, say) are acted on here, once a frame.
+    MainThread::Initialize(_runtime->Scenes());
     BuildAdLayer(_runtime->Scenes().Persistent(), *_gameplay->flow);
     // The cloud connection comes before the start-up runner, whose sign-in service uses it.
     StartCloud();
