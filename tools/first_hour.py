@@ -255,7 +255,7 @@ class Player:
                 acted = True
         elif HOME_VIEWS <= set(views) and top in ("UISonglist", "UIBottomBar", "UITopBar", "UIMainBackground"):
             acted = self.on_home()
-        elif top is None and self.state.get("scene") not in (None, "GamePlay", "Home") and self.buttons():
+        elif top is None and self.pick(["Apply"]):
             # The calibration scene the game opens by itself: keep the value it shows.
             self.tap(self.pick(["Apply", "Close"]) or self.buttons()[0])
             acted = True
