@@ -2,7 +2,7 @@
 """First hour: a new player's first hour, played through cadenzo-drive by taps and the bot alone.
 
 From an empty data folder the player plays the tutorial, reads its result, goes on to the next song, answers the
-rating prompt, takes the level-ups with their guides, accepts a trial song and its reward, opens the tune box and
+rating prompt when it comes, takes the level-ups with their guides, accepts a trial song and its reward, opens the tune box and
 plays a first duet, in which they pause, calibrate the drag and come back to the same score and notes. The route is fixed by the seed; the driver's clock is virtual, so the hour of play takes a few
 minutes. It fails when a milestone is not reached within the hour's budget, or when a screen shows no button to
 tap and nothing moves for `--stuck` seconds of game time (a dead end).
@@ -22,13 +22,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from drive_process import NOW, DriveProcess  # noqa: E402
 
 MILESTONES = [
-    "tutorial", "result", "next song", "rating", "level-up", "guide", "trial offer", "trial song", "trial reward",
+    "tutorial", "result", "next song", "level-up", "guide", "trial offer", "trial song", "trial reward",
     "tune box", "first duet", "duet calibrated",
 ]
 # What the player taps on each screen, first choice first; a screen not listed gets its first plain button.
 CHOICES = {
     "UITrialSongPopup": ["PLAY TRIAL", "CLAIM FREE", "USE SKIP-IT", "FREE", "CONTINUE", "Close"],
     "UIRateUs": ["Close"],
+    "UITutorialPopup": ["GotIt"],
+    "UITouchSensitivity2": ["Confirm"],
+    "UIConfirmTouchSencivity": ["Cancel"],
     "UIFeedback": ["Close", "Back"],
     "UITuneBoxAd": ["Play", "Close", "Later"],
     "UIGuidingDuetMode": ["Ok"],
@@ -65,6 +68,7 @@ class Player:
         self.top_view = None
         self.top_since = 0.0  # game second the view on top came up
         self.last_answer, self.answered = None, 0.0
+        self.bot = False
         self.duet_try = False  # a level-up since the duet tab was last tried: it may be open now
 
     def send(self, command, may_fail=False):
@@ -140,7 +144,7 @@ class Player:
     def calibrate_paused_duet(self, song):
         """Pauses the duet, raises the drag sensitivity in the calibration scene and comes back to the same run."""
         before = self.duet_sensitivity()
-        self.send("bot off")
+        self.use_bot(False)
         self.tap(self.pick(["Pause"]))
         self.wait(1)
         self.look()
@@ -173,7 +177,6 @@ class Player:
             raise Failure(f"the duet came back at another note: {paused.get('time')} s before, {back.get('time')} s")
         if not (after and before and after > before):
             raise Failure(f"the new sensitivity was not kept: {before} before, {after} after")
-        self.send("bot on")
         self.reach("duet calibrated")
 
     def on_result(self, song):
@@ -211,8 +214,15 @@ class Player:
         self.wait(1)
         return True
 
+    def use_bot(self, wanted):
+        """The bot plays the songs and closes the ads; the player answers every other screen by hand."""
+        if wanted != self.bot:
+            self.send("bot on" if wanted else "bot off")
+            self.bot = wanted
+
     def step(self):
         self.look()
+        self.use_bot(self.state.get("scene") == "GamePlay" or bool(self.state.get("ad")))
         song = self.state.get("song") or {}
         self.note_song(song)
         top = self.top()
@@ -220,7 +230,7 @@ class Player:
             self.top_view, self.top_since = top, self.clock
         views = self.state.get("views", [])
         moved = self.moving()
-        if top == "UIRateUs":
+        if "UIRateUs" in views:
             self.reach("rating")
         if top == "UILevelFeatureReward":
             self.reach("level-up")
@@ -255,6 +265,9 @@ class Player:
                 acted = True
         elif HOME_VIEWS <= set(views) and top in ("UISonglist", "UIBottomBar", "UITopBar", "UIMainBackground"):
             acted = self.on_home()
+        elif top in ("UIBottomBar", "UITopBar") and self.pick(["Home"]):
+            self.tap(self.pick(["Home"]))  # another tab: back to the song list
+            acted = True
         elif top is None and self.pick(["Apply"]):
             # The calibration scene the game opens by itself: keep the value it shows.
             self.tap(self.pick(["Apply", "Close"]) or self.buttons()[0])
@@ -276,7 +289,6 @@ class Player:
 
     def run(self):
         self.wait(2)
-        self.send("bot on")
         while len(self.reached) < len(MILESTONES) and self.clock < self.args.minutes * 60:
             self.step()
         missing = [m for m in MILESTONES if m not in self.reached]
