@@ -38,6 +38,7 @@
 #include "game/gameplay/score_caculator_module.h"
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
+#include "game/navigation/trial_popup_data.h"
 #include "game/progression/song_data.h"
 #include "game/sound/gp_audio_setting.h"
 #include "game/style/fonts.h"
@@ -118,6 +119,15 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
         session->GetGameMeta().SetHasRWInSession(request.isRW);
         return true;
     });
+    // The trial-song popup's offer plays its locked song once, in single mode under the trial rule.
+    TrialPopupData::Starter() = [flow = std::weak_ptr<CoreLoopContextFlow>(assets->flow)](const SongConfig& song) {
+        auto current = flow.lock();
+        SongSessionContext* session = current ? current->PlaySong(CatalogueSong::Of(&song), GameMode::Single) : nullptr;
+        if (!session) return;
+        session->SetGameRule(GameRule::TrialSong);
+        AnalyticPlayValues::SongPlayType = "trial";
+        AnalyticPlayValues::SongOrder = -1;
+    };
     return assets;
 }
 
