@@ -3,6 +3,7 @@
 reached beside the chart's full score. One driver at a time; a run whose score is not the full score is marked.
 
   bot_scores.py --driver build/check/bin/cadenzo-drive [--fps 30,60,144] [--charts 101:single,104:duet,tutorial]
+               [--replays 2]
 
 With no --charts every song is played in every mode it has, and the tutorial (a first launch) before them.
 """
@@ -18,12 +19,27 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from random_play import Drive, Failure  # noqa: E402
 
 
+def to_result(drive, limit):
+    """Lets the bot play on until the result screen; returns the last song state seen with a full score."""
+    last = {}
+    for _ in range(int(limit)):
+        state = drive("state")
+        song_state = state.get("song") or {}
+        if song_state.get("maxScore"):
+            last = song_state
+        if "UIGameResult" in state.get("views", []):
+            return last
+        drive("wait 1")
+    raise Failure(f"no result within {limit} s")
+
+
 def play(args, fps, chart):
-    """One launch on an empty data folder; returns the last song state seen before the result screen."""
+    """One launch on an empty data folder: the chart, then as many replays from the result screen. Returns the
+    last song state of each run."""
     with tempfile.TemporaryDirectory(prefix="cadenzo_bot_") as scratch:
         args.fps = fps
         drive = Drive(args, scratch)
-        last = {}
+        runs = []
         try:
             drive("wait 2")
             if chart != "tutorial":
@@ -32,22 +48,25 @@ def play(args, fps, chart):
                 if not answer.get("ok"):
                     raise Failure(answer.get("error"))
             drive("bot on")
-            for _ in range(int(args.limit)):
-                state = drive("state")
-                song_state = state.get("song") or {}
-                if song_state.get("maxScore"):
-                    last = song_state
-                if "UIGameResult" in state.get("views", []):
-                    break
-                drive("wait 1")
-            else:
-                raise Failure(f"no result within {args.limit} s")
+            runs.append(to_result(drive, args.limit))
+            for _ in range(args.replays):
+                drive("until UIGameResult 30")
+                # The result counts its score up before its buttons answer.
+                for _ in range(30):
+                    if drive("tap Replay").get("ok"):
+                        break
+                    drive.tolerated += 1  # a refused tap still sets the driver's exit code
+                    drive("wait 0.5")
+                else:
+                    raise Failure("the result screen's replay did not answer")
+                drive("wait 3")
+                runs.append(to_result(drive, args.limit))
             drive.close()
         except Failure as failure:
             if drive.process.poll() is None:
                 drive.process.kill()
-            return {"failed": str(failure), **last}
-    return last
+            runs.append({"failed": str(failure)})
+    return runs
 
 
 def main():
@@ -60,6 +79,7 @@ def main():
     parser.add_argument("--now", default="2026-03-01T09:30:00Z")
     parser.add_argument("--timeout", type=float, default=300)
     parser.add_argument("--limit", type=float, default=400, help="game seconds a song may take")
+    parser.add_argument("--replays", type=int, default=0, help="replays from the result screen after each run")
     parser.add_argument("--log")
     args = parser.parse_args()
 
@@ -79,11 +99,13 @@ def main():
     for chart in charts:
         for fps in rates:
             began = time.monotonic()
-            song = play(args, int(fps), chart)
-            full = song.get("score") is not None and song.get("score") == song.get("maxScore")
+            runs = play(args, fps, chart)
+            failed = [r["failed"] for r in runs if "failed" in r]
+            scores = [r.get("score") for r in runs if "failed" not in r]
+            full = not failed and len(scores) == args.replays + 1 and all(s == runs[0].get("maxScore") for s in scores)
             bad += not full
-            print(json.dumps({"chart": chart, "fps": int(fps), "score": song.get("score"),
-                              "maxScore": song.get("maxScore"), "full": full, "failed": song.get("failed"),
+            print(json.dumps({"chart": chart, "fps": fps, "score": scores[0] if len(scores) == 1 else scores,
+                              "maxScore": runs[0].get("maxScore"), "full": full, "failed": failed[0] if failed else None,
                               "seconds": round(time.monotonic() - began, 1)}), flush=True)
     return 1 if bad else 0
 
