@@ -30,7 +30,7 @@ def to_result(drive, limit):
         if "UIGameResult" in state.get("views", []):
             return last
         drive("wait 1")
-    raise Failure(f"no result within {limit} s")
+    raise Failure(f"no result within {limit} s; last seen: views {state.get('views')}, song {song_state}")
 
 
 def play(args, fps, chart):
