@@ -43,6 +43,15 @@ def play(args, fps, chart):
         try:
             drive("wait 2")
             if chart != "tutorial":
+                # A first launch goes into the tutorial once its services are up, which takes real time: a start
+                # before that races the tutorial's own and may never load. Start once the tutorial is in place.
+                for _ in range(240):
+                    song_state = drive("state").get("song") or {}
+                    if song_state.get("rule") == "Tutorial" and song_state.get("state") not in (None, "None"):
+                        break
+                    drive("wait 0.25")
+                else:
+                    raise Failure("the first launch did not reach its tutorial song")
                 song, mode = chart.split(":")
                 answer = drive(f"start {song} {mode}")
                 if not answer.get("ok"):
