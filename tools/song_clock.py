@@ -121,6 +121,12 @@ def main():
             run.send("wait 2")
             songs = run.send("songs")["songs"]
             song = args.song or songs[0]["id"]
+            # A first launch goes into the tutorial once its services are up; a start before that races it.
+            for _ in range(240):
+                first = run.send("state").get("song") or {}
+                if first.get("rule") == "Tutorial" and first.get("state") not in (None, "None"):
+                    break
+                run.send("wait 0.25")
             run.send(f"start {song} single")
             run.send("bot on")
             counter = {"n": 0}
