@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "game/board/board_geometry.h"
+#include "game/board/board_sorting.h"
 #include "game/board/board_templates.h"
 #include "game/board/hud/game_heart_group_ui.h"
 #include "game/board/hud/hud_run.h"
@@ -159,6 +160,9 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         themeOptions.currentStage = [stageCount] { return *stageCount; };
         themeOptions.stageChanged = &GameStats::OnStageStatsChanged;
         themeOptions.figureLineY = -2.5f;
+        // Behind the tiles, whatever order the tiles have counted down to; the score row and the celebration over.
+        themeOptions.sortingLayer = BoardSorting::Background;
+        themeOptions.overSortingLayer = BoardSorting::BoardOver;
         // The camera shows ten units high, so the view's width follows the screen. The frame is laid out for 9:16;
         // a narrower screen narrows it with the lanes, and its top leaves room for the score, bar and stage rows.
         const glm::vec2 render = Engine::Canvas::RenderSize();
