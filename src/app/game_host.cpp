@@ -156,8 +156,6 @@ bool GameHost::Start(std::string& error) {
     _profile = std::make_unique<ProfileRun>();
     IRunProfile::SetCurrent(_profile.get());
     ITouchSensitivitySource::SetCurrent(_profile.get());
-    // Answers that arrive off the frame (a rewarded video's reward, say) are acted on here, once a frame.
-    MainThread::Initialize(_runtime->Scenes());
     BuildAdLayer(_runtime->Scenes().Persistent(), *_gameplay->flow);
     // The cloud connection comes before the start-up runner, whose sign-in service uses it.
     StartCloud();
