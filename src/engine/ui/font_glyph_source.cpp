@@ -29,6 +29,11 @@ GlyphMetrics FontGlyphSource::Glyph(char32_t codepoint, float size, bool bold) {
     return m;
 }
 
+float FontGlyphSource::Advance(char32_t codepoint, float size, bool bold) {
+    const int pixels = std::max(1, static_cast<int>(std::lround(size * PixelsPerUnit())));
+    return FaceFor(bold).Advance(codepoint, pixels) * size / static_cast<float>(pixels);
+}
+
 float FontGlyphSource::LineHeight(float size) {
     const int pixels = std::max(1, static_cast<int>(std::lround(size * PixelsPerUnit())));
     return _regular->LineHeight(pixels) * size / static_cast<float>(pixels);

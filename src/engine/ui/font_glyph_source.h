@@ -16,6 +16,7 @@ public:
     FontGlyphSource(std::shared_ptr<Font> regular, std::shared_ptr<Font> bold);
 
     GlyphMetrics Glyph(char32_t codepoint, float size, bool bold) override;
+    float Advance(char32_t codepoint, float size, bool bold) override;
     float LineHeight(float size) override;
     float Ascent(float size) override;
 

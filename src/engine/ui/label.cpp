@@ -113,7 +113,7 @@ struct Laid {
 };
 
 float Advance(IGlyphSource& g, const Char& c, float size) {
-    return g.Glyph(c.cp, c.size > 0 ? c.size : size, c.bold).advance;
+    return g.Advance(c.cp, c.size > 0 ? c.size : size, c.bold);
 }
 
 float Width(IGlyphSource& g, const std::vector<Char>& line, float size) {
