@@ -51,6 +51,9 @@
 #include "sdk/cloud/sqlite_document_store.h"
 
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Cadenzo {
 
@@ -94,6 +97,12 @@ GameHost::GameHost(Options options, Mode mode) : _options(std::move(options)), _
 GameHost::~GameHost() { Quit(); }
 
 bool GameHost::Start(std::string& error) {
+#ifdef __GLIBC__
+    // A decoded song is tens of MiB. Left to itself the allocator raises its threshold for mapping blocks to the
+    // largest block freed, so every later song is carved from the heaps of the loading threads and stays there
+    // after it is let go; a fixed threshold gives each large block back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     Engine::PathOptions paths;
     paths.assetOverride = _options.assetsOverride;
     paths.dataDir = _options.dataDir;
