@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace Engine {
 
@@ -167,6 +168,15 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
 
 void Font::Prepare(std::u32string_view text, int pixelSize) {
     for (char32_t c : text) GetGlyph(c, pixelSize);
+}
+
+void Font::PrepareDrawnSizes(std::u32string_view text) {
+    std::vector<int> sizes;
+    for (const auto& [key, glyph] : _glyphs)
+        if (glyph.texture) sizes.push_back(std::get<1>(key));
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    for (int px : sizes) Prepare(text, px);
 }
 
 }  // namespace Engine

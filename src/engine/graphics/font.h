@@ -44,6 +44,8 @@ public:
     float Advance(char32_t codepoint, int pixelSize);
     /// Rasterises the glyphs of `text` now, so that drawing it later changes no atlas page.
     void Prepare(std::u32string_view text, int pixelSize);
+    /// The same at every pixel size this font has drawn at so far.
+    void PrepareDrawnSizes(std::u32string_view text);
     /// Pixels from the baseline to the top of the tallest glyph of the primary face, and the line height.
     float Ascent(int pixelSize);
     float LineHeight(int pixelSize);

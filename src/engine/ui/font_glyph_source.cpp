@@ -34,6 +34,11 @@ float FontGlyphSource::Advance(char32_t codepoint, float size, bool bold) {
     return FaceFor(bold).Advance(codepoint, pixels) * size / static_cast<float>(pixels);
 }
 
+void FontGlyphSource::PrepareDrawnSizes(std::u32string_view text) {
+    _regular->PrepareDrawnSizes(text);
+    if (_bold && _bold != _regular) _bold->PrepareDrawnSizes(text);
+}
+
 float FontGlyphSource::LineHeight(float size) {
     const int pixels = std::max(1, static_cast<int>(std::lround(size * PixelsPerUnit())));
     return _regular->LineHeight(pixels) * size / static_cast<float>(pixels);

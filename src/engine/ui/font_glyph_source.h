@@ -3,6 +3,7 @@
 #include "engine/ui/glyph_source.h"
 
 #include <memory>
+#include <string_view>
 
 namespace Engine {
 
@@ -17,6 +18,8 @@ public:
 
     GlyphMetrics Glyph(char32_t codepoint, float size, bool bold) override;
     float Advance(char32_t codepoint, float size, bool bold) override;
+    /// Rasterises `text` at every size either face has drawn at, so that drawing it later changes no atlas page.
+    void PrepareDrawnSizes(std::u32string_view text);
     float LineHeight(float size) override;
     float Ascent(float size) override;
 
