@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target cadenzo
+cmake --build --preset release --target cadenzo ${CADENZO_JOBS:+-j "$CADENZO_JOBS"}
 exec build/release/bin/cadenzo "$@"

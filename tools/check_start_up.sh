@@ -47,6 +47,17 @@ SDL_VIDEODRIVER=offscreen "$work/moved/bin/cadenzo" --data-dir "$work/data" 2>"$
 expect "missing assets" 1 $?
 grep -q "assets" "$work/err" || fail "missing assets: the line does not say so"
 
+# No sound card: one warning, and the game goes on silently until it is asked to quit.
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin/cadenzo" --data-dir "$work/data" 2>"$work/err" &
+game=$!
+for _ in $(seq 1 200); do grep -q "sound card" "$work/err" 2>/dev/null && break; sleep 0.1; done
+sleep 1
+kill -0 "$game" 2>/dev/null || fail "no sound card: the game stopped on its own"
+kill -TERM "$game" 2>/dev/null
+wait "$game"
+expect "no sound card" 0 $?
+grep -q "^warning: .*sound card" "$work/err" || fail "no sound card: no warning says so"
+
 echo '{"apiKey": "s3cret",' >"$work/bad.json"
 "$bin/cadenzo" --settings "$work/bad.json" 2>"$work/err"
 expect "bad settings" 2 $?

@@ -11,6 +11,7 @@ same data folder. The same seed gives the same stream; the commands of each laun
 """
 
 import argparse
+import collections
 import json
 import os
 import random
@@ -26,8 +27,6 @@ TEXTS = [
 ]
 # Screens reached by the flow that `show` may open directly, so the stream also starts on them.
 SHOWN = ["UIShop", "UICollection", "UIDiscovery", "UISetting", "UILeaderBoard", "UIProfileUser", "UISonglist"]
-# Buttons that leave a song for the home screens; that road is not finished, so the stream keeps off it.
-SONG_EXITS = {"Home", "HomeButton", "BtnHome", "Quit", "QuitButton", "BtnQuit"}
 HOME_VIEWS = {"UISonglist", "UIBottomBar"}
 
 
@@ -44,7 +43,7 @@ class Drive:
         # One drawing thread: the software renderer's pool only costs time at these sizes.
         env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="offscreen", LP_NUM_THREADS="1")
         command = [args.driver, "--data-dir", data_dir, "--seed", str(args.seed), "--now", args.now,
-                   "--size", args.size, "--fps", str(args.fps), *extra]
+                   "--size", args.size, "--fps", str(args.fps), "--log", *extra]
         self.stderr = tempfile.TemporaryFile()
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr,
                                         env=env, bufsize=0)
@@ -55,8 +54,10 @@ class Drive:
         self.sent = 0
         self.tolerated = 0  # commands allowed to fail, which still set the driver's exit code
         self.buffer = b""
+        self.recent = collections.deque(maxlen=30)  # the last commands, printed with a failure
 
     def __call__(self, line):
+        self.recent.append(line)
         if self.log:
             self.log.write(line + "\n")
             self.log.flush()
@@ -81,7 +82,8 @@ class Drive:
 
     def tail(self, lines=40):
         self.stderr.seek(0)
-        return "\n".join(self.stderr.read().decode(errors="replace").splitlines()[-lines:])
+        log = self.stderr.read().decode(errors="replace").splitlines()[-lines:]
+        return "\n".join(["last commands: " + " | ".join(self.recent), "end of the game's log:", *log])
 
     def close(self):
         try:
@@ -137,12 +139,6 @@ class Player:
         # The tester's hidden keys line the top edge; a player finds them rarely.
         if self.rng.random() < 0.95:
             found = [b for b in found if not b["name"].startswith("GMKey")]
-        if self.in_song():
-            # Keep off the unfinished road from a song back home.
-            kept = [b for b in found if b["name"] not in SONG_EXITS and b["text"].upper() not in ("HOME", "QUIT")]
-            if len(kept) < len(found):
-                self.notes.add("left a song's home or quit button alone")
-            found = kept
         return found
 
     def point(self):
@@ -293,7 +289,7 @@ class Player:
                 self.events += 1
                 if self.events % probe_every == 0:
                     self.probe(probe_taps)
-                # A song's way home is not finished: a fresh launch brings the player back to the home screens.
+                # A player also leaves and comes back later: a fresh launch on the same data folder.
                 if self.events % segment == 0 and self.events < events:
                     self.restart()
             except Failure as failure:

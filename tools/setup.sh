@@ -12,7 +12,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libfmt-dev libcli11-dev
   libglm-dev libgles-dev libegl-dev libgl1-mesa-dri
   # fonts
-  fonts-quicksand fonts-inter
+  fonts-quicksand fonts-inter fonts-droid-fallback
   # content pipeline (build time only)
   python3 fluidsynth fluidr3mono-gm-soundfont lame librsvg2-bin sox
   # tests
@@ -32,7 +32,14 @@ if ! command -v apt-get >/dev/null 2>&1; then
 fi
 
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "setup: these packages are missing and sudo is not installed; as root, run:" >&2
+    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 echo "setup: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq

@@ -28,6 +28,7 @@
 #include "engine/ui/event_system.h"
 #include "game/calibration/touch_sensitivity_flow.h"
 #include "game/flow/core_loop_context_flow.h"
+#include "game/flow/main_thread.h"
 #include "game/flow/profile_run.h"
 #include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/score_mode_config.h"
@@ -48,6 +49,7 @@
 #include "screens/session/ui_pause.h"
 #include "screens/widgets/ui_setting.h"
 #include "sdk/cloud/document_store.h"
+#include "sdk/cloud/hosted_document_store.h"
 #include "sdk/cloud/sqlite_document_store.h"
 
 #include <vector>
@@ -96,6 +98,10 @@ GameHost::GameHost(Options options, Mode mode) : _options(std::move(options)), _
 
 GameHost::~GameHost() { Quit(); }
 
+GameKit::SimpleHardwareInfo::Facts GameHost::OffscreenDeviceFacts() {
+    return {.handheld = false, .cpuCores = 8, .cpuMhz = 3000, .cpuName = "Offscreen", .systemMemoryMiB = 16384};
+}
+
 bool GameHost::Start(std::string& error) {
 #ifdef __GLIBC__
     // A decoded song is tens of MiB. Left to itself the allocator raises its threshold for mapping blocks to the
@@ -135,6 +141,8 @@ bool GameHost::Start(std::string& error) {
     _renderer = std::make_unique<Engine::Renderer>(*_runtime, *_window, glm::ivec2(_options.width, _options.height));
     Engine::Canvas::SetRenderSize(glm::vec2(_renderer->RenderSize()));
     _events->SetPixelMapping([renderer = _renderer.get()](glm::vec2 p) { return renderer->WindowToRender(p); });
+    // Outcomes that arrive off the frame loop (a rewarded video that pays for a song) are acted on through it.
+    MainThread::Initialize(_runtime->Scenes());
     BuildScreenLayer();
     // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));
@@ -160,7 +168,8 @@ bool GameHost::Start(std::string& error) {
     BuildAdLayer(_runtime->Scenes().Persistent(), *_gameplay->flow);
     // The cloud connection comes before the start-up runner, whose sign-in service uses it.
     StartCloud();
-    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
+    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay,
+                 _mode == Mode::Offscreen ? std::optional(OffscreenDeviceFacts()) : std::nullopt);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);
@@ -171,12 +180,24 @@ bool GameHost::Start(std::string& error) {
 
 void GameHost::StartCloud() {
     // The local account and its SQLite file by default; `cloud.store` names a file that several games share.
+    // `cloud.project` with `cloud.apiKey` choose the hosted service instead (at `cloud.endpoint` when given).
     const auto& settings = GameKit::Settings::Current();
-    std::filesystem::path file = settings.GetString("cloud.store", "");
-    if (file.empty()) file = Engine::Paths::DataDir() / "cloud.db";
-    auto connection = std::make_shared<CloudConnection>(
-        std::make_shared<Sdk::SqliteDocumentStore>(file),
-        std::make_shared<Sdk::LocalCloudAccount>(Engine::Paths::DataDir() / "cloud_account"));
+    std::shared_ptr<CloudConnection> connection;
+    Sdk::HostedServiceSettings hosted{
+        settings.GetString("cloud.project", ""), settings.GetString("cloud.apiKey", ""),
+        Sdk::HostedServiceAddress::FromEndpoint(settings.GetString("cloud.endpoint", ""))};
+    if (!hosted.project.empty() && !hosted.apiKey.empty()) {
+        Engine::Log::Info("GameHost: the cloud is the hosted store of project " + hosted.project);
+        auto account =
+            std::make_shared<Sdk::HostedAccount>(std::move(hosted), Engine::Paths::DataDir() / "cloud_sign_in");
+        connection = std::make_shared<CloudConnection>(std::make_shared<Sdk::HostedDocumentStore>(account), account);
+    } else {
+        std::filesystem::path file = settings.GetString("cloud.store", "");
+        if (file.empty()) file = Engine::Paths::DataDir() / "cloud.db";
+        connection = std::make_shared<CloudConnection>(
+            std::make_shared<Sdk::SqliteDocumentStore>(file),
+            std::make_shared<Sdk::LocalCloudAccount>(Engine::Paths::DataDir() / "cloud_account"));
+    }
     CloudConnection::SetCurrent(connection);
     IFeedbackStore::SetCurrent(std::make_shared<CloudFeedbackStore>(connection));
     _leaderboards = std::make_unique<LeaderboardManager>(connection, UserDataProfile::Instance());

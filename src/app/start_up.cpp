@@ -5,21 +5,28 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "game/ads/app_open_ad_manager.h"
+#include "game/analytics/ab_test_services.h"
+#include "game/analytics/adjust_manager.h"
 #include "game/analytics/analytic_helper.h"
+#include "game/analytics/facebook_initializer.h"
 #include "game/catalogue/catalogue_song_lookup.h"
 #include "game/catalogue/song_manager.h"
 #include "game/config/fb_remote_config_manager.h"
 #include "game/config/firebase_check_dependency_init.h"
+#include "game/flow/game_resolution_manager.h"
 #include "game/flow/game_service_init.h"
 #include "game/gm/gm_debug_tables.h"
 #include "game/online/cloud_connection.h"
 #include "game/online/geo_location.h"
 #include "game/online/server_profile_controller.h"
 #include "game/online/sever_profile_server_init.h"
+#include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_services.h"
+#include "game/player/user_data_setting.h"
 #include "game/sound/audio_latency_estimator.h"
 #include "game/theme/theme_manager.h"
+#include "kit/hardware/hardware_comparison_method.h"
 #include "kit/settings/settings.h"
 #include "sdk/local/local_remote_config.h"
 
@@ -42,6 +49,18 @@ std::vector<std::string> GeoHosts() {
     return hosts;
 }
 
+/// The loaded player's vibration switch, for the first-start default of the remote configuration.
+class PlayerVibration final : public IVibrationSetting {
+public:
+    bool IsVibrationSeted() const override {
+        const UserDataAPI* api = UserDataAPI::Static();
+        return !api || api->Setting().IsVibrationSeted();
+    }
+    void SetActiveVibration(bool isActive) override {
+        if (UserDataAPI* api = UserDataAPI::Static()) api->Setting().SetActiveVibration(isActive);
+    }
+};
+
 /// Where the player is: the lookup's answer, else the country of the system locale.
 LocationData KnownLocation() {
     LocationData location{GeoLocation::CountryCode(), GeoLocation::CountryName(), GeoLocation::City()};
@@ -50,7 +69,8 @@ LocationData KnownLocation() {
 }
 }  // namespace
 
-GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& gameplay) {
+GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& gameplay,
+                              std::optional<GameKit::SimpleHardwareInfo::Facts> device) {
     auto& object = persistent.CreateObject("GameServiceInit");
     object.SetActive(false);
     object.AddComponent<AudioLatencyEstimator>();
@@ -62,10 +82,24 @@ GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& g
 
     auto& check = Service<FirebaseCheckDependencyInit>(object, "FirebaseCheckDependencyInit");
     Service<AnalyticHelper>(object, "AnalyticHelper", {&check}).SetDependencyCheck(&check);
+    // The render size waits for nothing and holds nothing back: it is chosen about a second after the runner starts.
+    auto& resolution = Service<GameResolutionManager>(object, "GameResolutionManager");
+    resolution._hardwareComparisonMethod =
+        &resolution.GetGameObject().AddComponent<GameKit::HardwareComparisonMethod>();
+    if (device) resolution.readDevice = [facts = *device] { return GameKit::SimpleHardwareInfo::FromFacts(facts); };
     auto& saves = Service<UserDataServices>(object, "UserDataServices", {&check});
     auto& remote = Service<FBRemoteConfigManager>(object, "FBRemoteConfigManager", {&check, &saves});
-    remote.SetRemoteConfig(
-        std::make_shared<Sdk::LocalRemoteConfig>(GameKit::Settings::Current().GetString("remoteConfig")));
+    auto remoteConfig =
+        std::make_shared<Sdk::LocalRemoteConfig>(GameKit::Settings::Current().GetString("remoteConfig"));
+    remote.SetRemoteConfig(remoteConfig);
+    static PlayerVibration vibration;
+    remote.SetVibrationSetting(&vibration);
+    // The tags are read from the keys that the configuration service has just activated.
+    Service<ABTestServices>(object, "ABTestServices", {&remote}).SetRemoteConfig(remoteConfig);
+    // Attribution starts once the ad mediation has started; neither it nor the social service holds start-up back.
+    Service<AdjustManager>(object, "AdjustManager")
+        .SetAppToken(GameKit::Settings::Current().GetString("attribution.appToken"));
+    Service<FacebookInitializer>(object, "FacebookInitializer");
     auto& songs = Service<SongManager>(object, "SongManager", {&remote});
     auto catalogue = std::make_shared<SongDataConfigAsset>();
     catalogue->debugUrl = GMDebugTableLocation("SongManager");

@@ -5,11 +5,13 @@
 #include "engine/core/random.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/device.h"
+#include "game/flow/main_thread.h"
 #include "host_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace Cadenzo {
 namespace {
@@ -40,6 +42,18 @@ TEST_F(GameHostTest, SeedFixesTheRandomSequenceAndTheDeviceId) {
         Engine::Device::Reset();
     }
     EXPECT_FALSE(std::filesystem::exists(_dataDir / "device_id")) << "a seeded id must not be written";
+}
+
+// An outcome handed over from another thread (a rewarded video that pays for a song) is acted on in the next frame.
+TEST_F(GameHostTest, ActionsHandedToTheMainThreadRunInTheNextFrame) {
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    int ran = 0;
+    std::thread([&] { MainThread::Do([&] { ++ran; }); }).join();
+    EXPECT_EQ(0, ran);
+    host.RunFrame(1.0 / 60);
+    EXPECT_EQ(1, ran);
 }
 
 TEST_F(GameHostTest, OffScreenTheWallClockStartsAtNowAndMovesWithTheFrames) {

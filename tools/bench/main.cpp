@@ -1,19 +1,25 @@
 // cadenzo-bench: frame costs of the real game off screen, on the virtual clock the driver uses.
 //
-//   cadenzo-bench [--scene song|list|launch] [--song ID] [--chart-notes N] [--catalogue N] [--clock virtual|real]
-//                 [game and driver options] [Google Benchmark options]
+//   cadenzo-bench [--scene song|list|launch|board] [--song ID] [--chart-notes N] [--catalogue N]
+//                 [--clock virtual|real] [--profiles N] [game and driver options] [Google Benchmark options]
 //
 // song: the densest duet chart played by the bot, once for the game's own work per frame (steps and draw lists)
 //       and once drawn by the GL driver; percentiles, draw calls, heap allocations of frames without a hit, and
 //       texture uploads and shader compiles while the song runs.
 // list: the home song list dragged up and down, work and drawn.
+// board: N profiles (100,000) in the local store, then each of the six leaderboards loaded by a manager of its own
+//       (so no cache answers) while the game runs frames: the time from the ask to the rows, and the longest frame
+//       meanwhile, which would hold the query if it ran on the main thread. The first load of each board also builds
+//       the store's index for it; it is reported apart.
 // launch: seconds from the process start to the first picture, to home, and from the play command to the start
 //       hint; with --clock virtual the same on the virtual clock, which counts only the waits the game makes.
 #include "bench_fixtures.h"
 #include "bench_game.h"
+#include "bench_profiles.h"
 #include "frame_samples.h"
 #include "gl_counter.h"
 
+#include "engine/platform/paths.h"
 #include "engine/platform/platform_events.h"
 #include "engine/platform/pointer_collector.h"
 #include "engine/scene/runtime.h"
@@ -21,6 +27,8 @@
 #include "engine/ui/event_system.h"
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
+#include "game/online/leaderboard_manager.h"
+#include "game/player/user_data_profile.h"
 #include "kit/views/ui_view_adapter.h"
 #include "kit/views/ui_view_manager.h"
 #include "screens/song_list/songlist_scroller.h"
@@ -48,6 +56,7 @@ struct BenchOptions {
     int catalogue = 0;
     bool realClock = false;
     int listFrames = 1200;
+    int profiles = 100000;
 };
 
 BenchOptions g_bench;
@@ -213,6 +222,65 @@ void DragList(benchmark::State& state, bool draw) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+/// Loads one board through a new manager and runs frames until it answers: milliseconds to the rows, the longest
+/// frame meanwhile, and the rows.
+struct BoardLoad {
+    double milliseconds = 0;
+    double longestFrame = 0;  ///< of the frames before the answer
+    double answerFrame = 0;   ///< the frame in which the rows arrived
+    int frames = 0;
+    std::size_t rows = 0;
+};
+BoardLoad LoadBoard(LeaderboardKind kind) {
+    LeaderboardManager manager(CloudConnection::Current(), UserDataProfile::Instance());
+    BoardLoad load;
+    const auto started = std::chrono::steady_clock::now();
+    auto task = manager.GetLeaderboard(kind);
+    while (!task.IsCompleted()) {
+        if (std::chrono::steady_clock::now() - started > std::chrono::seconds(60))
+            throw std::runtime_error("a board did not load in a minute");
+        const double frame = g_game->Frame(false).milliseconds;
+        ++load.frames;
+        // The frame that hands the rows over also turns 200 documents into rows; the others only wait.
+        if (task.IsCompleted())
+            load.answerFrame = frame;
+        else
+            load.longestFrame = std::max(load.longestFrame, frame);
+    }
+    load.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    load.rows = task.Result()->size();
+    return load;
+}
+
+void LoadBoards(benchmark::State& state, LeaderboardKind kind) {
+    // The first load builds the board's index in the store.
+    const BoardLoad first = LoadBoard(kind);
+    FrameSamples loads, answerFrames;
+    double longestFrame = 0;
+    int frames = first.frames;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const BoardLoad load = LoadBoard(kind);
+        state.SetIterationTime(load.milliseconds / 1000);
+        loads.Add(load.milliseconds);
+        longestFrame = std::max(longestFrame, load.longestFrame);
+        answerFrames.Add(load.answerFrame);
+        frames += load.frames;
+        rows = load.rows;
+    }
+    // As many frames again with no load, for what the longest frame is without one.
+    double longestIdleFrame = 0;
+    for (int i = 0; i < frames; ++i) longestIdleFrame = std::max(longestIdleFrame, g_game->Frame(false).milliseconds);
+    state.counters["longest_idle_frame_ms"] = longestIdleFrame;
+    state.counters["frames"] = frames;
+    state.counters["first_load_ms"] = first.milliseconds;
+    state.counters["load_p50_ms"] = loads.Percentile(0.5);
+    state.counters["load_max_ms"] = loads.Max();
+    state.counters["longest_wait_frame_ms"] = std::max(longestFrame, first.longestFrame);
+    state.counters["answer_frame_p50_ms"] = answerFrames.Percentile(0.5);
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
 void ListWork(benchmark::State& state) { DragList(state, false); }
 void ListDrawn(benchmark::State& state) { DragList(state, true); }
 
@@ -267,6 +335,8 @@ int RunLaunch(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace Cadenzo::Bench;
+    using Cadenzo::LeaderboardKind;
+    using Cadenzo::UserDataProfile;
     benchmark::Initialize(&argc, argv);
     // The bench's own options; the rest are the driver's.
     std::vector<char*> rest{argv[0]};
@@ -289,6 +359,8 @@ int main(int argc, char** argv) {
             g_bench.catalogue = std::stoi(value());
         else if (a == "--clock")
             g_bench.realClock = value() == "real";
+        else if (a == "--profiles")
+            g_bench.profiles = std::stoi(value());
         else if (a == "--list-frames")
             g_bench.listFrames = std::stoi(value());
         else
@@ -325,7 +397,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cadenzo-bench: %s\n", error.c_str());
             return 1;
         }
-        g_game->Command("until UISonglist 120");
+        // The boards need only the started game (a first launch opens the first song, not the list).
+        if (g_bench.scene != "board") g_game->Command("until UISonglist 120");
         g_game->Command("wait 1");
         if (g_bench.scene == "song") {
             benchmark::RegisterBenchmark("song_frame/work", SongWork)
@@ -345,8 +418,25 @@ int main(int argc, char** argv) {
                 ->Iterations(1)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
+        } else if (g_bench.scene == "board") {
+            // The player's own country, so that the three country boards read a third of the players.
+            const std::string country = UserDataProfile::Instance().GetGeneralStatisticsData().CountryCode();
+            WriteProfiles(Engine::Paths::DataDir() / "cloud.db", g_bench.profiles, country.empty() ? "us" : country);
+            const std::pair<const char*, LeaderboardKind> boards[] = {
+                {"board_load/lifetime", LeaderboardKind::LifeTime},
+                {"board_load/lifetime_country", LeaderboardKind::LifeTimeCountry},
+                {"board_load/daily_utc", LeaderboardKind::DailyUtc},
+                {"board_load/weekly_utc", LeaderboardKind::WeeklyUtc},
+                {"board_load/daily_local", LeaderboardKind::DailyLocalTime},
+                {"board_load/weekly_local", LeaderboardKind::WeeklyLocalTime},
+            };
+            for (const auto& [name, kind] : boards)
+                benchmark::RegisterBenchmark(name, [kind](benchmark::State& state) { LoadBoards(state, kind); })
+                    ->Iterations(10)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
         } else {
-            std::fprintf(stderr, "cadenzo-bench: --scene takes song, list or launch\n");
+            std::fprintf(stderr, "cadenzo-bench: --scene takes song, list, launch or board\n");
             return 2;
         }
         benchmark::RunSpecifiedBenchmarks();

@@ -39,9 +39,12 @@ FONTS = [
     ("/usr/share/fonts/opentype/inter/Inter-Regular.otf", "Inter-Regular.otf"),
     ("/usr/share/fonts/opentype/inter/Inter-SemiBold.otf", "Inter-SemiBold.otf"),
     ("/usr/share/fonts/opentype/inter/Inter-Bold.otf", "Inter-Bold.otf"),
+    # Chinese, Japanese and Korean, which neither face above draws.
+    ("/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf", "DroidSansFallbackFull.ttf"),
 ]
 FONT_LICENCES = [("/usr/share/doc/fonts-quicksand/copyright", "Quicksand-LICENSE.txt"),
-                 ("/usr/share/doc/fonts-inter/copyright", "Inter-LICENSE.txt")]
+                 ("/usr/share/doc/fonts-inter/copyright", "Inter-LICENSE.txt"),
+                 ("/usr/share/doc/fonts-droid-fallback/copyright", "DroidSansFallback-LICENSE.txt")]
 
 
 def ticks(when: dt.datetime) -> int:

@@ -12,6 +12,8 @@
 #include "rhythm/module/audio_rhythm_module.h"
 #include "rhythm/module/game_state_control_module.h"
 
+#include "engine/core/string_util.h"
+#include "engine/core/text_format.h"
 #include "engine/graphics/renderer.h"
 #include "engine/net/http.h"
 #include "engine/platform/app_events.h"
@@ -41,43 +43,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 namespace Cadenzo {
 
 namespace {
+// Numbers are read as the engine reads them: the same on every machine, whatever its locale.
 bool IsNumber(const std::string& text) {
-    std::size_t used = 0;
-    try {
-        return std::isfinite(std::stof(text, &used)) && used == text.size();
-    } catch (...) {
-        return false;
-    }
+    const std::optional<float> value = Engine::TryParseFloat(text);
+    return value && std::isfinite(*value);
 }
 
 float ParseNumber(const std::string& text) {
-    std::size_t used = 0;
-    float value = 0;
-    try {
-        value = std::stof(text, &used);
-    } catch (...) {
-        used = 0;
-    }
-    if (used != text.size() || !std::isfinite(value)) throw CommandError{"'" + text + "' is not a number"};
-    return value;
+    const std::optional<float> value = Engine::TryParseFloat(text);
+    if (!value || !std::isfinite(*value)) throw CommandError{"'" + text + "' is not a number"};
+    return *value;
 }
 
 double ParseSeconds(const std::string& text) {
-    std::size_t used = 0;
-    double value = 0;
-    try {
-        value = std::stod(text, &used);
-    } catch (...) {
-        used = 0;
-    }
-    if (used != text.size() || !(value >= 0) || value > 24 * 3600)
-        throw CommandError{"'" + text + "' is not a number of seconds"};
-    return value;
+    const std::optional<double> value = Engine::TryParseDouble(text);
+    if (!value || !(*value >= 0) || *value > 24 * 3600) throw CommandError{"'" + text + "' is not a number of seconds"};
+    return *value;
 }
 }  // namespace
 
@@ -124,9 +111,7 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                             if (w.size() == 3 && IsNumber(w[1]) && IsNumber(w[2])) {
                                 at = {ParseNumber(w[1]), ParseNumber(w[2])};
                             } else {
-                                std::string wanted = w[1];
-                                for (std::size_t i = 2; i < w.size(); ++i) wanted += " " + w[i];
-                                at = FindButton(wanted);
+                                at = FindButton(std::string(Engine::Trim(_rest)));
                             }
                             auto& pointer = _host.Events().Collector();
                             const int id = 90;  // clear of the fingers a scenario drives by hand
@@ -137,9 +122,8 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                             return std::string();
                         }};
     _commands["type"] = {1, [this](const Words& w) {
-                             std::string text = w[1];
-                             for (std::size_t i = 2; i < w.size(); ++i) text += " " + w[i];
-                             _host.Events().Collector().Text(text);
+                             // The text as written, inner spaces and all.
+                             _host.Events().Collector().Text(_rest);
                              OneFrame(_frame);
                              return std::string();
                          }};
@@ -408,6 +392,13 @@ std::string Driver::Execute(const std::string& line) {
     std::istringstream in(line);
     Words words;
     for (std::string w; in >> w;) words.push_back(w);
+    // What follows the command word and the one space or tab after it, up to the end of the line.
+    _rest.clear();
+    if (!words.empty()) {
+        const std::size_t at = line.find(words[0]) + words[0].size();
+        _rest = line.substr(std::min(line.size(), at + 1));
+        while (!_rest.empty() && (_rest.back() == '\r' || _rest.back() == '\n')) _rest.pop_back();
+    }
     nlohmann::ordered_json answer;
     try {
         if (words.empty()) throw CommandError{"empty command"};

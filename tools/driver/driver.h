@@ -52,6 +52,7 @@ private:
     double _frame;
     std::map<std::string, Command> _commands;
     bool _failed = false;
+    std::string _rest;  ///< the command line after its first word, as written
     Engine::RealTimePacer _pacer;
     std::unique_ptr<Bot> _bot;
 };

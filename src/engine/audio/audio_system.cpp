@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <cstring>
@@ -17,6 +18,22 @@ AudioSystem* g_current = nullptr;
 void DeviceCallback(void* user, Uint8* stream, int bytes) {
     static_cast<AudioMixer*>(user)->Render(reinterpret_cast<float*>(stream),
                                            bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, the ALSA library prints its own trail of errors straight to standard error (eight lines on
+/// a bare machine) before SDL hands back the reason, which the one warning below already carries. SDL loads the
+/// library by name at run time, so it is loaded here first, kept loaded, and given a handler that drops them.
+void QuietSoundLibrary() {
+    static const bool quiet = [] {
+        void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!library) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"));
+        return setHandler && setHandler(IgnoreSoundLibraryError) == 0;
+    }();
+    (void)quiet;
 }
 
 }  // namespace
@@ -43,6 +60,7 @@ AudioSystem* AudioSystem::Current() { return g_current; }
 
 void AudioSystem::OpenDevice() {
     std::string problem;
+    QuietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = SDL_GetError();
     } else {

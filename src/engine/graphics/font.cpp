@@ -77,7 +77,7 @@ std::shared_ptr<Font> Font::Load(const std::vector<std::string>& paths, std::str
 std::shared_ptr<Font> Font::Game(const std::string& fontDir, const std::string& weight, std::string& error) {
     namespace fs = std::filesystem;
     std::vector<std::string> paths{(fs::path(fontDir) / ("Quicksand-" + weight + ".ttf")).string()};
-    for (const char* name : {"Inter-Regular.ttf", "Inter-Regular.otf", "NotoSansCJK-Regular.ttc", "CJK.ttf"})
+    for (const char* name : {"Inter-Regular.otf", "DroidSansFallbackFull.ttf"})
         if (fs::exists(fs::path(fontDir) / name)) paths.push_back((fs::path(fontDir) / name).string());
     return Load(paths, error);
 }

@@ -32,7 +32,7 @@ public:
     /// `paths`: the primary face first, then the fallbacks. Fails when the primary cannot be opened.
     static std::shared_ptr<Font> Load(const std::vector<std::string>& paths, std::string& error);
     /// The game's faces in `<fontDir>`: Quicksand in the weight asked for ("Regular", "Medium", "Bold"),
-    /// falling back to Inter and to a CJK face when one is installed.
+    /// falling back to Inter, then to Droid Sans Fallback for Chinese, Japanese and Korean.
     static std::shared_ptr<Font> Game(const std::string& fontDir, const std::string& weight, std::string& error);
     ~Font();
     Font(const Font&) = delete;

@@ -275,6 +275,12 @@ private:
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
         if (request.method == HttpRequest::Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        if (request.method == HttpRequest::Method::Post) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+            // A redirect must not turn the POST into a GET that drops the body, nor resend it elsewhere.
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        }
         for (const auto& [name, value] : request.headers)
             transfer->headerList = curl_slist_append(transfer->headerList, fmt::format("{}: {}", name, value).c_str());
         if (request.ifModifiedSince)
@@ -386,13 +392,19 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
     const std::uint64_t id = state.nextId++;
     Pending& pending = state.pending[id];
     pending.askedAtPump = state.pumps;
-    pending.method = request.method == HttpRequest::Method::Head ? "HEAD" : "GET";
+    pending.method = request.method == HttpRequest::Method::Head   ? "HEAD"
+                     : request.method == HttpRequest::Method::Post ? "POST"
+                                                                   : "GET";
     pending.redactedUrl = RedactUrl(request.url);
     Task<HttpResponse> task = pending.source.GetTask();
 
     const std::string scheme = UrlScheme(request.url);
     if (scheme != "http" && scheme != "https" && scheme != "file") {
         pending.response = Failure("only http, https and file addresses are fetched");
+        return task;
+    }
+    if (scheme == "file" && request.method == HttpRequest::Method::Post) {
+        pending.response = Failure("a file address takes no POST");
         return task;
     }
     pending.token = request.token;

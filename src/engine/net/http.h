@@ -28,11 +28,13 @@ private:
 };
 
 struct HttpRequest {
-    enum class Method { Get, Head };
+    enum class Method { Get, Head, Post };
 
     std::string url;  ///< http(s), or file:// (read from disk)
     Method method = Method::Get;
     std::vector<std::pair<std::string, std::string>> headers;
+    /// What a POST sends; give its type in `headers` (Content-Type). Never logged.
+    std::string body;
     /// Sends If-Modified-Since; a 304 answer then counts as success.
     std::optional<std::time_t> ifModifiedSince;
     /// Seconds for the whole transfer, connection included; default 30.

@@ -9,6 +9,9 @@ namespace Engine {
 /// The URL for a log line: without the query and fragment (they may carry keys) and without user and password.
 std::string RedactUrl(std::string_view url);
 
+/// `text` as one URL path segment or form value: letters, digits and "-._~" stay, every other byte becomes %XX.
+std::string PercentEncode(std::string_view text);
+
 /// The scheme in lower case ("https"), empty when `url` has none.
 std::string UrlScheme(std::string_view url);
 

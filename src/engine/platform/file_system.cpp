@@ -107,13 +107,13 @@ IoStatus SyncFolder(const FileSystem::Path& folder) {
     return IoStatus::Ok();
 }
 
-IoStatus WriteAtomicRaw(const FileSystem::Path& file, const char* data, std::size_t size) {
+IoStatus WriteAtomicRaw(const FileSystem::Path& file, const char* data, std::size_t size, mode_t mode = 0666) {
     static std::atomic<unsigned> serial{0};
     const FileSystem::Path folder = ParentOf(file);
     const FileSystem::Path temporary =
         folder / fmt::format(".{}.tmp-{}-{}", file.filename().string(), ::getpid(), serial.fetch_add(1));
 
-    Fd fd(OpenCounted(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666));
+    Fd fd(OpenCounted(temporary, O_WRONLY | O_CREAT | O_EXCL, mode));
     if (fd.Get() < 0) return IoStatus::Fail(Describe("create", temporary, errno));
     auto abandon = [&](const char* what) {
         const int error = errno;
@@ -169,6 +169,10 @@ IoStatus FileSystem::WriteAtomic(const Path& file, std::string_view content) {
 
 IoStatus FileSystem::WriteAtomic(const Path& file, const std::vector<std::uint8_t>& content) {
     return WriteAtomicRaw(file, reinterpret_cast<const char*>(content.data()), content.size());
+}
+
+IoStatus FileSystem::WriteAtomicPrivate(const Path& file, std::string_view content) {
+    return WriteAtomicRaw(file, content.data(), content.size(), 0600);
 }
 
 IoResult<std::string> FileSystem::ReadText(const Path& file) { return ReadAll<std::string>(file); }

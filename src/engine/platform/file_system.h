@@ -19,6 +19,8 @@ public:
 
     static IoStatus WriteAtomic(const Path& file, std::string_view content);
     static IoStatus WriteAtomic(const Path& file, const std::vector<std::uint8_t>& content);
+    /// As WriteAtomic, for a secret: the file is readable and writable by its owner only, also while it is written.
+    static IoStatus WriteAtomicPrivate(const Path& file, std::string_view content);
 
     static IoResult<std::string> ReadText(const Path& file);
     static IoResult<std::vector<std::uint8_t>> ReadBytes(const Path& file);

@@ -62,13 +62,21 @@ PlatformEvents* PlatformEvents::Current() { return g_current; }
 
 void PlatformEvents::Pump() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    // Mouse and touch events come in the window's screen coordinates, which on a high-density display are fewer
+    // than its drawable pixels; the collector and the renderer's mapping take drawable pixels.
     glm::vec2 windowSize{0};
-    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
-        int w = 0, h = 0;
+    glm::vec2 toPixels{1};
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    const auto measure = [&] {
+        if (!window) return;
+        int w = 0, h = 0, pw = 0, ph = 0;
         SDL_GetWindowSize(window, &w, &h);
-        windowSize = {w, h};
+        SDL_GL_GetDrawableSize(window, &pw, &ph);
+        toPixels = w > 0 && h > 0 && pw > 0 && ph > 0 ? glm::vec2(pw, ph) / glm::vec2(w, h) : glm::vec2(1);
+        windowSize = glm::vec2(w, h) * toPixels;
         _collector.SetWindowSize(windowSize);
-    }
+    };
+    measure();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -86,23 +94,20 @@ void PlatformEvents::Pump() {
                 // Focus changes are not a pause: a second window or a notification would stop the song.
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) AppEvents::SetPaused(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) AppEvents::SetPaused(false);
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    windowSize = {e.window.data1, e.window.data2};
-                    _collector.SetWindowSize(windowSize);
-                }
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) measure();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    _collector.FingerDown(0, {e.button.x, e.button.y});
+                    _collector.FingerDown(0, glm::vec2(e.button.x, e.button.y) * toPixels);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    _collector.FingerUp(0, {e.button.x, e.button.y});
+                    _collector.FingerUp(0, glm::vec2(e.button.x, e.button.y) * toPixels);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                _collector.PointerMove({e.motion.x, e.motion.y});
-                _collector.FingerMove(0, {e.motion.x, e.motion.y});
+                _collector.PointerMove(glm::vec2(e.motion.x, e.motion.y) * toPixels);
+                _collector.FingerMove(0, glm::vec2(e.motion.x, e.motion.y) * toPixels);
                 break;
             case SDL_MOUSEWHEEL: {
                 const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;

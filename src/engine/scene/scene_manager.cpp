@@ -91,9 +91,12 @@ void SceneManager::ProcessLoads() {
 
 void SceneManager::Activate(SceneLoad& load) {
     Scene* previous = _active;
+    // The old scenes are torn down before the new one is built, but kept until the change has been announced: the
+    // event's first argument must still be readable, and a reload would otherwise be taken for no change when
+    // the new scene reuses the old one's memory.
+    std::vector<std::unique_ptr<Scene>> old;
     if (load._mode == LoadSceneMode::Single) {
-        // The old scenes are torn down before the new one is built.
-        auto old = std::move(_scenes);
+        old = std::move(_scenes);
         _scenes.clear();
         for (auto& scene : old) {
             scene->TearDown();

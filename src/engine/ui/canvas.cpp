@@ -79,6 +79,14 @@ float Canvas::ScaleFactor() const {
 
 glm::vec2 Canvas::Size() const { return _renderSize / ScaleFactor(); }
 
+float PixelsPerCanvasUnit(const GameObject& object) {
+    const Canvas* root = nullptr;
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (auto* c = o->GetComponent<Canvas>()) root = c;
+    if (root) return root->ScaleFactor();
+    return Canvas::RenderSize().x / 1080.f;
+}
+
 void Canvas::UpdateLayout() {
     const Canvas* root = RootCanvasOf(*this);
     if (root != this) {

@@ -62,6 +62,9 @@ private:
 RectData& RectOf(GameObject& object);
 /// The four corners of an object's rectangle in render pixels (bottom left, bottom right, top right, top left).
 void PixelCorners(const Canvas& canvas, const Transform& t, glm::vec2 (&out)[4]);
+/// Render pixels per canvas unit where an object is drawn: the scale factor of its root canvas, or outside any
+/// canvas that of one matched to the reference width.
+float PixelsPerCanvasUnit(const GameObject& object);
 /// Sets anchors and size so the object fills its parent, with optional insets (left, bottom, right, top).
 void Stretch(GameObject& object, glm::vec4 insets = glm::vec4(0));
 

@@ -1,7 +1,6 @@
 #include "engine/ui/font_glyph_source.h"
 
 #include "engine/graphics/font.h"
-#include "engine/ui/canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +10,15 @@ namespace Engine {
 FontGlyphSource::FontGlyphSource(std::shared_ptr<Font> regular, std::shared_ptr<Font> bold)
     : _regular(std::move(regular)), _bold(std::move(bold)) {}
 
-float FontGlyphSource::PixelsPerUnit() {
-    // The scaler matches the width of the 1080-unit reference canvas.
-    return std::max(0.05f, Canvas::RenderSize().x / 1080.f);
+namespace {
+/// The glyph size in whole pixels.
+int Pixels(float size, float pixelsPerUnit) {
+    return std::max(1, static_cast<int>(std::lround(size * std::max(0.05f, pixelsPerUnit))));
 }
+}  // namespace
 
-GlyphMetrics FontGlyphSource::Glyph(char32_t codepoint, float size, bool bold) {
-    const float ppu = PixelsPerUnit();
-    const int pixels = std::max(1, static_cast<int>(std::lround(size * ppu)));
+GlyphMetrics FontGlyphSource::Glyph(char32_t codepoint, float size, bool bold, float pixelsPerUnit) {
+    const int pixels = Pixels(size, pixelsPerUnit);
     const float unit = size / static_cast<float>(pixels);  // canvas units per rasterised pixel
     const Engine::Glyph& g = FaceFor(bold).GetGlyph(codepoint, pixels);
     GlyphMetrics m;
@@ -29,8 +29,8 @@ GlyphMetrics FontGlyphSource::Glyph(char32_t codepoint, float size, bool bold) {
     return m;
 }
 
-float FontGlyphSource::Advance(char32_t codepoint, float size, bool bold) {
-    const int pixels = std::max(1, static_cast<int>(std::lround(size * PixelsPerUnit())));
+float FontGlyphSource::Advance(char32_t codepoint, float size, bool bold, float pixelsPerUnit) {
+    const int pixels = Pixels(size, pixelsPerUnit);
     return FaceFor(bold).Advance(codepoint, pixels) * size / static_cast<float>(pixels);
 }
 
@@ -39,13 +39,13 @@ void FontGlyphSource::PrepareDrawnSizes(std::u32string_view text) {
     if (_bold && _bold != _regular) _bold->PrepareDrawnSizes(text);
 }
 
-float FontGlyphSource::LineHeight(float size) {
-    const int pixels = std::max(1, static_cast<int>(std::lround(size * PixelsPerUnit())));
+float FontGlyphSource::LineHeight(float size, float pixelsPerUnit) {
+    const int pixels = Pixels(size, pixelsPerUnit);
     return _regular->LineHeight(pixels) * size / static_cast<float>(pixels);
 }
 
-float FontGlyphSource::Ascent(float size) {
-    const int pixels = std::max(1, static_cast<int>(std::lround(size * PixelsPerUnit())));
+float FontGlyphSource::Ascent(float size, float pixelsPerUnit) {
+    const int pixels = Pixels(size, pixelsPerUnit);
     return _regular->Ascent(pixels) * size / static_cast<float>(pixels);
 }
 

@@ -16,17 +16,15 @@ public:
     /// `bold` may be null: bold runs then use the regular face.
     FontGlyphSource(std::shared_ptr<Font> regular, std::shared_ptr<Font> bold);
 
-    GlyphMetrics Glyph(char32_t codepoint, float size, bool bold) override;
-    float Advance(char32_t codepoint, float size, bool bold) override;
+    GlyphMetrics Glyph(char32_t codepoint, float size, bool bold, float pixelsPerUnit) override;
+    float Advance(char32_t codepoint, float size, bool bold, float pixelsPerUnit) override;
     /// Rasterises `text` at every size either face has drawn at, so that drawing it later changes no atlas page.
     void PrepareDrawnSizes(std::u32string_view text);
-    float LineHeight(float size) override;
-    float Ascent(float size) override;
+    float LineHeight(float size, float pixelsPerUnit) override;
+    float Ascent(float size, float pixelsPerUnit) override;
 
 private:
     Font& FaceFor(bool bold) const { return bold && _bold ? *_bold : *_regular; }
-    /// Render pixels per canvas unit, read from the canvas scaler each time.
-    static float PixelsPerUnit();
 
     std::shared_ptr<Font> _regular, _bold;
 };

@@ -19,7 +19,7 @@ void IGlyphSource::SetDefault(std::shared_ptr<IGlyphSource> source) {
 
 std::uint64_t IGlyphSource::DefaultGeneration() { return g_defaultGeneration; }
 
-GlyphMetrics FixedGlyphSource::Glyph(char32_t codepoint, float size, bool) {
+GlyphMetrics FixedGlyphSource::Glyph(char32_t codepoint, float size, bool, float) {
     GlyphMetrics g;
     g.advance = size * 0.5f;
     if (codepoint != U' ') g.quad = {size * 0.05f, 0, size * 0.4f, size * 0.7f};

@@ -17,16 +17,20 @@ struct GlyphMetrics {
     const Texture* texture = nullptr;
 };
 
-/// Where labels get their glyphs: a font atlas of the renderer, or a test double.
+/// Where labels get their glyphs: a font atlas of the renderer, or a test double. `size` is in canvas units;
+/// `pixelsPerUnit` is how many render pixels a canvas unit covers where the text is drawn, so that a source that
+/// rasterises can make its glyphs at the size they appear, one texel to a pixel.
 class IGlyphSource {
 public:
     virtual ~IGlyphSource() = default;
-    virtual GlyphMetrics Glyph(char32_t codepoint, float size, bool bold) = 0;
+    virtual GlyphMetrics Glyph(char32_t codepoint, float size, bool bold, float pixelsPerUnit) = 0;
     /// The pen's advance alone, for measuring: a source with an atlas need not rasterise the glyph for it.
-    virtual float Advance(char32_t codepoint, float size, bool bold) { return Glyph(codepoint, size, bold).advance; }
+    virtual float Advance(char32_t codepoint, float size, bool bold, float pixelsPerUnit) {
+        return Glyph(codepoint, size, bold, pixelsPerUnit).advance;
+    }
     /// Distance between baselines; the ascent is the part above the baseline.
-    virtual float LineHeight(float size) = 0;
-    virtual float Ascent(float size) = 0;
+    virtual float LineHeight(float size, float pixelsPerUnit) = 0;
+    virtual float Ascent(float size, float pixelsPerUnit) = 0;
 
     /// The source labels use unless they are given one; a fixed-width one without textures until the renderer sets
     /// a real font.
@@ -39,9 +43,9 @@ public:
 /// Every glyph half as wide as the size, lines 1.25 times the size; drawn as untextured boxes. Layout tests use it.
 class FixedGlyphSource final : public IGlyphSource {
 public:
-    GlyphMetrics Glyph(char32_t codepoint, float size, bool bold) override;
-    float LineHeight(float size) override { return size * 1.25f; }
-    float Ascent(float size) override { return size; }
+    GlyphMetrics Glyph(char32_t codepoint, float size, bool bold, float pixelsPerUnit) override;
+    float LineHeight(float size, float) override { return size * 1.25f; }
+    float Ascent(float size, float) override { return size; }
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 
 #include <utf8proc.h>
 
@@ -112,17 +113,27 @@ struct Laid {
     bool fits = true;
 };
 
-float Advance(IGlyphSource& g, const Char& c, float size) {
+/// A glyph source at the scale a label is drawn at.
+struct ScaledGlyphs {
+    IGlyphSource& source;
+    float pixelsPerUnit;
+    GlyphMetrics Glyph(char32_t cp, float size, bool bold) const { return source.Glyph(cp, size, bold, pixelsPerUnit); }
+    float Advance(char32_t cp, float size, bool bold) const { return source.Advance(cp, size, bold, pixelsPerUnit); }
+    float LineHeight(float size) const { return source.LineHeight(size, pixelsPerUnit); }
+    float Ascent(float size) const { return source.Ascent(size, pixelsPerUnit); }
+};
+
+float Advance(const ScaledGlyphs& g, const Char& c, float size) {
     return g.Advance(c.cp, c.size > 0 ? c.size : size, c.bold);
 }
 
-float Width(IGlyphSource& g, const std::vector<Char>& line, float size) {
+float Width(const ScaledGlyphs& g, const std::vector<Char>& line, float size) {
     float w = 0;
     for (const Char& c : line) w += Advance(g, c, size);
     return w;
 }
 
-Laid Lay(IGlyphSource& g, const std::vector<Char>& chars, float size, float maxWidth, bool wrap, float spacing) {
+Laid Lay(const ScaledGlyphs& g, const std::vector<Char>& chars, float size, float maxWidth, bool wrap, float spacing) {
     Laid l;
     l.size = size;
     l.lineHeight = g.LineHeight(size) * spacing;
@@ -172,7 +183,7 @@ Label::Layout Label::ComputeLayout() const {
     const RectData* rd = GetGameObject().GetTransform().Rect();
     const glm::vec2 box = rd ? glm::vec2(rd->rect.z, rd->rect.w) : glm::vec2(1e9f);
     const auto chars = Parse(_text, richText);
-    IGlyphSource& g = Glyphs();
+    const ScaledGlyphs g{Glyphs(), PixelsPerCanvasUnit(GetGameObject())};
     Laid laid = Lay(g, chars, fontSize, box.x, wrap, lineSpacing);
     if (bestFit)
         for (float s = fontSize; s > minFontSize;) {
@@ -217,6 +228,7 @@ void Label::ReadInputs(Inputs& in, const glm::vec4& rect) const {
     in.overflow = overflow;
     in.rect = rect;
     in.glyphs = &Glyphs();
+    in.pixelsPerUnit = PixelsPerCanvasUnit(GetGameObject());
     in.defaultGeneration = _glyphs ? 0 : IGlyphSource::DefaultGeneration();
 }
 
@@ -225,7 +237,7 @@ glm::vec2 Label::PreferredSize() const {
     const float width = r ? r->rect.z : 0;
     ReadInputs(_scratchInputs, {0, 0, width, 0});
     if (_preferredValid && _scratchInputs == _preferredInputs) return _preferred;
-    IGlyphSource& g = Glyphs();
+    const ScaledGlyphs g{Glyphs(), _scratchInputs.pixelsPerUnit};
     const auto chars = Parse(_text, richText);
     const Laid laid = Lay(g, chars, fontSize, 1e9f, false, lineSpacing);
     float w = 0;
@@ -261,7 +273,7 @@ void Label::BuildMesh(UiMesh& mesh, Color tint) const {
 void Label::BuildQuads() const {
     _quads.clear();
     const Layout layout = ComputeLayout();
-    IGlyphSource& g = Glyphs();
+    const ScaledGlyphs g{Glyphs(), _quadInputs.pixelsPerUnit};
     const glm::vec2 align = LayoutGroup::AlignmentFactor(alignment);
     const glm::vec4 r = _quadInputs.rect;
     const float lineHeight = g.LineHeight(layout.size) * lineSpacing;

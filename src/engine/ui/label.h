@@ -69,6 +69,7 @@ private:
         Overflow overflow = Overflow::Overflow;
         glm::vec4 rect{0};
         const IGlyphSource* glyphs = nullptr;
+        float pixelsPerUnit = 0;  ///< of the canvas the label is drawn on
         std::uint64_t defaultGeneration = 0;
         bool operator==(const Inputs&) const = default;
     };

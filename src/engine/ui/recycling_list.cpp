@@ -12,14 +12,24 @@ namespace Engine {
 ScrollRect& RecyclingList::Scroller() {
     if (auto* s = GetGameObject().GetComponent<ScrollRect>()) return *s;
     auto& s = GetGameObject().AddComponent<ScrollRect>();
-    s.horizontal = false;
-    s.vertical = true;
+    s.horizontal = horizontal;
+    s.vertical = !horizontal;
     return s;
 }
 
 GameObject& RecyclingList::Content() { return Scroller().Content(); }
 
-float RecyclingList::ScrollPosition() { return Scroller().ContentPosition().y; }
+// Content anchored at the top moves up (+y) to scroll down; anchored at the left it moves left (-x) to scroll right.
+float RecyclingList::ScrollPosition() {
+    return horizontal ? -Scroller().ContentPosition().x : Scroller().ContentPosition().y;
+}
+
+void RecyclingList::SetScrollPosition(float at) {
+    const glm::vec2 p = Scroller().ContentPosition();
+    Scroller().SetContentPosition(horizontal ? glm::vec2(-at, p.y) : glm::vec2(p.x, at));
+}
+
+float RecyclingList::ViewLength() { return horizontal ? Scroller().ViewSize().x : Scroller().ViewSize().y; }
 
 void RecyclingList::Measure() {
     _sizes.clear();
@@ -34,10 +44,17 @@ void RecyclingList::Measure() {
     }
     _total = at + paddingBottom;
     RectData& r = Content().GetTransform().EnsureRect();
-    r.anchorMin = {0, 1};
-    r.anchorMax = {1, 1};
-    r.pivot = {0.5f, 1};
-    r.sizeDelta = {0, _total};
+    if (horizontal) {
+        r.anchorMin = {0, 0};
+        r.anchorMax = {0, 1};
+        r.pivot = {0, 0.5f};
+        r.sizeDelta = {_total, 0};
+    } else {
+        r.anchorMin = {0, 1};
+        r.anchorMax = {1, 1};
+        r.pivot = {0.5f, 1};
+        r.sizeDelta = {0, _total};
+    }
 }
 
 void RecyclingList::ReloadData() {
@@ -46,7 +63,7 @@ void RecyclingList::ReloadData() {
     _loaded = true;
     _jump.active = false;
     Scroller().StopMovement();
-    Scroller().SetContentPosition({Scroller().ContentPosition().x, 0});
+    SetScrollPosition(0);
     UpdateVisible();
 }
 
@@ -62,14 +79,14 @@ void RecyclingList::JumpToIndex(int row, float scrollerOffset, float cellOffset,
         Log::Warning("RecyclingList {}: no row {} (of {})", GetGameObject().Name(), row, RowCount());
         return;
     }
-    const float view = Scroller().ViewSize().y;
+    const float view = ViewLength();
     const float target = _offsets[static_cast<std::size_t>(row)] + cellOffset * _sizes[static_cast<std::size_t>(row)] -
                          scrollerOffset * view;
     const float clamped = std::clamp(target, 0.f, std::max(0.f, _total - view));
     Scroller().StopMovement();
     if (duration <= 0) {
         _jump.active = false;
-        Scroller().SetContentPosition({Scroller().ContentPosition().x, clamped});
+        SetScrollPosition(clamped);
         UpdateVisible();
         return;
     }
@@ -106,7 +123,7 @@ void RecyclingList::UpdateVisible() {
         _last = -2;
         return;
     }
-    const float top = ScrollPosition(), bottom = top + Scroller().ViewSize().y;
+    const float top = ScrollPosition(), bottom = top + ViewLength();
     // The first row whose bottom edge is below the view's top.
     int first = 0;
     {
@@ -134,11 +151,20 @@ void RecyclingList::UpdateVisible() {
         if (!cell) cell = &o.AddComponent<RecyclingListCell>();
         cell->_row = row;
         RectData& r = o.GetTransform().EnsureRect();
-        r.anchorMin = {0, 1};
-        r.anchorMax = {1, 1};
-        r.pivot = {0.5f, 1};
-        r.sizeDelta = {0, _sizes[static_cast<std::size_t>(row)]};
-        r.anchoredPosition = {0, -_offsets[static_cast<std::size_t>(row)]};
+        const float size = _sizes[static_cast<std::size_t>(row)], offset = _offsets[static_cast<std::size_t>(row)];
+        if (horizontal) {
+            r.anchorMin = {0, 0};
+            r.anchorMax = {0, 1};
+            r.pivot = {0, 0.5f};
+            r.sizeDelta = {size, 0};
+            r.anchoredPosition = {offset, 0};
+        } else {
+            r.anchorMin = {0, 1};
+            r.anchorMax = {1, 1};
+            r.pivot = {0.5f, 1};
+            r.sizeDelta = {0, size};
+            r.anchoredPosition = {0, -offset};
+        }
         if (!o.ActiveSelf()) o.SetActive(true);
         _active[row] = Handle<GameObject>(o);
     }
@@ -151,9 +177,9 @@ void RecyclingList::LateUpdate() {
     if (_jump.active) {
         _jump.elapsed += Time::UnscaledDeltaTime();
         const float t = std::min(1.f, _jump.elapsed / _jump.duration);
-        const float y = _jump.from + (_jump.to - _jump.from) * Evaluate(_jump.ease, t);
+        const float at = _jump.from + (_jump.to - _jump.from) * Evaluate(_jump.ease, t);
         Scroller().StopMovement();
-        Scroller().SetContentPosition({Scroller().ContentPosition().x, y});
+        SetScrollPosition(at);
         if (t >= 1) _jump.active = false;
     }
     UpdateVisible();

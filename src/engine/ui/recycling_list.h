@@ -41,12 +41,15 @@ public:
     virtual GameObject& CellForRow(RecyclingList& list, int row) = 0;
 };
 
-/// A vertical list over a scroll rect on the same object that creates cells only for the visible rows and reuses
-/// those that scroll out of view.
+/// A list over a scroll rect on the same object that creates cells only for the visible rows and reuses those that
+/// scroll out of view. Rows run top to bottom, or left to right when `horizontal` is set (set it before the first
+/// load); "top" and "bottom" below then read "left" and "right".
 class RecyclingList final : public Component {
 public:
     /// Canvas units between rows and at the ends; 0 by default.
     float spacing = 0, paddingTop = 0, paddingBottom = 0;
+    /// Rows side by side, each as tall as the view.
+    bool horizontal = false;
 
     /// The source is not owned; it must outlive the list or be cleared.
     void SetSource(IRecyclingListSource* source) { _source = source; }
@@ -80,6 +83,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    /// How far the content is scrolled along the list's axis, and the view's length along it.
+    void SetScrollPosition(float at);
+    float ViewLength();
     void Measure();
     void UpdateVisible();
     void Recycle(int row);

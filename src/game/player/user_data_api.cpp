@@ -1,6 +1,7 @@
 #include "game/player/user_data_api.h"
 
 #include "engine/core/log.h"
+#include "game/analytics/player_analytics_facts.h"
 #include "game/player/colectable_extension.h"
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_setting.h"
@@ -22,6 +23,13 @@ void InitializeInventory(GameKit::InventorySystemSO& inventory) {
     }
 }
 
+/// The analytics' view of the loaded profile.
+class ProfileAnalyticsFacts final : public IPlayerAnalyticsFacts {
+public:
+    bool IsNewUser() const override { return UserDataProfile::Instance().IsNewUser(); }
+    std::int64_t JoinDate() const override { return UserDataProfile::Instance().GetGeneralStatisticsData().JoinDate(); }
+};
+
 }  // namespace
 
 UserDataAPI& UserDataAPI::Instance() {
@@ -41,6 +49,8 @@ void UserDataAPI::Init() {
     Profile().Initialize();
     InitializeInventory(Inventory());
     _isInited = true;
+    // The guide steps and the days since joining wait for this.
+    PlayerAnalyticsFacts::Set(std::make_shared<ProfileAnalyticsFacts>());
 }
 
 void UserDataAPI::SaveAll() const {
@@ -54,6 +64,7 @@ void UserDataAPI::ResetForTests() {
     if (_static) _static->_isInited = false;
     _static = nullptr;
     IPlayerSettings::SetCurrent(nullptr);
+    PlayerAnalyticsFacts::Set(nullptr);
     UserDataSetting::DestroyInstance();
     UserDataProfile::DestroyInstance();
     GameKit::InventorySystemSO::DestroyInstance();

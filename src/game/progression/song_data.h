@@ -28,7 +28,8 @@ public:
     static Engine::Task<UnlockSongResult> TryUnlockSongAsync(const SongConfig& song, GameMode mode,
                                                              std::string placement,
                                                              Engine::CancellationToken token = {});
-    /// Stops the preview music, plays the play sound and starts the session through the plugged-in starter.
+    /// Stops the preview music, plays the play sound, sends "song_click" and starts the session through the
+    /// plugged-in starter.
     static void PlaySong(const SongConfig& song, GameMode mode, std::string placement, int dataIndex, bool isRW);
     /// Gives the song for nothing: no coins, no event.
     static void GiftSongForFree(const std::string& songId, GameMode mode);

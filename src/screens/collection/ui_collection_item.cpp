@@ -1,6 +1,9 @@
 #include "screens/collection/ui_collection_item.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/graphics/skeleton.h"
+#include "engine/platform/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -11,6 +14,9 @@
 #include "game/navigation/game_ui_manager.h"
 #include "game/player/user_data_profile.h"
 #include "game/style/sprites.h"
+#include "screens/collection/skin_figure_graphic.h"
+
+#include <algorithm>
 
 namespace Cadenzo {
 
@@ -54,6 +60,14 @@ void UICollectionItemSkin::SetSkin(const PlayerSkinConfig& skin, std::function<v
     _skin = &skin;
     _onSelected = std::move(onSelected);
     if (nameText) nameText->SetText(skin.itemName);
+    const bool figure = skin.isSpine && ShowFigure(skin);
+    if (skinFigure) skinFigure->GetGameObject().SetActive(figure);
+    if (skinImage) skinImage->GetGameObject().SetActive(!figure);
+    if (figure) {
+        GetGameObject().SetActive(true);
+        return;
+    }
+    // A sprite skin, or a skeletal one whose skeleton is missing: the still picture.
     const Style::UiSprite* preview = SkinPreview(skin);
     if (!preview) {
         Engine::Log::Error("Skin asset not found: {}", skin.skinAsset);
@@ -65,6 +79,43 @@ void UICollectionItemSkin::SetSkin(const PlayerSkinConfig& skin, std::function<v
         skinImage->preserveAspect = true;
     }
     GetGameObject().SetActive(true);
+}
+
+bool UICollectionItemSkin::ShowFigure(const PlayerSkinConfig& skin) {
+    if (!skinFigure) return false;
+    const auto path = Engine::Resources::Find(std::string(RESOURCE_PREFIX) + "/" + skin.skinAsset + "/skeleton.json");
+    if (!path) {
+        Engine::Log::Error("Skin asset not found: {}", skin.skinAsset);
+        return false;
+    }
+    std::string error;
+    auto data = Engine::SkeletonData::Load(path->string(), error);
+    if (!data) {
+        Engine::Log::Error("Skin skeleton unreadable: {}: {}", skin.skinAsset, error);
+        return false;
+    }
+    // The figure is fitted to its box by its own bounds, so the table's anchor offset, meant for a figure placed
+    // by its feet, is not added.
+    skinFigure->SetData(std::move(data));
+    if (!_idleLoopRunning) IdleLoop().Forget();
+    return true;
+}
+
+Engine::Task<> UICollectionItemSkin::IdleLoop() {
+    _idleLoopRunning = true;
+    Engine::Random& random = Engine::Random::Shared();
+    while (true) {
+        float played = 0;
+        if (Engine::AnimationState* state = skinFigure ? skinFigure->State() : nullptr) {
+            const char* flourish = random.Range(0, 2) == 0 ? ANIM_IDLE_3 : ANIM_IDLE_4;
+            state->AddAnimation(0, flourish, false);
+            state->AddAnimation(0, ANIM_IDLE_1, true);
+            for (const char* name : {flourish, ANIM_IDLE_1})
+                if (const auto* a = skinFigure->Data()->FindAnimation(name)) played += a->duration;
+        }
+        // Never queue faster than the entries play, so the queue stays short.
+        co_await Engine::DelayRealtime(std::max(random.Range(2.f, 4.f), played));
+    }
 }
 
 const std::string& UICollectionItemSkin::SkinId() const {

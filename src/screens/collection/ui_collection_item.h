@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "game/catalogue/skin_type.h"
 
@@ -17,6 +18,7 @@ namespace Cadenzo {
 
 struct CollectionConfig;
 struct PlayerSkinConfig;
+class SkinFigureGraphic;
 
 /// What an item's buttons show: owned or not, how it is sold, and the videos watched so far.
 struct UnlockDataUIProgress {
@@ -35,14 +37,21 @@ public:
     void SetSelect(const UnlockDataUIProgress& data, bool isOn);
 };
 
-/// A skin of the collection: its preview, and buttons to buy and to choose it.
+/// A skin of the collection: its figure, and buttons to buy and to choose it. A skeletal skin plays its idle
+/// animations; a sprite skin shows its still picture.
 class UICollectionItemSkin final : public Engine::Component {
 public:
     static constexpr const char* RESOURCE_PREFIX = "PlayerAssets";
+    static constexpr const char* ANIM_IDLE_1 = "idle1";
+    static constexpr const char* ANIM_IDLE_2 = "idle2";
+    static constexpr const char* ANIM_IDLE_3 = "idle3";
+    static constexpr const char* ANIM_IDLE_4 = "idle4";
 
     Engine::Handle<Engine::VisualStateSwitcher> visualState;
     Engine::Handle<UICollectionItemSkinButtonGroup> btnGroup;
     Engine::Handle<Engine::Image> skinImage;
+    /// The skeletal skin's figure, shown in place of `skinImage`.
+    Engine::Handle<SkinFigureGraphic> skinFigure;
     Engine::Handle<Engine::Label> nameText;
 
     void SetSkin(const PlayerSkinConfig& skin, std::function<void(const std::string&)> onSelected);
@@ -54,8 +63,14 @@ public:
     bool IsOn() const { return _isOn; }
 
 private:
+    /// Shows the skeleton of a skeletal skin; false when it has none that loads.
+    bool ShowFigure(const PlayerSkinConfig& skin);
+    /// For as long as the item lives: a short idle (3 or 4) and back to the looping idle 1, every 2 to 4 s.
+    Engine::Task<> IdleLoop();
+
     const PlayerSkinConfig* _skin = nullptr;
     std::function<void(const std::string&)> _onSelected;
+    bool _idleLoopRunning = false;
     bool _isOn = false;
 };
 

@@ -4,8 +4,10 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/style/button_interactive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
+#include "screens/collection/skin_figure_graphic.h"
 #include "screens/collection/ui_collection.h"
 #include "screens/collection/ui_collection_item.h"
 #include "screens/home/home_layout_metrics.h"
@@ -56,6 +58,7 @@ Node ItemCard(std::string name) {
                 i.preserveAspect = true;
                 i.raycastTarget = false;
             }),
+            Node("Figure").Top(36).Size(210, 200).Hidden().With<SkinFigureGraphic>(),
             Style::Label("Name", "", Style::Heading().Sized(38).Aligned(Engine::Alignment::MiddleCenter))
                 .Bottom(120)
                 .Size(280, 50),
@@ -70,6 +73,7 @@ Node TabButton(std::string name, std::string text) {
         .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color::White().WithAlpha(0)); })
         .With<UICollectionTab>()
         .With<Engine::Button>()
+        .With<ButtonInteractive>()
         .Children({
             Style::Art("Lit", "pill_pink").Fill(),
             Style::Label("Label", std::move(text), Style::Heading().Sized(40).Aligned(Engine::Alignment::MiddleCenter))
@@ -117,6 +121,7 @@ UICollectionItemSkin& BuildCollectionSkinItem(Engine::GameObject& parent) {
     item.btnGroup = Engine::Handle<UICollectionItemSkinButtonGroup>(
         o.Find("Buttons")->GetComponent<UICollectionItemSkinButtonGroup>());
     item.skinImage = Engine::Handle<Engine::Image>(o.Find("Picture")->GetComponent<Engine::Image>());
+    item.skinFigure = Engine::Handle<SkinFigureGraphic>(o.Find("Figure")->GetComponent<SkinFigureGraphic>());
     item.nameText = Engine::Handle<Engine::Label>(o.Find("Name")->GetComponent<Engine::Label>());
     o.Find("Buttons/Select")->GetComponent<Engine::Button>()->onClick.Add([&item] { item.SelectSkin(); }, &item);
     for (const char* buy : {"Buttons/Ad", "Buttons/Coin"})

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/analytics/analytic_btn_ad_show.h"
 #include "game/catalogue/discovery_data.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
@@ -21,6 +21,7 @@ UserDataProfile* Profile() { return UserDataProfile::IsInstanceNull() ? nullptr 
 }  // namespace
 
 void D_Song1Item::SetData(const SongConfig* song, CategoryType type) {
+    if (btnAdShow) btnAdShow->EnableTrack(false);
     _song = song;
     if (!song) {
         GetGameObject().SetActive(false);
@@ -32,7 +33,12 @@ void D_Song1Item::SetData(const SongConfig* song, CategoryType type) {
     LoadCover(song).Forget();
     const UserDataProfile* profile = Profile();
     const bool bought = profile && profile->IsSongBought(song->songId, GameMode::Single);
-    if (gameObjectAd) gameObjectAd->SetActive(!bought && song->IsAdLock(GameMode::Single));
+    const bool adLock = !bought && song->IsAdLock(GameMode::Single);
+    if (gameObjectAd) gameObjectAd->SetActive(adLock);
+    if (btnAdShow && adLock && profile && profile->Skipit() <= 0) {
+        btnAdShow->SetAdPosition("discovery");
+        btnAdShow->EnableTrack(true);
+    }
     if (gameObjectCoin) gameObjectCoin->SetActive(!bought && song->IsGoldLock(GameMode::Single));
     const bool recent = type == CategoryType::Recently_Played;
     const SongDifficulty d = song->GetDifficultyEnumByMode(GameMode::Single);
@@ -105,11 +111,6 @@ int D_Category::CellCount(CategoryType type, int count) {
 }
 
 void D_Category::Init() {
-    if (!container) return;
-    for (const auto& child : container->Children()) {
-        child->SetActive(false);
-        Engine::Destroy(child.get());
-    }
     std::vector<const CategoryItem*> items;
     std::vector<const SongConfig*> songs;
     switch (categoryType) {
@@ -135,24 +136,47 @@ void D_Category::Init() {
             songs = DiscoveryData::GetRecentlyPlayedSongs();
             break;
     }
-    const bool isSongs = items.empty() && !songs.empty();
-    const int count = int(isSongs ? songs.size() : items.size());
-    _cells = CellCount(categoryType, count);
+    Load(std::move(items), std::move(songs));
+}
+
+void D_Category::Load(std::vector<const CategoryItem*> items, std::vector<const SongConfig*> songs) {
+    _items = std::move(items);
+    _songs = std::move(songs);
+    _cells = CellCount(categoryType, int(_items.empty() ? _songs.size() : _items.size()));
+    if (!list) return;
+    list->SetSource(this);
+    list->ReloadData();
+}
+
+void D_Category::OnDestroy() {
+    if (list) list->SetSource(nullptr);
+}
+
+Engine::GameObject& D_Category::CellForRow(Engine::RecyclingList& rows, int row) {
+    Engine::GameObject* cell = rows.DequeueCell("cell");
+    if (cell)
+        cell->SetActive(false);
+    else
+        cell = &BuildDiscoveryCell(rows.Content(), categoryType);
+    // Filled while switched off, so that it never shows its last item's data.
+    Fill(*cell, row);
+    cell->SetActive(true);
+    return *cell;
+}
+
+void D_Category::Fill(Engine::GameObject& cell, int row) {
+    const bool isSongs = _items.empty();
+    const int count = int(isSongs ? _songs.size() : _items.size());
     const int per = TwoItemsPerCell(categoryType) ? 2 : 1;
-    for (int c = 0; c < _cells; ++c) {
-        Engine::GameObject& cell = BuildDiscoveryCell(*container, categoryType);
-        for (int k = 0; k < per; ++k) {
-            const int index = c * per + k;
-            Engine::GameObject* half = per == 1 ? &cell : cell.Find(k == 0 ? "Top" : "Bottom");
-            if (!half) continue;
-            if (auto* song = half->GetComponent<D_Song1Item>())
-                song->SetData(isSongs && index < count ? songs[std::size_t(index)] : nullptr, categoryType);
-            if (auto* view = half->GetComponent<D_CategoryItemView>())
-                view->SetData(!isSongs && index < count ? items[std::size_t(index)] : nullptr);
-        }
+    for (int k = 0; k < per; ++k) {
+        const int index = row * per + k;
+        Engine::GameObject* half = per == 1 ? &cell : cell.Find(k == 0 ? "Top" : "Bottom");
+        if (!half) continue;
+        if (auto* song = half->GetComponent<D_Song1Item>())
+            song->SetData(isSongs && index < count ? _songs[std::size_t(index)] : nullptr, categoryType);
+        if (auto* view = half->GetComponent<D_CategoryItemView>())
+            view->SetData(!isSongs && index < count ? _items[std::size_t(index)] : nullptr);
     }
-    Engine::RectOf(*container).sizeDelta.x = float(_cells) * (DiscoveryCellWidth(categoryType) + 24) + 24;
-    Engine::RectOf(*container).anchoredPosition.x = 0;
 }
 
 }  // namespace Cadenzo

@@ -2,6 +2,7 @@
 
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
+#include "engine/ui/recycling_list.h"
 #include "game/catalogue/category_item.h"
 
 #include <string>
@@ -15,6 +16,7 @@ class VisualStateSwitcher;
 
 namespace Cadenzo {
 
+class AnalyticBtnAdShow;
 class SongConfig;
 
 /// A song in a discovery row: cover, name, artist, its lock mark, difficulty and (recently played) its stars.
@@ -28,6 +30,8 @@ public:
     Engine::Handle<Engine::VisualStateSwitcher> vsPlayed;
     Engine::Handle<Engine::GameObject> gameObjectAd, gameObjectCoin, difficultyTag;
     Engine::Handle<Engine::GameObject> stars[3];
+    /// Measures whether the video mark was really seen, while the player has no skip-it item to pay with.
+    Engine::Handle<AnalyticBtnAdShow> btnAdShow;
 
     void SetData(const SongConfig* song, CategoryType type);
     void OnSongClick();
@@ -54,20 +58,36 @@ private:
     const CategoryItem* _item = nullptr;
 };
 
-/// One discovery row: a title and a sideways list of cells of one category.
-class D_Category final : public Engine::Component {
+/// One discovery row: a title and a sideways recycling list of cells of one category. Only the cells in view
+/// exist; a cell scrolled out of view is filled with the next item's data before it is switched on again.
+class D_Category final : public Engine::Component, public Engine::IRecyclingListSource {
 public:
     CategoryType categoryType = CategoryType::Album;
-    Engine::Handle<Engine::GameObject> container;
+    /// The width of every cell along the row.
+    float cellSize = 100;
+    /// The row's list, on the object of its scroll view.
+    Engine::Handle<Engine::RecyclingList> list;
 
-    /// Reads the row's data and builds its cells afresh, back at the row's start.
+    /// Reads the row's data and reloads the row at its start.
     void Init();
+    /// Shows these items (album, artist, genre and playlist rows) or songs (the song rows), back at the start.
+    void Load(std::vector<const CategoryItem*> items, std::vector<const SongConfig*> songs);
     /// Cells for `count` items: two items a cell for the latest, trending, playlist and genre rows.
     static int CellCount(CategoryType type, int count);
     static bool TwoItemsPerCell(CategoryType type);
     int CellsShown() const { return _cells; }
 
+    int RowCount(Engine::RecyclingList&) override { return _cells; }
+    float RowSize(Engine::RecyclingList&, int) override { return cellSize; }
+    Engine::GameObject& CellForRow(Engine::RecyclingList& list, int row) override;
+
+protected:
+    void OnDestroy() override;
+
 private:
+    void Fill(Engine::GameObject& cell, int row);
+    std::vector<const CategoryItem*> _items;
+    std::vector<const SongConfig*> _songs;
     int _cells = 0;
 };
 

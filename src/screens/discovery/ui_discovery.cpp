@@ -72,7 +72,8 @@ void UIDiscovery::ShowSonglistBySearch(const std::string& search) {
         songlistScroller->Init();
     }
     if (_currentFilter) _currentFilter->keyword = search;
-    songlistScroller->PerformSearch();
+    const bool found = songlistScroller->PerformSearch();
+    if (emptyNote) emptyNote->SetActive(!found);
 }
 
 void UIDiscovery::RemoveSonglistSearch() {
@@ -80,6 +81,7 @@ void UIDiscovery::RemoveSonglistSearch() {
     if (songlistScroller) songlistScroller->GetGameObject().SetActive(false);
     if (inputFieldSearch) inputFieldSearch->SetText("", false);
     if (buttonRemoveSonglistSearch) buttonRemoveSonglistSearch->SetActive(false);
+    if (emptyNote) emptyNote->SetActive(false);
 }
 
 Engine::Task<> UIDiscoverySongDetail::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) {

@@ -28,6 +28,8 @@ public:
     Engine::Handle<SonglistScroller> songlistScroller;
     Engine::Handle<Engine::GameObject> buttonRemoveSonglistSearch;
     Engine::Handle<Engine::InputField> inputFieldSearch;
+    /// Says that a search found nothing, in place of an empty page.
+    Engine::Handle<Engine::GameObject> emptyNote;
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     void ShowSonglistBySearch(const std::string& search);

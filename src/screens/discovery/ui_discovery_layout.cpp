@@ -6,6 +6,8 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/analytics/analytic_btn_ad_show.h"
+#include "game/style/button_interactive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/discovery/d_discovery_songlist.h"
@@ -44,6 +46,7 @@ Node SongHalf(std::string name, float width) {
         .Size(width, kHalfHeight - 12)
         .With<D_Song1Item>()
         .With<Engine::Button>()
+        .With<ButtonInteractive>()
         .Children({
             Style::Card("CoverBack", Style::Raised)
                 .At(Anchor::Left)
@@ -70,7 +73,10 @@ Node SongHalf(std::string name, float width) {
                     Style::StarRow("Stars", 34, 4).Preferred(110, 34),
                     Style::Tag("Difficulty", "HARD", Style::Pink, 140, 40).Preferred(140, 40),
                 }),
-            Style::Icon("Ad", "icon_video", 56, Style::Violet).At(Anchor::Right).Offset(-36, 0),
+            Style::Icon("Ad", "icon_video", 56, Style::Violet)
+                .At(Anchor::Right)
+                .Offset(-36, 0)
+                .With<AnalyticBtnAdShow>([](AnalyticBtnAdShow& a) { a.autoTrack = false; }),
             Style::Icon("Coin", "coin", 56, Engine::Color::White()).At(Anchor::Right).Offset(-36, 0),
         })
         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
@@ -83,6 +89,7 @@ Node SongHalf(std::string name, float width) {
                 Engine::Handle<Engine::Label>(o.Find("Badges/Difficulty/Label")->GetComponent<Engine::Label>());
             item.difficultyTag = part("Badges/Difficulty");
             item.gameObjectAd = part("Ad");
+            item.btnAdShow = Engine::Handle<AnalyticBtnAdShow>(o.Find("Ad")->GetComponent<AnalyticBtnAdShow>());
             item.gameObjectCoin = part("Coin");
             for (int i = 0; i < 3; ++i) item.stars[i] = part(("Badges/Stars/Star" + std::to_string(i)).c_str());
             Style::States({{D_Song1Item::VS_NOT_PLAYED, {}}, {D_Song1Item::VS_PLAYED, {"Badges/Stars"}}})(o, ctx);
@@ -97,6 +104,7 @@ Node ItemCard(std::string name, float width, float height, bool wide) {
         .Size(width, height)
         .With<D_CategoryItemView>()
         .With<Engine::Button>()
+        .With<ButtonInteractive>()
         .Children({
             Style::Card("PictureBack", Style::Raised)
                 .At(wide ? Anchor::Left : Anchor::Top)
@@ -170,15 +178,18 @@ Node CategoryRow(CategoryType type) {
                     s.horizontal = true;
                     s.vertical = false;
                 })
-                .Child(Layout::Row("Cells", kRowGap, Engine::Alignment::MiddleLeft)
-                           .At(Anchor::LeftStretch)
-                           .Pivot(0, 0.5f)
-                           .Width(1008)),
+                .With<Engine::RecyclingList>([](Engine::RecyclingList& l) {
+                    l.horizontal = true;
+                    l.spacing = l.paddingTop = l.paddingBottom = kRowGap;
+                })
+                .Child(Layout::Box("Cells").At(Anchor::LeftStretch).Pivot(0, 0.5f)),
         })
         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
-            Engine::GameObject& cells = *o.Find("Scroller/Cells");
-            o.Find("Scroller")->GetComponent<Engine::ScrollRect>()->SetContent(cells);
-            o.GetComponent<D_Category>()->container = Engine::Handle<Engine::GameObject>(cells);
+            Engine::GameObject& scroller = *o.Find("Scroller");
+            scroller.GetComponent<Engine::ScrollRect>()->SetContent(*o.Find("Scroller/Cells"));
+            auto& row = *o.GetComponent<D_Category>();
+            row.list = Engine::Handle<Engine::RecyclingList>(scroller.GetComponent<Engine::RecyclingList>());
+            row.cellSize = DiscoveryCellWidth(row.categoryType);
         });
 }
 }  // namespace
@@ -250,6 +261,13 @@ Toolkit::UIView::UIView* BuildUIDiscovery(Engine::GameObject& root) {
                         .Fill(kSideMargin, kBottomBarHeight, kSideMargin, kPageTop)
                         .Hidden()
                         .Bind(&UIDiscovery::songlistScroller),
+                    Style::Paragraph(
+                        "Empty", "No songs or artists match. Try another word.",
+                        Style::Body().Sized(40).Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
+                        .Top(kPageTop + 120)
+                        .Size(860, 200)
+                        .Hidden()
+                        .Bind(&UIDiscovery::emptyNote),
                     Style::Art("Field", "pill", Style::Panel)
                         .Top(kTopBarHeight + 20)
                         .Pivot(0.5f, 1)

@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/style/button_interactive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/home/ui_bottom_bar.h"
@@ -22,6 +23,8 @@ Node Item(BottomMenuItemType type, const std::string& text, const std::string& i
         .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color::White().WithAlpha(0)); })
         .With<BottomMenuItem>([type](BottomMenuItem& item) { item.menuItemType = type; })
         .With<Engine::Button>()
+        // The item plays the tab click itself.
+        .With<ButtonInteractive>([](ButtonInteractive& b) { b._useSFXOnTouch = false; })
         .Child(Layout::Box("Panel").Fill().Children({
             Style::Art("Selected", "tab_selected").At(Anchor::Center).Size(180, 170),
             Style::Icon("Icon", icon, 72, Style::Dim).At(Anchor::Center).Offset(0, 22),

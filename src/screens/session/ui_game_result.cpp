@@ -12,6 +12,7 @@
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/config/firebase_config.h"
 #include "game/flow/core_loop_context_flow.h"
+#include "game/flow/run_services.h"
 #include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/score_mode_config.h"
 #include "game/player/user_data_api.h"
@@ -329,7 +330,8 @@ void UIGameResult::ReplaySong() {
     AnalyticPlayValues::SongOrder = -1;
     SongGroup group = SessionSongGroup(*session);
     group.location = "replay";
-    AnalyticEventSong::LogSongClick(group, {});
+    const IRunProfile* profile = IRunProfile::Current();
+    AnalyticEventSong::LogSongClick(group, profile ? profile->Wallet() : WalletGroup{});
     AnalyticEventSong::LogSongReplay(group);
     auto song = session->SongConfig();
     const GameMode mode = session->GetGameMode();

@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/analytics/analytic_btn_ad_show.h"
+#include "game/analytics/analytic_event_song.h"
 #include "game/catalogue/gm_switch.h"
 #include "game/catalogue/rewarded_video.h"
 #include "game/navigation/game_ui_manager.h"
@@ -16,6 +18,7 @@
 #include "game/progression/daily_free_song_manager.h"
 #include "game/progression/game_data.h"
 #include "game/progression/level_data.h"
+#include "game/progression/song_click_event.h"
 #include "game/progression/song_data.h"
 #include "game/sound/game_sound.h"
 #include "game/style/widgets.h"
@@ -99,6 +102,7 @@ void SongItemView::OnDestroy() {
 }
 
 void SongItemView::SetData(const SongConfig& song, GameMode mode, std::string placement, bool forceGiftSongByPlay) {
+    if (analyticBtnAdShow) analyticBtnAdShow->EnableTrack(false);
     _songConfig = &song;
     _gameMode = mode;
     _placement = std::move(placement);
@@ -130,6 +134,7 @@ void SongItemView::DoUISetup() {
     if (difficultyText) difficultyText->SetText(DifficultyName(difficulty));
     LoadSongCoverAsync(song.songId).Forget();
     if (dailyFreeTimerPanel) dailyFreeTimerPanel->SetUp(&song);
+    if (analyticBtnAdShow) analyticBtnAdShow->adPosition = _placement;
     OnPreviewChanged(GameSound::CurrentBGMId());
 }
 
@@ -169,6 +174,7 @@ void SongItemView::DoUISetupButton() {
             vsButtonCoinEnough->SetState(profile && profile->Gold() >= value ? "Enough" : "Not_Enough");
     } else {
         vsButton->SetState("ad");
+        if (analyticBtnAdShow && !(profile && profile->Skipit() > 0)) analyticBtnAdShow->EnableTrack(true);
     }
 }
 
@@ -246,6 +252,16 @@ void SongItemView::PlayPreview() {
     GameSound::PlayPreviewBGMBySongConfig(PreviewSong{song->songId, [song] { return LoadPreview(song); }},
                                           BGM_PLACEMENT::Home)
         .Forget();
+    const SongGroup group = CatalogueSongGroup(*song, _gameMode, _placement, _placement, Row() + 1);
+    AnalyticEventSong::LogSongPreview(group);
+    LogPreviewClickLater(group).Forget();
+}
+
+Engine::Task<> SongItemView::LogPreviewClickLater(SongGroup group) {
+    // A newer preview of this cell within the two seconds takes the report over.
+    const int ticket = ++_previewTicket;
+    co_await Engine::Delay(kPreviewClickDelay);
+    if (ticket == _previewTicket) AnalyticEventSong::LogSongPreviewClick(group, CurrentWallet());
 }
 
 void SongItemView::ShowMedalDetailed() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/task.h"
 #include "engine/ui/recycling_list.h"
+#include "game/analytics/event_groups.h"
 #include "game/catalogue/song_config.h"
 #include "game/gameplay/game_mode.h"
 
@@ -16,6 +17,7 @@ class VisualStateSwitcher;
 namespace Cadenzo {
 
 class SongItemDailyFreeTimer;
+class AnalyticBtnAdShow;
 
 /// The cell of one song in a song list: name, author, cover, best score, stars, difficulty tag, the day's free
 /// count-down, a preview button and the play button, whose look and action follow how the song is unlocked.
@@ -40,6 +42,8 @@ public:
     Engine::Handle<Engine::VisualStateSwitcher> vsBG;
     Engine::Handle<Engine::GameObject> lockedMark;
     Engine::Handle<SongItemDailyFreeTimer> dailyFreeTimerPanel;
+    /// Whether the rewarded-video button was really seen; measures only while it offers a video.
+    Engine::Handle<AnalyticBtnAdShow> analyticBtnAdShow;
 
     /// Fills the cell for a song; every part is set again, so a reused cell shows nothing of its last song.
     void SetData(const SongConfig& song, GameMode mode, std::string placement, bool forceGiftSongByPlay);
@@ -59,6 +63,8 @@ public:
 
     /// Seconds before a cover that is not in memory is fetched, so cells passing by in a fling fetch nothing.
     static constexpr double kCoverDelay = 0.3;
+    /// Seconds a preview plays before it counts as listened to ("song_preview_click").
+    static constexpr double kPreviewClickDelay = 2;
 
 protected:
     void Awake() override;
@@ -70,12 +76,14 @@ private:
     void OnGoldChanged(int gold);
     void OnPreviewChanged(const std::string& songId);
     Engine::Task<> LoadSongCoverAsync(std::string songId);
+    Engine::Task<> LogPreviewClickLater(SongGroup group);
 
     const SongConfig* _songConfig = nullptr;
     GameMode _gameMode = GameMode::Single;
     std::string _placement = "home";
     bool _forceGiftSongByPlay = false;
     bool _isLocked = false;
+    int _previewTicket = 0;
 };
 
 /// The separator before the songs of a locked level, or before the locked duet songs.

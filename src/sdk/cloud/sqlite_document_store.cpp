@@ -30,21 +30,16 @@ public:
         }
         // Another game may hold the write lock for a moment; wait for it on this thread, never on the frame's.
         sqlite3_busy_timeout(_db, 4000);
-        try {
-            Exec("PRAGMA journal_mode=WAL");
-            Exec(
-                "CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT "
-                "NULL, PRIMARY KEY (collection, id))");
-        } catch (const StoreError& error) {
-            _openError = error.what();
-        }
+        Prepare();
     }
     ~Connection() { sqlite3_close(_db); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     sqlite3* Db() {
-        if (!_db || !_openError.empty()) throw StoreError("the store file cannot be used: " + _openError);
+        // A file that was locked while it was opened is set up again by the next request, once the lock is gone.
+        if (_db && !_prepared) Prepare();
+        if (!_db || !_prepared) throw StoreError("the store file cannot be used: " + _openError);
         return _db;
     }
     void Exec(const char* sql) {
@@ -53,7 +48,21 @@ public:
     [[noreturn]] void Fail() { throw StoreError(std::string("store: ") + sqlite3_errmsg(_db)); }
 
 private:
+    void Prepare() {
+        try {
+            Exec("PRAGMA journal_mode=WAL");
+            Exec(
+                "CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT "
+                "NULL, PRIMARY KEY (collection, id))");
+            _prepared = true;
+            _openError.clear();
+        } catch (const StoreError& error) {
+            _openError = error.what();
+        }
+    }
+
     sqlite3* _db = nullptr;
+    bool _prepared = false;
     std::string _openError;
 };
 

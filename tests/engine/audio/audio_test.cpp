@@ -337,10 +337,20 @@ TEST_F(AudioFixture, SteeringSmoothsADeviceThatPlaysWholeBuffersAgainstUnevenFra
     EXPECT_LT(worst, 0.015);
 }
 
-TEST(AudioDevice, NoSoundCardWarnsOnceAndTimeStillMoves) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+// No sound card, as SDL's dummy driver reports it and as ALSA does on a machine without one (an empty ALSA
+// configuration has no default device whatever the hardware): one warning, nothing else on standard error, and
+// time still moves.
+struct NoSoundCard : ::testing::TestWithParam<const char*> {};
+
+TEST_P(NoSoundCard, WarnsOnceAndTimeStillMoves) {
+    const std::string driver = GetParam();
+    const auto emptyConfig = std::filesystem::path(::testing::TempDir()) / "empty-alsa.conf";
+    std::ofstream(emptyConfig).flush();
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    setenv("ALSA_CONFIG_PATH", emptyConfig.c_str(), 1);
     int warnings = 0;
     auto previous = Log::SetSink([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    ::testing::internal::CaptureStderr();
     {
         Runtime runtime;
         AudioSystem audio;
@@ -357,9 +367,14 @@ TEST(AudioDevice, NoSoundCardWarnsOnceAndTimeStillMoves) {
         EXPECT_NEAR(source.GetTime(), 1.0, 0.002);
         EXPECT_TRUE(source.IsPlaying());
     }
+    const std::string printed = ::testing::internal::GetCapturedStderr();
     Log::SetSink(previous);
+    unsetenv("ALSA_CONFIG_PATH");
     EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(printed, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Drivers, NoSoundCard, ::testing::Values("dummy", "alsa"));
 
 TEST(AudioClipLoad, DecodesMp3AndResamples) {
     const auto path = (DataDir() / "tone.mp3").string();

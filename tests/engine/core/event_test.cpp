@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -64,6 +65,22 @@ TEST(Event, DropsHandlersWhoseOwnerDied) {
     event.Invoke(3);
     EXPECT_EQ(trace, "");
     EXPECT_EQ(event.Count(), 0u);
+}
+
+// A handler may destroy an object whose handler is later in the same raise (a view closed by a button that shares
+// its event): the destroyed one is skipped, not called through a dangling pointer.
+TEST(Event, AListenerDestroyedDuringARaiseIsNotCalled) {
+    Event<int> event;
+    std::string trace;
+    auto later = std::make_unique<Listener>(trace, 'b');
+    event.Add([&](int) {
+        trace += "x";
+        later.reset();
+    });
+    event.Add(later.get(), &Listener::On);
+    event.Invoke(1);
+    EXPECT_EQ(trace, "x");
+    EXPECT_EQ(event.Count(), 1u);
 }
 
 TEST(Event, ReentrantRaise) {

@@ -5,6 +5,11 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/font_glyph_source.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_rect.h"
 #include "gl_fixture.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +63,7 @@ void RenderPicture(glm::ivec2 size) {
     const std::string inter = "/usr/share/fonts/opentype/inter/Inter-Regular.otf";
     if (!fs::exists(quicksand) || !fs::exists(inter)) GTEST_SKIP() << "the test fonts are not installed";
     std::vector<std::string> faces{quicksand, inter};
-    const std::string cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    const std::string cjk = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
     const bool hasCjk = fs::exists(cjk);
     if (hasCjk) faces.push_back(cjk);
     std::string error;
@@ -136,6 +141,52 @@ void RenderPicture(glm::ivec2 size) {
     skeleton.GetState()->Update(1);
     skeleton.GetState()->Apply(*skeleton.GetSkeleton());
 
+    // A scrolling list clipped to its viewport, on a canvas matched to the height as the in-song screen is, drawn
+    // in render pixels by an overlay camera.
+    Canvas::SetRenderSize(glm::vec2(size));
+    constexpr int kUiLayer = 5;
+    camera.SetCullingMask(~(1u << kUiLayer));
+    auto& uiCameraObject = scene.CreateObject("ui camera");
+    uiCameraObject.GetTransform().SetLocalPosition({size.x / 2.f, size.y / 2.f, -10});
+    auto& uiCamera = uiCameraObject.AddComponent<Camera>();
+    uiCamera.SetOrthographicSize(size.y / 2.f);
+    uiCamera.SetCullingMask(1u << kUiLayer);
+    uiCamera.SetRenderType(CameraRenderType::Overlay);
+    camera.Stack().push_back(&uiCamera);
+    auto& canvasObject = scene.CreateObject("canvas");
+    canvasObject.SetLayer(kUiLayer);
+    auto& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.matchWidthOrHeight = 1;
+    auto glyphs = std::make_shared<FontGlyphSource>(font, nullptr);
+    GameObject& list = canvasObject.CreateChild("list");
+    RectData& listRect = RectOf(list);
+    listRect.sizeDelta = {400, 340};
+    listRect.anchoredPosition = {-canvas.Size().x / 2 + 30 + 200, 200};
+    auto& scroll = list.AddComponent<ScrollRect>();
+    constexpr int kRows = 8;
+    constexpr float kRowPitch = 90;
+    RectOf(scroll.Content()).sizeDelta = {0, kRows * kRowPitch};
+    const Color rowColor = Color::Hex("#2B2663");
+    for (int i = 0; i < kRows; ++i) {
+        GameObject& row = scroll.Content().CreateChild("row");
+        RectData& r = RectOf(row);
+        r.anchorMin = {0, 1};
+        r.anchorMax = {1, 1};
+        r.pivot = {0.5f, 1};
+        r.sizeDelta = {-20, 80};
+        r.anchoredPosition = {0, -10 - i * kRowPitch};
+        row.AddComponent<Image>().SetColor(rowColor);
+        GameObject& caption = row.CreateChild("caption");
+        Stretch(caption, {24, 0, 24, 0});
+        auto& l = caption.AddComponent<Label>();
+        l.SetGlyphSource(glyphs);
+        l.SetText("Song " + std::to_string(i + 1));
+        l.fontSize = 40;
+        l.alignment = Alignment::MiddleLeft;
+    }
+    // Scrolled so that the first row is cut by the top edge.
+    scroll.SetContentPosition({0, 50});
+
     gl.runtime->RunFrame(1.0 / 60);
     EXPECT_GT(gl.renderer->DrawCalls(), 0);
     fs::create_directories("pictures");
@@ -165,6 +216,21 @@ void RenderPicture(glm::ivec2 size) {
     EXPECT_NE(at({-1.59f, -3.3f, 0}), buttonFill);  // the rim keeps its width at the sliced edge
     const glm::u8vec4 torso = at({halfWidth - 1.2f + 0.15f, -0.4f + 0.7f, 0});
     EXPECT_EQ(torso, glm::u8vec4(240, 120, 160, 255));
+
+    // The list: a row's colour just inside the viewport's top edge, where the first row is cut, and none of it
+    // just outside; below the last visible row's bottom the viewport ends too.
+    glm::vec2 corners[4];
+    PixelCorners(canvas, list.GetTransform(), corners);
+    const auto pixel = [&](glm::vec2 p) {
+        return Testing::GlScene::Pixel(pixels, size.x, static_cast<int>(p.x), size.y - 1 - static_cast<int>(p.y));
+    };
+    const float midX = (corners[0].x + corners[1].x) / 2;
+    const glm::u8vec4 row = rowColor.ToBytes();
+    EXPECT_EQ(pixel({midX, corners[2].y - 2}), row);
+    EXPECT_EQ(pixel({midX, corners[2].y + 2}), bg);
+    EXPECT_EQ(pixel({midX, corners[0].y + 2}), row);
+    EXPECT_EQ(pixel({midX, corners[0].y - 2}), bg);
+    Canvas::SetRenderSize({1080, 1920});
 }
 
 TEST(Picture, PortraitTiers) {

@@ -62,6 +62,11 @@ public:
         _server.Get(R"(/echo/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("echo " + req.matches[1].str(), "text/plain");
         });
+        _server.Post("/post", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + " " + req.body, "text/plain");
+        });
+        _server.Post("/post-moved",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
     }
@@ -217,6 +222,29 @@ TEST_F(HttpTest, RedirectsAreFollowedOnlyToTheWeb) {
     EXPECT_EQ(std::string::npos, toFile.Result().Text().find("local secret"));
     EXPECT_TRUE(toWeb.Result().ok);
     EXPECT_EQ("hello there", toWeb.Result().Text());
+}
+
+TEST_F(HttpTest, PostSendsItsBodyAndIsNeverRedirected) {
+    auto post = [&](std::string path) {
+        HttpRequest request;
+        request.url = path.rfind("file:", 0) == 0 ? path : server.Url(path);
+        request.method = HttpRequest::Method::Post;
+        request.headers.emplace_back("Content-Type", "application/json");
+        request.body = R"({"a":1})";
+        return Http::Send(std::move(request));
+    };
+    Task<HttpResponse> sent = post("/post");
+    Task<HttpResponse> moved = post("/post-moved");
+    Task<HttpResponse> file = post("file:///etc/hostname");
+    ASSERT_TRUE(RunUntilDone(sent));
+    ASSERT_TRUE(RunUntilDone(moved));
+    ASSERT_TRUE(RunUntilDone(file));
+    EXPECT_EQ(sent.Result().Text(), R"(application/json {"a":1})");
+    // The body is not carried to another address, nor turned into a GET there.
+    EXPECT_EQ(moved.Result().status, 302);
+    EXPECT_FALSE(moved.Result().ok);
+    EXPECT_FALSE(file.Result().ok);
+    EXPECT_TRUE(file.Result().body.empty());
 }
 
 TEST_F(HttpTest, AbortEndsTheTaskAsCancelledInALaterFrame) {

@@ -36,4 +36,10 @@ TEST(Url, SchemeHostAndLocalPaths) {
 }
 
 }  // namespace
+TEST(Url, PercentEncodingKeepsOnlyUnreservedBytes) {
+    EXPECT_EQ(Engine::PercentEncode("aZ09-._~"), "aZ09-._~");
+    EXPECT_EQ(Engine::PercentEncode("a/b?c#d e%"), "a%2Fb%3Fc%23d%20e%25");
+    EXPECT_EQ(Engine::PercentEncode("\xC3\xA9"), "%C3%A9");
+}
+
 }  // namespace Engine

@@ -176,6 +176,12 @@ TEST_F(SceneFixture, ASceneOnTopRunsBesideTheActiveOneAndAReloadBuildsAfresh) {
 
     // Loading the active scene again tears it down and builds it from its function.
     runtime.Scenes().Register("Main", [](Scene& s) { s.CreateObject("fresh").AddComponent<Probe>("fresh"); });
+    std::vector<std::string> changes;
+    runtime.Scenes().ActiveSceneChanged.Add([&](Scene* from, Scene* to) {
+        // The scene left behind is torn down but can still be read while the change is announced.
+        changes.push_back(from->Name() + " -> " + to->Name());
+        EXPECT_NE(from, to);
+    });
     g_trace.clear();
     runtime.Scenes().LoadSceneAsync("Main");
     for (int i = 0; i < 3; ++i) runtime.RunFrame(1.0 / 60);
@@ -184,6 +190,7 @@ TEST_F(SceneFixture, ASceneOnTopRunsBesideTheActiveOneAndAReloadBuildsAfresh) {
     ASSERT_NE(built, g_trace.end());
     EXPECT_LT(gone, built);
     EXPECT_EQ(runtime.Scenes().ActiveScene()->Name(), "Main");
+    EXPECT_EQ(changes, (std::vector<std::string>{"Main -> Main"})) << "a reload is a change of the active scene";
 }
 
 }  // namespace

@@ -173,5 +173,44 @@ TEST_F(UiFixture, ClickNeedsPressAndReleaseInsideWithoutADrag) {
     EXPECT_TRUE(EventSystem::ReachableButtons().empty());
 }
 
+// Glyphs are asked for at the scale their own canvas draws them: a canvas matched to the height of a tall screen
+// draws more pixels per unit than one matched to its width, and text rasterised at the width's scale would be
+// stretched and blurred there.
+TEST_F(UiFixture, ALabelAsksForGlyphsAtItsCanvasScale) {
+    struct Recording final : IGlyphSource {
+        std::vector<float> scales;
+        GlyphMetrics Glyph(char32_t cp, float size, bool bold, float pixelsPerUnit) override {
+            scales.push_back(pixelsPerUnit);
+            return FixedGlyphSource().Glyph(cp, size, bold, pixelsPerUnit);
+        }
+        float LineHeight(float size, float) override { return size; }
+        float Ascent(float size, float) override { return size; }
+    };
+    Canvas::SetRenderSize({1080, 2340});
+    auto glyphs = std::make_shared<Recording>();
+    GameObject& byWidth = Ui("byWidth");
+    RectOf(byWidth).sizeDelta = {400, 100};
+    auto& wide = byWidth.AddComponent<Label>();
+    wide.SetText("ab");
+    wide.SetGlyphSource(glyphs);
+    GameObject& hud = scene->CreateObject("hud");
+    hud.AddComponent<Canvas>().matchWidthOrHeight = 1;
+    GameObject& byHeight = hud.CreateChild("score");
+    RectOf(byHeight).sizeDelta = {400, 100};
+    auto& tall = byHeight.AddComponent<Label>();
+    tall.SetText("ab");
+    tall.SetGlyphSource(glyphs);
+
+    DrawList list;
+    canvas->Draw(list);
+    ASSERT_FALSE(glyphs->scales.empty());
+    EXPECT_FLOAT_EQ(glyphs->scales.back(), 1.0f);
+    glyphs->scales.clear();
+    hud.GetComponent<Canvas>()->Draw(list);
+    ASSERT_FALSE(glyphs->scales.empty());
+    EXPECT_FLOAT_EQ(glyphs->scales.back(), 2340.f / 1920.f);
+    Canvas::SetRenderSize({1080, 1920});
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,6 +1,7 @@
 // The two save files as a format: what is written, what is read back, and what survives a bad file or a full disk.
 
 #include "engine/core/json.h"
+#include "game/analytics/player_analytics_facts.h"
 #include "game/gameplay/game_stats.h"
 #include "game/player/processing_data_in_home.h"
 #include "game/player/user_data_services.h"
@@ -58,6 +59,21 @@ TEST_F(PlayerDataTest, AFirstLaunchWritesTheSettingsFormatAndOnlyTheMigrationFla
     EXPECT_EQ(ReadSave("UserDataSetting"), kFirstLaunchSettings);
     EXPECT_FALSE(UserDataAPI::Static()->Setting().IsTutorialCompleted());
     EXPECT_TRUE(UserDataAPI::Static()->Profile().IsNewUser());
+}
+
+TEST_F(PlayerDataTest, TheAnalyticsSeeThePlayerFromTheMomentItsDataHasLoaded) {
+    EXPECT_EQ(PlayerAnalyticsFacts::Current(), nullptr);
+    UserDataAPI::Instance().Init();
+    ASSERT_NE(PlayerAnalyticsFacts::Current(), nullptr);
+    EXPECT_TRUE(PlayerAnalyticsFacts::Current()->IsNewUser());
+    EXPECT_EQ(PlayerAnalyticsFacts::Current()->JoinDate(), 0);
+    UserDataAPI::Static()->SaveAll();
+
+    UserDataAPI::ResetForTests();
+    EXPECT_EQ(PlayerAnalyticsFacts::Current(), nullptr);
+    UserDataAPI::Instance().Init();
+    ASSERT_NE(PlayerAnalyticsFacts::Current(), nullptr);
+    EXPECT_FALSE(PlayerAnalyticsFacts::Current()->IsNewUser());
 }
 
 TEST_F(PlayerDataTest, ThePlayersOfBeforeTheTutorialFlagAreMigratedOnce) {

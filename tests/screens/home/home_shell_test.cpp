@@ -1,10 +1,13 @@
 #include "engine/graphics/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/catalogue/category_item.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/online/remote_image_extension.h"
 #include "screens/discovery/discovery_cells.h"
+#include "screens/discovery/ui_discovery.h"
 #include "screens/home/ui_bottom_bar.h"
 #include "screens/home/ui_songlist.h"
 #include "screens/home/ui_top_bar.h"
@@ -105,6 +108,72 @@ TEST_F(HomeShell, APictureThatArrivesAfterItsCellWasReusedIsDropped) {
     Frames(1);
     pictures.Release("c.png");
     Frames(3);
+}
+
+struct DiscoveryPage : Testing::ScreenFixture {
+    void SetUp() override { Start({{"UIDiscovery", &BuildUIDiscovery}}); }
+};
+
+TEST_F(DiscoveryPage, ARecycledCellShowsOnlyThePictureOfItsOwnItem) {
+    LatePictures pictures;
+    router->PushView("UIDiscovery", {});
+    Seconds(1);
+    ASSERT_TRUE(Showing("UIDiscovery"));
+    auto& row = *AdapterOf("UIDiscovery").View()->GetGameObject().Find("Page/Rows/Albums")->GetComponent<D_Category>();
+    row.GetGameObject().SetActive(true);                           // no discovery table here: every row starts hidden
+    AdapterOf("UIDiscovery").View()->GetCanvas()->UpdateLayout();  // nor an event system to lay the page out
+    std::vector<CategoryItem> albums(12);
+    std::vector<const CategoryItem*> items;
+    for (std::size_t i = 0; i < albums.size(); ++i) {
+        albums[i].Id = "album" + std::to_string(i);
+        albums[i].Title = "Album " + std::to_string(i);
+        albums[i].Icon = albums[i].Id + ".png";
+        items.push_back(&albums[i]);
+    }
+    row.Load(items, {});
+    Frames(2);
+    auto shown = [&] {
+        std::map<std::string, const D_CategoryItemView*> cells;
+        for (const auto& [index, cell] : row.list->ActiveCells()) {
+            const auto* view = cell->GetComponent<D_CategoryItemView>();
+            EXPECT_TRUE(cell->ActiveSelf());
+            EXPECT_EQ(view->Item(), items[std::size_t(index)]) << "row " << index;
+            cells[view->Item()->Id] = view;
+        }
+        return cells;
+    };
+    ASSERT_TRUE(shown().contains("album0"));
+    const std::size_t cellsBuilt = row.list->Content().Children().size();
+    EXPECT_LT(cellsBuilt, albums.size());
+
+    // Scrolled along before album 0's picture came: its cell now shows a later album.
+    row.list->Scroller().SetContentPosition({-(row.cellSize + 24) * 7, 0});
+    Frames(2);
+    auto cells = shown();
+    ASSERT_FALSE(cells.contains("album0"));
+    ASSERT_TRUE(cells.contains("album7"));
+    EXPECT_EQ(row.list->Content().Children().size(), cellsBuilt) << "cells are reused, not added";
+    pictures.Release("album0.png");
+    Frames(3);
+    for (const auto& [id, view] : cells) EXPECT_FALSE(view->icon->GetGameObject().ActiveSelf()) << id;
+    pictures.Release("album7.png");
+    Frames(3);
+    EXPECT_TRUE(cells.at("album7")->icon->GetGameObject().ActiveSelf());
+    row.Load({}, {});
+}
+
+TEST_F(DiscoveryPage, ASearchThatFindsNothingSaysSoAndLeavingTheSearchBringsTheRowsBack) {
+    router->PushView("UIDiscovery", {});
+    Seconds(1);
+    auto& page = ViewOf<UIDiscovery>("UIDiscovery");
+    page.ShowSonglistBySearch("no such song");
+    EXPECT_TRUE(page.IsSearching());
+    EXPECT_TRUE(page.emptyNote->ActiveSelf());
+    EXPECT_FALSE(page.categoryContent->ActiveSelf());
+    page.RemoveSonglistSearch();
+    EXPECT_FALSE(page.IsSearching());
+    EXPECT_FALSE(page.emptyNote->ActiveSelf());
+    EXPECT_TRUE(page.categoryContent->ActiveSelf());
 }
 
 TEST(ScrollRectNested, HandsADragAcrossItsAxisToTheEnclosingView) {

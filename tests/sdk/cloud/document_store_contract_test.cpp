@@ -1,5 +1,7 @@
 // One set of behaviours that every document store keeps. Each store joins by adding a factory below.
 
+#include "loopback_document_server.h"
+#include "sdk/cloud/hosted_document_store.h"
 #include "sdk/cloud/sqlite_document_store.h"
 #include "store_test_support.h"
 
@@ -14,15 +16,30 @@ namespace {
 using Engine::Json;
 using SdkTest::Await;
 
+/// A store, and whatever must live as long as it (the server it talks to).
+struct MadeStore {
+    std::shared_ptr<void> keep;
+    std::unique_ptr<Sdk::IDocumentStore> store;
+};
+
 struct StoreFactory {
     std::string name;
-    std::function<std::unique_ptr<Sdk::IDocumentStore>(const std::filesystem::path& folder)> make;
+    std::function<MadeStore(const std::filesystem::path& folder)> make;
 };
 
 std::vector<StoreFactory>& Factories() {
     static std::vector<StoreFactory> factories{
-        {"Sqlite", [](const std::filesystem::path& folder) -> std::unique_ptr<Sdk::IDocumentStore> {
-             return std::make_unique<Sdk::SqliteDocumentStore>(folder / "shared.db");
+        {"Sqlite",
+         [](const std::filesystem::path& folder) {
+             return MadeStore{nullptr, std::make_unique<Sdk::SqliteDocumentStore>(folder / "shared.db")};
+         }},
+        {"Hosted", [](const std::filesystem::path& folder) {
+             auto server = std::make_shared<SdkTest::LoopbackDocumentServer>();
+             Sdk::HostedServiceSettings settings{SdkTest::LoopbackDocumentServer::kProject,
+                                                 SdkTest::LoopbackDocumentServer::kKey,
+                                                 Sdk::HostedServiceAddress::FromEndpoint(server->Endpoint())};
+             auto account = std::make_shared<Sdk::HostedAccount>(settings, folder / "sign_in");
+             return MadeStore{server, std::make_unique<Sdk::HostedDocumentStore>(account)};
          }}};
     return factories;
 }
@@ -35,10 +52,13 @@ protected:
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
-        _store = Factories()[GetParam()].make(_folder);
+        auto made = Factories()[GetParam()].make(_folder);
+        _keep = std::move(made.keep);
+        _store = std::move(made.store);
     }
     void TearDown() override {
         _store.reset();
+        _keep.reset();
         std::filesystem::remove_all(_folder);
     }
     Sdk::MergeResult Merge(std::string id, Json fields, std::optional<std::string> counter = {}) {
@@ -51,6 +71,7 @@ protected:
     }
 
     std::filesystem::path _folder;
+    std::shared_ptr<void> _keep;
     std::unique_ptr<Sdk::IDocumentStore> _store;
 };
 

@@ -2,6 +2,7 @@
 #include "store_test_support.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,22 @@ TEST_F(SqliteStoreTest, AFileThatIsNotAStoreFailsRequestsWithoutBlocking) {
     EXPECT_THROW(Await(store.Get("UserProfiles", "a")), Sdk::StoreError);
     Sdk::SqliteDocumentStore missingFolder(_folder / "no" / "such" / "folder.db");
     EXPECT_THROW(Await(missingFolder.Get("UserProfiles", "a")), Sdk::StoreError);
+}
+
+TEST_F(SqliteStoreTest, AFileLockedWhileItOpensServesOnceTheLockIsGone) {
+    // Another program holds the whole file: the store cannot set it up and fails, without blocking a frame.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((_folder / "locked.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Sdk::SqliteDocumentStore store(_folder / "locked.db");
+    EXPECT_THROW(Await(store.Get("Things", "a")), Sdk::StoreError);
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    Json fields = Json::MakeObject();
+    fields.Set("v", 1);
+    Await(store.Merge({"Things", "a", fields, {}}));
+    EXPECT_EQ((*Await(store.Get("Things", "a")))["v"].AsInt64(), 1);
 }
 
 TEST_F(SqliteStoreTest, LocalAccountKeepsItsIdPerDataFolder) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+
+namespace Engine {
+class AnimationState;
+class Skeleton;
+class SkeletonData;
+}  // namespace Engine
+
+namespace Cadenzo {
+
+/// A skeletal skin drawn among the interface: the skeleton's pose goes into the canvas mesh each frame, fitted
+/// into the object's rectangle (its setup pose's bounds centred, aspect kept) and clipped by the masks above it
+/// like any picture. Its animations advance in real time while the object is active, so a hidden tab costs
+/// nothing.
+class SkinFigureGraphic final : public Engine::Graphic {
+public:
+    SkinFigureGraphic();
+    ~SkinFigureGraphic() override;
+
+    /// Shows this skeleton in its setup pose; null shows nothing.
+    void SetData(std::shared_ptr<const Engine::SkeletonData> data);
+    /// The skeleton's animations, or nullptr before SetData.
+    Engine::AnimationState* State() { return _state.get(); }
+    /// The skeleton shown, or nullptr.
+    const Engine::SkeletonData* Data() const { return _data.get(); }
+
+    void BuildMesh(Engine::UiMesh& mesh, Engine::Color tint) const override;
+
+protected:
+    void Update() override;
+
+private:
+    std::shared_ptr<const Engine::SkeletonData> _data;
+    std::unique_ptr<Engine::Skeleton> _skeleton;
+    std::unique_ptr<Engine::AnimationState> _state;
+    /// The setup pose's bounds in skeleton pixels: lower left and upper right.
+    glm::vec2 _boundsMin{0}, _boundsMax{0};
+};
+
+}  // namespace Cadenzo

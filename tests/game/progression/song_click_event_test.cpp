@@ -1,0 +1,40 @@
+#include "game/game_test_world.h"
+#include "game/progression/song_data.h"
+
+#include <gtest/gtest.h>
+
+namespace Cadenzo {
+namespace {
+
+TEST(SongClickTest, EveryStartFromAListSendsTheClickWithItsPositionAndPlacement) {
+    Engine::Testing::TestFolder data;
+    Testing::Launch launch(data.Path());
+    launch.StartDispatcher();
+    SongConfig song;
+    song.songId = "104";
+    song.songName = "Paper Lanterns";
+    song.theme = "sea";
+    song.unlockType = "ad";
+    song.difficulty = SongDifficulty::tutorial;
+    song.duetDifficulty = SongDifficulty::extreme;
+    SongData::PlaySong(song, GameMode::Single, "home", 2, false);
+    SongData::PlaySong(song, GameMode::Duet, "tunebox", -1, false);
+    launch.Frames(10);
+
+    const auto clicks = Testing::Named(launch.Events(), "song_click");
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0].Find("params")->Dump(),
+              R"({"song_id":"104","song_name":"Paper Lanterns","song_difficulty":"normal","theme":"sea",)"
+              R"("song_mode":"Single","song_play_type":"home","song_order":"3","song_unlock_type":"ad",)"
+              R"("location":"home","connection":"offline","user_level":0,"total_stars":0,"coin_balance":0,)"
+              R"("skipit_balance":0,"accummulated_count":1})");
+    const Engine::Json& second = *clicks[1].Find("params");
+    EXPECT_EQ(second.Find("song_mode")->AsString(), "Duet");
+    EXPECT_EQ(second.Find("song_difficulty")->AsString(), "extreme");
+    EXPECT_EQ(second.Find("song_order")->AsString(), "NULL");
+    EXPECT_EQ(second.Find("location")->AsString(), "tunebox");
+    EXPECT_EQ(second.Find("accummulated_count")->Dump(), "2");
+}
+
+}  // namespace
+}  // namespace Cadenzo
