@@ -53,6 +53,9 @@
 #include "sdk/cloud/sqlite_document_store.h"
 
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Cadenzo {
 
@@ -100,6 +103,12 @@ GameKit::SimpleHardwareInfo::Facts GameHost::OffscreenDeviceFacts() {
 }
 
 bool GameHost::Start(std::string& error) {
+#ifdef __GLIBC__
+    // A decoded song is tens of MiB. Left to itself the allocator raises its threshold for mapping blocks to the
+    // largest block freed, so every later song is carved from the heaps of the loading threads and stays there
+    // after it is let go; a fixed threshold gives each large block back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     Engine::PathOptions paths;
     paths.assetOverride = _options.assetsOverride;
     paths.dataDir = _options.dataDir;

@@ -44,6 +44,7 @@ Color WithAlpha(Color c, float a) {
 Engine::Sprite KitSprite(const std::string& name, float pixelsPerUnit) {
     const auto& kit = Style::Sprite(name);
     Engine::Sprite sprite = Engine::Sprite::Whole(kit.texture, pixelsPerUnit);
+    sprite.rect = kit.rect;  // the kit's small pictures share an atlas
     sprite.border = kit.frame.border;
     return sprite;
 }
