@@ -23,13 +23,16 @@ namespace {
 
 constexpr float kBarWidth = 1000;
 
+/// The bar's controls press like buttons but leave the click sound to the bar, which plays it for every change.
+void QuietPress(ButtonInteractive& b) { b._useSFXOnTouch = false; }
+
 /// Makes a tab an ordinary button: it presses like the others and its click selects the tab. The button comes
 /// before the tab on the object, so it is the one that takes the pointer; the bar plays the click sound itself.
 template <class Tab>
 Node AsButton(Node node) {
     return std::move(node)
         .template With<Engine::Button>()
-        .template With<ButtonInteractive>([](ButtonInteractive& b) { b._useSFXOnTouch = false; })
+        .template With<ButtonInteractive>(QuietPress)
         .template With<Tab>();
 }
 
@@ -72,6 +75,7 @@ Node DropDown(const std::string& name, std::string title, const std::vector<std:
                 .Size(920, 84)
                 .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
                 .With<Engine::Button>()
+                .With<ButtonInteractive>(QuietPress)
                 .Children({
                     Style::Label("Title", std::move(title),
                                  Style::Caption().Sized(32).Aligned(Engine::Alignment::MiddleLeft))
@@ -102,6 +106,7 @@ Node AscendingToggle() {
         .Size(920, 84)
         .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
         .With<Engine::Button>()
+        .With<ButtonInteractive>(QuietPress)
         .With<UIToggle>()
         .Children({
             Style::Label("Title", "Ascending", Style::Caption().Sized(32).Aligned(Engine::Alignment::MiddleLeft))
