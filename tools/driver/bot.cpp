@@ -78,9 +78,13 @@ struct Closer {
 };
 const std::vector<Closer>& Closers() {
     static const std::vector<Closer> closers = {
-        {UIViewName::UITutorialPopup, {"GotIt"}},          {UIViewName::UITouchSensitivity2, {"Confirm"}},
-        {UIViewName::UIConfirmTouchSencivity, {"Cancel"}}, {UIViewName::UIRateUs, {"Close"}},
+        {UIViewName::UITutorialPopup, {"GotIt"}},
+        {UIViewName::UITouchSensitivity2, {"Confirm"}},
+        {UIViewName::UIConfirmTouchSencivity, {"Cancel"}},
+        {UIViewName::UIRateUs, {"Close"}},
         {UIViewName::UITuneBoxAd, {"Close", "Later"}},
+        // The level-up card goes on, step by step, with a tap anywhere on it.
+        {UIViewName::UILevelFeatureReward, {"Backdrop"}},
     };
     return closers;
 }

@@ -69,7 +69,11 @@ Engine::GameObject& BuildSongItemView(Engine::GameObject& parent) {
                         .At(Anchor::BottomLeft)
                         .Offset(24 + kCover - 40, 40)
                         .OnClick(&SongItemView::PlayPreview)
-                        .AfterBuild(Style::States({{"Off", {"Icon"}}, {"On", {}}}, &SongItemView::vsSpeaker)),
+                        // While this song's preview plays the speaker turns into a lit pause button.
+                        .Child(Style::Art("Playing", "circle", Style::Cyan)
+                                   .Fill()
+                                   .Child(Style::Icon("PauseIcon", "icon_pause", 32, Style::Ink)))
+                        .AfterBuild(Style::States({{"Off", {"Icon"}}, {"On", {"Playing"}}}, &SongItemView::vsSpeaker)),
                     Style::Label("Name", "", Style::Heading().Sized(46).Aligned(Engine::Alignment::MiddleLeft))
                         .At(Anchor::TopLeft)
                         .Pivot(0, 1)
