@@ -52,8 +52,7 @@ Engine::Task<> ContentLoaderModule::Init(RhythmTile::Core::RhythmCore& rhythmCor
     ++_initCount;
     const Engine::CancellationToken token = ShutdownCancellationToken();
     co_await Engine::Until([this] { return _isDone; }, token);
-    // Still the loading screen's wait: an ad closed over the load may give back a stopped game clock.
-    co_await Engine::DelayRealtime(0.1, token);
+    co_await Engine::Delay(0.1, token);
 }
 
 void ContentLoaderModule::Shutdown() {
