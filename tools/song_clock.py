@@ -6,7 +6,8 @@ cadenzo-drive, under one of several disturbances, and whether the bot still reac
 
 Cases: plain (no disturbance), stalls (300 ms frames), background (a backgrounding and a return), pauses (twenty
 pauses through the pause button), revive (a missed tile and a revive). It prints one JSON line: the largest and
-the last drift between the music's position and the clock (ms), the score and the song's full score.
+the last drift between the music's position and the clock (ms), the largest after a revive, the score and the song's
+full score.
 """
 
 import argparse
@@ -24,6 +25,8 @@ class Run:
         self.drive = drive
         self.wait = wait
         self.drifts = []
+        # How many samples came before the last disturbance ended: the drift after it is measured on the rest.
+        self.before = None
         self.song = {}
         self.result = []
 
@@ -118,6 +121,12 @@ def main():
             run.send("wait 2")
             songs = run.send("songs")["songs"]
             song = args.song or songs[0]["id"]
+            # A first launch goes into the tutorial once its services are up; a start before that races it.
+            for _ in range(240):
+                first = run.send("state").get("song") or {}
+                if first.get("rule") == "Tutorial" and first.get("state") not in (None, "None"):
+                    break
+                run.send("wait 0.25")
             run.send(f"start {song} single")
             run.send("bot on")
             counter = {"n": 0}
@@ -162,18 +171,17 @@ def main():
                         raise Failure("no revive offer within 90 s of missing")
                     buttons = [b["name"] for b in run.send("state")["buttons"]]
                     run.send("tap " + ("Coin" if "Coin" in buttons else "Ad"))
-                    for _ in range(40):
-                        s = run.send("state")
-                        if s.get("ad"):
-                            run.send("wait 1")
-                            names = [b["name"] for b in s["buttons"]]
-                            if "AdClose" in names:
-                                run.send("tap AdClose")
-                        elif "UIRevive" not in s.get("views", []):
-                            break
-                        else:
-                            run.send("wait 0.5")
+                    # The bot closes a rewarded ad once it has paid; closing it sooner pays nothing and leaves
+                    # the offer waiting for an answer.
                     run.send("bot on")
+                    for _ in range(120):
+                        s = run.send("state")
+                        if not s.get("ad") and "UIRevive" not in s.get("views", []):
+                            break
+                        run.send("wait 0.5")
+                    else:
+                        raise Failure("the revive did not go back to the song")
+                    run.before = len(run.drifts)
                     counter["n"] += 1
 
             run.play_until_result(600, disturb)
@@ -186,10 +194,12 @@ def main():
             return 1
     drifts = run.drifts or [0.0]
     spread = max(drifts) - min(drifts)
+    after = run.drifts[run.before:] if run.before is not None else []
     print(json.dumps({
         "case": args.case, "audioRate": float(args.audio_rate), "fps": int(args.fps), "samples": len(run.drifts),
         "driftFirstMs": round(drifts[0], 2), "driftLastMs": round(drifts[-1], 2),
         "driftMaxAbsMs": round(max(abs(d) for d in drifts), 2), "driftSpreadMs": round(spread, 2),
+        "samplesAfter": len(after), "driftAfterMaxAbsMs": round(max(abs(d) for d in after), 2) if after else None,
         "disturbances": counter["n"], "score": run.song.get("score"), "maxScore": run.song.get("maxScore"), "result": run.result,
     }))
     return 0

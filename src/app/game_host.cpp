@@ -53,6 +53,9 @@
 #include "sdk/cloud/sqlite_document_store.h"
 
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Cadenzo {
 
@@ -95,7 +98,17 @@ GameHost::GameHost(Options options, Mode mode) : _options(std::move(options)), _
 
 GameHost::~GameHost() { Quit(); }
 
+GameKit::SimpleHardwareInfo::Facts GameHost::OffscreenDeviceFacts() {
+    return {.handheld = false, .cpuCores = 8, .cpuMhz = 3000, .cpuName = "Offscreen", .systemMemoryMiB = 16384};
+}
+
 bool GameHost::Start(std::string& error) {
+#ifdef __GLIBC__
+    // A decoded song is tens of MiB. Left to itself the allocator raises its threshold for mapping blocks to the
+    // largest block freed, so every later song is carved from the heaps of the loading threads and stays there
+    // after it is let go; a fixed threshold gives each large block back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     Engine::PathOptions paths;
     paths.assetOverride = _options.assetsOverride;
     paths.dataDir = _options.dataDir;
@@ -155,7 +168,8 @@ bool GameHost::Start(std::string& error) {
     BuildAdLayer(_runtime->Scenes().Persistent(), *_gameplay->flow);
     // The cloud connection comes before the start-up runner, whose sign-in service uses it.
     StartCloud();
-    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay);
+    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay,
+                 _mode == Mode::Offscreen ? std::optional(OffscreenDeviceFacts()) : std::nullopt);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
         return Engine::Texture::Decode(bytes, problem);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "kit/hardware/simple_hardware_info.h"
 
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ public:
     Engine::PlatformEvents& Events() { return *_events; }
     Engine::Renderer& GetRenderer() { return *_renderer; }
     const Options& GetOptions() const { return _options; }
+    /// What the game knows of the machine off screen, the same on every host, so that its render size and its
+    /// pictures do not depend on the machine the driver runs on: a desktop well above the render tiers.
+    static GameKit::SimpleHardwareInfo::Facts OffscreenDeviceFacts();
     /// The shared modules of the gameplay scene.
     const GameplayAssets* Gameplay() const { return _gameplay.get(); }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "game/board/board_geometry.h"
+#include "game/board/board_sorting.h"
 #include "game/board/board_templates.h"
 #include "game/board/hud/game_heart_group_ui.h"
 #include "game/board/hud/hud_run.h"
@@ -38,6 +39,7 @@
 #include "game/gameplay/score_caculator_module.h"
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
+#include "game/navigation/trial_popup_data.h"
 #include "game/progression/song_data.h"
 #include "game/sound/gp_audio_setting.h"
 #include "game/style/fonts.h"
@@ -118,6 +120,15 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
         session->GetGameMeta().SetHasRWInSession(request.isRW);
         return true;
     });
+    // The trial-song popup's offer plays its locked song once, in single mode under the trial rule.
+    TrialPopupData::Starter() = [flow = std::weak_ptr<CoreLoopContextFlow>(assets->flow)](const SongConfig& song) {
+        auto current = flow.lock();
+        SongSessionContext* session = current ? current->PlaySong(CatalogueSong::Of(&song), GameMode::Single) : nullptr;
+        if (!session) return;
+        session->SetGameRule(GameRule::TrialSong);
+        AnalyticPlayValues::SongPlayType = "trial";
+        AnalyticPlayValues::SongOrder = -1;
+    };
     return assets;
 }
 
@@ -149,6 +160,9 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         themeOptions.currentStage = [stageCount] { return *stageCount; };
         themeOptions.stageChanged = &GameStats::OnStageStatsChanged;
         themeOptions.figureLineY = -2.5f;
+        // Behind the tiles, whatever order the tiles have counted down to; the score row and the celebration over.
+        themeOptions.sortingLayer = BoardSorting::Background;
+        themeOptions.overSortingLayer = BoardSorting::BoardOver;
         // The camera shows ten units high, so the view's width follows the screen. The frame is laid out for 9:16;
         // a narrower screen narrows it with the lanes, and its top leaves room for the score, bar and stage rows.
         const glm::vec2 render = Engine::Canvas::RenderSize();

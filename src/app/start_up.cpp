@@ -13,6 +13,7 @@
 #include "game/catalogue/song_manager.h"
 #include "game/config/fb_remote_config_manager.h"
 #include "game/config/firebase_check_dependency_init.h"
+#include "game/flow/game_resolution_manager.h"
 #include "game/flow/game_service_init.h"
 #include "game/gm/gm_debug_tables.h"
 #include "game/online/cloud_connection.h"
@@ -25,6 +26,7 @@
 #include "game/player/user_data_setting.h"
 #include "game/sound/audio_latency_estimator.h"
 #include "game/theme/theme_manager.h"
+#include "kit/hardware/hardware_comparison_method.h"
 #include "kit/settings/settings.h"
 #include "sdk/local/local_remote_config.h"
 
@@ -67,7 +69,8 @@ LocationData KnownLocation() {
 }
 }  // namespace
 
-GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& gameplay) {
+GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& gameplay,
+                              std::optional<GameKit::SimpleHardwareInfo::Facts> device) {
     auto& object = persistent.CreateObject("GameServiceInit");
     object.SetActive(false);
     object.AddComponent<AudioLatencyEstimator>();
@@ -79,6 +82,11 @@ GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& g
 
     auto& check = Service<FirebaseCheckDependencyInit>(object, "FirebaseCheckDependencyInit");
     Service<AnalyticHelper>(object, "AnalyticHelper", {&check}).SetDependencyCheck(&check);
+    // The render size waits for nothing and holds nothing back: it is chosen about a second after the runner starts.
+    auto& resolution = Service<GameResolutionManager>(object, "GameResolutionManager");
+    resolution._hardwareComparisonMethod =
+        &resolution.GetGameObject().AddComponent<GameKit::HardwareComparisonMethod>();
+    if (device) resolution.readDevice = [facts = *device] { return GameKit::SimpleHardwareInfo::FromFacts(facts); };
     auto& saves = Service<UserDataServices>(object, "UserDataServices", {&check});
     auto& remote = Service<FBRemoteConfigManager>(object, "FBRemoteConfigManager", {&check, &saves});
     auto remoteConfig =

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "kit/hardware/simple_hardware_info.h"
+
 #include <memory>
+#include <optional>
 
 namespace Engine {
 class Scene;
@@ -13,7 +16,9 @@ class GameServiceInit;
 
 /// The start-up object of the first scene, which survives every scene change: the runner with its services in
 /// order (the dependency check, the player's saves, the remote configuration, the song catalogue) and the
-/// audio-latency probe the runner waits for.
-GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& gameplay);
+/// audio-latency probe the runner waits for. The render size is chosen for `device` when given (a machine whose
+/// facts are fixed), else for the running device.
+GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& gameplay,
+                              std::optional<GameKit::SimpleHardwareInfo::Facts> device = std::nullopt);
 
 }  // namespace Cadenzo

@@ -1,10 +1,12 @@
 #include "app/gameplay_scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/graphics/renderable.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "game/board/board_sorting.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/content_loader_module.h"
 #include "game/gameplay/score_mode_config.h"
@@ -12,6 +14,9 @@
 #include "rhythm/core/rhythm_installer.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <utility>
 
 namespace Cadenzo {
 namespace {
@@ -123,6 +128,53 @@ TEST(GameplayScene, ThePauseControlLiesOnTheBoardsDiscOnEveryScreenShape) {
         }
     }
     Engine::Canvas::SetRenderSize(before);
+    Engine::Log::SetSink(std::move(previous));
+}
+
+// Tiles count their drawing order down by one for every tile shown, so late in a long song it is far below zero:
+// the board's own pictures must still draw under any tile, and its score row and celebration over every tile.
+TEST(GameplayScene, TheBoardDrawsUnderEveryTileAndItsScoreRowOver) {
+    auto previous = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+    {
+        Engine::Runtime runtime;
+        auto assets = GameplayAssets::Create();
+        RegisterGameplayScene(runtime.Scenes(), assets);
+        runtime.Scenes().LoadSceneAsync(kGameplaySceneName);
+        for (int i = 0; i < 10; ++i) runtime.RunFrame(1.0 / 60);
+        Engine::Scene* scene = runtime.Scenes().ActiveScene();
+        ASSERT_NE(scene, nullptr);
+        Engine::GameObject* board = scene->Find("ThemeBoard/ThemeBoard");
+        ASSERT_NE(board, nullptr);
+        // The board's parts that stay over the tiles, by the name of the part or of one of its parents.
+        auto over = [](const Engine::GameObject& part) {
+            for (const Engine::GameObject* o = &part; o; o = o->Parent())
+                for (const char* name : {"ScoreBG", "PauseButton", "AllClear", "PerfectClear"})
+                    if (o->Name() == name) return true;
+            return false;
+        };
+        // Sorting layer first, then order: the lowest and the highest key a tile part can have.
+        auto key = [](const Engine::Renderable& r) { return std::pair(r.SortingLayer(), r.SortingOrder()); };
+        const auto tileLow = std::pair(BoardSorting::Tile, std::numeric_limits<int>::min());
+        const auto tileHigh = std::pair(BoardSorting::TileMarker, std::numeric_limits<int>::max());
+        std::vector<Engine::Renderable*> parts;
+        board->GetComponentsInChildren<Engine::Renderable>(parts, true);
+        int above = 0;
+        for (Engine::Renderable* part : parts) {
+            SCOPED_TRACE(part->GetGameObject().Name());
+            if (over(part->GetGameObject())) {
+                EXPECT_GT(key(*part), tileHigh);
+                ++above;
+            } else {
+                EXPECT_LT(key(*part), tileLow);
+            }
+        }
+        // The panel, the disc and three parts of each celebration; the rest is many more.
+        EXPECT_GE(above, 8);
+        EXPECT_GT(parts.size(), 20u);
+        runtime.Shutdown();
+        CoreLoopContextFlow::ResetInstance();
+        ScoreModeConfig::ResetInstance();
+    }
     Engine::Log::SetSink(std::move(previous));
 }
 

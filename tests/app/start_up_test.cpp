@@ -1,13 +1,17 @@
 #include "app/game_host.h"
 #include "engine/core/json.h"
+#include "engine/graphics/renderer.h"
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
 #include "game/analytics/analytics_backends.h"
+#include "game/flow/game_service_init.h"
+#include "game/flow/resolution_tiers.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/online/cloud_connection.h"
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_setting.h"
 #include "host_fixture.h"
+#include "kit/hardware/hardware_comparison_method.h"
 #include "screens/ads/house_ad.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +136,83 @@ TEST_F(StartUpTest, HomeOpensUnderTheAppOpenAdOnceItIsReady) {
 
 TEST_F(StartUpTest, HomeOpensSixSecondsAfterStartUpWhenNoAppOpenAdComes) {
     ExpectHomeAfterTheAdWait(R"({"ads": {"fill": 0}})", false, 5.9, 6.5);
+}
+
+// The services finish in the order their waits give: the save files and the dependency check, then the remote
+// configuration, then the tables; the sign-in after the catalogue. A late pass after the time-out stays silent,
+// or the starting coins would be granted twice.
+TEST_F(StartUpTest, TheServicesRunInTheirOrderUnderALongSilentTimeOut) {
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    ASSERT_TRUE(RunUntil(host, [&] { return LogIndexOf("ServicesHolder | ALLDONE") >= 0; }, 30));
+    const auto done = [&](const std::string& name) {
+        const int at = LogIndexOf("ServicesHolder | DONE | " + name + " =>");
+        EXPECT_GE(at, 0) << name;
+        return at;
+    };
+    const int check = done("FirebaseCheckDependencyInit"), saves = done("UserDataServices");
+    const int remote = done("FBRemoteConfigManager");
+    EXPECT_LT(check, saves);
+    EXPECT_LT(saves, remote);
+    for (const char* table : {"SongManager", "ThemeManager"}) EXPECT_LT(remote, done(table)) << table;
+    EXPECT_LT(done("SongManager"), done("SeverProfileServerInit"));
+    const Engine::GameObject* object = host.Runtime().Scenes().Persistent().Find("GameServiceInit");
+    ASSERT_NE(object, nullptr);
+    const auto* runner = object->GetComponent<GameServiceInit>();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_GT(runner->TimeOut(), 40);
+    EXPECT_TRUE(runner->IsTimeOutToSilentCallback());
+}
+
+// The render tier follows the device facts, scored against the start-up's reference device.
+TEST(StartUpResolutionTest, TheDeviceFactsPickTheRenderTier) {
+    using Facts = GameKit::SimpleHardwareInfo::Facts;
+    const auto Phone = [](int cores, int mhz, int memoryMiB) {
+        Facts facts;
+        facts.handheld = true;
+        facts.cpuCores = cores;
+        facts.cpuMhz = mhz;
+        facts.systemMemoryMiB = memoryMiB;
+        return facts;
+    };
+    const struct {
+        const char* device;
+        Facts facts;
+        float scale;
+    } cases[] = {
+        {"the driver's machine", GameHost::OffscreenDeviceFacts(), 1.0f},
+        {"phone, 6 GiB", Phone(8, 2000, 6144), 1.0f},
+        {"phone, 5 GiB", Phone(8, 2000, 5120), 0.9f},
+        // As strong as the reference scores exactly 1, which is not above 1.
+        {"the reference phone", Phone(8, 2400, 4096), 0.8f},
+        {"phone, 2 GiB", Phone(4, 2000, 2048), 0.6f},
+        {"phone, two cores", Phone(2, 2000, 3072), 0.5f},
+        {"phone, slow clock", Phone(4, 1800, 3072), 0.5f},
+        // A desktop that reports nothing is taken as one core at 2 GHz with 4 GiB.
+        {"desktop, nothing known", {}, 0.9f},
+    };
+    const GameKit::HardwareComparisonMethod reference;
+    for (const auto& c : cases) {
+        const float score = reference.Benchmark(GameKit::SimpleHardwareInfo::FromFacts(c.facts));
+        EXPECT_EQ(ResolutionTiers::ScaleForScore(score), c.scale) << c.device << ", score " << score;
+    }
+}
+
+// The driver keeps the size it was asked for, whatever machine it runs on: a 1080-wide window would be lowered
+// by any tier below the top one.
+TEST_F(StartUpTest, TheDriverKeepsItsRenderSizeAfterTheTierIsChosen) {
+    Options options = DriverOptions();
+    options.width = 1080;
+    options.height = 1920;
+    GameHost host(options, GameHost::Mode::Offscreen);
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    ASSERT_TRUE(RunUntil(host, [&] { return LogIndexOf("SetResolutionByScoreAsync: score") >= 0; }, 5));
+    EXPECT_GE(LogIndexOf("=> scale 1"), 0);
+    for (int i = 0; i < 60; ++i) host.RunFrame(1.0 / 60);
+    EXPECT_EQ(host.GetRenderer().RenderSize(), glm::ivec2(1080, 1920));
+    EXPECT_EQ(LogIndexOf("UpdateScreenResolution:"), -1);
 }
 
 }  // namespace

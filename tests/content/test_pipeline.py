@@ -2,6 +2,7 @@
 keep every rule (run over the build tree given in CADENZO_BUILD_DIR)."""
 import json
 import os
+import re
 import struct
 import sys
 import tempfile
@@ -67,6 +68,8 @@ class ChartRules(unittest.TestCase):
             "neither": lambda c: c["notes"][0].__setitem__("block", 13),
             "within 0.1 s": lambda c: c["notes"].insert(1, dict(c["notes"][0], timeAppear=c["notes"][0]["timeAppear"] + 0.05)),
             "track units": lambda c: c["notes"][0].__setitem__("notes", [{"timeAppear": c["notes"][0]["timeAppear"] + 0.05, "block": c["notes"][0]["block"]}]),
+            # the game would play an unknown kind as a plain tile
+            "\"param\" is one of": lambda c: c["notes"][0].__setitem__("param", "swipe"),
         }
         for expected, damage in cases.items():
             with self.subTest(expected):
@@ -179,11 +182,90 @@ class References(unittest.TestCase):
 
     def test_level_rules(self):
         base = "Level ID\tStar\tFeature\tReward Type\tReward Value\n0\t0\tEmpty\t\t\n"
+        good = base + ("1\t2\tCoin\tCOIN\t5\n2\t4\tSkipit\t\t\n3\t6\tDualMode\t\t\n"
+                       "4\t8\t\tSKIN;AVATAR\ts;a\n5\t9\t\tCOIN\t9\n")
+        tables.check_levels(self.ctx("LevelRewardConfig.tsv", good), {"s"}, {"a"})
         bad = {"gaps": base + "2\t5\tCoin\tCOIN\t5\n",
-               "level 0": "Level ID\tStar\tFeature\tReward Type\tReward Value\n0\t0\tEmpty\tCOIN\t5\n"}
+               "level 0": "Level ID\tStar\tFeature\tReward Type\tReward Value\n0\t0\tEmpty\tCOIN\t5\n",
+               "no avatar": good.replace("SKIN;AVATAR\ts;a", "SKIN\ts")}
         for name, text in bad.items():
             with self.subTest(name), self.assertRaises(ContentError):
-                tables.check_levels(self.ctx("LevelRewardConfig.tsv", text), set(), set())
+                tables.check_levels(self.ctx("LevelRewardConfig.tsv", text), {"s"}, {"a"})
+
+
+    def test_discovery_item_id_ending_in_id_is_refused(self):
+        # the game takes any line of a section whose first cell ends in "id" for a header
+        text = ("Album\t\nLatest_Song\t\nTrending_Song\t\nPlaylist\t\nGenre\t\nArtist\t\n"
+                "Recently_Played\t\n//Albums\nid\ttitle\tsongids\nalbum_one\tOne\t\nalbum_vivid\tVivid\t\n")
+        tables.check_discovery(self.ctx("DiscoveryConfig.tsv", text.replace("album_vivid", "album_bright")))
+        with self.assertRaises(ContentError) as ctx:
+            tables.check_discovery(self.ctx("DiscoveryConfig.tsv", text))
+        self.assertIn("DiscoveryConfig.tsv:11", str(ctx.exception))
+
+    def test_discovery_pictures_are_named_within_their_folder(self):
+        text = "//Albums\nid\ttitle\ticon\nalbum_a\tA\t{}\n"
+        ctx = self.ctx("DiscoveryConfig.tsv", text.format("/cadenzo/Transfers/DISCOVERY/a.png"))
+        ctx["out"].add_www("cadenzo/Transfers/DISCOVERY/a.png", "x")
+        with self.assertRaises(ContentError) as err:
+            tables.check_discovery(ctx)
+        self.assertIn("DiscoveryConfig.tsv:3", str(err.exception))
+        ctx["tables"]["DiscoveryConfig.tsv"] = tables.Table("", "DiscoveryConfig.tsv", text.format("a.png"))
+        with self.assertRaises(ContentError) as err:
+            tables.check_discovery(ctx)
+        self.assertIn("seven categories", str(err.exception))
+
+    def test_discovery_artist_must_match_a_song_author(self):
+        # the game splits "A & B" into two artists, so a band named so would list no songs
+        ctx = self.ctx("DiscoveryConfig.tsv", "//Artists\nid\ttitle\tsongids\nartist_a\tBrass & Bicycle\t\n")
+        ctx["songs"] = {1: songs.Entry("a", "a", "score", {"author": "Brass & Bicycle", "genre": "Pop"}, {})}
+        with self.assertRaises(ContentError) as err:
+            tables.check_discovery(ctx)
+        self.assertIn("DiscoveryConfig.tsv:3", str(err.exception))
+        ctx["songs"][1].meta["author"] = "Brass and Bicycle"
+        ctx["tables"]["DiscoveryConfig.tsv"] = tables.Table(
+            "", "DiscoveryConfig.tsv", "//Artists\nid\ttitle\tsongids\nartist_a\tBrass and Bicycle\t\n")
+        with self.assertRaises(ContentError) as err:
+            tables.check_discovery(ctx)
+        self.assertIn("seven categories", str(err.exception))
+
+
+class JsonSources(unittest.TestCase):
+    """The hand-written JSON resources stop the build at the line of the broken setting."""
+
+    def scoring(self, text):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "ScoreModeConfig.json")
+            with open(path, "w") as f:
+                f.write(text)
+            with self.assertRaises(ContentError) as ctx:
+                tables.load_scoring(path)
+        return str(ctx.exception.where)
+
+    def test_scoring_errors_name_the_line(self):
+        with open(os.path.join(ROOT, "content", "resources", "ScoreModeConfig.json")) as f:
+            good = f.read()
+        hard = good.index('"Hard"')
+        bonus = good.index('"longBonus": 0.2', hard)
+        broken = good[:bonus] + '"longBonus": 0.3' + good[bonus + len('"longBonus": 0.2'):]
+        line = good.count("\n", 0, bonus) + 1
+        self.assertEqual(self.scoring(broken), f"content/resources/ScoreModeConfig.json:{line}")
+        self.assertEqual(self.scoring('{\n  "scoreProfiles": [,]\n}'), "content/resources/ScoreModeConfig.json:2")
+
+    def test_remote_config_errors_name_the_line(self):
+        with open(os.path.join(ROOT, "content", "resources", "RemoteConfigMock.json")) as f:
+            good = f.read()
+        lines = good.split("\n")
+        for key, old, new in (("SkipitPopupCap", '"SkipitPopupCap": 2', '"SkipitPopupCap": 3'),
+                              ("dailyFSTop", '"dailyFSTop": ', '"dailyFSTop": 99, "x": ')):
+            with self.subTest(key):
+                out = build.Output()
+                for url in re.findall(r'"(/cadenzo/[^"]+)"', good):
+                    out.add_www(url.lstrip("/"), "x")
+                out.add_res("RemoteConfigMock.json", data=good.replace(old, new).encode())
+                with self.assertRaises(ContentError) as ctx:
+                    tables.check_resources("", out, [])
+                line = next(n for n, text in enumerate(lines, 1) if f'"{key}"' in text)
+                self.assertEqual(str(ctx.exception.where), f"content/resources/RemoteConfigMock.json:{line}")
 
 
 class Levels(unittest.TestCase):

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -28,8 +29,10 @@ struct ScreenFixture : ::testing::Test {
         std::make_shared<Toolkit::UIView::ViewTemplateRegistry>();
     GameUIManager* router = nullptr;
 
-    /// Builds the router with one view per template and starts it.
-    void Start(std::vector<std::pair<std::string, Toolkit::UIView::ViewTemplate>> templates) {
+    /// Builds the router with one view per template and starts it; the views named in `destroyedOnHide` are
+    /// destroyed when they hide, as the game does with them, the others deactivated.
+    void Start(std::vector<std::pair<std::string, Toolkit::UIView::ViewTemplate>> templates,
+               const std::vector<std::string>& destroyedOnHide = {}) {
         Engine::Canvas::SetRenderSize({1080, 1920});
         runtime.Scenes().Register("Main", [](Engine::Scene&) {});
         runtime.Scenes().LoadSceneAsync("Main");
@@ -40,7 +43,10 @@ struct ScreenFixture : ::testing::Test {
         auto loader = std::make_shared<Toolkit::UIView::ResourceAssetLoaderObject>("", registry);
         for (auto& [name, builder] : templates) {
             registry->Register(name, builder);
-            router->AddViewAdapter(name, loader);
+            const bool destroyed = std::ranges::find(destroyedOnHide, name) != destroyedOnHide.end();
+            router->AddViewAdapter(
+                name, loader,
+                destroyed ? Toolkit::UIView::HideJobState::Destroy : Toolkit::UIView::HideJobState::Disable);
         }
         router->SetDefaultLayerSetting({0, 10});
         root.SetActive(true);

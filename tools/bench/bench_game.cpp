@@ -71,7 +71,7 @@ void BenchGame::BuildDrawLists() {
         if (!world) return;
         for (Engine::Renderable* r : world->Renderables())
             if (camera.Sees(r->GetGameObject().Layer())) r->Collect(_list, camera);
-        Engine::BuildBatches(_list, _indices, _batches);
+        Engine::BuildBatches(_list, camera.ViewProjection(), _indices, _batches);
     };
     for (Engine::Camera* base : cameras) {
         draw(*base);

@@ -175,10 +175,7 @@ def build(args) -> dict:
     for name, data in tsv.items():
         out.add_www("cadenzo/Configs/" + name, os.path.join("content", "tables", name), data=data)
     tables.check_resources(content, out, catalogue)
-
-
     out.check_unique_segments()
-    tables.check_www_references(out)
 
     # write: www tree, shipped copies, index, resources, fonts
     www_root = os.path.abspath(args.www)

@@ -25,6 +25,9 @@ DIFFICULTY = {
 END_GAP = 0.1          # s between the end of one note and the start of the next, for one figure
 MIN_TRACK = 0.6        # track units of a hold and of the first and last legs of a curve
 MAX_SPEED = 15.0
+# what the game reads from a note's "param": swipe, strong, stage, stage and strong; anything else would play as
+# a plain tile without a word
+PARAMS = (None, "", "u", "b", "s", "sb")
 KINDS = ("single", "long", "curve", "swipe", "strong")
 EFFECT_DRUMS = {DRUMS["crash"]: 6, DRUMS["tom1"]: 8, DRUMS["tom2"]: 8, DRUMS["tom3"]: 8, DRUMS["snare"]: 9,
                 DRUMS["clap"]: 9, DRUMS["kick"]: 10}
@@ -356,6 +359,8 @@ def check_chart(chart, mode: str, difficulty: str, speeds: list[float], audio_le
             fail(i, "a note needs a numeric \"timeAppear\" and an integer \"block\"")
         if t < prev_t - 1e-9:
             fail(i, f"notes out of time order ({t} after {prev_t})")
+        if note.get("param") not in PARAMS:
+            fail(i, f"\"param\" is one of {', '.join(p for p in PARAMS if p)}, not {note.get('param')!r}")
         prev_t = t
         if block in lanes:
             play.append(i)

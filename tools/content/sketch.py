@@ -327,9 +327,16 @@ def discovery(root, table_path):
         defs = grad("bg", a, b) + glow("gl", 8)
         write(os.path.join(root, "discovery", icon + ".svg"), svg(256, 256,
               f'<rect width="256" height="256" rx="40" fill="url(#bg)"/><g transform="scale(0.5)" filter="url(#gl)">{motif(m, 512, rnd)}</g>', defs))
+        # a long title takes two lines, so that it stays clear of the sign on the right
+        words = title.replace("&", "&amp;").split(" ")
+        cut = min(range(1, len(words)), key=lambda i: abs(len(" ".join(words[:i])) - len(" ".join(words[i:]))),
+                  default=len(words))
+        lines = [" ".join(words[:cut]), " ".join(words[cut:])] if len(title) > 15 else [" ".join(words)]
+        label = "".join(text(40, round(170 + 50 * (i - (len(lines) - 1) / 2)), line, 44, anchor="start")
+                        for i, line in enumerate(lines))
         write(os.path.join(root, "discovery", wide + ".svg"), svg(600, 300,
               f'<rect width="600" height="300" rx="40" fill="url(#bg)"/><g transform="translate(330 20) scale(0.52)" '
-              f'filter="url(#gl)">{motif(m, 512, rnd)}</g>' + text(40, 170, title.replace("&", "&amp;"), 44, anchor="start"), defs))
+              f'filter="url(#gl)">{motif(m, 512, rnd)}</g>' + label, defs))
 
 
 def shop(root):

@@ -61,7 +61,7 @@ class Entry:
         return "duet" in self.meta
 
 
-def _read_meta(path: str) -> tuple[dict, dict]:
+def _read_meta(path: str, rel: str) -> tuple[dict, dict]:
     meta, where = {}, {}
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, start=1):
@@ -70,7 +70,7 @@ def _read_meta(path: str) -> tuple[dict, dict]:
                 continue
             key, _, value = line.partition(" ")
             meta[key] = value.strip()
-            where[key] = Where(path, number)
+            where[key] = Where(rel, number)
     return meta, where
 
 
@@ -87,11 +87,12 @@ def load_catalogue(root: str) -> list[Entry]:
                 score = parse_score(os.path.relpath(score_path, os.path.dirname(os.path.dirname(root))), f.read())
             entry = Entry(slug, folder, "score", score.meta, score.meta_where, score)
         elif os.path.exists(import_path):
-            meta, where = _read_meta(import_path)
+            rel = os.path.relpath(import_path, os.path.dirname(os.path.dirname(root)))
+            meta, where = _read_meta(import_path, rel)
             entry = Entry(slug, folder, "import", meta, where)
             for name in ("audio.mp3", "single.json") + (("duet.json",) if "duet" in meta else ()):
                 if not os.path.exists(os.path.join(folder, name)):
-                    raise ContentError(import_path, f"the song folder has no {name}")
+                    raise ContentError(rel, f"the song folder has no {name}")
         else:
             raise ContentError(folder, "a song folder needs score.txt or song.txt")
         check_entry(entry)
@@ -230,7 +231,7 @@ def _make(job: SongJob, files: dict, work: str) -> dict:
             with open(path, encoding="utf-8") as f:
                 text = f.read()
             lines = note_lines(text)
-            rel = os.path.relpath(path, os.path.dirname(os.path.dirname(os.path.dirname(path))))
+            rel = os.path.relpath(path, os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(path)))))
             try:
                 chart = json.loads(text.lstrip("\ufeff"))
             except json.JSONDecodeError as err:

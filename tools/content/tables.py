@@ -24,32 +24,68 @@ THEME_SLOTS = ["BackGround", "TopBackground", "ScoreBG", "Outer", "Inner", "Fram
 DIFF_INDEX = {"normal": 0, "hard": 1, "extreme": 2, "tutorial": 0}
 
 
+def parse_json(text: str, rel: str):
+    """A hand-written JSON file, or a stop naming the line where it breaks."""
+    try:
+        return json.loads(text.lstrip("\ufeff"))
+    except json.JSONDecodeError as err:
+        raise ContentError(f"{rel}:{err.lineno}", f"not JSON: {err.msg}") from None
+
+
+def json_line(text: str, key: str, nth: int = 0, after: str | None = None) -> int:
+    """The line of the `nth` "key": in a JSON text, looking from the first "after": on; the line of "after"
+    (or 1) when there is no such key, as for a setting that is missing."""
+    start = 0
+    if after is not None:
+        found = re.search(r'"%s"\s*:' % re.escape(after), text)
+        start = found.start() if found else 0
+    for k, found in enumerate(re.finditer(r'"%s"\s*:' % re.escape(key), text[start:])):
+        if k == nth:
+            return text.count("\n", 0, start + found.start()) + 1
+    return text.count("\n", 0, start) + 1
+
+
+def json_value_line(text: str, key: str, value: str, after: str | None = None) -> int:
+    """The line of `"key": "value"` (a bone or slot by its name), else as json_line for `after`."""
+    start = 0
+    if after is not None:
+        found = re.search(r'"%s"\s*:' % re.escape(after), text)
+        start = found.start() if found else 0
+    found = re.search(r'"%s"\s*:\s*"%s"' % (re.escape(key), re.escape(value)), text[start:])
+    return text.count("\n", 0, start + (found.start() if found else 0)) + 1
+
+
 def load_scoring(path: str) -> dict:
     """The scoring profiles, checked: a flawless run must reach MaxScore exactly."""
     with open(path) as f:
-        cfg = json.load(f)
+        text = f.read()
     rel = os.path.join("content", "resources", os.path.basename(path))
+    cfg = parse_json(text, rel)
+
+    def at(key, nth=0):
+        return f"{rel}:{json_line(text, key, nth)}"
     rules = [r["streakToNextMultipler"] for r in cfg["streakMultiplerRules"]]
     sums = []
     if [p["perfectLevel"] for p in cfg["perfectProfiles"]] != ["PerfectPlus", "Perfect", "Great"]:
-        raise ContentError(rel, "perfectProfiles must be PerfectPlus, Perfect, Great")
+        raise ContentError(at("perfectProfiles"), "perfectProfiles must be PerfectPlus, Perfect, Great")
     if cfg["perfectProfiles"][0]["multilplier"] != 1:
-        raise ContentError(rel, "the PerfectPlus factor must be 1, or a flawless run misses MaxScore")
+        raise ContentError(at("multilplier"), "the PerfectPlus factor must be 1, or a flawless run misses MaxScore")
     for k, (p, name, top) in enumerate(zip(cfg["scoreProfiles"], ("Normal", "Hard", "Extreme"),
                                            (50000, 75000, 100000))):
         m = p["maxMutilpler"]
         if p["profileLevel"] != name or p["MaxScore"] != top:
-            raise ContentError(rel, f"profile {k} must be {name} with MaxScore {top}")
+            raise ContentError(at("profileLevel", k), f"profile {k} must be {name} with MaxScore {top}")
         if len(rules) < m:
-            raise ContentError(rel, f"streakMultiplerRules needs an entry for every multiplier up to {m}")
+            raise ContentError(at("streakMultiplerRules"),
+                               f"streakMultiplerRules needs an entry for every multiplier up to {m}")
         constant = sum((m - i - 1) * rules[i] for i in range(m - 1))
         if p["pointConstant"] != constant:
-            raise ContentError(rel, f"{name}: pointConstant must be {constant} for these streaks")
+            raise ContentError(at("pointConstant", k), f"{name}: pointConstant must be {constant} for these streaks")
         if p["longBonus"] != 0.2:
-            raise ContentError(rel, f"{name}: longBonus must be 0.2")
+            raise ContentError(at("longBonus", k), f"{name}: longBonus must be 0.2")
         stars = p["scoreThresholdEarnStar"]
         if len(stars) != 6 or stars != sorted(set(stars)) or stars[-1] >= top:
-            raise ContentError(rel, f"{name}: six rising star thresholds below MaxScore")
+            raise ContentError(at("scoreThresholdEarnStar", k), f"{name}: six rising star thresholds below MaxScore")
         sums.append(sum(rules[:m - 1]))
     return {"streak_sum": sums, "max_score": [p["MaxScore"] for p in cfg["scoreProfiles"]]}
 
@@ -172,9 +208,13 @@ def _need_song(ctx, table: Table, line: int, sid: str) -> None:
         raise ContentError(table.at(line), f"no song with id '{sid}'")
 
 
-def _need_url(ctx, table: Table, line: int, url: str) -> None:
-    if not url.startswith("/"):
-        url = "/cadenzo/Transfers/DISCOVERY/" + url
+DISCOVERY_FOLDER = "/cadenzo/Transfers/DISCOVERY/"
+
+
+def _need_url(ctx, table: Table, line: int, url: str, folder: str = "") -> None:
+    """`folder` is put before the cell as the game does (discovery pictures are named within their folder, so
+    a path there would point inside it)."""
+    url = folder + url
     rel = url.lstrip("/")
     if rel not in ctx["out"].www:
         raise ContentError(table.at(line), f"'{url}' names no file the build makes")
@@ -217,25 +257,29 @@ def check_skeleton(ctx, t: Table, line: int, asset: str) -> None:
     if src:
         with open(src, encoding="utf-8") as f:
             data = f.read()
-    doc = json.loads(data)
+    if isinstance(data, bytes):
+        data = data.decode("utf-8")
     where = f"content/resources/PlayerAssets/{asset}/skeleton.json"
+    doc = parse_json(data, where)
     bones = {}
     for bone in doc["bones"]:
         if bone["parent"] is not None and bone["parent"] not in bones:
-            raise ContentError(where, f"bone '{bone['name']}' comes before its parent")
+            at = json_value_line(data, "name", bone["name"], after="bones")
+            raise ContentError(f"{where}:{at}", f"bone '{bone['name']}' comes before its parent")
         bones[bone["name"]] = bone
     slots = {s["name"]: s for s in doc["slots"]}
     for s in doc["slots"]:
         if s["bone"] not in bones:
-            raise ContentError(where, f"slot '{s['name']}' names no bone")
+            at = json_value_line(data, "name", s["name"], after="slots")
+            raise ContentError(f"{where}:{at}", f"slot '{s['name']}' names no bone")
     for slot, atts in doc["skins"]["default"].items():
         if slot not in slots:
-            raise ContentError(where, f"skin names no slot '{slot}'")
+            raise ContentError(f"{where}:{json_line(data, slot, after='skins')}", f"skin names no slot '{slot}'")
         for att in atts.values():
             _need_res(ctx, t, line, f"PlayerAssets/{asset}/{att['image']}")
     missing = [a for a in ANIMATIONS if a not in doc["animations"]]
     if missing:
-        raise ContentError(where, "animations missing: " + ", ".join(missing))
+        raise ContentError(f"{where}:{json_line(data, 'animations')}", "animations missing: " + ", ".join(missing))
 
 
 def check_avatars(ctx) -> set[str]:
@@ -284,7 +328,7 @@ def check_levels(ctx, skins, avatars) -> None:
     levels = sorted(int(r["levelid"]) for _, r in rows)
     if levels != list(range(len(levels))) or len(levels) < 6:
         raise ContentError(t.at(1), f"levels run from 0 without gaps, found {levels}")
-    stars, feature_level = -1, {}
+    stars, feature_level, gives = -1, {}, set()
     for line, r in sorted(rows, key=lambda lr: int(lr[1]["levelid"])):
         level = int(r["levelid"])
         star = int(r.get("star") or 0)
@@ -305,6 +349,7 @@ def check_levels(ctx, skins, avatars) -> None:
             raise ContentError(t.at(line), "DualMode stands alone in its row")
         for kind, value in zip(types, values):
             kind = kind.upper()
+            gives.add(kind)
             if kind not in ITEM_TYPES:
                 raise ContentError(t.at(line), f"unknown reward type '{kind}'")
             if kind == "SKIN" and value.lower() not in skins:
@@ -318,6 +363,9 @@ def check_levels(ctx, skins, avatars) -> None:
             raise ContentError(t.at(1), f"no level grants the {f} feature")
     if feature_level["coin"] >= feature_level["skipit"]:
         raise ContentError(t.at(1), "the Coin feature must come before Skipit")
+    for kind in ("SKIN", "AVATAR"):
+        if kind not in gives:
+            raise ContentError(t.at(1), f"no level gives a {kind.lower()}; later levels give skins and avatars")
 
 
 def check_trials(ctx) -> None:
@@ -363,6 +411,9 @@ def check_discovery(ctx) -> None:
                     _need_song(ctx, t, line, sid)
             continue
         if is_header:
+            if header is not None:
+                raise ContentError(t.at(line), f"'{first}' ends in 'id', so the game reads this line as a "
+                                               "second header and drops the item; rename it")
             header = {c.strip().replace(" ", "").lower(): i for i, c in enumerate(cells)}
             continue
         if header is None:
@@ -372,9 +423,17 @@ def check_discovery(ctx) -> None:
             raise ContentError(t.at(line), "an item needs an id")
         for key in ("icon", "thumbnail"):
             if get(key):
-                _need_url(ctx, t, line, get(key))
+                _need_url(ctx, t, line, get(key), DISCOVERY_FOLDER)
         for sid in split_list(get("songids"), ";,"):
             _need_song(ctx, t, line, sid)
+        if section in ("artist", "genre") and not get("songids"):
+            # without song ids the game lists the songs whose author (or genre) piece is the item's title
+            pieces = {p.lower() for e in ctx["songs"].values()
+                      for p in split_list(e.meta["author" if section == "artist" else "genre"],
+                                          ",&" if section == "artist" else ";")}
+            if get("title").lower() not in pieces:
+                raise ContentError(t.at(line), f"no song has the {section} '{get('title')}', so the item shows no "
+                                               "songs (the game splits authors at ',' and '&')")
     if sorted(set(categories)) != sorted(CATEGORIES):
         raise ContentError(t.at(1), "discovery lists all seven categories")
 
@@ -431,6 +490,9 @@ def check_ad_breaks(ctx) -> None:
     rows = [(line, r) for line, r in t.keyed(blank_key) if r.get("startdate")]
     if len(rows) != 1 or rows[0][1].get("enddate"):
         raise ContentError(t.at(1), "one open-ended ad-break campaign")
+    if not re.match(r"^\d{4}-\d\d-\d\d$", rows[0][1]["startdate"]):
+        # the game takes a row whose start is not a date for more pictures of the campaign above it
+        raise ContentError(t.at(rows[0][0]), "the start date is written yyyy-MM-dd")
     for url in re.split(r"[\s;,]+", rows[0][1].get("adbreakassets", "")):
         if url:
             _need_url(ctx, t, rows[0][0], url)
@@ -440,23 +502,39 @@ def check_resources(content: str, out, catalogue) -> None:
     """The hand-written resources: remote configuration, tuning and the calibration charts."""
     from chart import check_chart, note_lines
     rel = "content/resources/RemoteConfigMock.json"
-    mock = json.loads(out.res["RemoteConfigMock.json"][1] or open(out.res["RemoteConfigMock.json"][0]).read())
+    src, data = out.res["RemoteConfigMock.json"]
+    if src:
+        with open(src, encoding="utf-8") as f:
+            text = f.read()
+    else:
+        text = data.decode("utf-8")
+    mock = parse_json(text, rel)
+
+    def at(key, after=None):
+        return f"{rel}:{json_line(text, key, after=after)}"
+
     if not mock.get("OfferConfigUrl"):
-        raise ContentError(rel, "OfferConfigUrl is needed, or the Shop stays locked")
+        raise ContentError(at("OfferConfigUrl"), "OfferConfigUrl is needed, or the Shop stays locked")
     for key in ("songUrl", "CharacterUrl", "AvatarUrl", "DiscoveryConfigUrl", "LevelRewardConfigUrl",
                 "TrialSongConfigUrl", "ThemeConfigUrl", "DailyFreeSongConfigUrl", "AdBreakConfigUrl", "OfferConfigUrl"):
         if key in mock and mock[key].lstrip("/") not in out.www:
-            raise ContentError(rel, f"{key} names no file the build makes: {mock[key]}")
+            raise ContentError(at(key), f"{key} names no file the build makes: {mock[key]}")
     if mock.get("homeFilter", {}).get("url", "").lstrip("/") not in out.www or not mock["homeFilter"].get("isActive"):
-        raise ContentError(rel, "homeFilter needs isActive and the url of the filter table")
+        raise ContentError(at("homeFilter"), "homeFilter needs isActive and the url of the filter table")
     game = mock.get("GameConfig", {})
-    if game.get("DualCondition") != 3 or game.get("SkipitPopupCap") != 2 or game.get("TouchSensitivityGuide", 0) <= 0:
-        raise ContentError(rel, "GameConfig needs DualCondition 3, SkipitPopupCap 2 and TouchSensitivityGuide > 0")
+    wrong = [k for k, ok in (("DualCondition", game.get("DualCondition") == 3),
+                             ("SkipitPopupCap", game.get("SkipitPopupCap") == 2),
+                             ("TouchSensitivityGuide", isinstance(game.get("TouchSensitivityGuide"), (int, float))
+                              and game["TouchSensitivityGuide"] > 0)) if not ok]
+    if wrong:
+        raise ContentError(at(wrong[0], after="GameConfig"),
+                           "GameConfig needs DualCondition 3, SkipitPopupCap 2 and TouchSensitivityGuide > 0")
     top = mock.get("DailyFreeSongConfig", {}).get("dailyFSTop", 20)
     ordered = [e for e in sorted(catalogue, key=lambda e: (int(e.meta["unlockLevel"]), e.id))
                if e.meta["difficulty"] != "tutorial"][:top]
     if any(e.meta["unlockLevel"] != "0" for e in ordered) or all(e.meta["unlock"] == "free" for e in ordered):
-        raise ContentError(rel, f"dailyFSTop {top} must draw only among songs a new player sees, some of them locked")
+        raise ContentError(at("dailyFSTop", after="DailyFreeSongConfig"),
+                           f"dailyFSTop {top} must draw only among songs a new player sees, some of them locked")
     for mode, name in (("single", "touch_single.json"), ("duet", "touch_duet.json")):
         key = "Calibration/" + name
         if key not in out.res:
@@ -464,9 +542,6 @@ def check_resources(content: str, out, catalogue) -> None:
         text = open(out.res[key][0]).read()
         lines = note_lines(text)
         where = f"content/resources/Calibration/{name}"
-        check_chart(json.loads(text), mode, "", [], None, 1,
+        check_chart(parse_json(text, where), mode, "", [], None, 1,
                     lambda i, ls=lines: f"{where}:{ls[i]}" if i is not None and i < len(ls) else where, plain=True)
 
-
-def check_www_references(out) -> None:
-    return None

@@ -78,9 +78,13 @@ struct Closer {
 };
 const std::vector<Closer>& Closers() {
     static const std::vector<Closer> closers = {
-        {UIViewName::UITutorialPopup, {"GotIt"}},          {UIViewName::UITouchSensitivity2, {"Confirm"}},
-        {UIViewName::UIConfirmTouchSencivity, {"Cancel"}}, {UIViewName::UIRateUs, {"Close"}},
+        {UIViewName::UITutorialPopup, {"GotIt"}},
+        {UIViewName::UITouchSensitivity2, {"Confirm"}},
+        {UIViewName::UIConfirmTouchSencivity, {"Cancel"}},
+        {UIViewName::UIRateUs, {"Close"}},
         {UIViewName::UITuneBoxAd, {"Close", "Later"}},
+        // The level-up card goes on, step by step, with a tap anywhere on it.
+        {UIViewName::UILevelFeatureReward, {"Backdrop"}},
     };
     return closers;
 }
@@ -222,11 +226,15 @@ void Bot::Drive(PlayerController& figure, int figureIndex, bool duet) {
     for (int i = 0; i < core->Notes().Count(); ++i) {
         auto* note = dynamic_cast<NoteData*>(core->GetNoteAt(i));
         if (!note || !BelongsTo(*note, figureIndex, duet)) continue;
-        const bool held = note->Duration() > 0 && note->TimeAppears() <= now &&
-                          now <= note->TimeAppears() + note->Duration() - kHoldReleaseLead;
+        // A held swipe tile is kept to its very end until it has had its flick: at a low frame rate no frame may
+        // fall between the flick and the release lead.
+        const bool awaitsFlick = RhythmTile::ExternalModule::HasFlag(note->GetNoteType(), NoteType::Swipe) &&
+                                 !_flicked.contains(note->Index());
+        const float releaseAt = note->TimeAppears() + note->Duration() - (awaitsFlick ? 0.f : kHoldReleaseLead);
+        const bool held = note->Duration() > 0 && note->TimeAppears() <= now && now <= releaseAt;
         if (note->IsNoteCompleted() && !held) continue;
         if (!note->IsNoteCompleted() && note->TimeAppears() + std::max(note->Duration(), 0.f) < now - 0.3f) continue;
-        if (note->Duration() > 0 && now > note->TimeAppears() + note->Duration() - kHoldReleaseLead) continue;
+        if (note->Duration() > 0 && now > releaseAt) continue;
         target = note;
         break;
     }

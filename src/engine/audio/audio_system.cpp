@@ -124,10 +124,10 @@ double AudioSystem::AdjustFrameTime(double seconds) {
         _silentCarry += seconds * _rateScale * SampleRate();
         const auto frames = static_cast<int>(std::floor(_silentCarry));
         _silentCarry -= frames;
-        std::vector<float> discard(static_cast<std::size_t>(_bufferFrames) * 2);
+        _silentBuffer.resize(static_cast<std::size_t>(_bufferFrames) * 2);
         for (int done = 0; done < frames;) {
             const int n = std::min(_bufferFrames, frames - done);
-            _mixer.Render(discard.data(), n);
+            _mixer.Render(_silentBuffer.data(), n);
             done += n;
         }
     }

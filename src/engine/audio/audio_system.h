@@ -101,6 +101,7 @@ private:
     std::uint32_t _sdlDevice = 0;
     bool _sdlAudioInit = false;
     double _silentCarry = 0;
+    std::vector<float> _silentBuffer;  ///< what the silent device mixes and throws away, kept between frames
     std::int64_t _lastPlayed = 0;
     double _lag = 0;  ///< seconds played minus seconds of frames handed out
     int _stepIndex = 0, _stepCount = 1;

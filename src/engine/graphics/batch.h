@@ -2,6 +2,8 @@
 
 #include "engine/graphics/draw_list.h"
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
 #include <vector>
 
@@ -15,10 +17,18 @@ struct Batch {
     glm::ivec4 scissor{0};
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    /// What the batch covers on screen (normalised device x0, y0, x1, y1); the whole screen when unknown.
+    glm::vec4 bounds{0};
 };
 
+/// How far back a command may move to join an earlier batch of its state.
+inline constexpr std::size_t kBatchLookBack = 24;
+
 /// Sorts the list's commands stably by (layer, order, sequence), writes their indices in that order to `indices`
-/// and merges neighbours with equal material, texture and scissor into `batches`.
-void BuildBatches(DrawList& list, std::vector<std::uint32_t>& indices, std::vector<Batch>& batches);
+/// and gathers commands with equal material, texture and scissor into `batches`. A command joins the latest batch
+/// of its state when nothing drawn between that batch and itself overlaps it on screen (`viewProjection` maps its
+/// vertices there), so the picture is the same as drawing every command in order.
+void BuildBatches(DrawList& list, const glm::mat4& viewProjection, std::vector<std::uint32_t>& indices,
+                  std::vector<Batch>& batches);
 
 }  // namespace Engine

@@ -36,6 +36,7 @@ struct DrawCommand {
     glm::ivec4 scissor{0};  ///< x, y, width, height
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    std::uint32_t batch = 0;  ///< set by BuildBatches: the draw call the command went to
 };
 
 /// What the renderables of one camera submit in a frame. The renderer sorts the commands stably by key and

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace Engine {
 
@@ -113,7 +114,7 @@ float Font::Kerning(char32_t a, char32_t b, int pixelSize) {
     return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(static_cast<TTF_Font*>(Open(0, pixelSize)), a, b));
 }
 
-const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
+Glyph& Font::Metrics(char32_t codepoint, int pixelSize) {
     int face = FaceFor(codepoint);
     if (face < 0) {
         face = 0;
@@ -123,13 +124,28 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
     Glyph& glyph = it->second;
     if (!fresh) return glyph;
     glyph.face = face;
+    glyph.codepoint = codepoint;
     auto* font = static_cast<TTF_Font*>(Open(face, pixelSize));
-    if (!font) return glyph;
+    if (!font) {
+        glyph.rasterised = true;  // nothing to draw
+        return glyph;
+    }
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance);
     glyph.advance = static_cast<float>(advance);
-    if (codepoint == U' ' || codepoint == U'\t') return glyph;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
+    if (codepoint == U' ' || codepoint == U'\t') glyph.rasterised = true;
+    return glyph;
+}
+
+float Font::Advance(char32_t codepoint, int pixelSize) { return Metrics(codepoint, pixelSize).advance; }
+
+const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
+    Glyph& glyph = Metrics(codepoint, pixelSize);
+    if (glyph.rasterised) return glyph;
+    // Measuring a text takes only the advances; the bitmap goes into the atlas when the glyph is first drawn.
+    glyph.rasterised = true;
+    auto* font = static_cast<TTF_Font*>(Open(glyph.face, pixelSize));
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, glyph.codepoint, SDL_Color{255, 255, 255, 255});
     if (!rendered) return glyph;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(rendered);
@@ -148,6 +164,19 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) {
     glyph.top = static_cast<float>(TTF_FontAscent(font));
     SDL_FreeSurface(rgba);
     return glyph;
+}
+
+void Font::Prepare(std::u32string_view text, int pixelSize) {
+    for (char32_t c : text) GetGlyph(c, pixelSize);
+}
+
+void Font::PrepareDrawnSizes(std::u32string_view text) {
+    std::vector<int> sizes;
+    for (const auto& [key, glyph] : _glyphs)
+        if (glyph.texture) sizes.push_back(std::get<1>(key));
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    for (int px : sizes) Prepare(text, px);
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -19,7 +20,9 @@ struct Glyph {
     glm::vec2 size{0};  ///< the bitmap's width and height
     float top = 0;      ///< the bitmap's top edge above the baseline
     float advance = 0;
-    int face = 0;  ///< which face of the font drew it (0: the primary, then the fallbacks)
+    int face = 0;             ///< which face of the font drew it (0: the primary, then the fallbacks)
+    char32_t codepoint = 0;   ///< what that face draws (the replacement mark for what no face has)
+    bool rasterised = false;  ///< the bitmap is in the atlas (or there is none to draw)
 };
 
 /// A typeface with fallbacks: glyphs the primary face lacks come from the first fallback that has them. Glyphs
@@ -35,7 +38,14 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    /// The glyph with its bitmap in the atlas, rasterised on the first request.
     const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
+    /// The pen's advance alone; measuring a text this way puts nothing into the atlas.
+    float Advance(char32_t codepoint, int pixelSize);
+    /// Rasterises the glyphs of `text` now, so that drawing it later changes no atlas page.
+    void Prepare(std::u32string_view text, int pixelSize);
+    /// The same at every pixel size this font has drawn at so far.
+    void PrepareDrawnSizes(std::u32string_view text);
     /// Pixels from the baseline to the top of the tallest glyph of the primary face, and the line height.
     float Ascent(int pixelSize);
     float LineHeight(int pixelSize);
@@ -47,6 +57,7 @@ public:
 private:
     Font() = default;
     void* Open(int face, int pixelSize);
+    Glyph& Metrics(char32_t codepoint, int pixelSize);
     std::vector<std::string> _paths;
     std::map<std::pair<int, int>, void*> _fonts;  ///< (face, pixel size) -> TTF_Font
     std::map<std::tuple<int, int, char32_t>, Glyph> _glyphs;

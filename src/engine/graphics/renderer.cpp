@@ -203,7 +203,8 @@ void Renderer::DrawCamera(Camera& camera, bool overlay) {
 }
 
 void Renderer::Flush(const Camera& camera) {
-    BuildBatches(_list, _indices, _batches);
+    const glm::mat4 viewProj = camera.ViewProjection();
+    BuildBatches(_list, viewProj, _indices, _batches);
     if (_batches.empty()) return;
     glBindVertexArray(_vao);
     const auto vertices = _list.Vertices();
@@ -220,7 +221,6 @@ void Renderer::Flush(const Camera& camera) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_iboCapacity), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), _indices.data());
-    const glm::mat4 viewProj = camera.ViewProjection();
     const Material* current = nullptr;
     for (const Batch& b : _batches) {
         const Material& m = b.material ? *b.material : Material::Default();

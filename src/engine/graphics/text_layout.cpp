@@ -36,7 +36,7 @@ struct Line {
 float Width(Font& font, std::u32string_view text, int px) {
     float w = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        w += font.GetGlyph(text[i], px).advance;
+        w += font.Advance(text[i], px);
         if (i + 1 < text.size()) w += font.Kerning(text[i], text[i + 1], px);
     }
     return w;

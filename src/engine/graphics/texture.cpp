@@ -7,12 +7,23 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <vector>
 
 namespace Engine {
+
+namespace {
+/// Every texture alive (a weak list: textures are owned by those who draw them).
+std::vector<std::weak_ptr<Texture>>& Made() {
+    static std::vector<std::weak_ptr<Texture>> made;
+    return made;
+}
+}  // namespace
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> pixels,
                                              bool mipmaps) {
     std::shared_ptr<Texture> texture(new Texture());
+    std::erase_if(Made(), [](const std::weak_ptr<Texture>& t) { return t.expired(); });
+    Made().push_back(texture);
     texture->_width = width;
     texture->_height = height;
     texture->_mipmaps = mipmaps;
@@ -46,7 +57,27 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& wha
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& error) {
-    return FromSurface(IMG_Load(path.c_str()), path, error);
+    auto texture = FromSurface(IMG_Load(path.c_str()), path, error);
+    if (texture) texture->_source = path;
+    return texture;
+}
+
+void Texture::Restore() const {
+    if (!_released) return;
+    std::string error;
+    const auto again = FromSurface(IMG_Load(_source.c_str()), _source, error);
+    if (!again || again->_width != _width || again->_height != _height) {
+        Log::Error("cannot read the picture {} again: {}", _source, again ? "its size changed" : error);
+        _pixels.assign(static_cast<std::size_t>(_width) * _height * 4, 0);
+    } else {
+        _pixels = std::move(again->_pixels);
+    }
+    _released = false;
+}
+
+std::span<const std::uint8_t> Texture::Pixels() const {
+    Restore();
+    return _pixels;
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
@@ -63,6 +94,7 @@ Texture::~Texture() {
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+    Restore();
     for (int row = 0; row < height; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= _height) continue;
@@ -88,6 +120,7 @@ unsigned Texture::Bind() const {
     glBindTexture(GL_TEXTURE_2D, _id);
     if (_dirty) {
         _dirty = false;
+        Restore();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Rows are stored from the top; texture coordinates put v = 0 at the top row as well.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
@@ -96,8 +129,20 @@ unsigned Texture::Bind() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         if (_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        // The GL keeps its own copy; a picture from a file can be read again should another context need it.
+        if (!_source.empty()) {
+            std::vector<std::uint8_t>().swap(_pixels);
+            _released = true;
+        }
     }
     return _id;
+}
+
+void Texture::UploadPending() {
+    if (!SDL_GL_GetCurrentContext()) return;  // nothing draws yet: the first draw uploads
+    std::erase_if(Made(), [](const std::weak_ptr<Texture>& t) { return t.expired(); });
+    for (const auto& weak : Made())
+        if (const auto texture = weak.lock(); texture && (texture->_dirty || !texture->_id)) texture->Bind();
 }
 
 bool SavePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels, std::string& error) {

@@ -12,7 +12,8 @@
 namespace Engine {
 
 /// An RGBA8 image on the GPU, linearly filtered with mipmaps. The pixels stay on the CPU until the first draw
-/// uploads them (so textures can be built before the context exists); later changes are uploaded again.
+/// uploads them (so textures can be built before the context exists); later changes are uploaded again. A texture
+/// loaded from a file lets its pixels go once uploaded and reads the file again if another context needs them.
 class Texture final {
 public:
     /// `pixels` holds width * height * 4 bytes, rows from the top.
@@ -31,16 +32,24 @@ public:
     glm::vec2 Size() const { return {_width, _height}; }
     /// Replaces a rectangle of pixels (rows from the top); uploaded before the next draw.
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    /// The pixels on the CPU (read back from the file when they were let go).
+    std::span<const std::uint8_t> Pixels() const;
 
     /// Uploads if needed and returns the GL name. Needs a current GL context.
     unsigned Bind() const;
+    /// Uploads every texture made so far that is still alive and has changes not yet uploaded, so that a scene
+    /// about to run draws without uploads. Needs a current GL context.
+    static void UploadPending();
 
 private:
     Texture() = default;
+    /// Brings back pixels let go after the upload (transparent, and logged, when the file cannot be read again).
+    void Restore() const;
     int _width = 0, _height = 0;
     bool _mipmaps = true;
-    std::vector<std::uint8_t> _pixels;
+    mutable std::vector<std::uint8_t> _pixels;
+    std::string _source;  ///< the file the pixels came from; empty: they stay on the CPU
+    mutable bool _released = false;
     mutable unsigned _id = 0;
     /// The drawing context the texture name belongs to: another window's context uploads its own.
     mutable void* _context = nullptr;

@@ -29,6 +29,16 @@ GlyphMetrics FontGlyphSource::Glyph(char32_t codepoint, float size, bool bold, f
     return m;
 }
 
+float FontGlyphSource::Advance(char32_t codepoint, float size, bool bold, float pixelsPerUnit) {
+    const int pixels = Pixels(size, pixelsPerUnit);
+    return FaceFor(bold).Advance(codepoint, pixels) * size / static_cast<float>(pixels);
+}
+
+void FontGlyphSource::PrepareDrawnSizes(std::u32string_view text) {
+    _regular->PrepareDrawnSizes(text);
+    if (_bold && _bold != _regular) _bold->PrepareDrawnSizes(text);
+}
+
 float FontGlyphSource::LineHeight(float size, float pixelsPerUnit) {
     const int pixels = Pixels(size, pixelsPerUnit);
     return _regular->LineHeight(pixels) * size / static_cast<float>(pixels);

@@ -3,6 +3,7 @@
 #include "engine/ui/glyph_source.h"
 
 #include <memory>
+#include <string_view>
 
 namespace Engine {
 
@@ -16,6 +17,9 @@ public:
     FontGlyphSource(std::shared_ptr<Font> regular, std::shared_ptr<Font> bold);
 
     GlyphMetrics Glyph(char32_t codepoint, float size, bool bold, float pixelsPerUnit) override;
+    float Advance(char32_t codepoint, float size, bool bold, float pixelsPerUnit) override;
+    /// Rasterises `text` at every size either face has drawn at, so that drawing it later changes no atlas page.
+    void PrepareDrawnSizes(std::u32string_view text);
     float LineHeight(float size, float pixelsPerUnit) override;
     float Ascent(float size, float pixelsPerUnit) override;
 

@@ -24,6 +24,10 @@ class IGlyphSource {
 public:
     virtual ~IGlyphSource() = default;
     virtual GlyphMetrics Glyph(char32_t codepoint, float size, bool bold, float pixelsPerUnit) = 0;
+    /// The pen's advance alone, for measuring: a source with an atlas need not rasterise the glyph for it.
+    virtual float Advance(char32_t codepoint, float size, bool bold, float pixelsPerUnit) {
+        return Glyph(codepoint, size, bold, pixelsPerUnit).advance;
+    }
     /// Distance between baselines; the ascent is the part above the baseline.
     virtual float LineHeight(float size, float pixelsPerUnit) = 0;
     virtual float Ascent(float size, float pixelsPerUnit) = 0;

@@ -118,12 +118,13 @@ struct ScaledGlyphs {
     IGlyphSource& source;
     float pixelsPerUnit;
     GlyphMetrics Glyph(char32_t cp, float size, bool bold) const { return source.Glyph(cp, size, bold, pixelsPerUnit); }
+    float Advance(char32_t cp, float size, bool bold) const { return source.Advance(cp, size, bold, pixelsPerUnit); }
     float LineHeight(float size) const { return source.LineHeight(size, pixelsPerUnit); }
     float Ascent(float size) const { return source.Ascent(size, pixelsPerUnit); }
 };
 
 float Advance(const ScaledGlyphs& g, const Char& c, float size) {
-    return g.Glyph(c.cp, c.size > 0 ? c.size : size, c.bold).advance;
+    return g.Advance(c.cp, c.size > 0 ? c.size : size, c.bold);
 }
 
 float Width(const ScaledGlyphs& g, const std::vector<Char>& line, float size) {

@@ -28,6 +28,12 @@ public:
     /// Share of the button's area that must be on screen, 0 to 1.
     float requiredVisibleRatio = 0.8f;
 
+    /// Sets up a tracker whose button switches measuring on itself, once it offers a video.
+    static void StartSwitchedOff(AnalyticBtnAdShow& tracker) {
+        tracker.autoTrack = false;
+        tracker.EnableTrack(false);
+    }
+
     /// Switches measuring on or off and restarts the count; a valid show already taken stays taken.
     void EnableTrack(bool enable);
     void SetAdPosition(std::string position) { adPosition = std::move(position); }

@@ -11,6 +11,9 @@ struct BoardSorting {
     /// Swipe markers and trail caps, above every tile body.
     static constexpr int TileMarker = 1;
     static constexpr int Effect = 5;
+    /// The board's pictures that stay over the tiles and their effects: the score panel, the pause disc and the
+    /// clear celebration.
+    static constexpr int BoardOver = 7;
     static constexpr int Player = 10;
 };
 

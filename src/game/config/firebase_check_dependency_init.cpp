@@ -23,6 +23,8 @@ Engine::Task<> FirebaseCheckDependencyInit::CheckDependencies() {
         Engine::Log::Error("Could not resolve all Firebase dependencies: {}", Sdk::ToString(status));
     } else {
         AnalyticsBackends::Events().SetCollectionEnabled(true);
+        // The document stores keep no offline copy to switch off: every read and write goes to the store itself,
+        // and a store that cannot be reached answers an error.
         Engine::Log::Info("Firebase initialized");
     }
     _isFirebaseInitialized = true;

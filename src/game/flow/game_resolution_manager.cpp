@@ -19,7 +19,7 @@ Engine::Task<> GameResolutionManager::SetResolutionByScoreAsync() {
         Engine::Log::Warning("SetResolutionByScoreAsync: no hardware comparison, the resolution stays");
         co_return;
     }
-    const float score = method->Benchmark(GameKit::SimpleHardwareInfo::CurrentHardware());
+    const float score = method->Benchmark(readDevice ? readDevice() : GameKit::SimpleHardwareInfo::CurrentHardware());
     const float scale = ResolutionTiers::ScaleForScore(score);
     Engine::Log::Info("SetResolutionByScoreAsync: score {} => scale {}", score, scale);
     UpdateScreenResolution(scale).Forget();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/task.h"
+#include "kit/hardware/simple_hardware_info.h"
 #include "kit/startup/service_init_base.h"
 
 #include <glm/glm.hpp>
@@ -20,6 +21,8 @@ class GameResolutionManager final : public GameKit::ServiceInitBase {
 public:
     /// Scores a device against the reference (scene data); without one the size stays.
     Engine::Handle<GameKit::HardwareComparisonMethod> _hardwareComparisonMethod;
+    /// The device that is scored; the running device by default.
+    std::function<GameKit::SimpleHardwareInfo()> readDevice;
     /// The render size, read and set; the current renderer's (and the canvases') by default.
     std::function<glm::ivec2()> readRenderSize;
     std::function<void(glm::ivec2)> setRenderSize;

@@ -10,6 +10,7 @@
 #include "game/gameplay/game_core_logic.h"
 #include "game/gameplay/game_mode_control_module.h"
 #include "game/gameplay/game_stats.h"
+#include "game/gameplay/song_pictures.h"
 #include "game/navigation/tutorial_type.h"
 #include "game/navigation/ui_view_name.h"
 #include "kit/views/ui_view_manager.h"
@@ -150,6 +151,7 @@ Engine::Task<> UIGameplayModule::StartChecks() {
         Push(UIViewName::UITouchSensitivity2);
         profile->SetIsTouchSensitivity2Completed(true);
     }
+    PrepareSongPictures();
     _isUIReady = true;
 }
 

@@ -6,7 +6,10 @@
 #include "engine/platform/resources.h"
 #include "engine/ui/image.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
+#include <vector>
 
 namespace Cadenzo::Style {
 
@@ -29,9 +32,93 @@ bool Load(const std::string& path, UiSprite& sprite) {
     sprite.texture = texture;
     sprite.frame.texture = texture.get();
     sprite.frame.size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    sprite.rect = {0, 0, texture->Width(), texture->Height()};
     sprite.found = true;
     return true;
 }
+
+/// The small pictures of the kit (icons, pills, panels, stars) share one texture, so that a screen of them draws
+/// in a few calls. Large ones (glows, rings, gradients) stay textures of their own: effects draw them whole.
+constexpr int kAtlasWidth = 2048;
+constexpr int kAtlasLargest = 384;
+/// Pixels around each picture repeat its edge, so that filtering and the first mipmaps do not reach a neighbour.
+constexpr int kAtlasPad = 4;
+
+struct AtlasEntry {
+    std::shared_ptr<Engine::Texture> picture;  ///< dropped once copied in
+    glm::ivec2 at{0};
+};
+
+class KitAtlas final {
+public:
+    static KitAtlas& Shared() {
+        static KitAtlas atlas;
+        return atlas;
+    }
+    /// Fills `sprite` from the atlas; false when the picture is not in it.
+    bool Place(const std::string& name, UiSprite& sprite) const {
+        auto it = _entries.find(name);
+        if (it == _entries.end() || !_texture) return false;
+        const glm::vec2 size = it->second.second;
+        const glm::vec2 at = it->second.first;
+        const glm::vec2 whole{_texture->Width(), _texture->Height()};
+        sprite.texture = _texture;
+        sprite.frame.texture = _texture.get();
+        sprite.frame.size = size;
+        sprite.frame.uv = {at.x / whole.x, (at.y + size.y) / whole.y, (at.x + size.x) / whole.x, at.y / whole.y};
+        sprite.rect = {at, size};
+        sprite.found = true;
+        return true;
+    }
+
+private:
+    KitAtlas() {
+        if (!Index().IsObject()) return;
+        std::vector<std::pair<std::string, AtlasEntry>> pictures;
+        for (const auto& [name, entry] : Index().AsObject()) {
+            auto file = Engine::Resources::Find("UI/" + name, {".png"});
+            if (!file) continue;
+            std::string error;
+            auto picture = Engine::Texture::Load(file->string(), error);
+            if (!picture || picture->Width() > kAtlasLargest || picture->Height() > kAtlasLargest) continue;
+            pictures.push_back({name, {std::move(picture), {}}});
+        }
+        if (pictures.empty()) return;
+        // Shelves, tallest pictures first.
+        std::sort(pictures.begin(), pictures.end(),
+                  [](const auto& a, const auto& b) { return a.second.picture->Height() > b.second.picture->Height(); });
+        glm::ivec2 cursor{0, 0};
+        int shelf = 0;
+        for (auto& [name, entry] : pictures) {
+            const glm::ivec2 box{entry.picture->Width() + 2 * kAtlasPad, entry.picture->Height() + 2 * kAtlasPad};
+            if (cursor.x + box.x > kAtlasWidth) cursor = {0, cursor.y + shelf}, shelf = 0;
+            entry.at = cursor + kAtlasPad;
+            cursor.x += box.x;
+            shelf = std::max(shelf, box.y);
+        }
+        const int height = cursor.y + shelf;
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kAtlasWidth) * height * 4, 0);
+        for (auto& [name, entry] : pictures) {
+            const int w = entry.picture->Width(), h = entry.picture->Height();
+            const auto source = entry.picture->Pixels();
+            for (int y = -kAtlasPad; y < h + kAtlasPad; ++y) {
+                const int sy = std::clamp(y, 0, h - 1);
+                for (int x = -kAtlasPad; x < w + kAtlasPad; ++x) {
+                    const int sx = std::clamp(x, 0, w - 1);
+                    const std::size_t to = (static_cast<std::size_t>(entry.at.y + y) * kAtlasWidth +
+                                            static_cast<std::size_t>(entry.at.x + x)) *
+                                           4;
+                    std::memcpy(&pixels[to], &source[(static_cast<std::size_t>(sy) * w + sx) * 4], 4);
+                }
+            }
+            _entries[name] = {entry.at, {w, h}};
+        }
+        _texture = Engine::Texture::FromPixels(kAtlasWidth, height, pixels);
+    }
+
+    std::shared_ptr<Engine::Texture> _texture;
+    std::map<std::string, std::pair<glm::ivec2, glm::ivec2>> _entries;  ///< name -> top-left corner, size
+};
 
 std::map<std::string, UiSprite>& Cache() {
     static std::map<std::string, UiSprite> cache;
@@ -43,7 +130,7 @@ const UiSprite& Sprite(const std::string& name) {
     auto [it, added] = Cache().try_emplace("UI/" + name);
     UiSprite& sprite = it->second;
     if (!added) return sprite;
-    if (!Load("UI/" + name, sprite)) {
+    if (!KitAtlas::Shared().Place(name, sprite) && !Load("UI/" + name, sprite)) {
         Engine::Log::Warning("[Style] the interface picture '{}' is missing", name);
         return sprite;
     }

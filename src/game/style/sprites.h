@@ -19,7 +19,8 @@ struct UiSprite {
     float unitsPerPixel = 1;    ///< canvas units per texture pixel (the kit is drawn at twice its size)
     bool sliced = false;        ///< has nine-slice borders
     bool found = false;
-    std::shared_ptr<Engine::Texture> texture;  ///< keeps the frame's texture alive
+    std::shared_ptr<Engine::Texture> texture;  ///< keeps the frame's texture alive; the kit's atlas for small pictures
+    glm::vec4 rect{0};                         ///< the picture's pixels in `texture`: x, y from the top left, w, h
 };
 
 /// Loads a kit picture once; a missing one is logged once and draws as plain white.

@@ -44,6 +44,7 @@ Color WithAlpha(Color c, float a) {
 Engine::Sprite KitSprite(const std::string& name, float pixelsPerUnit) {
     const auto& kit = Style::Sprite(name);
     Engine::Sprite sprite = Engine::Sprite::Whole(kit.texture, pixelsPerUnit);
+    sprite.rect = kit.rect;  // the kit's small pictures share an atlas
     sprite.border = kit.frame.border;
     return sprite;
 }
@@ -56,12 +57,16 @@ struct Builder {
     /// A picture over the board's own look: a sprite renderer dressed by the slot's theme picture.
     Engine::SpriteRenderer& Picture(const std::string& name, ThemeSlotType slot, int order, Engine::Sprite look,
                                     Color tint, glm::vec2 at, glm::vec2 size, bool sliced) {
+        return Picture(name, slot, order, std::move(look), tint, at, size, sliced, options.sortingLayer);
+    }
+    Engine::SpriteRenderer& Picture(const std::string& name, ThemeSlotType slot, int order, Engine::Sprite look,
+                                    Color tint, glm::vec2 at, glm::vec2 size, bool sliced, int sortingLayer) {
         auto& object = root.CreateChild(name);
         object.GetTransform().SetLocalPosition({at, 0});
         auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
         renderer.SetSprite(std::move(look));
         renderer.SetColor(tint);
-        renderer.SetSortingLayer(options.sortingLayer);
+        renderer.SetSortingLayer(sortingLayer);
         renderer.SetSortingOrder(order);
         if (sliced) {
             renderer.SetDrawMode(Engine::SpriteDrawMode::Sliced);
@@ -154,7 +159,11 @@ struct Builder {
     };
 
     ParticleSystem& Particles(Engine::GameObject& parent, const std::string& name, glm::vec2 at, int order) {
-        ParticleSystem& p = ParticleBuilder(parent, name, Style::Sprite("glow").texture, options.sortingLayer, order);
+        return Particles(parent, name, at, order, options.sortingLayer);
+    }
+    ParticleSystem& Particles(Engine::GameObject& parent, const std::string& name, glm::vec2 at, int order,
+                              int sortingLayer) {
+        ParticleSystem& p = ParticleBuilder(parent, name, Style::Sprite("glow").texture, sortingLayer, order);
         p.GetTransform().SetLocalPosition({at, 0});
         auto& s = p.GetSettings();
         s.colorOverLifetime.keys = {{0, Color::White()}, {0.7f, Color::White()}, {1, WithAlpha(Color::White(), 0)}};
@@ -248,9 +257,9 @@ ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& 
     // The score panel and the pause disc keep to the top of the view, whatever the frame's height.
     const glm::vec2 disc = PauseDiscCentre(options);
     b.Picture("ScoreBG", ThemeSlotType::ScoreBG, kScore, KitSprite("panel_r24", 100), WithAlpha(Style::Panel, 0.85f),
-              {0, disc.y}, {frame.x * 0.62f, 0.8f}, true);
+              {0, disc.y}, {frame.x * 0.62f, 0.8f}, true, options.overSortingLayer);
     b.Picture("PauseButton", ThemeSlotType::PauseButton, kPause, KitSprite("circle", 100),
-              WithAlpha(Style::Raised, 0.9f), disc, {kPauseDiscSize, kPauseDiscSize}, false);
+              WithAlpha(Style::Raised, 0.9f), disc, {kPauseDiscSize, kPauseDiscSize}, false, options.overSortingLayer);
 
     // The lights that answer frame-light notes; they live on the frame, and show and hide the light pictures.
     auto& frameObject = *root.Find("Frame");
@@ -382,7 +391,7 @@ ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& 
     auto celebration = [&](const char* name, std::initializer_list<Color> colours, int count) -> Engine::GameObject& {
         auto& object = fx.CreateChild(name);
         const std::vector<Color> c(colours);
-        auto& glow = b.Particles(object, "Glow", centre, kCelebration);
+        auto& glow = b.Particles(object, "Glow", centre, kCelebration, options.overSortingLayer);
         {
             auto& s = glow.GetSettings();
             s.playOnAwake = true;
@@ -393,7 +402,7 @@ ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& 
             s.startColor = WithAlpha(c[0], 0.5f);
             s.sizeOverLifetime.keys = {{0, 0.2f}, {0.3f, 1.f}, {1, 1.1f}};
         }
-        auto& ring = b.Particles(object, "Ring", centre, kCelebration + 1);
+        auto& ring = b.Particles(object, "Ring", centre, kCelebration + 1, options.overSortingLayer);
         {
             auto& s = ring.GetSettings();
             s.playOnAwake = true;
@@ -408,7 +417,7 @@ ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& 
             s.startColor = {c[0], c[1]};
             s.gravity = {0, -3.f};
         }
-        auto& rain = b.Particles(object, "Confetti", {centre.x, top}, kCelebration + 1);
+        auto& rain = b.Particles(object, "Confetti", {centre.x, top}, kCelebration + 1, options.overSortingLayer);
         {
             auto& s = rain.GetSettings();
             s.playOnAwake = true;

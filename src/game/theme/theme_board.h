@@ -32,6 +32,8 @@ struct ThemeBoardOptions {
     float figureLineY = -2.5f;
     /// The sorting layer the board's pictures and effects draw on; tiles and figures draw above it.
     int sortingLayer = 0;
+    /// The sorting layer of what stays over the tiles: the score panel, the pause disc and the clear celebration.
+    int overSortingLayer = 0;
 };
 
 /// World units from the view's top edge down to the centres of the score panel and the pause disc.

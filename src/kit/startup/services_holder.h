@@ -31,6 +31,8 @@ public:
 
     const std::vector<ServiceInitBase*>& Services() const { return _services; }
     bool IsTimeOutTriggered() const { return _isTimeOutTriggered; }
+    int TimeOut() const { return _timeOut; }
+    bool IsTimeOutToSilentCallback() const { return _timeOutToSilentCallback; }
 
 protected:
     void Awake() override;

@@ -5,7 +5,7 @@
 #include "engine/ui/visual_state_switcher.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/navigation/game_ui_manager.h"
-#include "game/navigation/trial_song_popup_step.h"
+#include "game/navigation/trial_popup_data.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
@@ -271,7 +271,7 @@ void UISonglist::CheckTrialSong(const ProcessingDataInHome& entry) {
         Engine::Log::Info("TrialRewardProcess: {}", song->songName);
         if (GameUIManager* router = Router())
             router->PushView(Name(UIViewName::UITrialSongPopup),
-                             {TrialSongPopupStep::CreateTrialStep(*song, payload.trialIndex)});
+                             {TrialPopupData::CreateTrialStep(*song, payload.trialIndex)});
     }
     if (UserDataProfile* profile = Profile()) profile->UnregisterProcessingDataInHome(entry.processId, entry.timeID);
 }
@@ -287,7 +287,8 @@ void UISonglist::CheckRewardSongTrial(const ProcessingDataInHome& entry) {
         };
         if (GameUIManager* router = Router()) {
             router->PushView(Name(UIViewName::UITrialSongPopup),
-                             {TrialSongPopupStep::CreateTrialRewardStep(*song, payload.gameStats, handled)});
+                             {TrialPopupData::CreateTrialRewardStep(
+                                 *song, std::make_shared<GameStats>(payload.gameStats), handled)});
             _trialRewardOpened = true;
         }
     }

@@ -61,7 +61,11 @@ Toolkit::UIView::UIView* BuildUILevelFeatureReward(Engine::GameObject& root) {
     auto& view =
         Layout::Screen<UILevelFeatureReward>("UILevelFeatureReward")
             .Children({
-                Style::Backdrop(0.9f).With<Engine::Button>().Bind(&UILevelFeatureReward::_button),
+                // The whole card is the button that goes on; it carries the hint so that it reads as it says.
+                Style::Backdrop(0.9f)
+                    .With<Engine::Button>()
+                    .Bind(&UILevelFeatureReward::_button)
+                    .Child(Style::Label("Hint", "Tap to continue", Style::Caption()).Bottom(220).Size(700, 70)),
                 Style::Art("Glow", "glow", Style::Violet.WithAlpha(0.3f)).Size(1500, 1500).Offset(0, 120),
                 Node("Steps").Fill().Children({
                     StepNode<UpgradeLevelFTUE>("Level", "UpgradeLevel",
@@ -99,7 +103,6 @@ Toolkit::UIView::UIView* BuildUILevelFeatureReward(Engine::GameObject& root) {
                             Style::Label("Label", "", title.Sized(72)).Bottom(0).Size(900, 240),
                         })}),
                 }),
-                Style::Label("Hint", "Tap to continue", Style::Caption()).Bottom(220).Size(700, 70),
             })
             .BuildViewInto<UILevelFeatureReward>(root);
 

@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/analytics/analytic_btn_ad_show.h"
 #include "game/analytics/analytic_event_song.h"
 #include "game/analytics/event_groups.h"
 #include "game/catalogue/song_config.h"
@@ -28,6 +29,7 @@ std::size_t UITrialSongPopup::TextIndex(int trialIndex) {
 
 Engine::Task<> UITrialSongPopup::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) {
     _onButtonPerform = nullptr;
+    if (_analyticBtnAdShow) _analyticBtnAdShow->EnableTrack(false);
     const TrialPopupData* data = args.TryGet<TrialPopupData>(0);
     if (!data || !data->song) return Engine::Task<>::Completed();
     if (_offerPart) _offerPart->SetActive(!data->isReward);
@@ -101,7 +103,9 @@ void UITrialSongPopup::FillReward(const TrialPopupData& data) {
     if (song.IsFreeLock(GameMode::Single)) {
         SetButtonState(ButtonState::Free);
     } else if (song.IsAdLock(GameMode::Single)) {
-        SetButtonState(profile.HasSkipitFeature() && profile.Skipit() > 0 ? ButtonState::Skipit : ButtonState::Ad);
+        const bool skipit = profile.HasSkipitFeature() && profile.Skipit() > 0;
+        SetButtonState(skipit ? ButtonState::Skipit : ButtonState::Ad);
+        if (!skipit && _analyticBtnAdShow) _analyticBtnAdShow->EnableTrack(true);
     } else if (song.IsGoldLock(GameMode::Single)) {
         SetButtonState(ButtonState::Coin);
         if (_buttonText)

@@ -18,6 +18,8 @@ struct Sprite;
 
 namespace Cadenzo {
 
+class AnalyticBtnAdShow;
+
 /// The trial-song popup ("UITrialSongPopup"): offers a locked song for one free play, and after that play offers to
 /// unlock it by its own lock together with the play's result. Data: element 0 a `TrialPopupData`.
 class UITrialSongPopup final : public Toolkit::UIView::UIView {
@@ -50,6 +52,8 @@ public:
     std::array<Engine::Handle<Engine::GameObject>, 5> _buttonStates;
     /// The price on the coin button.
     Engine::Handle<Engine::Label> _buttonText;
+    /// Whether the main button was really seen while it offers a rewarded video.
+    Engine::Handle<AnalyticBtnAdShow> _analyticBtnAdShow;
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     Engine::Task<> BeforeHide(Engine::CancellationToken token) override;

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/analytics/analytic_btn_ad_show.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/progression/ui_trial_song_popup.h"
@@ -116,7 +117,12 @@ Toolkit::UIView::UIView* BuildUITrialSongPopup(Engine::GameObject& root) {
                                 ButtonLook(State::Trial, "PLAY TRIAL", Style::Accent::Cyan, "icon_play"),
                                 ButtonLook(State::Free, "CLAIM FREE", Style::Accent::Cyan),
                                 ButtonLook(State::Skipit, "USE SKIP-IT", Style::Accent::Violet, "icon_ticket"),
-                                ButtonLook(State::Ad, "FREE", Style::Accent::Violet, "icon_play"),
+                                ButtonLook(State::Ad, "FREE", Style::Accent::Violet, "icon_play")
+                                    .With<AnalyticBtnAdShow>([](AnalyticBtnAdShow& tracker) {
+                                        AnalyticBtnAdShow::StartSwitchedOff(tracker);
+                                        tracker.adPosition = "trial";
+                                    })
+                                    .Bind(&UITrialSongPopup::_analyticBtnAdShow),
                                 ButtonLook(State::Coin, "0", Style::Accent::Gold, "coin")
                                     .AfterBuild(Style::ButtonLabel(&UITrialSongPopup::_buttonText)),
                             }),

@@ -15,6 +15,7 @@
 #include "game/flow/run_services.h"
 #include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/score_mode_config.h"
+#include "game/online/remote_image_extension.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_setting.h"
@@ -23,6 +24,7 @@
 #include "game/sound/game_sound.h"
 #include "game/sound/sound_fx_general.h"
 #include "game/style/sprites.h"
+#include "game/style/widgets.h"
 #include "screens/session/session_song_group.h"
 
 #include <algorithm>
@@ -193,9 +195,20 @@ void UIGameResult::FillRows() {
                             : song->IsGoldLock(_gameMode) ? std::to_string(song->GetUnlockValueByMode(_gameMode))
                                                           : "FREE");
         const UserDataProfile* profile = Profile();
-        const int stars = profile ? profile->GetSongStar(song->songId, _gameMode) : 0;
-        for (std::size_t s = 0; s < row.stars.size(); ++s)
-            if (row.stars[s]) row.stars[s]->SetActive(static_cast<int>(s) < stars);
+        Style::LightStars(row.stars, profile ? profile->GetSongStar(song->songId, _gameMode) : 0);
+        LoadCover(i, song).Forget();
+    }
+}
+
+Engine::Task<> UIGameResult::LoadCover(std::size_t row, const SongConfig* song) {
+    if (row >= songRows.size() || !songRows[row].cover) co_return;
+    songRows[row].cover->GetGameObject().SetActive(false);
+    auto sprite = co_await song->GetSongCoverAsync();
+    // The rows may show other songs by now.
+    if (!sprite || row >= songRows.size() || row >= _recommended.size() || _recommended[row] != song) co_return;
+    if (Engine::Image* cover = songRows[row].cover.Get()) {
+        ShowSprite(*cover, std::move(sprite));
+        cover->GetGameObject().SetActive(true);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "kit/views/ui_view.h"
 #include "screens/session/result_recommendations.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +85,9 @@ public:
         Engine::Handle<Engine::Label> name;
         Engine::Handle<Engine::Label> author;
         Engine::Handle<Engine::Label> button;
-        std::array<Engine::Handle<Engine::GameObject>, 3> stars;
+        /// The song's own picture, shown over the default cover once it has loaded.
+        Engine::Handle<Engine::Image> cover;
+        Engine::Handle<Engine::GameObject> stars[3];
     };
 
     /// Where the song rows sit, and the room the buttons keep at the bottom, in canvas units: a taller screen
@@ -135,6 +136,8 @@ private:
     Engine::Task<> UnlockAndPlay(const SongConfig* song);
     void ShowMedal(int medal);
     void FillRows();
+    /// Bound to the screen: a cover still on its way when the screen is destroyed is dropped with it.
+    Engine::Task<> LoadCover(std::size_t row, const SongConfig* song);
     /// Once per show: the first button that leaves the screen.
     bool TakeWayOut();
 

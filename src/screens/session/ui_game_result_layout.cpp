@@ -45,15 +45,18 @@ Node Count(const char* name, const char* title, Engine::Color color, Label UIGam
 
 /// A recommended song: cover, name, author, stars and its play button.
 Node SongRowNode(std::size_t index) {
-    static const Engine::Color covers[] = {Style::Pink, Style::Green, Style::Violet};
     return Style::Card("Row" + std::to_string(index), Style::Panel)
         .Size(1000, UIGameResult::kRowHeight)
         .Children({
-            Style::Art("Cover", "panel_r24", covers[index % 3])
+            // The default cover stays behind the song's own picture until that arrives.
+            Style::Card("CoverDefault", Style::Raised)
                 .At(Anchor::Left)
                 .Offset(30, 0)
                 .Size(160, 160)
-                .Child(Style::Icon("Note", "icon_music", 80, Style::Text)),
+                .Children({
+                    Style::Icon("Note", "icon_music", 80, Style::Violet),
+                    Node("Cover").Fill().With<Engine::Image>([](Engine::Image& i) { i.raycastTarget = false; }),
+                }),
             Style::Label("Name", "", Style::Heading().Aligned(Engine::Alignment::MiddleLeft))
                 .At(Anchor::TopLeft)
                 .Offset(220, -36)
@@ -62,19 +65,7 @@ Node SongRowNode(std::size_t index) {
                 .At(Anchor::TopLeft)
                 .Offset(220, -96)
                 .Size(500, 44),
-            Style::StarRow("Stars", 44, 10)
-                .At(Anchor::BottomLeft)
-                .Offset(220, 30)
-                .Children({
-                    Style::Art("Lit0", "star_gold").Size(44, 44).IgnoreLayout().At(Anchor::Left).Hidden(),
-                    Style::Art("Lit1", "star_gold").Size(44, 44).IgnoreLayout().At(Anchor::Left).Offset(54, 0).Hidden(),
-                    Style::Art("Lit2", "star_gold")
-                        .Size(44, 44)
-                        .IgnoreLayout()
-                        .At(Anchor::Left)
-                        .Offset(108, 0)
-                        .Hidden(),
-                }),
+            Style::StarRow("Stars", 44, 10).At(Anchor::BottomLeft).Offset(220, 30),
             Style::PillButton("Play", "PLAY", Style::Accent::Cyan, 210, 96).At(Anchor::Right).Offset(-30, 0),
         })
         .AfterBuild([index](Engine::GameObject& o, const BuildContext& ctx) {
@@ -84,8 +75,9 @@ Node SongRowNode(std::size_t index) {
             row.name = LabelAt(o, "Name");
             row.author = LabelAt(o, "Author");
             row.button = LabelAt(o, "Play/Label");
+            row.cover = Engine::Handle<Engine::Image>(o.Find("CoverDefault/Cover")->GetComponent<Engine::Image>());
             for (int s = 0; s < 3; ++s)
-                row.stars[s] = Engine::Handle<Engine::GameObject>(*o.Find("Stars/Lit" + std::to_string(s)));
+                row.stars[s] = Engine::Handle<Engine::GameObject>(*o.Find("Stars/Star" + std::to_string(s)));
             screen.songRows.push_back(row);
             Engine::Handle<UIGameResult> owner(screen);
             o.Find("Play")->GetComponent<Engine::Button>()->onClick.Add([owner, index] {

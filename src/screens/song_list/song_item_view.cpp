@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/analytics/analytic_btn_ad_show.h"
 #include "game/analytics/analytic_event_song.h"
 #include "game/catalogue/gm_switch.h"
 #include "game/catalogue/rewarded_video.h"
@@ -101,6 +102,7 @@ void SongItemView::OnDestroy() {
 }
 
 void SongItemView::SetData(const SongConfig& song, GameMode mode, std::string placement, bool forceGiftSongByPlay) {
+    if (analyticBtnAdShow) analyticBtnAdShow->EnableTrack(false);
     _songConfig = &song;
     _gameMode = mode;
     _placement = std::move(placement);
@@ -132,6 +134,7 @@ void SongItemView::DoUISetup() {
     if (difficultyText) difficultyText->SetText(DifficultyName(difficulty));
     LoadSongCoverAsync(song.songId).Forget();
     if (dailyFreeTimerPanel) dailyFreeTimerPanel->SetUp(&song);
+    if (analyticBtnAdShow) analyticBtnAdShow->adPosition = _placement;
     OnPreviewChanged(GameSound::CurrentBGMId());
 }
 
@@ -171,6 +174,7 @@ void SongItemView::DoUISetupButton() {
             vsButtonCoinEnough->SetState(profile && profile->Gold() >= value ? "Enough" : "Not_Enough");
     } else {
         vsButton->SetState("ad");
+        if (analyticBtnAdShow && !(profile && profile->Skipit() > 0)) analyticBtnAdShow->EnableTrack(true);
     }
 }
 

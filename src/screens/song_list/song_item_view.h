@@ -17,6 +17,7 @@ class VisualStateSwitcher;
 namespace Cadenzo {
 
 class SongItemDailyFreeTimer;
+class AnalyticBtnAdShow;
 
 /// The cell of one song in a song list: name, author, cover, best score, stars, difficulty tag, the day's free
 /// count-down, a preview button and the play button, whose look and action follow how the song is unlocked.
@@ -41,6 +42,8 @@ public:
     Engine::Handle<Engine::VisualStateSwitcher> vsBG;
     Engine::Handle<Engine::GameObject> lockedMark;
     Engine::Handle<SongItemDailyFreeTimer> dailyFreeTimerPanel;
+    /// Whether the rewarded-video button was really seen; measures only while it offers a video.
+    Engine::Handle<AnalyticBtnAdShow> analyticBtnAdShow;
 
     /// Fills the cell for a song; every part is set again, so a reused cell shows nothing of its last song.
     void SetData(const SongConfig& song, GameMode mode, std::string placement, bool forceGiftSongByPlay);

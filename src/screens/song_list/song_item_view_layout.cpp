@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/analytics/analytic_btn_ad_show.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/song_list/song_item_view.h"
@@ -24,7 +25,9 @@ Node PlayButtons() {
         .Children({
             Style::PillButton("Play", "PLAY", Style::Accent::Cyan, 220, 100).OnClick(&SongItemView::PlayFree),
             Style::PillButton("PlayAd", "FREE", Style::Accent::Violet, 220, 100, "icon_video")
-                .OnClick(&SongItemView::PlayAd),
+                .OnClick(&SongItemView::PlayAd)
+                .With<AnalyticBtnAdShow>(&AnalyticBtnAdShow::StartSwitchedOff)
+                .Bind(&SongItemView::analyticBtnAdShow),
             Style::PillButton("PlayCoin", "0", Style::Accent::Gold, 220, 100, "coin")
                 .OnClick(&SongItemView::PlayCoin)
                 .AfterBuild(Style::ButtonLabel(&SongItemView::price))
@@ -66,7 +69,11 @@ Engine::GameObject& BuildSongItemView(Engine::GameObject& parent) {
                         .At(Anchor::BottomLeft)
                         .Offset(24 + kCover - 40, 40)
                         .OnClick(&SongItemView::PlayPreview)
-                        .AfterBuild(Style::States({{"Off", {"Icon"}}, {"On", {}}}, &SongItemView::vsSpeaker)),
+                        // While this song's preview plays the speaker turns into a lit pause button.
+                        .Child(Style::Art("Playing", "circle", Style::Cyan)
+                                   .Fill()
+                                   .Child(Style::Icon("PauseIcon", "icon_pause", 32, Style::Ink)))
+                        .AfterBuild(Style::States({{"Off", {"Icon"}}, {"On", {"Playing"}}}, &SongItemView::vsSpeaker)),
                     Style::Label("Name", "", Style::Heading().Sized(46).Aligned(Engine::Alignment::MiddleLeft))
                         .At(Anchor::TopLeft)
                         .Pivot(0, 1)

@@ -3,6 +3,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/style/button_interactive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "kit/widgets/ui_tab.h"
@@ -22,13 +23,31 @@ namespace {
 
 constexpr float kBarWidth = 1000;
 
+/// The bar's controls press like buttons but leave the click sound to the bar, which plays it for every change.
+void QuietPress(ButtonInteractive& b) { b._useSFXOnTouch = false; }
+
+/// Makes a tab an ordinary button: it presses like the others and its click selects the tab. The button comes
+/// before the tab on the object, so it is the one that takes the pointer; the bar plays the click sound itself.
+template <class Tab>
+Node AsButton(Node node) {
+    return std::move(node)
+        .template With<Engine::Button>()
+        .template With<ButtonInteractive>(QuietPress)
+        .template With<Tab>();
+}
+
+void ClickSelectsTab(Engine::GameObject& o) {
+    auto* tab = o.GetComponent<GameKit::UITab>();
+    o.GetComponent<Engine::Button>()->onClick.Add([tab] { tab->OnTabSelected.Invoke(tab->TabId()); }, tab);
+}
+
 /// A choice of a drop-down: a pill that is lit while chosen.
 Node Choice(const std::string& id, float width) {
-    return Style::Art(id, "pill", Style::Raised)
-        .Preferred(width, 84)
-        .Size(width, 84)
-        .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
-        .With<GameKit::UITab>([id](GameKit::UITab& tab) { tab.SetTabId(id); })
+    return AsButton<GameKit::UITab>(Style::Art(id, "pill", Style::Raised)
+                                        .Preferred(width, 84)
+                                        .Size(width, 84)
+                                        .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; }))
+        .Configure<GameKit::UITab>([id](GameKit::UITab& tab) { tab.SetTabId(id); })
         .Children({
             Style::Art("Lit", "pill_pink").Fill(),
             Style::Label("Label", id, Style::Small().Sized(32)).Fill(),
@@ -37,6 +56,7 @@ Node Choice(const std::string& id, float width) {
             Style::States({{"Off", {}}, {"On", {"Lit"}}})(o, ctx);
             o.GetComponent<GameKit::UITab>()->_visualState =
                 Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
+            ClickSelectsTab(o);
         });
 }
 
@@ -55,6 +75,7 @@ Node DropDown(const std::string& name, std::string title, const std::vector<std:
                 .Size(920, 84)
                 .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
                 .With<Engine::Button>()
+                .With<ButtonInteractive>(QuietPress)
                 .Children({
                     Style::Label("Title", std::move(title),
                                  Style::Caption().Sized(32).Aligned(Engine::Alignment::MiddleLeft))
@@ -85,6 +106,7 @@ Node AscendingToggle() {
         .Size(920, 84)
         .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
         .With<Engine::Button>()
+        .With<ButtonInteractive>(QuietPress)
         .With<UIToggle>()
         .Children({
             Style::Label("Title", "Ascending", Style::Caption().Sized(32).Aligned(Engine::Alignment::MiddleLeft))
@@ -103,20 +125,21 @@ Node AscendingToggle() {
 
 /// One filter tab, built at run time for each remote filter.
 UIHomeTabItem& BuildHomeTab(Engine::GameObject& container) {
-    Engine::GameObject& o = Style::Art("Tab", "pill", Style::Panel)
-                                .Preferred(220, 76)
-                                .Size(220, 76)
-                                .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
-                                .With<UIHomeTabItem>()
-                                .Children({
-                                    Style::Art("Lit", "pill_cyan").Fill(),
-                                    Style::Label("Label", "", Style::Small().Sized(32)).Fill(),
-                                })
-                                .Build(container);
+    Engine::GameObject& o =
+        AsButton<UIHomeTabItem>(Style::Art("Tab", "pill", Style::Panel)
+                                    .Preferred(220, 76)
+                                    .Size(220, 76)
+                                    .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; }))
+            .Children({
+                Style::Art("Lit", "pill_cyan").Fill(),
+                Style::Label("Label", "", Style::Small().Sized(32)).Fill(),
+            })
+            .Build(container);
     auto& tab = *o.GetComponent<UIHomeTabItem>();
     Style::States({{"Off", {}}, {"On", {"Lit"}}})(o, {});
     tab._visualState = Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
     tab.textTabName = Engine::Handle<Engine::Label>(o.Find("Label")->GetComponent<Engine::Label>());
+    ClickSelectsTab(o);
     return tab;
 }
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -26,6 +27,24 @@ TEST(TextureDecode, DecodesAPictureFromMemoryAndRefusesOtherBytes) {
     EXPECT_EQ(Texture::Decode(garbage, error), nullptr);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Texture::Decode({}, error), nullptr);
+}
+
+TEST(TextureLoad, APictureFromAFileComesBackAfterItsUploadLetItsPixelsGo) {
+    std::string error;
+    ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
+    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 128};
+    const std::string path = ::testing::TempDir() + "released.png";
+    ASSERT_TRUE(SavePng(path, 2, 1, pixels, error)) << error;
+    auto texture = Texture::Load(path, error);
+    ASSERT_NE(texture, nullptr) << error;
+    EXPECT_NE(texture->Bind(), 0u);
+    const auto back = texture->Pixels();
+    EXPECT_EQ(std::vector<std::uint8_t>(back.begin(), back.end()), std::vector<std::uint8_t>(pixels, pixels + 8));
+    // A change after the upload starts from the pixels read back.
+    const std::uint8_t green[] = {0, 255, 0, 255};
+    texture->SetPixels(1, 0, 1, 1, green);
+    EXPECT_EQ(texture->Pixels()[0], 255);
+    EXPECT_EQ(texture->Pixels()[5], 255);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace Cadenzo::Testing::BoardTests {
 namespace {
@@ -137,6 +138,37 @@ TEST(BoardHolds, CurvedHoldFollowsItsPathToTheOtherLane) {
     world.RunTo(2.3f);
     EXPECT_EQ(tile->GetTileState(), TileState::Ended);
     EXPECT_GT(tile->Progress(), 0.9f);
+}
+
+// A figure parked on the middle lane through slow and stalling frames: every tile of its lane is met, every beat
+// of its hold is paid, and a tile of another lane still reaches the miss sensor.
+TEST(BoardFrames, ParkedFigureMeetsEveryTileOfItsLaneAtLowRatesAndThroughStalls) {
+    struct Case {
+        const char* name;
+        float speed;
+        std::function<double(int)> frame;
+    };
+    // The shipped songs run at 4.5 to 7 units a second: at 10 fps a frame is longer than a hold's end margin.
+    for (const Case& c :
+         {Case{"10 fps", kSpeed, [](int) { return 0.1; }}, Case{"10 fps, fast track", 7.f, [](int) { return 0.1; }},
+          Case{"300 ms stalls", kSpeed, [](int i) { return i % 12 == 11 ? 0.3 : 1.0 / 60; }},
+          Case{"300 ms stalls, fast track", 7.f, [](int i) { return i % 12 == 11 ? 0.3 : 1.0 / 60; }}}) {
+        SCOPED_TRACE(c.name);
+        int bonuses = 0;
+        auto connection = TileLong::OnBonusTimeTriggered.Add([&](TileLong&) { ++bonuses; });
+        BoardWorld world({Note(1, 1.f, 2), Note(2, 1.25f, 2), Note(3, 1.5f, 4), Note(4, 1.75f, 2),
+                          Hold(5, 2.5f, 2, 1.5f, 2, NoteType::Long), Note(6, 4.3f, 2),
+                          Note(7, 4.55f, 2, NoteType::Single | NoteType::Swipe)},
+                         0.f, TileTemplates::MakeThemeViewModule(), c.speed);
+        world.Play();
+        for (int i = 0; world.core->CurrentTime() < 6.f && i < 1000; ++i) world.runtime.RunFrame(c.frame(i));
+        std::vector<int> hit;
+        for (const auto& h : world.logic->hits) hit.push_back(h.index);
+        EXPECT_EQ(hit, (std::vector<int>{1, 2, 4, 5, 6, 7}));
+        EXPECT_EQ(world.logic->misses, std::vector<int>{3});
+        EXPECT_EQ(bonuses, 3);
+        TileLong::OnBonusTimeTriggered.Remove(connection);
+    }
 }
 
 TEST(BoardContacts, TilePooledWhileHeldLeavesTheContactSets) {

@@ -182,9 +182,10 @@ public:
     PlayerController* player = nullptr;
     BoardGeometry geometry;
 
-    /// `startTime` is the clock at the start (notes at that time sit on the figure's line).
+    /// `startTime` is the clock at the start (notes at that time sit on the figure's line); `speed` the track's.
     explicit BoardWorld(std::vector<std::shared_ptr<NoteData>> notes, float startTime = -1.f,
-                        std::shared_ptr<ThemeViewModule> placement = TileTemplates::MakeThemeViewModule())
+                        std::shared_ptr<ThemeViewModule> placement = TileTemplates::MakeThemeViewModule(),
+                        float speed = kSpeed)
         : theme(std::move(placement)) {
         runtime.AddSystem(triggers);
         runtime.Scenes().Register("Board", [](Engine::Scene&) {});
@@ -203,7 +204,7 @@ public:
         config->coner.rhythmCentroid = (geometry.figureLineY - config->coner.bottom) / 12.f;
         config->coner.left = -3;
         config->coner.right = 3;
-        config->SetSpeed(kSpeed);
+        config->SetSpeed(speed);
         auto collection = std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>();
         collection->SetNotes(notes);
         core = std::make_shared<RhythmTile::Core::RhythmCore>(config, collection);

@@ -147,6 +147,62 @@ TEST(GameplayFlow, APaidReviveTakesThePriceAndResumes) {
     EXPECT_EQ(world.flow->SongSessionContext()->GetGameMeta().ReviveCount(), 1);
 }
 
+TEST(GameplayFlow, TwoMissesSpendTheHeartsThenRevivesCostThreeFiveAndEightUntilADeclineEndsTheRun) {
+    GameplayWorld world;
+    SceneRun run(world, Chart("........"));
+    const GameMeta& meta = world.flow->SongSessionContext()->GetGameMeta();
+    run.Start();
+    const auto miss = [&](int note) {
+        world.views->showing.clear();
+        world.views->pushed.clear();
+        world.logic->OnTileContactBottom(*run.tiles[static_cast<std::size_t>(note)]);
+        world.Seconds(0.6);
+    };
+    for (int note = 0; note < 2; ++note) {
+        miss(note);
+        EXPECT_EQ(world.views->Count("UIRevive"), 0) << "a heart pays for miss " << note;
+        EXPECT_EQ(meta.HeartCount(), 1 - note);
+        world.Seconds(3);
+        run.Start();
+    }
+    // Then each revive is paid in its own way, at the price of its place in the run.
+    const struct {
+        int price;
+        ReviveResult answer;
+        int goldAfter;
+    } revives[] = {
+        {3, {true, ReviveResult::Type::Coin, "Coin"}, 97},
+        {5, {true, ReviveResult::Type::Ad, "Ad"}, 97},
+        {8, {true, ReviveResult::Type::SkipIt, "Ad"}, 97},
+    };
+    int note = 2;
+    for (const auto& revive : revives) {
+        SCOPED_TRACE(revive.price);
+        miss(note++);
+        ASSERT_EQ(world.views->Count("UIRevive"), 1);
+        const auto answer = std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0]);
+        EXPECT_EQ(std::any_cast<int>(world.views->showing["UIRevive"][1]), revive.price);
+        answer(revive.answer);
+        world.Seconds(3);
+        EXPECT_EQ(world.profile.gold, revive.goldAfter);
+        EXPECT_EQ(run.state->GetGameState(), GameState::Playing);
+        run.Start();
+    }
+    EXPECT_EQ(meta.ReviveCount(), 3);
+    EXPECT_TRUE(meta.HasRWInSession()) << "the video revive marks the run";
+
+    // The price stays at the last step; declining it ends the run with its result.
+    miss(note);
+    ASSERT_EQ(world.views->Count("UIRevive"), 1);
+    EXPECT_EQ(std::any_cast<int>(world.views->showing["UIRevive"][1]), 8);
+    std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0])(
+        ReviveResult{false, ReviveResult::Type::None, "Skip"});
+    world.Seconds(4);
+    EXPECT_NE(run.state->GetGameState(), GameState::Playing);
+    EXPECT_EQ(world.views->Count("UIGameResult"), 1);
+    EXPECT_EQ(world.profile.gold, 97);
+}
+
 TEST(GameplayFlow, AnUnreadableChartOffersRetryAndHomeAndWritesNothing) {
     for (const std::string& chart :
          {std::string("not a chart"), std::string("{\"BPM\":90,\"notes\":[{\"block\":9}]}")}) {

@@ -4,6 +4,7 @@
 #include "game/catalogue/avatar_manager.h"
 #include "game/catalogue/catalogue_song_lookup.h"
 #include "game/catalogue/character_manager.h"
+#include "game/catalogue/discovery_data.h"
 #include "game/catalogue/discovery_manager.h"
 #include "game/catalogue/fake_player_profile.h"
 #include "game/catalogue/home_filter_manager.h"
@@ -75,7 +76,12 @@ TEST(ShippedTables, EveryTableLoadsOfflineWithoutAWarningAndFeedsItsRules) {
     for (const DailyFreeSongItemData& day : DailyFreeSongManager::Instance()->DailyFreeSongs())
         EXPECT_NE(nullptr, songs.GetSongConfig(day.SongId)) << day.SongId;
     EXPECT_FALSE(OfferManager::Instance()->ShopItems().empty());
-    EXPECT_FALSE(DiscoveryManager::Instance()->CategoryTypesActive().empty());
+    const DiscoveryManager& discovery = *DiscoveryManager::Instance();
+    EXPECT_EQ(7u, discovery.CategoryTypesActive().size());
+    // an artist or genre without song ids is matched by name: a band name the game splits would list nothing
+    for (const auto* items : {&discovery.Albums(), &discovery.Artists(), &discovery.Genres(), &discovery.Playlists()})
+        for (const CategoryItem& item : *items)
+            EXPECT_FALSE(DiscoveryData::GetSongConfigsByCategoryItem(item).empty()) << item.Id << " " << item.Title;
     EXPECT_EQ("All", HomeFilterManager::HomeFilterConfigs().front().filter);
     EXPECT_GE(SkinData::Instance().GetAllSkinsCommerical().size(), 2u);
     ASSERT_NE(nullptr, SkinData::Instance().GetSkinDefault());

@@ -1,17 +1,23 @@
 #include "engine/graphics/texture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/catalogue/category_item.h"
+#include "game/catalogue/home_filter_config.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/online/remote_image_extension.h"
+#include "game/style/button_interactive.h"
+#include "kit/widgets/ui_tab.h"
 #include "screens/discovery/discovery_cells.h"
 #include "screens/discovery/ui_discovery.h"
 #include "screens/home/ui_bottom_bar.h"
 #include "screens/home/ui_songlist.h"
 #include "screens/home/ui_top_bar.h"
 #include "screens/screen_fixture.h"
+#include "screens/song_list/ui_home_filter_ver2.h"
+#include "screens/song_list/ui_search_bar.h"
 #include "screens/widgets/plain_views.h"
 #include "screens/widgets/scroll_rect_nested.h"
 
@@ -58,6 +64,43 @@ TEST_F(HomeShell, BarsStartOffScreenAndSlideIn) {
     auto& bottom = ViewOf<UIBottomBar>("UIBottomBar");
     ASSERT_EQ(5u, bottom.BottomMenuItems.size());
     for (auto& item : bottom.BottomMenuItems) EXPECT_FLOAT_EQ(0, Engine::RectOf(*item->Panel()).anchoredPosition.y);
+}
+
+/// A tap reaches the first click handler on the object it lands on: for the bar's tabs that must be their button,
+/// which presses like every other button and selects the tab.
+TEST_F(HomeShell, FilterTabsAndSortChoicesAreButtonsThatSelectThem) {
+    auto& parent = runtime.Scenes().ActiveScene()->CreateObject("Parent");
+    Engine::GameObject& bar = SearchBarNode("SearchBar").Build(parent);
+    Frames(1);
+    // Shown as when the remote filter is on and the sort panel is open with its drop-down.
+    for (const char* shown : {"FilterTabs", "SortPanel", "SortPanel/SortType/Options"})
+        bar.Find(shown)->SetActive(true);
+    auto pressedBy = [](Engine::GameObject& tab) {
+        auto* button = dynamic_cast<Engine::Button*>(Engine::FindHandler<Engine::IPointerClickHandler>(&tab));
+        EXPECT_NE(nullptr, button) << tab.Name() << " is not taken by its button";
+        EXPECT_NE(nullptr, tab.GetComponent<ButtonInteractive>()) << tab.Name() << " has no press feel";
+        return button;
+    };
+
+    auto& row = *bar.Find("FilterTabs")->GetComponent<UIHomeFilterVer2>();
+    Engine::StableList<HomeFilterConfig> rows;
+    for (const char* name : {"All", "Chill", "Party"}) {
+        HomeFilterConfig config;
+        config.filter = name;
+        rows.push_back(config);
+    }
+    std::vector<std::string> chosen;
+    row.Initialize(rows, [&](const std::string& id) { chosen.push_back(id); });
+    Engine::GameObject& tabs = *bar.Find("FilterTabs/Tabs");
+    ASSERT_EQ(3u, tabs.ChildCount());
+    for (std::size_t i : {2u, 0u, 1u})
+        if (Engine::Button* button = pressedBy(*tabs.Children()[i])) button->onClick();
+    EXPECT_EQ((std::vector<std::string>{"Party", "All", "Chill"}), chosen);
+
+    Engine::GameObject& name = *bar.Find("SortPanel/SortType/Options/Name");
+    if (Engine::Button* button = pressedBy(name)) button->onClick();
+    Frames(1);
+    EXPECT_TRUE(name.GetComponent<GameKit::UITab>()->IsOn());
 }
 
 /// Pictures that arrive when the test says so.

@@ -2,6 +2,7 @@
 
 #include "engine/platform/paths.h"
 #include "engine/platform/test_folder.h"
+#include "game/analytics/analytic_btn_ad_show.h"
 #include "game/catalogue/song_config.h"
 #include "game/gameplay/game_stats.h"
 #include "game/player/user_data_api.h"
@@ -63,6 +64,7 @@ TEST_F(TrialFixture, TheOfferShowsItsTiersTextsAndATierPastTheLastShowsTheLast) 
     EXPECT_EQ(started, (std::vector<std::string>{"s-gold", "s-gold"}));
 }
 
+// The button follows the lock; it counts as seen (two seconds in full view) only while it offers a video.
 TEST_F(TrialFixture, TheRewardButtonFollowsTheSongsLock) {
     struct Case {
         const char* name;
@@ -70,13 +72,16 @@ TEST_F(TrialFixture, TheRewardButtonFollowsTheSongsLock) {
         int skipits;
         bool skipitFeature;
         UITrialSongPopup::ButtonState state;
+        bool seen;
     };
     using S = UITrialSongPopup::ButtonState;
     const std::vector<Case> cases = {
-        {"free", Song(""), 0, false, S::Free},
-        {"ad lock with the feature and an item", Song("ad"), 1, true, S::Skipit},
-        {"ad lock with the feature and no item", Song("ad"), 0, true, S::Ad},
-        {"coins", Song("gold", 2500), 0, false, S::Coin},
+        {"free", Song(""), 0, false, S::Free, false},
+        {"ad lock with the feature and an item", Song("ad"), 1, true, S::Skipit, false},
+        {"ad lock with the feature and no item", Song("ad"), 0, true, S::Ad, true},
+        {"ad lock with items but no feature", Song("ad"), 2, false, S::Ad, true},
+        {"coins", Song("gold", 2500), 0, false, S::Coin, false},
+        {"ad and coins at once", Song("ad;gold", 100), 0, false, S::Ad, false},
     };
     auto stats = std::make_shared<GameStats>();
     for (const Case& c : cases) {
@@ -89,6 +94,8 @@ TEST_F(TrialFixture, TheRewardButtonFollowsTheSongsLock) {
         EXPECT_EQ(view.CurrentButtonState(), c.state);
         EXPECT_EQ(view._subTrialText->Text(), UITrialSongPopup::SUB_REWARD_TEXT);
         if (c.state == S::Coin) EXPECT_EQ(view._buttonText->Text(), "2,500");
+        Seconds(2.1);
+        EXPECT_EQ(view._analyticBtnAdShow->IsTracked(), c.seen);
         Close();
     }
 }

@@ -3,11 +3,13 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
 #include "engine/net/http.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/content_loader_module.h"
@@ -15,6 +17,7 @@
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "game/style/palette.h"
+#include "kit/web/web_media.h"
 #include "screens/screen_fixture.h"
 #include "screens/session/session_fixture.h"
 #include "screens/session/ui_game_result.h"
@@ -58,7 +61,8 @@ struct SessionPictures : Testing::ScreenFixture {
                {"UIGameResult", &BuildUIGameResult},
                {"UITutorialPopup", &UITutorialPopup::BuildUITutorialPopup},
                {"UITouchSensitivity2", &BuildUITouchSensitivity2},
-               {"UIConfirmTouchSencivity", &BuildUIConfirmTouchSencivity}});
+               {"UIConfirmTouchSencivity", &BuildUIConfirmTouchSencivity}},
+              {"UIGameResult"});
         Engine::Canvas::SetRenderSize(glm::vec2(size));
         // The views live in the scene that outlasts scene changes; their camera goes with them.
         auto& cameraObject = runtime.Scenes().Persistent().CreateObject("UICamera");
@@ -68,6 +72,11 @@ struct SessionPictures : Testing::ScreenFixture {
         camera.SetBackground(Style::Ink);
         router->SetUICamera(Engine::Handle<Engine::Camera>(camera));
         runtime.Scenes().Persistent().CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+        // Covers decode as the game decodes them.
+        CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
+            std::string problem;
+            return Engine::Texture::Decode(bytes, problem);
+        });
         // The shipped song table, as the game reads it offline.
         auto catalogue = Testing::LoadShippedCatalogue([this] { Frames(1); });
         SongDataConfigAsset::SetInstance(catalogue);
@@ -76,6 +85,9 @@ struct SessionPictures : Testing::ScreenFixture {
     }
     void TearDown() override {
         ScreenFixture::TearDown();
+        // As the game does when it quits: covers still on their way end as cancelled instead of waiting forever.
+        Engine::Http::Shutdown();
+        CoreKit::Webloader2::MediaDecoders::SetImageDecoder(nullptr);
         CoreLoopContextFlow::ResetInstance();
         SongDataConfigAsset::ResetInstance();
         flow.reset();
@@ -95,6 +107,35 @@ struct SessionPictures : Testing::ScreenFixture {
     void Hide(const std::string& view) {
         AdapterOf(view).View()->Hide();
         Frames(40);
+    }
+    /// The run the result screen shows: a song of the test's own, with its counts, score and stars.
+    void PlayRun() {
+        SongSessionContext* session = flow->PlaySong(std::make_shared<Testing::RunSong>());
+        GameStats& stats = session->GetGameStats();
+        stats.PerfectPlus = 132;
+        stats.Perfect = 21;
+        stats.Great = 4;
+        stats.AddScoreWithoutMul(68940);
+        for (int i = 0; i < 3; ++i) session->CollectStar();
+        Frames(2);
+    }
+    void ShowResult() {
+        router->GoToScreen("UIGameResult",
+                           {std::make_shared<GameResultContext>(SongStatsData{false, 3, 1, 68940},
+                                                                SongStatsData{false, 1, 0, 10}, true, true)});
+        Frames(2);
+    }
+    /// Waits in real time (the pictures are read off the main thread) for the first row's cover.
+    bool FirstCoverShown() {
+        const auto& rows = ViewOf<UIGameResult>("UIGameResult").songRows;
+        if (rows.empty() || !rows.front().cover) return false;
+        const Engine::Image& cover = *rows.front().cover;
+        for (int i = 0; i < 2000 && !cover.GetGameObject().ActiveInHierarchy(); ++i) {
+            Engine::Http::Pump();
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return cover.GetGameObject().ActiveInHierarchy() && cover.Sprite().has_value();
     }
     void Run(glm::ivec2 size) {
         Open(size);
@@ -135,17 +176,9 @@ struct SessionPictures : Testing::ScreenFixture {
             Hide("UITutorialPopup");
         }
 
-        SongSessionContext* session = flow->PlaySong(std::make_shared<Testing::RunSong>());
-        GameStats& stats = session->GetGameStats();
-        stats.PerfectPlus = 132;
-        stats.Perfect = 21;
-        stats.Great = 4;
-        stats.AddScoreWithoutMul(68940);
-        for (int i = 0; i < 3; ++i) session->CollectStar();
-        Frames(2);
-        router->GoToScreen("UIGameResult",
-                           {std::make_shared<GameResultContext>(SongStatsData{false, 3, 1, 68940},
-                                                                SongStatsData{false, 1, 0, 10}, true, true)});
+        PlayRun();
+        ShowResult();
+        EXPECT_TRUE(FirstCoverShown());
         Seconds(4);
         Shot("result", size);
     }
@@ -154,6 +187,19 @@ struct SessionPictures : Testing::ScreenFixture {
 TEST_F(SessionPictures, Small) { Run({540, 960}); }
 TEST_F(SessionPictures, Tall) { Run({1080, 2340}); }
 TEST_F(SessionPictures, Wide) { Run({1440, 1920}); }
+
+TEST_F(SessionPictures, AResultHiddenWithItsCoversOnTheirWayIsDestroyedAndTheLateCoversTouchNothing) {
+    Open({540, 960});
+    PlayRun();
+    ShowResult();
+    ASSERT_GT(Engine::Http::OpenRequestCount(), 0) << "the covers are read off the main thread";
+    AdapterOf("UIGameResult").View()->Hide();
+    Frames(40);
+    EXPECT_EQ(AdapterOf("UIGameResult").View(), nullptr);
+    // The next show joins the loads still open; their answers reach only the new screen's rows.
+    ShowResult();
+    EXPECT_TRUE(FirstCoverShown()) << "each row shows its song's own picture, not the default cover";
+}
 
 }  // namespace
 }  // namespace Cadenzo
