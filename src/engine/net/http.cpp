@@ -339,6 +339,7 @@ struct Pending {
     bool cancelled = false;
     std::string method;
     std::string redactedUrl;
+    bool notFoundExpected = false;
     std::optional<HttpResponse> response;
 };
 
@@ -396,6 +397,7 @@ Task<HttpResponse> Http::Send(HttpRequest request) {
                      : request.method == HttpRequest::Method::Post ? "POST"
                                                                    : "GET";
     pending.redactedUrl = RedactUrl(request.url);
+    pending.notFoundExpected = request.notFoundExpected;
     Task<HttpResponse> task = pending.source.GetTask();
 
     const std::string scheme = UrlScheme(request.url);
@@ -464,7 +466,8 @@ void Http::Pump() {
             continue;
         }
         HttpResponse& response = *pending.response;
-        if (!response.ok) Log::Info("http: {} {} failed: {}", pending.method, pending.redactedUrl, response.error);
+        if (!response.ok && !(pending.notFoundExpected && response.status == 404))
+            Log::Info("http: {} {} failed: {}", pending.method, pending.redactedUrl, response.error);
         pending.source.TrySetResult(std::move(response));
     }
     state.pumping = false;

@@ -43,6 +43,9 @@ struct HttpRequest {
     std::size_t maxBodyBytes = 256u << 20;
     /// Cancelling aborts the transfer; the task then ends as cancelled.
     CancellationToken token;
+    /// A 404 is an expected answer here (asking whether something exists), not a failure to log. The response
+    /// still reports it as not ok.
+    bool notFoundExpected = false;
 };
 
 struct HttpResponse {

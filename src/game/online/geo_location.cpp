@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "engine/net/url.h"
 #include "game/player/user_data_profile.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ std::vector<std::string> GeoLocation::Addresses(const std::vector<std::string>& 
         if (hosts[i].empty()) continue;
         std::string base = hosts[i].find("://") == std::string::npos ? services[i].scheme + hosts[i] : hosts[i];
         std::string url = base + services[i].path;
-        if (i == 1) url += apiKey;
+        if (i == 1) url += Engine::PercentEncode(apiKey);  // a setting: it must not add query parts of its own
         out.push_back(std::move(url));
     }
     return out;

@@ -12,7 +12,8 @@ Engine::Task<std::pair<bool, int>> UniqueNameCheck::GetAndUpdateNameIndex(std::s
     try {
         auto result = co_await connection->Store()->Merge(
             {std::string(NAME_CHECK_COLLECTION), name, Engine::Json::MakeObject(), std::string(COUNT_INDEX_KEY)});
-        Engine::Log::Info("UniqueNameCheck: " + name + " " + std::to_string(result.incremented));
+        if (result.existed)
+            Engine::Log::Info("UniqueNameCheck: doc exists : " + name + " " + std::to_string(result.incremented - 1));
         co_return std::pair(true, int(result.incremented));
     } catch (const Sdk::StoreError& error) {
         Engine::Log::Error(std::string("UniqueNameCheck: error : ") + error.what());

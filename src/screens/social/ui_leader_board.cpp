@@ -1,5 +1,5 @@
 #include "screens/social/ui_leader_board.h"
-#include "screens/social/name_initial.h"
+#include "screens/social/player_avatar.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
@@ -48,7 +48,7 @@ void UIProfileStatusLeaderboard::Init(bool isGlobal, std::shared_ptr<const Gener
     _data = std::move(data);
     if (!_data) return;
     if (userNameText) userNameText->SetText(_data->UserName());
-    if (initialText) initialText->SetText(NameInitial(_data->UserName()));
+    ShowPlayerAvatar(avatarImage.Get(), initialText.Get(), _data->AvatarId(), _data->UserName());
     if (locationText) locationText->SetText(isGlobal ? _data->CountryName() : _data->City());
     if (scoreText) scoreText->SetText(Engine::FormatGrouped(statsRanked.totalScore));
     if (diamondText) diamondText->SetText(Engine::FormatGrouped(std::int64_t(statsRanked.totalDiamond)));

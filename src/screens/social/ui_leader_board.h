@@ -32,7 +32,7 @@ class UIProfileStatusLeaderboard final : public Engine::RecyclingListCell {
 public:
     Engine::Handle<Engine::Label> rankText, userNameText, locationText, scoreText;
     Engine::Handle<Engine::Label> diamondText, platinumText, goldText, initialText;
-    Engine::Handle<Engine::Image> rankBadge;
+    Engine::Handle<Engine::Image> rankBadge, avatarImage;
 
     void Init(bool isGlobal, std::shared_ptr<const GeneralStatisticsData> data, const StatsCollectedData& statsRanked);
     void SetRank(int rank);

@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
+#include "screens/home/home_layout_metrics.h"
 #include "screens/social/ui_leader_board.h"
 
 namespace Cadenzo {
@@ -16,6 +17,8 @@ using GameKit::Layout::Anchor;
 using GameKit::Layout::Node;
 namespace Layout = GameKit::Layout;
 using Row = UIProfileStatusLeaderboard;
+using HomeLayout::kBottomBarHeight;
+using HomeLayout::kTopBarHeight;
 
 /// A medal picture with its count.
 Node MedalCount(std::string name, const std::string& picture, Engine::Handle<Engine::Label> Row::* count) {
@@ -53,16 +56,17 @@ Node RowNode(bool statusBar) {
                 .Children(
                     {Style::Label("Initial", "?", Style::Heading().Sized(48).Aligned(Engine::Alignment::MiddleCenter))
                          .Fill()
-                         .Bind(&Row::initialText)}),
+                         .Bind(&Row::initialText),
+                     Style::Art("Picture", "circle", Style::Raised).Fill().Hidden().Bind(&Row::avatarImage)}),
             Style::Label("Name", "", Style::Heading().Sized(44).Aligned(left))
                 .At(Anchor::Left)
                 .Offset(290, 30)
-                .Size(400, 60)
+                .Size(370, 60)
                 .Bind(&Row::userNameText),
             Style::Label("Location", "", Style::Caption().Sized(32).Aligned(left))
                 .At(Anchor::Left)
                 .Offset(290, -32)
-                .Size(400, 50)
+                .Size(330, 50)
                 .Bind(&Row::locationText),
             Style::Label("Score", "0", Style::Heading().Sized(46).Colored(Style::Cyan).Aligned(right))
                 .At(Anchor::Right)
@@ -105,9 +109,9 @@ Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root) {
     return &Layout::Screen<UILeaderBoard>("UILeaderBoard")
                 .Children({
                     Node("Background").Fill().With<Engine::Image>([](Engine::Image& i) { i.SetColor(Style::Ink); }),
-                    Style::Label("Title", "Marathon", Style::Title()).Top(60).Size(900, 110),
+                    // Clear of the home shell's two bars; the bottom bar names the tab.
                     Layout::Row("TimeTabs", 20)
-                        .Top(190)
+                        .Top(kTopBarHeight + 20)
                         .Size(1000, 100)
                         .Children({
                             Tab("Today", "Today", 320, &UILeaderBoard::OnTodayTab, &UILeaderBoard::tabToday),
@@ -115,7 +119,7 @@ Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root) {
                             Tab("AllTime", "All time", 320, &UILeaderBoard::OnAllTimeTab, &UILeaderBoard::tabAllTime),
                         }),
                     Layout::Row("AreaTabs", 20)
-                        .Top(310)
+                        .Top(kTopBarHeight + 136)
                         .Size(1000, 100)
                         .Children({
                             Tab("MyCountry", "My country", 490, &UILeaderBoard::OnMyCountryTab,
@@ -123,16 +127,18 @@ Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root) {
                             Tab("Global", "Global", 490, &UILeaderBoard::OnGlobalTab, &UILeaderBoard::tabGlobal),
                         }),
                     Style::Label("Countdown", "", Style::Caption().Sized(34))
-                        .Top(430)
+                        .Top(kTopBarHeight + 250)
                         .Size(1000, 100)
                         .Bind(&UILeaderBoard::timeText),
-                    Node("Me").Top(550).Size(1000, 190).AfterBuild(
-                        [](Engine::GameObject& me, const Layout::BuildContext& ctx) {
+                    Node("Me")
+                        .Top(kTopBarHeight + 366)
+                        .Size(1000, 190)
+                        .AfterBuild([](Engine::GameObject& me, const Layout::BuildContext& ctx) {
                             auto& bar = BuildLeaderboardRow(me, true);
                             ctx.OwnerAs<UILeaderBoard>().profileStatusMe = Engine::Handle<Row>(bar);
                         }),
                     Node("List")
-                        .Fill(40, 40, 40, 770)
+                        .Fill(40, kBottomBarHeight + 10, 40, kTopBarHeight + 586)
                         .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color(0, 0, 0, 0)); })
                         .With<Engine::RectMask>()
                         .With<Engine::ScrollRect>()
@@ -141,11 +147,13 @@ Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root) {
                         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
                             ctx.OwnerAs<UILeaderBoard>().listObject = Engine::Handle<Engine::GameObject>(o);
                         }),
-                    Style::Label("Loading", "Loading...", Style::Body().Colored(Style::Dim))
+                    Style::Label("Loading", "Loading...",
+                                 Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
                         .Top(1100)
                         .Size(900, 80)
                         .Bind(&UILeaderBoard::loadingText),
-                    Style::Label("Empty", "No scores on this board yet", Style::Body().Colored(Style::Dim))
+                    Style::Label("Empty", "No scores on this board yet",
+                                 Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
                         .Top(1100)
                         .Size(900, 80)
                         .Hidden()

@@ -1,6 +1,7 @@
 #include "screens/social/ui_profile_edit_name.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "game/navigation/game_ui_manager.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
+#include <numbers>
 
 namespace Cadenzo {
 
@@ -46,8 +49,31 @@ void UIProfileEditName::OnApplyButtonClick() {
     FailedReason reason = ValidateName(name, UserDataProfile::Instance().GetGeneralStatisticsData().UserName());
     if (reason == FailedReason::None)
         UpdateUserName(std::move(name)).Forget();
-    else
+    else {
+        PlayInvalidNameAnimation();
         SetInvalidNameAndColor(reason);
+    }
+}
+
+void UIProfileEditName::PlayInvalidNameAnimation() {
+    if (!invalidNameShake) return;
+    Engine::RectData& rect = Engine::RectOf(*invalidNameShake);
+    if (!_shakeRest) _shakeRest = rect.anchoredPosition;
+    if (_invalidNameShakeTween) _invalidNameShakeTween->Kill();
+    rect.anchoredPosition = *_shakeRest;
+    // Three swings in a tenth of a second, 100 units across and 50 up and down, dying away to rest.
+    const Engine::Handle<Engine::GameObject> target = invalidNameShake;
+    const glm::vec2 rest = *_shakeRest;
+    _invalidNameShakeTween = Engine::Tweens::Value(this, 0, 1, 0.1f, [target, rest](float t) {
+        if (!target) return;
+        const float fade = 1 - t;
+        const float phase = t * 3 * 2 * std::numbers::pi_v<float>;
+        Engine::RectOf(*target).anchoredPosition =
+            rest + glm::vec2(100 * std::sin(phase), 50 * std::sin(2 * phase)) * fade;
+    });
+    _invalidNameShakeTween->OnComplete([target, rest] {
+        if (target) Engine::RectOf(*target).anchoredPosition = rest;
+    });
 }
 
 Engine::Task<> UIProfileEditName::UpdateUserName(std::string name) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "kit/views/ui_view.h"
 
+#include <glm/vec2.hpp>
+
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -22,6 +26,8 @@ public:
     Engine::Handle<Engine::InputField> inputFieldName;
     Engine::Handle<Engine::Label> messageText;
     Engine::Handle<Engine::GameObject> blockingUI;
+    /// Shaken when a name is refused.
+    Engine::Handle<Engine::GameObject> invalidNameShake;
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     void OnApplyButtonClick();
@@ -32,9 +38,13 @@ public:
 
 private:
     Engine::Task<> UpdateUserName(std::string name);
+    void PlayInvalidNameAnimation();
     void SetInvalidNameAndColor(FailedReason reason);
     void SetNormalNameAndColor();
     void ShowBlockingUI(bool show);
+
+    Engine::TweenPtr _invalidNameShakeTween;
+    std::optional<glm::vec2> _shakeRest;  ///< where the shaken object stands when still
 };
 
 Toolkit::UIView::UIView* BuildUIProfileEditName(Engine::GameObject& root);

@@ -17,6 +17,9 @@ Toolkit::UIView::UIView* BuildUIProfileEditName(Engine::GameObject& root) {
                     Style::Backdrop(),
                     Style::Card("Card", Style::Panel, 40)
                         .Size(900, 760)
+                        .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
+                            ctx.OwnerAs<UIProfileEditName>().invalidNameShake = Engine::Handle<Engine::GameObject>(o);
+                        })
                         .Children({
                             Style::Label("Title", "Your name", Style::Title().Sized(64)).Top(70).Size(800, 100),
                             Style::CloseButton().OnClick(&UIProfileEditName::OnCloseButtonClick),

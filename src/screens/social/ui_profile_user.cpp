@@ -1,5 +1,6 @@
 #include "screens/social/ui_profile_user.h"
 #include "screens/social/name_initial.h"
+#include "screens/social/player_avatar.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
@@ -53,7 +54,7 @@ Engine::Task<> UIProfileUser::BeforeShow(Toolkit::UIView::ViewArgs args, Engine:
     const GeneralStatisticsData& data = *_userGeneralStatisticsData;
     if (userNameText) userNameText->SetText(data.UserNameCombined());
     if (userCityText) userCityText->SetText(_isGlobal ? data.CountryName() : data.City());
-    if (initialText) initialText->SetText(NameInitial(data.UserName()));
+    ShowPlayerAvatar(avatarImage.Get(), initialText.Get(), data.AvatarId(), data.UserName());
     if (editNameButton) editNameButton->SetActive(_isOwner);
     InitGeneral(data);
     InitRecently(data.RecentlySongIds());
@@ -84,7 +85,17 @@ void UIProfileUser::OnEditNameButtonClick() {
     if (auto* router = GameUIManager::Instance()) router->PushView(std::string(UIViewName::UIProfileEditName), {});
 }
 
+void UIProfileUser::OnAvatarButtonClick() {
+    if (!_userGeneralStatisticsData ||
+        _userGeneralStatisticsData->UserId() != Profile().GetGeneralStatisticsData().UserId())
+        return;
+    Hide();
+    if (auto* router = GameUIManager::Instance()) router->MoveToMainUINavigation(BottomMenuItemType::Collection, 1);
+}
+
 std::string UIProfileUser::GetJoinDateToEpochString(std::int64_t epoch) {
+    // A profile written before it had a join date (or by an older game) has none: 1970 would be a made-up date.
+    if (epoch <= 0) return "-";
     Engine::DateTime at = GameKit::TimerExtension::FromEpochToLocalDateTime(epoch);
     return fmt::format("{:02}/{:02}/{:04}", at.Day(), at.Month(), at.Year());
 }

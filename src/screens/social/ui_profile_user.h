@@ -31,6 +31,7 @@ public:
     static void SetSongLookup(SongLookup lookup);
 
     Engine::Handle<Engine::Label> userNameText, userCityText, initialText;
+    Engine::Handle<Engine::Image> avatarImage;
     Engine::Handle<Engine::GameObject> editNameButton, recentTitle;
     std::array<Engine::Handle<Engine::Label>, GENERAL_ROWS> generalValues;
     std::array<Engine::Handle<Engine::Image>, GENERAL_ROWS> generalBackgrounds;
@@ -42,9 +43,11 @@ public:
     Engine::Task<> BeforeHide(Engine::CancellationToken token) override;
 
     void OnEditNameButtonClick();
+    /// The player's own avatar opens the avatar tab of the collection; another player's does nothing.
+    void OnAvatarButtonClick();
     void OnCloseButtonClick() { Hide(); }
     bool IsOwner() const { return _isOwner; }
-    /// "dd/MM/yyyy" of the local date.
+    /// "dd/MM/yyyy" of the local date; "-" for a player without a join date (0 or less).
     static std::string GetJoinDateToEpochString(std::int64_t epoch);
 
 private:

@@ -80,6 +80,7 @@ Node RecentSlot(std::size_t index) {
 Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
     const auto center = Engine::Alignment::MiddleCenter;
     return &Layout::Screen<UIProfileUser>("UIProfileUser")
+                .Then(Style::FitsWideScreens())  // the card is taller than a wide screen's canvas
                 .Children({
                     Style::Backdrop().OnClick(&UIProfileUser::OnCloseButtonClick),
                     Style::Card("Card", Style::Panel, 40)
@@ -89,9 +90,14 @@ Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
                             Style::Card("Avatar", Style::Violet, 40)
                                 .Top(60)
                                 .Size(180, 180)
+                                .OnClick(&UIProfileUser::OnAvatarButtonClick)
                                 .Children({Style::Label("Initial", "?", Style::Display().Sized(96).Aligned(center))
                                                .Fill()
-                                               .Bind(&UIProfileUser::initialText)}),
+                                               .Bind(&UIProfileUser::initialText),
+                                           Style::Art("Picture", "circle", Style::Raised)
+                                               .Fill()
+                                               .Hidden()
+                                               .Bind(&UIProfileUser::avatarImage)}),
                             Style::Label("Name", "", Style::Title().Sized(60))
                                 .Top(260)
                                 .Size(760, 90)

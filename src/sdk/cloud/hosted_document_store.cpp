@@ -63,6 +63,8 @@ std::string IdOf(const Json& document) {
 struct Call {
     std::string path;  ///< after the documents root, starting with "/" or ":"
     std::optional<std::string> body;
+    /// A read of one document: "not found" is its answer for a missing document, not a failure.
+    bool notFoundExpected = false;
 };
 
 class Requests final {
@@ -84,6 +86,7 @@ public:
             request.timeoutSeconds = kRequestSeconds;
             request.maxBodyBytes = kMaxAnswerBytes;
             request.headers.emplace_back("Authorization", "Bearer " + token);
+            request.notFoundExpected = call.notFoundExpected;
             if (call.body) {
                 request.method = Engine::HttpRequest::Method::Post;
                 request.headers.emplace_back("Content-Type", "application/json");
@@ -139,7 +142,7 @@ Json Filter(const std::string& field, const char* op, const Json& value) {
 Engine::Task<std::optional<Json>> GetDocument(Requests requests, std::string collection, std::string id) {
     CheckRequest(collection, id);
     auto response = co_await requests.Send(
-        {"/" + Engine::PercentEncode(collection) + "/" + Engine::PercentEncode(id), std::nullopt});
+        {"/" + Engine::PercentEncode(collection) + "/" + Engine::PercentEncode(id), std::nullopt, true});
     if (response.status == 404) co_return std::nullopt;
     Json answer = Answer(response);
     co_return Reading([&]() -> std::optional<Json> {

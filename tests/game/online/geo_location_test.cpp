@@ -54,6 +54,8 @@ TEST_F(PlayerDataTest, TheFirstAnswerWithACityWinsAndTheKeyNeverReachesTheLog) {
     auto addresses = GeoLocation::Addresses(hosts, key);
     ASSERT_EQ(addresses.size(), 5u);
     EXPECT_EQ(addresses[1], server.Url("/s2/ipgeo?apiKey=" + key));
+    // A key is one query value, whatever the setting holds.
+    EXPECT_EQ(GeoLocation::Addresses({"a", "b"}, "k&x=1")[1], "https://b/ipgeo?apiKey=k%26x%3D1");
 
     UserDataProfile& profile = StartUp();
     profile.InitializeGeneralStatisticsData(&catalogue, "me", {});

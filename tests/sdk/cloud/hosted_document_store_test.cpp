@@ -171,6 +171,22 @@ TEST_F(HostedStoreTest, BadServersFailQuicklyAndNeverShowTheSecrets) {
     }
 }
 
+TEST_F(HostedStoreTest, AMissingDocumentIsAnAnswerNotALoggedFailure) {
+    Await(_account->SignIn());
+    std::vector<std::string> logged;
+    auto previous = Engine::Log::SetSink([&](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    EXPECT_FALSE(Await(_store->Get("Things", "missing")).has_value());
+    EXPECT_FALSE(Await(_store->Merge({"Things", "new", Score(1), {}})).existed);  // reads first, then creates
+    EXPECT_TRUE(logged.empty()) << logged.front();
+    // A failure that is one still reaches the log.
+    std::string endpoint = _server->Endpoint();
+    _server.reset();
+    Connect(endpoint);
+    EXPECT_THROW(Await(_store->Get("Things", "missing")), Sdk::StoreError);
+    Engine::Log::SetSink(previous);
+    EXPECT_FALSE(logged.empty());
+}
+
 TEST_F(HostedStoreTest, ValuesRoundTripThroughTheServiceTypes) {
     Json nested = Json::MakeObject();
     nested.Set("list", Json(Json::Array{Json(1), Json("two"), Json(nullptr), Json(true)}));

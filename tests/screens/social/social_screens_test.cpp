@@ -1,0 +1,207 @@
+// The leaderboard, the profile popup and the name editor through the router with their real templates, over a
+// local store in a test folder.
+
+#include "engine/core/json_mapping.h"
+#include "engine/platform/paths.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "game/online/cloud_test_support.h"
+#include "game/online/display_name_rules.h"
+#include "game/online/leaderboard_manager.h"
+#include "game/online/rank_estimate.h"
+#include "game/player/user_data_api.h"
+#include "game/player/user_data_profile.h"
+#include "screens/screen_fixture.h"
+#include "screens/social/ui_leader_board.h"
+#include "screens/social/ui_profile_edit_name.h"
+#include "screens/social/ui_profile_user.h"
+
+#include <filesystem>
+
+namespace Cadenzo {
+namespace {
+
+struct SocialScreens : Testing::ScreenFixture {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("social_screens_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::shared_ptr<CloudConnection> connection;
+    std::unique_ptr<LeaderboardManager> boards;
+
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        Engine::Paths::Configure({.assetRoot = {}, .assetOverride = {}, .dataDir = folder});
+        UserDataAPI::Instance().Init();
+        connection = Testing::Connect(folder / "cloud.db", "me");
+        boards = std::make_unique<LeaderboardManager>(connection, Profile());
+        LeaderboardManager::SetInstance(boards.get());
+        Start({{"UILeaderBoard", &BuildUILeaderBoard},
+               {"UIProfileUser", &BuildUIProfileUser},
+               {"UIProfileEditName", &BuildUIProfileEditName}});
+    }
+    void TearDown() override {
+        ScreenFixture::TearDown();
+        LeaderboardManager::SetInstance(nullptr);
+        boards.reset();
+        connection.reset();
+        UserDataAPI::ResetForTests();
+        Engine::Paths::Configure({});
+        std::filesystem::remove_all(folder);
+    }
+    UserDataProfile& Profile() { return UserDataAPI::Static()->Profile(); }
+
+    /// Runs frames, handing the store's answers over, until `done`.
+    void Until(const std::function<bool()>& done) {
+        Testing::PumpUntil([&] { Frames(1); }, done);
+    }
+    template <class T>
+    T Await(Engine::Task<T> task) {
+        Until([&] { return task.IsCompleted(); });
+        return task.Result();
+    }
+    /// Frames until the store has nothing on its way and a few more have passed.
+    void Settle() {
+        for (int i = 0; i < 10; ++i) Until([] { return Sdk::PendingDocumentStoreAnswers() == 0; }), Frames(1);
+    }
+    void SeedLifetime(int players, std::int64_t lowest, const std::string& country = "vn") {
+        for (int i = 0; i < players; ++i)
+            Await(connection->Store()->Merge(
+                {"UserProfiles",
+                 "p" + std::to_string(i),
+                 Testing::SeedPlayer("p" + std::to_string(i), lowest + i, country).Document(0, 0),
+                 {}}));
+    }
+    void SetPlayerCount(int count) {
+        Engine::Json main = Engine::Json::MakeObject();
+        main.Set("userCount", count);
+        Await(connection->Store()->Merge({"GlobalData", "main", main, {}}));
+    }
+    /// The player's own statistics: "me", with a lifetime total.
+    void SetMe(std::int64_t lifetime) {
+        Testing::SeedPlayer me("me", lifetime);
+        me.name = "Me";
+        Engine::Json stats = *me.Document(0, 0).Find("generalStatisticsData");
+        ASSERT_TRUE(Engine::FromJson(stats, Profile().GetGeneralStatisticsData()).Ok());
+    }
+    UILeaderBoard& Board() { return ViewOf<UILeaderBoard>("UILeaderBoard"); }
+    std::string MyRankText() { return Board().profileStatusMe->rankText->Text(); }
+};
+
+TEST_F(SocialScreens, AFullBoardWithoutThePlayerShowsTheEstimateOnlyWhenOneCouldBeMade) {
+    SeedLifetime(200, 10000);
+    SetMe(5000);
+    SetPlayerCount(0);  // no players counted: nothing can be estimated
+    router->PushView("UILeaderBoard", {});
+    Frames(2);
+    Board().OnAllTimeTab();
+    Board().OnGlobalTab();
+    Settle();
+    ASSERT_EQ(Board().Rows().size(), 200u) << "the player is not listed";
+    EXPECT_EQ(MyRankText(), "...") << "a failed calculation is neither shown as Top 1% nor kept";
+
+    SetPlayerCount(1000);
+    Board().OnMyCountryTab();
+    Settle();
+    Board().OnGlobalTab();  // the board comes from the cache; the estimate runs again
+    Settle();
+    std::vector<std::int64_t> scores;
+    for (int i = 199; i >= 0; --i) scores.push_back(10000 + i);
+    const int expected = ShownTopPercent(GetExtrapolatedRank(5000, scores, 200, 90, 1000));
+    EXPECT_EQ(MyRankText(), "Top\n" + std::to_string(expected) + "%");
+
+    // Kept for the board: a later change of the count does not change what is shown.
+    SetPlayerCount(500000);
+    Board().OnMyCountryTab();
+    Settle();
+    Board().OnGlobalTab();
+    Settle();
+    EXPECT_EQ(MyRankText(), "Top\n" + std::to_string(expected) + "%");
+}
+
+TEST_F(SocialScreens, APlayerAboveEveryRowOrAloneIsListedFirst) {
+    SeedLifetime(3, 100, "us");  // none of them in the player's country
+    SetMe(5000);
+    router->PushView("UILeaderBoard", {});
+    Frames(2);
+    Board().OnAllTimeTab();
+    Settle();
+    ASSERT_EQ(Board().Rows().size(), 1u) << "a board that is not full lists the player, also alone";
+    EXPECT_EQ(MyRankText(), "1");
+    Board().OnGlobalTab();
+    Settle();
+    ASSERT_EQ(Board().Rows().size(), 4u);
+    EXPECT_EQ(Board().Rows().front().data->UserId(), "me");
+    EXPECT_EQ(MyRankText(), "1");
+}
+
+TEST_F(SocialScreens, ProfileShowsNoMadeUpJoinDateAndOnlyTheOwnerMayRename) {
+    EXPECT_EQ(UIProfileUser::GetJoinDateToEpochString(0), "-");
+    EXPECT_NE(UIProfileUser::GetJoinDateToEpochString(1700000000).find("/2023"), std::string::npos);
+
+    Testing::SeedPlayer other("other", 10);
+    other.name = "<b>Rival</b>";
+    auto stats = std::make_shared<GeneralStatisticsData>();
+    ASSERT_TRUE(Engine::FromJson(*other.Document(0, 0).Find("generalStatisticsData"), *stats).Ok());
+    router->PushView("UIProfileUser", {std::shared_ptr<const GeneralStatisticsData>(stats), false});
+    Frames(3);
+    auto& popup = ViewOf<UIProfileUser>("UIProfileUser");
+    EXPECT_EQ(popup.userNameText->Text(), "<b>Rival</b>#1") << "another player's name is shown as typed";
+    EXPECT_EQ(popup.generalValues[0]->Text(), "-");
+    EXPECT_FALSE(popup.editNameButton->ActiveSelf());
+}
+
+TEST_F(SocialScreens, ARefusedNameShakesTheEditorAndSendsNothing) {
+    router->PushView("UIProfileEditName", {});
+    Frames(3);
+    auto& editor = ViewOf<UIProfileEditName>("UIProfileEditName");
+    const glm::vec2 rest = Engine::RectOf(*editor.invalidNameShake).anchoredPosition;
+    editor.inputFieldName->SetText(" x ", false);
+    editor.OnApplyButtonClick();
+    Frames(2);
+    EXPECT_NE(Engine::RectOf(*editor.invalidNameShake).anchoredPosition, rest);
+    EXPECT_EQ(editor.messageText->Text(), DisplayNameRules::MESSAGE_INVALID_NAME);
+    editor.OnApplyButtonClick();  // again while it shakes: it still comes to rest where it began
+    Seconds(0.3);
+    EXPECT_EQ(Engine::RectOf(*editor.invalidNameShake).anchoredPosition, rest);
+    EXPECT_FALSE(editor.blockingUI->ActiveSelf()) << "nothing was sent";
+    EXPECT_TRUE(Showing("UIProfileEditName"));
+}
+
+TEST_F(SocialScreens, ARenameTakesANumberClosesTheEditorAndShowsOnTheBoardAtOnce) {
+    CloudConnection::SetCurrent(connection);
+    SetMe(5000);
+    router->PushView("UILeaderBoard", {});
+    Frames(2);
+    Board().OnAllTimeTab();
+    Settle();
+    router->PushView("UIProfileEditName", {});
+    Frames(3);
+    auto& editor = ViewOf<UIProfileEditName>("UIProfileEditName");
+    editor.inputFieldName->SetText("  Nova ", false);
+    editor.OnApplyButtonClick();
+    Settle();
+    CloudConnection::SetCurrent(nullptr);
+    EXPECT_FALSE(Showing("UIProfileEditName"));
+    EXPECT_EQ(Profile().GetGeneralStatisticsData().UserNameCombined(), "Nova#1") << "stored trimmed, with its number";
+    EXPECT_EQ(Board().profileStatusMe->userNameText->Text(), "Nova");
+    ASSERT_FALSE(Board().Rows().empty());
+    EXPECT_EQ(Board().Rows().front().data->UserName(), "Nova");
+}
+
+TEST(UIProfileEditNameRules, TheCurrentNameInAnyCaseAndBadLengthsAreRefused) {
+    using Reason = UIProfileEditName::FailedReason;
+    struct Case {
+        const char* typed;
+        Reason reason;
+    };
+    for (const Case& c : std::vector<Case>{{"user", Reason::SameName},
+                                           {"USER", Reason::SameName},
+                                           {"u", Reason::InvalidName},
+                                           {"abcdefghijklmnopqrstu", Reason::InvalidName},
+                                           {"Nova", Reason::None}})
+        EXPECT_EQ(UIProfileEditName::ValidateName(c.typed, "User"), c.reason) << c.typed;
+}
+
+}  // namespace
+}  // namespace Cadenzo
