@@ -45,36 +45,61 @@ sf_count_t VirtualRead(void* out, sf_count_t count, void* user) {
 sf_count_t VirtualWrite(const void*, sf_count_t, void*) { return 0; }
 sf_count_t VirtualTell(void* user) { return static_cast<MemoryFile*>(user)->offset; }
 
-/// Reads every frame of an open file as stereo at `sampleRate`.
+/// Reads every frame of an open file as stereo at `sampleRate`. A clip at another rate is resampled block by
+/// block as it is read, so that the whole clip is never held at both rates at once.
 std::shared_ptr<AudioClip> Decode(SNDFILE* file, const SF_INFO& info, int sampleRate, const std::string& name) {
     if (info.channels < 1 || info.samplerate < 1) throw AudioError("'" + name + "' has no sound channels");
-    std::vector<float> raw;
+    // Linear interpolation: the clips are music and effects already band-limited well below either rate.
+    const double ratio = static_cast<double>(info.samplerate) / sampleRate;
+    std::vector<float> out;
+    // The frame count in the header may be an estimate: room for it saves growing a long song step by step.
+    if (info.frames > 0) out.reserve(static_cast<std::size_t>(static_cast<double>(info.frames) / ratio + 2) * 2);
+    // Input frames from `base` on that later output frames may still need, stereo.
+    std::vector<float> window;
+    std::size_t base = 0, inFrames = 0, next = 0;
     std::vector<float> block(4096 * static_cast<std::size_t>(info.channels));
+    const auto emitWhile = [&](auto ready) {
+        for (;; ++next) {
+            const double at = static_cast<double>(next) * ratio;
+            const auto a = std::min(static_cast<std::size_t>(at), inFrames - 1);
+            const auto b = std::min(a + 1, inFrames - 1);
+            if (!ready(at)) break;
+            const auto t = static_cast<float>(at - static_cast<double>(a));
+            for (std::size_t c = 0; c < 2; ++c)
+                out.push_back(window[(a - base) * 2 + c] * (1 - t) + window[(b - base) * 2 + c] * t);
+        }
+    };
     for (;;) {
         const sf_count_t got = sf_readf_float(file, block.data(), 4096);
         if (got <= 0) break;
         for (sf_count_t i = 0; i < got; ++i) {
             const float* frame = block.data() + i * info.channels;
             // Mono plays on both sides; more than two channels keep the front pair.
-            raw.push_back(frame[0]);
-            raw.push_back(info.channels > 1 ? frame[1] : frame[0]);
+            window.push_back(frame[0]);
+            window.push_back(info.channels > 1 ? frame[1] : frame[0]);
         }
+        inFrames += static_cast<std::size_t>(got);
+        if (info.samplerate == sampleRate) {
+            out.insert(out.end(), window.begin(), window.end());
+            window.clear();
+            base = inFrames;
+            continue;
+        }
+        // An output frame is ready once both input frames around it have been read.
+        emitWhile([&](double at) { return static_cast<std::size_t>(at) + 1 < inFrames; });
+        const std::size_t keep = std::min(static_cast<std::size_t>(static_cast<double>(next) * ratio), inFrames - 1);
+        window.erase(window.begin(), window.begin() + static_cast<std::ptrdiff_t>((keep - base) * 2));
+        base = keep;
     }
     if (sf_error(file) != SF_ERR_NO_ERROR) throw AudioError("'" + name + "': " + sf_strerror(file));
-    if (info.samplerate == sampleRate) return std::make_shared<AudioClip>(name, sampleRate, std::move(raw));
-
-    // Linear interpolation: the clips are music and effects already band-limited well below either rate.
-    const std::size_t inFrames = raw.size() / 2;
-    const double ratio = static_cast<double>(info.samplerate) / sampleRate;
-    const auto outFrames = static_cast<std::size_t>(std::llround(static_cast<double>(inFrames) / ratio));
-    std::vector<float> out(outFrames * 2);
-    for (std::size_t i = 0; i < outFrames; ++i) {
-        const double at = static_cast<double>(i) * ratio;
-        const auto a = std::min(static_cast<std::size_t>(at), inFrames - 1);
-        const auto b = std::min(a + 1, inFrames - 1);
-        const auto t = static_cast<float>(at - static_cast<double>(a));
-        for (int c = 0; c < 2; ++c) out[i * 2 + c] = raw[a * 2 + c] * (1 - t) + raw[b * 2 + c] * t;
+    if (info.samplerate != sampleRate && inFrames > 0) {
+        const auto outFrames = static_cast<std::size_t>(std::llround(static_cast<double>(inFrames) / ratio));
+        // The last frames lean on the clip's last frame.
+        emitWhile([&](double) { return next < outFrames; });
+        out.resize(std::min(out.size(), outFrames * 2));
     }
+    // A header that counted short leaves room from growing; give back more than a little of it.
+    if (out.capacity() - out.size() > out.size() / 16) out.shrink_to_fit();
     return std::make_shared<AudioClip>(name, sampleRate, std::move(out));
 }
 

@@ -62,12 +62,21 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& err
     return texture;
 }
 
+namespace {
+SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return stream ? IMG_Load_RW(stream, 1) : nullptr;
+}
+}  // namespace
+
 void Texture::Restore() const {
     if (!_released) return;
     std::string error;
-    const auto again = FromSurface(IMG_Load(_source.c_str()), _source, error);
+    const std::string what = _encoded ? std::string("decoded from memory") : _source;
+    const auto again = _encoded ? FromSurface(DecodeSurface(*_encoded), what, error)
+                                : FromSurface(IMG_Load(_source.c_str()), what, error);
     if (!again || again->_width != _width || again->_height != _height) {
-        Log::Error("cannot read the picture {} again: {}", _source, again ? "its size changed" : error);
+        Log::Error("cannot read the picture {} again: {}", what, again ? "its size changed" : error);
         _pixels.assign(static_cast<std::size_t>(_width) * _height * 4, 0);
     } else {
         _pixels = std::move(again->_pixels);
@@ -85,8 +94,10 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
         error = "cannot read image from memory: no bytes";
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return FromSurface(stream ? IMG_Load_RW(stream, 1) : nullptr, "from memory", error);
+    auto texture = FromSurface(DecodeSurface(bytes), "from memory", error);
+    // The encoded bytes are a fraction of the pixels: keeping them lets the pixels go after the upload.
+    if (texture) texture->_encoded = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    return texture;
 }
 
 Texture::~Texture() {
@@ -105,6 +116,9 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
                         &pixels[(static_cast<std::size_t>(row) * width + col) * 4], 4);
         }
     }
+    // The pixels no longer match their file or encoded bytes, which could not bring them back: they stay here.
+    _source.clear();
+    _encoded.reset();
     _dirty = true;
 }
 
@@ -129,8 +143,9 @@ unsigned Texture::Bind() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         if (_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-        // The GL keeps its own copy; a picture from a file can be read again should another context need it.
-        if (!_source.empty()) {
+        // The GL keeps its own copy; a picture from a file or from memory can be decoded again should another
+        // context need it.
+        if (!_source.empty() || _encoded) {
             std::vector<std::uint8_t>().swap(_pixels);
             _released = true;
         }

@@ -13,7 +13,8 @@ namespace Engine {
 
 /// An RGBA8 image on the GPU, linearly filtered with mipmaps. The pixels stay on the CPU until the first draw
 /// uploads them (so textures can be built before the context exists); later changes are uploaded again. A texture
-/// loaded from a file lets its pixels go once uploaded and reads the file again if another context needs them.
+/// loaded from a file or decoded from memory lets its pixels go once uploaded (the GL keeps its own copy) and
+/// decodes its file or its encoded bytes again if another context or a reader needs them.
 class Texture final {
 public:
     /// `pixels` holds width * height * 4 bytes, rows from the top.
@@ -34,6 +35,8 @@ public:
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
     /// The pixels on the CPU (read back from the file when they were let go).
     std::span<const std::uint8_t> Pixels() const;
+    /// Bytes of pixels held on the CPU now: none once a picture from a file or from memory is uploaded.
+    std::size_t CpuBytes() const { return _pixels.size(); }
 
     /// Uploads if needed and returns the GL name. Needs a current GL context.
     unsigned Bind() const;
@@ -48,7 +51,9 @@ private:
     int _width = 0, _height = 0;
     bool _mipmaps = true;
     mutable std::vector<std::uint8_t> _pixels;
-    std::string _source;  ///< the file the pixels came from; empty: they stay on the CPU
+    std::string _source;  ///< the file the pixels came from
+    /// The encoded picture the pixels were decoded from; with neither it nor `_source`, the pixels stay on the CPU.
+    std::shared_ptr<const std::vector<std::uint8_t>> _encoded;
     mutable bool _released = false;
     mutable unsigned _id = 0;
     /// The drawing context the texture name belongs to: another window's context uploads its own.

@@ -206,6 +206,62 @@ TEST_F(AudioFixture, OneShotsMixUpToTheVoiceLimitAndFreeThemselves) {
     EXPECT_EQ(audio.Mixer().ActiveVoices(), 0);
 }
 
+/// A mono 16-bit WAV file of `frames` frames at `rate`, a sine sweep so that neighbouring frames differ.
+std::vector<std::byte> SweepWav(int rate, int frames) {
+    std::vector<std::byte> out;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xff));
+    };
+    const auto tag = [&](const char* text) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::byte>(text[i]));
+    };
+    const auto data = static_cast<std::uint32_t>(frames * 2);
+    tag("RIFF");
+    put(36 + data, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate * 2), 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(data, 4);
+    for (int i = 0; i < frames; ++i) {
+        const double x = std::sin(static_cast<double>(i) * i * 1e-5);
+        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(x * 20000))), 2);
+    }
+    return out;
+}
+
+TEST(AudioClipDecode, ResamplingAcrossReadBlocksMatchesInterpolatingTheWholeClip) {
+    // 10,007 frames span three of the decoder's read blocks; up, down and far down.
+    const auto wav = SweepWav(44100, 10007);
+    const auto native = AudioClip::LoadBytes(wav, 44100);
+    ASSERT_EQ(native->Samples(), 10007);
+    const auto raw = native->Data();
+    for (const int rate : {48000, 16000, 8000}) {
+        SCOPED_TRACE(rate);
+        const auto clip = AudioClip::LoadBytes(wav, rate);
+        const double ratio = 44100.0 / rate;
+        const auto frames = static_cast<std::size_t>(std::llround(10007 / ratio));
+        ASSERT_EQ(static_cast<std::size_t>(clip->Samples()), frames);
+        int wrong = 0;
+        for (std::size_t i = 0; i < frames; ++i) {
+            const double at = static_cast<double>(i) * ratio;
+            const auto a = std::min<std::size_t>(static_cast<std::size_t>(at), 10006);
+            const auto b = std::min<std::size_t>(a + 1, 10006);
+            const auto t = static_cast<float>(at - static_cast<double>(a));
+            for (std::size_t c = 0; c < 2; ++c)
+                if (std::abs(clip->Data()[i * 2 + c] - (raw[a * 2 + c] * (1 - t) + raw[b * 2 + c] * t)) > 1e-6f)
+                    ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(AudioFixture, ClipsAreFreedOnceNothingPlaysThem) {
     auto song = Constant(1000, 0.5f);
     auto effect = Constant(100, 0.5f);

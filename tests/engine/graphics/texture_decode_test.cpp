@@ -47,5 +47,28 @@ TEST(TextureLoad, APictureFromAFileComesBackAfterItsUploadLetItsPixelsGo) {
     EXPECT_EQ(texture->Pixels()[5], 255);
 }
 
+TEST(TextureDecode, APictureFromMemoryLetsItsPixelsGoOnceUploadedAndKeepsLaterChanges) {
+    std::string error;
+    ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
+    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 128};
+    const std::string path = ::testing::TempDir() + "decode-release.png";
+    ASSERT_TRUE(SavePng(path, 2, 1, pixels, error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto texture = Texture::Decode(bytes, error);
+    ASSERT_NE(texture, nullptr) << error;
+    EXPECT_EQ(texture->CpuBytes(), 8u);
+    EXPECT_NE(texture->Bind(), 0u);
+    EXPECT_EQ(texture->CpuBytes(), 0u);
+    const auto back = texture->Pixels();
+    EXPECT_EQ(std::vector<std::uint8_t>(back.begin(), back.end()), std::vector<std::uint8_t>(pixels, pixels + 8));
+    // Changed pixels cannot be decoded again, so they stay on the CPU through the next upload.
+    const std::uint8_t green[] = {0, 255, 0, 255};
+    texture->SetPixels(1, 0, 1, 1, green);
+    EXPECT_NE(texture->Bind(), 0u);
+    EXPECT_EQ(texture->CpuBytes(), 8u);
+    EXPECT_EQ(texture->Pixels()[5], 255);
+}
+
 }  // namespace
 }  // namespace Engine
