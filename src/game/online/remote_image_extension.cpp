@@ -8,8 +8,6 @@
 #include "engine/ui/image.h"
 #include "kit/web/a_web_request_handle.h"
 
-#include <deque>
-
 namespace Cadenzo {
 
 namespace {
@@ -25,44 +23,9 @@ public:
 };
 }  // namespace
 
-std::map<std::string, std::weak_ptr<Engine::Sprite>>& RemoteImageExtension::Cache() {
-    static std::map<std::string, std::weak_ptr<Engine::Sprite>> cache;
+std::map<std::string, RemoteImageExtension::SpritePtr>& RemoteImageExtension::Cache() {
+    static std::map<std::string, SpritePtr> cache;
     return cache;
-}
-
-namespace {
-/// The recently answered sprites, newest last.
-std::deque<RemoteImageExtension::SpritePtr>& Recent() {
-    static std::deque<RemoteImageExtension::SpritePtr> recent;
-    return recent;
-}
-
-std::size_t PixelBytes(const Engine::Sprite& sprite) {
-    return sprite.texture ? static_cast<std::size_t>(sprite.texture->Width()) * sprite.texture->Height() * 4 : 0;
-}
-}  // namespace
-
-void RemoteImageExtension::KeepRecent(const SpritePtr& sprite) {
-    auto& recent = Recent();
-    std::erase(recent, sprite);
-    recent.push_back(sprite);
-    std::size_t bytes = 0;
-    for (const auto& s : recent) bytes += PixelBytes(*s);
-    while (bytes > kRecentBytes && !recent.empty()) {
-        bytes -= PixelBytes(*recent.front());
-        recent.pop_front();
-    }
-    std::erase_if(Cache(), [](const auto& entry) { return entry.second.expired(); });
-}
-
-std::size_t RemoteImageExtension::CacheSize() {
-    std::erase_if(Cache(), [](const auto& entry) { return entry.second.expired(); });
-    return Cache().size();
-}
-
-void RemoteImageExtension::ClearCache() {
-    Recent().clear();
-    Cache().clear();
 }
 
 void RemoteImageExtension::SetTextureLoader(TextureLoader loader) { Loader() = std::move(loader); }
@@ -94,11 +57,7 @@ Engine::Task<RemoteImageExtension::SpritePtr> RemoteImageExtension::GetSpriteAsy
                                                                                    bool embed, bool useLocalFirst) {
     if (imageUrl.empty()) co_return nullptr;
     const std::string key = CacheKey(imageUrl, createConfig, embed);
-    if (auto it = Cache().find(key); it != Cache().end())
-        if (SpritePtr kept = it->second.lock()) {
-            KeepRecent(kept);
-            co_return kept;
-        }
+    if (auto it = Cache().find(key); it != Cache().end()) co_return it->second;
     std::shared_ptr<Engine::Texture> texture = co_await LoadTexture({imageUrl, embed, useLocalFirst});
     if (!texture) {
         Engine::Log::Error("Load remote sprite failed: " + imageUrl);
@@ -109,7 +68,6 @@ Engine::Task<RemoteImageExtension::SpritePtr> RemoteImageExtension::GetSpriteAsy
     sprite->border = createConfig.Border;
     // Two loads of one key may overlap; the one that finishes last stays.
     Cache()[key] = sprite;
-    KeepRecent(sprite);
     co_return sprite;
 }
 

@@ -16,10 +16,9 @@ class Texture;
 
 namespace Cadenzo {
 
-/// Turns the address of a picture on the file server into a sprite, downloaded through the web loader with its disk
-/// cache. A sprite is kept in memory while anyone holds it, and the most recently answered ones up to
-/// `kRecentBytes` of pixels besides: a later request for the same picture and the same cut is answered with the
-/// same sprite while it is kept, and read again from the disk cache once it is not. Main thread only.
+/// Turns the address of a picture on the file server into a sprite, downloaded once through the web loader with
+/// its disk cache and kept for the rest of the process: a later request for the same picture and the same cut is
+/// answered with the same sprite. Main thread only.
 class RemoteImageExtension final {
 public:
     using SpritePtr = std::shared_ptr<Engine::Sprite>;
@@ -34,8 +33,6 @@ public:
 
     /// Download seconds before a load gives up.
     static constexpr int kTimeoutSeconds = 15;
-    /// Pixel bytes of the recently answered sprites kept when nobody else holds them.
-    static constexpr std::size_t kRecentBytes = 8u << 20;
 
     /// The default cut: 100 pixels per unit, no border.
     static Engine::Task<SpritePtr> GetSpriteAsync(std::string imageUrl);
@@ -58,18 +55,15 @@ public:
 
     /// The cache key of one picture and cut.
     static std::string CacheKey(const std::string& imageUrl, const ThemeSpriteCreateConfig& createConfig, bool embed);
-    /// The sprites in memory now.
-    static std::size_t CacheSize();
+    static std::size_t CacheSize() { return Cache().size(); }
 
     /// Replaces how textures are loaded (the web loader by default); an empty loader restores it. For tests.
     static void SetTextureLoader(TextureLoader loader);
     /// Forgets every cached sprite. For tests.
-    static void ClearCache();
+    static void ClearCache() { Cache().clear(); }
 
 private:
-    static std::map<std::string, std::weak_ptr<Engine::Sprite>>& Cache();
-    /// Keeps `sprite` among the recent ones, dropping the oldest beyond `kRecentBytes`.
-    static void KeepRecent(const SpritePtr& sprite);
+    static std::map<std::string, SpritePtr>& Cache();
     static Engine::Task<std::shared_ptr<Engine::Texture>> LoadTexture(TextureRequest request);
     static Engine::Task<> CallBack(std::string imageUrl, std::function<void(SpritePtr)> callback);
 };

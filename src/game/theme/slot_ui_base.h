@@ -23,8 +23,8 @@ public:
 
     /// Loads nothing here.
     virtual Engine::Task<> LoadSprite() { co_return; }
-    /// Lets the picture go; the loader's memory cache keeps it only while someone else holds it or it is recent.
-    virtual void ClearFromMemory() { sprite.reset(); }
+    /// Pictures stay in the loader's memory cache for the life of the process: nothing to release.
+    virtual void ClearFromMemory() {}
 };
 
 }  // namespace Cadenzo

@@ -37,13 +37,6 @@ void ThemeAPLoaderModule::ResetShared() {
     _lastThemeID.clear();
 }
 
-void ThemeAPLoaderModule::Shutdown() {
-    _isThemeDataLoaded = false;
-    if (_themeUISlotsDict)
-        for (auto& [type, slots] : *_themeUISlotsDict)
-            for (auto& s : slots) s->ClearFromMemory();
-}
-
 Engine::Task<> ThemeAPLoaderModule::Init(RhythmTile::Core::RhythmCore&) {
     _isThemeDataLoaded = false;
     const ThemeRunIds ids = runIds ? runIds() : ThemeRunIds{};
@@ -84,8 +77,6 @@ Engine::Task<> ThemeAPLoaderModule::LoadTheme(ThemeRunIds ids) {
     const ThemeData* theme = manager ? manager->GetTheme(id) : nullptr;
     if (!theme) {
         Engine::Log::Error("Theme " + id + " not found");
-        // The run keeps the previous theme's pictures; load again those let go since.
-        co_await LoadSlots();
         co_return;
     }
     const ThemeData* embedded = manager->GetTheme(EmbeddedThemeId);
@@ -105,15 +96,10 @@ Engine::Task<> ThemeAPLoaderModule::LoadTheme(ThemeRunIds ids) {
         map.erase(ThemeSlotType::BackGround_Dual);
     }
 
-    co_await LoadSlots();
-}
-
-Engine::Task<> ThemeAPLoaderModule::LoadSlots() {
-    if (!_themeUISlotsDict) co_return;
     // Hold the slots here: a later load may rebuild the map while these pictures still arrive.
     std::vector<std::shared_ptr<ThemeUISlot>> slots;
     std::vector<Engine::Task<>> loads;
-    for (auto& [type, list] : *_themeUISlotsDict)
+    for (auto& [type, list] : map)
         for (auto& s : list) {
             slots.push_back(s);
             loads.push_back(s->LoadSprite());

@@ -24,8 +24,7 @@ struct ThemeRunIds {
 
 /// Dresses a run before the song begins: finds its skin and theme, builds the figure's skin slot and a picture
 /// slot per board slot and stage, loads them all, then announces the result. A shared module: the slot map, the
-/// skin slot and the events outlive the gameplay scene and are replaced by the next run's load; the board pictures
-/// are let go when the scene ends, since nothing reads them until the next load.
+/// skin slot and the events outlive the gameplay scene and are replaced by the next run's load.
 class ThemeAPLoaderModule final : public RhythmTile::Core::ModuleBeforeRhythmInitScriptableObject {
 public:
     static constexpr const char* EmbeddedThemeId = "Default_Vell";
@@ -46,9 +45,8 @@ public:
     const std::vector<std::string>* ModuleRegisterList() const override { return &_registerList; }
     void ModuleRegister(std::string_view, const RhythmTile::Core::ModuleReference&) override {}
     Engine::Task<> Init(RhythmTile::Core::RhythmCore& rhythmCore) override;
-    /// Lowers the loaded flag, so that nothing reads the last run's pictures as this run's until the next load,
-    /// and lets those pictures go (the views that still show them hold their own).
-    void Shutdown() override;
+    /// Lowers the loaded flag, so that nothing reads the last run's pictures as this run's until the next load.
+    void Shutdown() override { _isThemeDataLoaded = false; }
 
     /// The picture of a slot for a stage count (element `index % count` of the slot's list), or nullptr before
     /// the load has finished, without theme, or without pictures for the slot.
@@ -62,8 +60,6 @@ public:
 private:
     Engine::Task<> LoadSkin();
     Engine::Task<> LoadTheme(ThemeRunIds ids);
-    /// Loads the picture of every slot of the map.
-    Engine::Task<> LoadSlots();
 
     static inline std::optional<std::map<ThemeSlotType, std::vector<std::shared_ptr<ThemeUISlot>>>> _themeUISlotsDict;
     static inline std::shared_ptr<PlayerSkinSlot> _playerSkinSlot;

@@ -75,30 +75,6 @@ TEST_F(RemoteImageFixture, OnePictureAndCutIsLoadedOnceAndAnsweredWithTheSameSpr
     EXPECT_EQ(RemoteImageExtension::CacheSize(), 2u);
 }
 
-TEST_F(RemoteImageFixture, SpritesNobodyHoldsAreKeptOnlyUpToTheRecentBound) {
-    // Three pictures of 4 MiB each against a bound of 8 MiB: the oldest goes unless someone holds it.
-    const auto big = [] {
-        std::vector<std::uint8_t> pixels(1024 * 1024 * 4, 255);
-        return Engine::Texture::FromPixels(1024, 1024, pixels);
-    };
-    const auto fetch = [&](const std::string& url) {
-        auto task = RemoteImageExtension::GetSpriteAsync(url);
-        Arrive(url, big());
-        return task.Result();
-    };
-    auto held = fetch("https://files/held.png");
-    std::weak_ptr<Engine::Sprite> first = fetch("https://files/a.png");
-    fetch("https://files/b.png");
-    fetch("https://files/c.png");
-    EXPECT_TRUE(first.expired());
-    EXPECT_EQ(RemoteImageExtension::CacheSize(), 3u) << "held, b and c";
-    EXPECT_EQ(fetch("https://files/held.png"), held) << "a held sprite is answered from memory";
-    fetch("https://files/c.png");
-    EXPECT_EQ(loads.size(), 4u);
-    fetch("https://files/a.png");
-    EXPECT_EQ(loads.size(), 5u) << "a sprite let go is loaded again";
-}
-
 TEST_F(RemoteImageFixture, AFailureIsLoggedAnsweredWithNullAndTriedAgainNextTime) {
     std::vector<RemoteImageExtension::SpritePtr> answers;
     int calls = 0;

@@ -140,18 +140,6 @@ TEST_F(ThemeLoaderTest, TheNextRunsElementsNeverTakeTheLastRunsPictures) {
     EXPECT_EQ(Picture("beta_bg.png"), nextRenderer.GetSprite().texture);
 }
 
-TEST_F(ThemeLoaderTest, TheEndOfARunLetsItsPicturesGoAndTheNextLoadBringsThemBack) {
-    Load("Alpha");
-    std::weak_ptr<Engine::Sprite> background = loader->GetSpriteUIBySlot(ThemeSlotType::BackGround, 0);
-    ASSERT_FALSE(background.expired());
-    loader->Shutdown();
-    // Beyond the remote cache's few recent pictures, nothing holds the finished run's pictures.
-    RemoteImageExtension::ClearCache();
-    EXPECT_TRUE(background.expired());
-    Load("Alpha");
-    EXPECT_EQ(Picture("alpha_bg0.png"), Shown(ThemeSlotType::BackGround, 0));
-}
-
 TEST_F(ThemeLoaderTest, AnUnknownThemeKeepsThePreviousPicturesAndDefaultClearsThem) {
     Load("Alpha");
     Load("Gamma");
