@@ -219,5 +219,26 @@ TEST(GameplayFlow, AnUnreadableChartOffersRetryAndHomeAndWritesNothing) {
     }
 }
 
+TEST(GameplayFlow, ATileMissedAfterTheLastNoteHoldsTheEndUntilPlayGoesOnAgain) {
+    GameplayWorld world;
+    SceneRun run(world, Chart("...."), GameRule::Normal, 0);
+    std::vector<bool> cleared;
+    world.logic->OnGameEndedEvt.Add(std::function<void(NoteData*, bool, bool)>(
+        [&](NoteData*, bool, bool isCleared) { cleared.push_back(isCleared); }));
+    run.Start();
+    for (int i : {0, 1, 3}) run.Hit(i, ContactSide::PerfectPlusBox);
+    world.logic->OnTileContactBottom(*run.tiles[2]);  // the skipped third note passes the figure after the last
+    world.Seconds(3);
+    EXPECT_TRUE(cleared.empty()) << "the run ended as cleared under its revive offer";
+    ASSERT_EQ(world.views->Count("UIRevive"), 1);
+    const auto answer = std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0]);
+    answer(ReviveResult{true, ReviveResult::Type::Coin, "Coin"});
+    world.Seconds(0.5);
+    ASSERT_EQ(run.state->GetGameState(), GameState::Playing);
+    run.Hit(2, ContactSide::PerfectPlusBox);
+    world.Seconds(2.2);
+    EXPECT_EQ(cleared, std::vector<bool>{true});
+}
+
 }  // namespace
 }  // namespace Cadenzo::Testing
