@@ -1,5 +1,6 @@
 #include "game/gameplay/game_stats.h"
 #include "game/gameplay/gameplay_fixture.h"
+#include "game/progression/game_data.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,16 @@ TEST(GameplayFlow, ATileMissedAfterTheLastNoteHoldsTheEndUntilPlayGoesOnAgain) {
     run.Hit(2, ContactSide::PerfectPlusBox);
     world.Seconds(2.2);
     EXPECT_EQ(cleared, std::vector<bool>{true});
+}
+
+TEST(GameplayFlow, EveryStartAsksTheSongListToScrollBackToThePlayedSong) {
+    GameplayWorld world;
+    for (int start = 0; start < 2; ++start) {
+        GameData::Instance().SetNeedScrollToPreviewSong(false);  // the list scrolled when home was last shown
+        world.flow->PlaySong(std::make_shared<FakeSong>("not a chart"));
+        EXPECT_TRUE(GameData::Instance().NeedScrollToPreviewSong()) << "start " << start;
+        world.Seconds(0.5);
+    }
 }
 
 }  // namespace
