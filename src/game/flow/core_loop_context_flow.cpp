@@ -146,7 +146,7 @@ Engine::Task<> CoreLoopContextFlow::DoPlayCurrentSongAsync() {
         }
     }
     if (!content.ok) {
-        co_await Engine::Delay(0.2);
+        co_await Engine::DelayRealtime(0.2);
         ShowLoadFailure(failure);
         co_return;
     }
@@ -174,7 +174,9 @@ Engine::Task<> CoreLoopContextFlow::LoadSceneAsync(std::string sceneName) {
     if (!load) co_return;
     load->SetAllowSceneActivation(false);
     while (load->Progress() < 0.9f) co_await Engine::NextFrame();
-    co_await Engine::Delay(0.3);
+    // The waits of a load are the loading screen's, on the wall clock: the game clock may stand still under a
+    // paused song or an ad, and a load that waited on it would never end.
+    co_await Engine::DelayRealtime(0.3);
     load->SetAllowSceneActivation(true);
 }
 
@@ -236,7 +238,7 @@ void CoreLoopContextFlow::ShowResultScreen(std::shared_ptr<GameResultContext> re
 
 Engine::Task<> CoreLoopContextFlow::GotoHome() {
     ShowLoading();
-    co_await Engine::Delay(0.1);
+    co_await Engine::DelayRealtime(0.1);
     SetUICameraStacked(false);
     HideAllButLoading();
     co_await LoadSceneAsync(_homeSceneName);

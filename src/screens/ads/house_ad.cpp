@@ -119,7 +119,9 @@ void HouseAd::Hold() {
 
 void HouseAd::Release() {
     if (--_held > 0) return;
-    Engine::Time::SetTimeScale(_timeScale);
+    // A clock set while the ad showed (the song under it torn down, or a new one started) is newer than the one
+    // taken: only a clock still stopped by the ad goes back.
+    if (Engine::Time::TimeScale() == 0) Engine::Time::SetTimeScale(_timeScale);
     if (auto* audio = Engine::AudioSystem::Current()) audio->SetMasterMute(_muted);
 }
 

@@ -46,7 +46,8 @@ protected:
 
 private:
     void Refresh();
-    /// The first ad on screen holds the game; the last one to close gives it back as it was.
+    /// The first ad on screen holds the game; the last one to close gives it back as it was, unless the game set
+    /// its clock in between.
     static void Hold();
     static void Release();
 
