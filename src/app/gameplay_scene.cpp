@@ -139,7 +139,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         auto& camera = cameraObject.AddComponent<Engine::Camera>();
         camera.SetOrthographicSize(5);  // ten units high
         camera.SetBackground(Engine::Color::Hex("#0E0B26"));
-        CameraShake& shake = AddCameraShake(cameraObject);
+        CameraShake& shake = AddCameraShake(cameraObject, BoardGeometry::Shared().cameraShake);
 
         // The scene's own event system: the flow switches the screen layer's off during a run.
         auto& events = scene.CreateObject("EventSystem");

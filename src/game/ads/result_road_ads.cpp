@@ -4,10 +4,12 @@
 #include "game/ads/ad_helper.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/config/firebase_config.h"
-#include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
+#include "kit/views/ui_view_manager.h"
+
+#include <string>
 
 namespace Cadenzo {
 
@@ -17,23 +19,31 @@ Engine::Task<> ResultRoadAds::ShowInterstitialAdWithBreakAd(AdContext context) {
     co_await AdHelper::ShowInterstitialAdWithBreakAd(std::move(context));
 }
 
-bool ResultRoadAds::TryShowTuneBox(std::function<void()> onClosed) {
-    FirebaseConfig* remote = FirebaseConfig::Instance();
-    const TuneBoxAdConfig config = remote ? remote->Data().FSProgression : TuneBoxAdConfig{};
-    UserDataAPI* api = UserDataAPI::Static();
-    GameUIManager* router = GameUIManager::Instance();
-    const SongDataConfigAsset* catalogue = SongDataConfigAsset::Instance();
-    if (!config.isActive || !api || !router || !catalogue) return false;
-    UserDataProfile& profile = api->Profile();
+std::optional<int> ResultRoadAds::CountTuneBoxOffer(const TuneBoxAdConfig& config, UserDataProfile& profile,
+                                                    bool allSongsUnlocked) {
+    if (!config.isActive) return std::nullopt;
     profile.CheckTuneBoxAdData();
     if (profile.GetTuneBoxAdData().rewardClaimedInDay >= config.maxDailyTuneBox) {
         Engine::Log::Info("CheckTuneBoxAd: Total ad by day is greater than daily tunebox");
-        return false;
+        return std::nullopt;
     }
-    if (catalogue->IsAllSongSingleUnlocked()) return false;
+    if (allSongsUnlocked) return std::nullopt;
     profile.IncrementTuneBoxAdData();
-    router->PushView(std::string(UIViewName::UITuneBoxAd),
-                     {profile.GetTuneBoxAdData().totalAdByDay % 3, std::move(onClosed)});
+    return profile.GetTuneBoxAdData().totalAdByDay % 3;
+}
+
+bool ResultRoadAds::TryShowTuneBox(std::function<void()> onClosed) {
+    UserDataAPI* api = UserDataAPI::Static();
+    auto* views = Toolkit::UIView::UIViewManager::Instance();
+    if (!api || !views) return false;
+    const FirebaseConfig* remote = FirebaseConfig::Instance();
+    const TuneBoxAdConfig config = remote ? remote->Data().FSProgression : TuneBoxAdConfig{};
+    // Without the catalogue there is no song left to win.
+    const SongDataConfigAsset* catalogue = SongDataConfigAsset::Instance();
+    const std::optional<int> progress =
+        CountTuneBoxOffer(config, api->Profile(), !catalogue || catalogue->IsAllSongSingleUnlocked());
+    if (!progress) return false;
+    views->PushView(std::string(UIViewName::UITuneBoxAd), {*progress, std::move(onClosed)});
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/navigation/yes_no_popup_data.h"
+#include "game/progression/game_data.h"
 #include "game/sound/game_sound.h"
 #include "kit/views/ui_view_manager.h"
 #include "rhythm/external/content_from_chart_tool.h"
@@ -80,6 +81,8 @@ SongSessionContext* CoreLoopContextFlow::PlaySong(std::shared_ptr<const IPlayabl
     }
     ShowLoading();
     HideAllButLoading();
+    // Home scrolls its song list back to the song played when it is shown again.
+    GameData::Instance().SetNeedScrollToPreviewSong(true);
     const IRunProfile* profile = IRunProfile::Current();
     _songSessionContext = std::make_shared<Cadenzo::SongSessionContext>(std::move(songConfig),
                                                                         profile ? profile->Equipped() : EquippedLook{});

@@ -291,8 +291,14 @@ void GameCoreLogic::CallEndGameByRevive(TileBase*) {
 
 Engine::Task<> GameCoreLogic::WaitForEndGame() {
     const Engine::CancellationToken token = ShutdownCancellationToken();
-    co_await Engine::Until([this] { return GetTileContactCount() == 0; }, token);
-    co_await Engine::Delay(2.0, token);
+    // A tile that passes the figure after the last note's contact pauses play for its miss: the song is over only
+    // once play goes on again with nothing held, so a run is never cleared under a revive offer.
+    const auto settled = [this] { return _isFinishing || (IsPlaying() && GetTileContactCount() == 0); };
+    do {
+        co_await Engine::Until(settled, token);
+        if (_isFinishing) co_return;
+        co_await Engine::Delay(2.0, token);
+    } while (!settled());
     if (_isFinishing) co_return;
     OnGameCompletedEvt.Invoke();
     FinishGame(true);

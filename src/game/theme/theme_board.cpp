@@ -459,9 +459,9 @@ ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& 
     return board;
 }
 
-CameraShake& AddCameraShake(Engine::GameObject& cameraRig) {
+CameraShake& AddCameraShake(Engine::GameObject& cameraRig, float magnitude) {
     auto& shake = cameraRig.AddComponent<CameraShake>();
-    shake._shakeMagnitude = 0.05f;
+    shake._shakeMagnitude = magnitude;
     return shake;
 }
 

@@ -64,7 +64,7 @@ struct ThemeBoard {
 /// and the swipe effect's handlers through the caller.
 ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& options);
 
-/// The camera rig's dip on strong tiles, with the board's magnitude.
-CameraShake& AddCameraShake(Engine::GameObject& cameraRig);
+/// The camera rig's dip on strong tiles, by `magnitude` world units.
+CameraShake& AddCameraShake(Engine::GameObject& cameraRig, float magnitude);
 
 }  // namespace Cadenzo

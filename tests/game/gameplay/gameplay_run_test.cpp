@@ -1,5 +1,6 @@
 #include "game/gameplay/game_stats.h"
 #include "game/gameplay/gameplay_fixture.h"
+#include "game/progression/game_data.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,37 @@ TEST(GameplayFlow, AnUnreadableChartOffersRetryAndHomeAndWritesNothing) {
         EXPECT_EQ(data.noText, "HOME");
         EXPECT_TRUE(world.profile.writes.empty());
         EXPECT_EQ(world.flow->LoadCount(), 0);
+    }
+}
+
+TEST(GameplayFlow, ATileMissedAfterTheLastNoteHoldsTheEndUntilPlayGoesOnAgain) {
+    GameplayWorld world;
+    SceneRun run(world, Chart("...."), GameRule::Normal, 0);
+    std::vector<bool> cleared;
+    world.logic->OnGameEndedEvt.Add(std::function<void(NoteData*, bool, bool)>(
+        [&](NoteData*, bool, bool isCleared) { cleared.push_back(isCleared); }));
+    run.Start();
+    for (int i : {0, 1, 3}) run.Hit(i, ContactSide::PerfectPlusBox);
+    world.logic->OnTileContactBottom(*run.tiles[2]);  // the skipped third note passes the figure after the last
+    world.Seconds(3);
+    EXPECT_TRUE(cleared.empty()) << "the run ended as cleared under its revive offer";
+    ASSERT_EQ(world.views->Count("UIRevive"), 1);
+    const auto answer = std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0]);
+    answer(ReviveResult{true, ReviveResult::Type::Coin, "Coin"});
+    world.Seconds(0.5);
+    ASSERT_EQ(run.state->GetGameState(), GameState::Playing);
+    run.Hit(2, ContactSide::PerfectPlusBox);
+    world.Seconds(2.2);
+    EXPECT_EQ(cleared, std::vector<bool>{true});
+}
+
+TEST(GameplayFlow, EveryStartAsksTheSongListToScrollBackToThePlayedSong) {
+    GameplayWorld world;
+    for (int start = 0; start < 2; ++start) {
+        GameData::Instance().SetNeedScrollToPreviewSong(false);  // the list scrolled when home was last shown
+        world.flow->PlaySong(std::make_shared<FakeSong>("not a chart"));
+        EXPECT_TRUE(GameData::Instance().NeedScrollToPreviewSong()) << "start " << start;
+        world.Seconds(0.5);
     }
 }
 

@@ -307,7 +307,7 @@ TEST(ThemeBoardWiring, TheGamesEventsReachTheBoardUntilItGoes) {
     auto& parent = world.Object("Scene");
     ThemeBoard board = BuildThemeBoard(parent, {});
     auto& rig = parent.CreateChild("Camera");
-    CameraShake& shake = AddCameraShake(rig);
+    CameraShake& shake = AddCameraShake(rig, 0.05f);
     parent.SetActive(true);
     world.Frames(1);
     ConnectThemeBoard(
