@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from drive_process import NOW, DriveProcess  # noqa: E402
 
 MILESTONES = [
-    "tutorial", "result", "next song", "level-up", "guide", "trial offer", "trial song", "trial reward",
+    "tutorial", "result", "next song", "rating", "level-up", "guide", "trial offer", "trial song", "trial reward",
     "tune box", "first duet", "duet calibrated",
 ]
 # What the player taps on each screen, first choice first; a screen not listed gets its first plain button.
@@ -217,7 +217,8 @@ class Player:
     def use_bot(self, wanted):
         """The bot plays the songs and closes the ads; the player answers every other screen by hand."""
         if wanted != self.bot:
-            self.send("bot on" if wanted else "bot off")
+            # The bot closes the ads; the rating prompt and the tune box that may wait under one are the player's.
+            self.send("bot play" if wanted else "bot off")
             self.bot = wanted
 
     def step(self):

@@ -141,6 +141,8 @@ bool GameHost::Start(std::string& error) {
     _renderer = std::make_unique<Engine::Renderer>(*_runtime, *_window, glm::ivec2(_options.width, _options.height));
     Engine::Canvas::SetRenderSize(glm::vec2(_renderer->RenderSize()));
     _events->SetPixelMapping([renderer = _renderer.get()](glm::vec2 p) { return renderer->WindowToRender(p); });
+    // The duet keys slide their two fingers over the halves of the whole picture; without a field they do nothing.
+    _events->Fingers().SetPlayField(glm::vec4(0, 0, glm::vec2(_renderer->RenderSize())));
     // Outcomes that arrive off the frame loop (a rewarded video that pays for a song) are acted on through it.
     MainThread::Initialize(_runtime->Scenes());
     BuildScreenLayer();

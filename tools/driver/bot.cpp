@@ -71,18 +71,20 @@ float PathX(const RhythmTile::Core::RhythmCore& core, const NoteData& note, floa
     return previousX;
 }
 
-/// The views the bot closes on its way, each with the buttons that close it, in the order tried.
+/// The views the bot closes on its way, each with the buttons that close it, in the order tried. The home prompts
+/// (rating, tune box) are left to a player who answers them by hand.
 struct Closer {
     std::string_view view;
     std::vector<std::string_view> buttons;
+    bool homePrompt = false;
 };
 const std::vector<Closer>& Closers() {
     static const std::vector<Closer> closers = {
         {UIViewName::UITutorialPopup, {"GotIt"}},
         {UIViewName::UITouchSensitivity2, {"Confirm"}},
         {UIViewName::UIConfirmTouchSencivity, {"Cancel"}},
-        {UIViewName::UIRateUs, {"Close"}},
-        {UIViewName::UITuneBoxAd, {"Close", "Later"}},
+        {UIViewName::UIRateUs, {"Close"}, true},
+        {UIViewName::UITuneBoxAd, {"Close", "Later"}, true},
         // The level-up card goes on, step by step, with a tap anywhere on it.
         {UIViewName::UILevelFeatureReward, {"Backdrop"}},
     };
@@ -98,12 +100,13 @@ std::optional<glm::vec2> Reachable(std::string_view name) {
 }
 
 /// The button to tap now, if what is on top is something the bot closes.
-std::optional<glm::vec2> ButtonInTheWay() {
+std::optional<glm::vec2> ButtonInTheWay(bool homePrompts) {
     // An ad covers everything; it is closed once closing it loses nothing.
     if (HouseAd::ShowingFormat()) return HouseAd::DoneWatching() ? Reachable(HouseAd::kCloseButton) : std::nullopt;
     const std::vector<std::string> views = Driver::ShownViews();
     if (views.empty()) return std::nullopt;
     for (const Closer& closer : Closers()) {
+        if (closer.homePrompt && !homePrompts) continue;
         if (views.back() != closer.view || !Driver::IsFullyShown(views.back())) continue;
         for (std::string_view button : closer.buttons)
             if (auto at = Reachable(button)) return at;
@@ -170,7 +173,7 @@ bool Bot::CloseWhatIsInTheWay() {
         --_tapPause;
         return false;
     }
-    const auto at = ButtonInTheWay();
+    const auto at = ButtonInTheWay(_closesHomePrompts);
     if (!at) return false;
     _tap.id = 91;  // clear of the figures' fingers and the driver's own taps
     _tap.at = *at;

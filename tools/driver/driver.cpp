@@ -219,13 +219,20 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                               return std::string();
                           }};
     _commands["bot"] = {1, [this](const Words& w) {
-                            if (w[1] == "on") {
-                                if (!_bot) _bot = std::make_unique<Bot>(_host);
+                            // "play" plays the songs and closes the ads and in-song cards, but leaves the
+                            // rating prompt and the tune box to whoever drives.
+                            if (w[1] == "on" || w[1] == "play") {
+                                const bool homePrompts = w[1] == "on";
+                                if (_bot && _bot->ClosesHomePrompts() != homePrompts) {
+                                    _bot->Release();
+                                    _bot.reset();
+                                }
+                                if (!_bot) _bot = std::make_unique<Bot>(_host, homePrompts);
                             } else if (w[1] == "off") {
                                 if (_bot) _bot->Release();
                                 _bot.reset();
                             } else {
-                                throw CommandError{"bot takes on or off"};
+                                throw CommandError{"bot takes on, play or off"};
                             }
                             return std::string();
                         }};
