@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "game/board/board_geometry.h"
 #include "game/board/board_sorting.h"
+#include "game/board/frame_top_clip.h"
 #include "game/board/glow_pulse.h"
 #include "game/board/head_block.h"
 #include "game/board/ribbon_mesh_view.h"
@@ -81,6 +82,7 @@ template <class T>
 T& TileObject(Engine::GameObject& parent, const std::string& name) {
     Engine::GameObject& o = parent.CreateChild(name);
     o.SetTag("Tile");
+    o.AddComponent<FrameTopClip>().topY = BoardGeometry::Shared().frameTopY;
     return o.AddComponent<T>();
 }
 
