@@ -24,6 +24,8 @@ struct BoardGeometry {
     float cameraShake = 0.05f;
     /// The width of trail ribbons before scaling.
     float ribbonWidth = 0.38f;
+    /// The board frame's top edge: tiles come into sight below it.
+    float frameTopY = 3.5f;
     /// A tile's collider before scaling.
     float tileWidth = 0.33f, tileHeight = 0.33f;
 
@@ -36,7 +38,8 @@ struct BoardGeometry {
             Engine::Field("greatWidth", &T::greatWidth), Engine::Field("reachHeight", &T::reachHeight),
             Engine::Field("missSensorTop", &T::missSensorTop), Engine::Field("fieldWidth", &T::fieldWidth),
             Engine::Field("cameraShake", &T::cameraShake), Engine::Field("ribbonWidth", &T::ribbonWidth),
-            Engine::Field("tileWidth", &T::tileWidth), Engine::Field("tileHeight", &T::tileHeight));
+            Engine::Field("tileWidth", &T::tileWidth), Engine::Field("tileHeight", &T::tileHeight),
+            Engine::Field("frameTopY", &T::frameTopY));
     }
 
     /// The shipped values from the resources, or the defaults above when the file is missing or bad (logged).

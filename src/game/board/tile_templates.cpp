@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "game/board/board_geometry.h"
 #include "game/board/board_sorting.h"
+#include "game/board/frame_top_clip.h"
 #include "game/board/glow_pulse.h"
 #include "game/board/head_block.h"
 #include "game/board/ribbon_mesh_view.h"
@@ -81,6 +82,7 @@ template <class T>
 T& TileObject(Engine::GameObject& parent, const std::string& name) {
     Engine::GameObject& o = parent.CreateChild(name);
     o.SetTag("Tile");
+    o.AddComponent<FrameTopClip>().topY = BoardGeometry::Shared().frameTopY;
     return o.AddComponent<T>();
 }
 
@@ -118,17 +120,23 @@ TileBase& TileTemplates::Single(Engine::GameObject& parent, const TileLook& look
 namespace {
 
 /// The caps at both ends of a trail: the kind's outline where the hold starts, a small dot where it ends.
-Engine::Transform& Caps(Engine::GameObject& trail, const TileLook& look) {
-    Picture(trail, "StartGlow", TileShape::Glow, look.size * 2.f, look.color.WithAlpha(0.5f), BoardSorting::Tile, true)
+struct TrailCaps {
+    Engine::GameObject& start;
+    Engine::Transform& end;
+};
+
+TrailCaps Caps(Engine::GameObject& trail, const TileLook& look) {
+    Engine::GameObject& start = trail.CreateChild("Start");
+    Picture(start, "StartGlow", TileShape::Glow, look.size * 2.f, look.color.WithAlpha(0.5f), BoardSorting::Tile, true)
         .GetGameObject()
         .AddComponent<GlowPulse>();
-    Picture(trail, "StartCap", look.shape, look.size, look.color, BoardSorting::TileMarker)
+    Picture(start, "StartCap", look.shape, look.size, look.color, BoardSorting::TileMarker)
         .GetGameObject()
         .GetTransform()
         .SetLocalPosition({0, look.size * 0.3f, 0});
     auto& end =
         Picture(trail, "EndCap", TileShape::Circle, look.trailWidth * 1.25f, look.trailEnd, BoardSorting::TileMarker);
-    return end.GetTransform();
+    return {start, end.GetTransform()};
 }
 
 }  // namespace
@@ -151,12 +159,13 @@ TileBase& TileTemplates::Long(Engine::GameObject& parent, const TileLook& look, 
     band.SetSprite(TileArt::Get(TileShape::Capsule, look.trailWidth));
     band.SetDrawMode(Engine::SpriteDrawMode::Sliced);
     band.SetColor(Engine::Color::Lerp(look.color, look.trailEnd, 0.5f));
-    Engine::Transform& endCap = Caps(trailObject, look);
+    TrailCaps caps = Caps(trailObject, look);
     auto& trail = trailObject.AddComponent<TrailLong>();
     trail.width = look.trailWidth;
     trail.SetMaterial(Engine::Material::Default());
     outer.SetMaterial(Engine::Material::Additive());
-    trail.SetParts(band, trigger, &outer, &endCap);
+    trail.SetParts(band, trigger, &outer, &caps.end);
+    trail.SetStartCap(caps.start);
     SwipeBlock* marker = swipe ? &Marker(tile.GetGameObject(), false) : nullptr;
     tile.SetParts(collider, ColliderSize(), &head, marker);
     tile.SetTrail(trail);
@@ -198,11 +207,12 @@ TileBase& TileTemplates::ZigZag(Engine::GameObject& parent, const TileLook& look
     outer.SetRibbon(*outerRibbon.curve, *outerRibbon.view, *outerRibbon.renderer);
     outer.SetMaterial(Engine::Material::Additive());
     Ribbon band = MakeRibbon(trailObject, "Band", look.color, look.trailEnd);
-    Engine::Transform& endCap = Caps(trailObject, look);
+    TrailCaps caps = Caps(trailObject, look);
     auto& trail = trailObject.AddComponent<TrailCurve>();
     trail.width = look.trailWidth;
     trail.SetMaterial(Engine::Material::Default());
-    trail.SetParts(*band.curve, *band.view, *band.renderer, trigger, &outer, &endCap);
+    trail.SetParts(*band.curve, *band.view, *band.renderer, trigger, &outer, &caps.end);
+    trail.SetStartCap(caps.start);
     SwipeBlock* marker = swipe ? &Marker(tile.GetGameObject(), false) : nullptr;
     tile.SetParts(collider, ColliderSize(), &head, marker);
     tile.SetTrail(trail);

@@ -37,6 +37,7 @@ void TrailBase::SetProgress(float progress) {
     _remainY = maxY - maxY * progress;
     const float alphaY = std::clamp(progress, 0.f, 1.f) * maxY;
     if (_currentMaterial) _currentMaterial->SetFloat(ALPHA_Y, alphaY);
+    if (_startCap) _startCap->SetActive(progress <= 0);
     ApplyCut(alphaY);
 }
 

@@ -31,6 +31,9 @@ public:
     float width = 0.33f;
 
     void SetMaterial(const Engine::Material& material) { _material = &material; }
+    /// The picture at the trail's start; it goes once the figure is on the trail, so that nothing stays behind
+    /// the figure as the tile slides on below it.
+    void SetStartCap(Engine::GameObject& startCap) { _startCap = &startCap; }
     void Init(TileBase& tile) override;
     void SetOrderLayer(int order);
 
@@ -63,6 +66,7 @@ protected:
 
 private:
     const Engine::Material* _material = nullptr;
+    Engine::GameObject* _startCap = nullptr;
     std::unique_ptr<Engine::Material> _currentMaterial;
     float _progress = 0;
     float _remainY = 0;

@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/game_object.h"
+#include "game/board/board_geometry.h"
 #include "game/board/board_sorting.h"
 #include "game/board/trail_outer.h"
 
@@ -68,9 +69,12 @@ void TrailLong::SetProgress(float progress) {
 }
 
 void TrailLong::ApplyCut(float alphaY) {
+    _alphaY = alphaY;
     if (!_spr) return;
-    _spr->GetTransform().SetLocalPosition({0, alphaY, 0});
-    _spr->SetSize({_spr->Size().x, std::max(0.f, _maxY - alphaY)});
+    Engine::Transform& band = _spr->GetTransform();
+    band.SetLocalPosition({0, alphaY, 0});
+    const float belowTop = BoardGeometry::Shared().frameTopY - band.Position().y;
+    _spr->SetSize({_spr->Size().x, std::max(0.f, std::min(_maxY - alphaY, belowTop))});
 }
 
 }  // namespace Cadenzo

@@ -31,6 +31,8 @@ protected:
     void StartUp() override;
     void OnOrderLayer(int order) override;
     void ApplyCut(float alphaY) override;
+    /// The band's top is kept at the board frame's top edge as the trail slides in.
+    void LateUpdate() override { ApplyCut(_alphaY); }
 
 private:
     Engine::SpriteRenderer* _spr = nullptr;
@@ -38,6 +40,7 @@ private:
     TrailLongOuter* _trailLongOuter = nullptr;
     Engine::Transform* _endCap = nullptr;
     float _maxY = 0;
+    float _alphaY = 0;
 };
 
 }  // namespace Cadenzo

@@ -1,6 +1,9 @@
 // The board against real triggers: notes come down the track through the view module and the placement module,
 // meet a figure with its judgement boxes, and are held, swiped, missed and pooled.
 
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/game_object.h"
+#include "game/board/board_geometry.h"
 #include "game/board/board_world.h"
 #include "game/board/head_block.h"
 #include "game/board/swipe_block.h"
@@ -138,6 +141,31 @@ TEST(BoardHolds, CurvedHoldFollowsItsPathToTheOtherLane) {
     world.RunTo(2.3f);
     EXPECT_EQ(tile->GetTileState(), TileState::Ended);
     EXPECT_GT(tile->Progress(), 0.9f);
+}
+
+// While a hold is held its tile slides on below the figure: no picture of it may be left down there, and once it
+// ends nothing of it stays drawn.
+TEST(BoardHolds, NothingOfAHeldTileStaysBelowTheFigure) {
+    for (NoteType kind : {NoteType::Long, NoteType::Long | NoteType::Curve}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        BoardWorld world({Hold(1, 1.f, 2, 1.f, 2, kind)}, 0.f);
+        ASSERT_TRUE(PlayToHit(world, 1.5f));
+        TileBase* tile = world.logic->hits[0].tile.Get();
+        auto drawn = [&] {
+            std::vector<Engine::SpriteRenderer*> sprites;
+            tile->GetGameObject().GetComponentsInChildren(sprites);
+            std::erase_if(sprites, [](auto* s) { return !s->GetGameObject().ActiveInHierarchy(); });
+            return sprites;
+        };
+        world.RunTo(1.5f);
+        ASSERT_EQ(tile->GetTileState(), TileState::Contacting);
+        const float line = BoardGeometry::Shared().figureLineY;
+        for (Engine::SpriteRenderer* s : drawn())
+            EXPECT_GT(s->GetTransform().Position().y, line - 0.3f) << s->GetGameObject().Name();
+        world.RunTo(2.5f);
+        ASSERT_EQ(tile->GetTileState(), TileState::Ended);
+        EXPECT_TRUE(drawn().empty());
+    }
 }
 
 // A figure parked on the middle lane through slow and stalling frames: every tile of its lane is met, every beat

@@ -66,6 +66,23 @@ TEST(BoardPlacement, LaterTilesDrawBehindEarlierOnes) {
     EXPECT_FALSE(held->Head()->GetGameObject().ActiveSelf());  // a held tile never shows its head
 }
 
+TEST(BoardPlacement, TilesComeIntoSightAtTheFrameTopEdgeOnTime) {
+    // At the start the note lies 1.8 s (7.2 units) above the line, over the frame's top edge at 3.5.
+    BoardWorld world({Note(1, 1.8f, 2)}, 0.f);
+    TileBase* tile = world.TileOf(1);
+    ASSERT_TRUE(tile && tile->Head());
+    world.Frames(1);
+    ASSERT_GT(tile->GetTransform().Position().y, 3.5f);
+    EXPECT_FALSE(tile->Head()->Renderer()->Enabled());
+    world.Play();
+    world.RunTo(0.8f);
+    EXPECT_TRUE(tile->Head()->Renderer()->Enabled());
+    // The clip only hides: the hit still comes when the note reaches the line.
+    world.RunTo(2.f);
+    ASSERT_EQ(world.logic->hits.size(), 1u);
+    EXPECT_NEAR(world.logic->hits[0].time, 1.8f, 1.f / 60 + 1e-3);
+}
+
 TEST(BoardPlacement, AnEndedNoteGetsNoTileWhenItComesBack) {
     BoardWorld world({Note(1, 1.f, 2)}, 0.f);
     world.Play();

@@ -5,6 +5,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/window.h"
 #include "game/board/board_world.h"
+#include "game/board/frame_top_clip.h"
 #include "game/board/tile_long.h"
 #include "game/board/trail_base.h"
 
@@ -63,6 +64,12 @@ TEST(TileGallery, EveryKindStillAndInPlay) {
     Engine::Paths::Configure({});
     const glm::ivec2 size{540, 960};
     BoardWorld world(AllKinds(), 0.f);
+    // The gallery lays its rows over the whole view, with no board frame to come into sight under.
+    for (const auto& root : world.scene->Roots()) {
+        std::vector<FrameTopClip*> clips;
+        root->GetComponentsInChildren(clips, true);
+        for (FrameTopClip* clip : clips) clip->topY = 1e9f;
+    }
     Engine::Renderer renderer(world.runtime, *window, size);
     world.AddCamera(Style::Ink);
     world.Frames(20);

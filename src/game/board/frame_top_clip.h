@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <vector>
+
+namespace Engine {
+class SpriteRenderer;
+}
+
+namespace Cadenzo {
+
+/// Keeps a tile's pictures hidden above the board frame's top edge, so that tiles come into sight where the frame
+/// begins instead of over the score row. Stretched bands are left alone: they are cut by their trail.
+class FrameTopClip final : public Engine::Component {
+public:
+    /// The world height of the frame's top edge.
+    float topY = 3.5f;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    std::vector<Engine::SpriteRenderer*> _sprites;
+};
+
+}  // namespace Cadenzo
