@@ -66,11 +66,6 @@ struct UnlockRequest {
     int row;
 };
 
-const MedalAssetLevel& Medals() {
-    static const std::shared_ptr<const MedalAssetLevel> asset = MedalAssetLevel::FromResources();
-    return *asset;
-}
-
 AdContext MakeAdContext(const UnlockRequest& r) {
     AdContext context = AdContext::Empty();
     context.Location = r.placement;
@@ -138,7 +133,8 @@ void SongItemView::DoUISetup() {
     Style::LightStars(stars, starCount);
     if (medal) {
         const int medalLevel = profile ? profile->GetSongMedal(song.songId, _gameMode) : 0;
-        if (auto path = Medals().GetMedalSprite(medalLevel)) Style::Apply(*medal, Style::Picture(*path));
+        if (auto path = MedalAssetLevel::Shipped().GetMedalSprite(medalLevel))
+            Style::Apply(*medal, Style::Picture(*path));
     }
     SongDifficulty difficulty = song.GetDifficultyByMode(_gameMode);
     if (difficulty == SongDifficulty::tutorial) difficulty = SongDifficulty::normal;
