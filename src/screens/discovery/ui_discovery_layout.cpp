@@ -71,7 +71,7 @@ Node SongHalf(std::string name, float width) {
                 .Size(width - 260, 40)
                 .Children({
                     Style::StarRow("Stars", 34, 4).Preferred(110, 34),
-                    Style::Icon("Medal", "Medals/medal_0", 34)
+                    Style::Artwork("Medal", "Medals/medal_0", 34, 34)
                         .Preferred(34, 34)
                         .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
                         .With<Engine::Button>(),

@@ -100,7 +100,7 @@ Engine::GameObject& BuildSongItemView(Engine::GameObject& parent) {
                                         cell.stars[i] =
                                             Engine::Handle<Engine::GameObject>(*o.Find("Star" + std::to_string(i)));
                                 }),
-                            Style::Icon("Medal", "Medals/medal_0", 44)
+                            Style::Artwork("Medal", "Medals/medal_0", 44, 44)
                                 .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
                                 .Preferred(44, 44)
                                 .Bind(&SongItemView::medal)
