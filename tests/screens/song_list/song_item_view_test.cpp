@@ -99,13 +99,8 @@ struct MedalCellFixture : Testing::ScreenFixture {
         UserDataAPI::ResetForTests();
         Engine::Paths::Configure({});
     }
-    const Engine::Texture* TextureOf(const std::string& sprite) {
-        Engine::GameObject& probe = runtime.Scenes().ActiveScene()->CreateObject("Probe");
-        Engine::Image& image = probe.AddComponent<Engine::Image>();
-        Style::Apply(image, Style::Picture(sprite));
-        const Engine::Texture* texture = image.Sprite() ? image.Sprite()->texture : nullptr;
-        Engine::Destroy(&probe);
-        return texture;
+    static const Engine::Texture* TextureOf(const std::string& picture) {
+        return Style::Picture(picture).frame.texture;
     }
 };
 
@@ -113,7 +108,9 @@ struct MedalCellFixture : Testing::ScreenFixture {
 TEST_F(MedalCellFixture, ASongCellShowsItsMedalAndOpensTheMedalScores) {
     SongConfig song = Song("gold");
     song.difficulty = SongDifficulty::hard;
-    UserDataProfile::Instance().GetOrAddSongData(song.songId).GetStatsByMode(GameMode::Single).medalCollected = 2;
+    SongInventoryData& record = UserDataProfile::Instance().GetOrAddSongData(song.songId);
+    record.GetStatsByMode(GameMode::Single).medalCollected = 2;
+    record.GetStatsByMode(GameMode::Duet).medalCollected = 3;
 
     Engine::GameObject& cell = BuildSongItemView(router->GetGameObject());
     cell.SetActive(true);
@@ -121,11 +118,12 @@ TEST_F(MedalCellFixture, ASongCellShowsItsMedalAndOpensTheMedalScores) {
     item.SetData(song, GameMode::Single, "home", false);
     ASSERT_TRUE(item.medal);
     ASSERT_NE(nullptr, TextureOf("Medals/medal_2"));
+    ASSERT_NE(TextureOf("Medals/medal_3"), TextureOf("Medals/medal_2"));
     EXPECT_EQ(TextureOf("Medals/medal_2"), item.medal->Sprite()->texture);
 
-    // Duet has no medal yet.
+    // Each mode has its own best medal.
     item.SetData(song, GameMode::Duet, "home", false);
-    EXPECT_EQ(TextureOf("Medals/medal_0"), item.medal->Sprite()->texture);
+    EXPECT_EQ(TextureOf("Medals/medal_3"), item.medal->Sprite()->texture);
 
     item.SetData(song, GameMode::Single, "home", false);
     item.medal->GetGameObject().GetComponent<Engine::Button>()->onClick();
