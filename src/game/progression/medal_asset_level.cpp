@@ -25,6 +25,11 @@ std::shared_ptr<const MedalAssetLevel> MedalAssetLevel::FromResources() {
     return asset;
 }
 
+const MedalAssetLevel& MedalAssetLevel::Shipped() {
+    static const std::shared_ptr<const MedalAssetLevel> asset = FromResources();
+    return *asset;
+}
+
 std::optional<std::string> MedalAssetLevel::GetMedalSprite(int level) const {
     for (const MedalAssetLevelData& entry : medalAssetLevelData)
         if (entry.level == level) return entry.medalSprite;

@@ -32,6 +32,8 @@ public:
 
     /// The shipped asset; empty lists, with an error logged, when it is missing or malformed.
     static std::shared_ptr<const MedalAssetLevel> FromResources();
+    /// The shipped asset, read once.
+    static const MedalAssetLevel& Shipped();
 
     std::optional<std::string> GetMedalSprite(int level) const;
     /// Nothing outside the list (the tutorial difficulty 20 has no tag).

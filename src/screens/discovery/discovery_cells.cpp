@@ -1,5 +1,8 @@
 #include "screens/discovery/discovery_cells.h"
 
+#include "game/progression/medal_asset_level.h"
+#include "game/style/sprites.h"
+
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -48,6 +51,11 @@ void D_Song1Item::SetData(const SongConfig* song, CategoryType type) {
     if (vsPlayed) vsPlayed->SetState(played ? VS_PLAYED : VS_NOT_PLAYED);
     const int starCount = profile ? profile->GetSongStar(song->songId, GameMode::Single) : 0;
     Style::LightStars(stars, starCount);
+    if (medal && recent) {
+        const int medalLevel = profile ? profile->GetSongMedal(song->songId, GameMode::Single) : 0;
+        if (auto path = MedalAssetLevel::Shipped().GetMedalSprite(medalLevel))
+            Style::Apply(*medal, Style::Picture(*path));
+    }
 }
 
 Engine::Task<> D_Song1Item::LoadCover(const SongConfig* song) {

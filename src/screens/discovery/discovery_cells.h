@@ -30,6 +30,8 @@ public:
     Engine::Handle<Engine::VisualStateSwitcher> vsPlayed;
     Engine::Handle<Engine::GameObject> gameObjectAd, gameObjectCoin, difficultyTag;
     Engine::Handle<Engine::GameObject> stars[3];
+    /// The song's best medal (recently played); a tap opens the scores each medal needs.
+    Engine::Handle<Engine::Image> medal;
     /// Measures whether the video mark was really seen, while the player has no skip-it item to pay with.
     Engine::Handle<AnalyticBtnAdShow> btnAdShow;
 

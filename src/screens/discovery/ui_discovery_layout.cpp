@@ -71,6 +71,10 @@ Node SongHalf(std::string name, float width) {
                 .Size(width - 260, 40)
                 .Children({
                     Style::StarRow("Stars", 34, 4).Preferred(110, 34),
+                    Style::Artwork("Medal", "Medals/medal_0", 34, 34)
+                        .Preferred(34, 34)
+                        .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
+                        .With<Engine::Button>(),
                     Style::Tag("Difficulty", "HARD", Style::Pink, 140, 40).Preferred(140, 40),
                 }),
             Style::Icon("Ad", "icon_video", 56, Style::Violet)
@@ -91,8 +95,12 @@ Node SongHalf(std::string name, float width) {
             item.gameObjectAd = part("Ad");
             item.btnAdShow = Engine::Handle<AnalyticBtnAdShow>(o.Find("Ad")->GetComponent<AnalyticBtnAdShow>());
             item.gameObjectCoin = part("Coin");
+            Engine::GameObject& medal = *o.Find("Badges/Medal");
+            item.medal = Engine::Handle<Engine::Image>(medal.GetComponent<Engine::Image>());
+            medal.GetComponent<Engine::Button>()->onClick.Add([&item] { item.OnMedalClick(); }, &item);
             for (int i = 0; i < 3; ++i) item.stars[i] = part(("Badges/Stars/Star" + std::to_string(i)).c_str());
-            Style::States({{D_Song1Item::VS_NOT_PLAYED, {}}, {D_Song1Item::VS_PLAYED, {"Badges/Stars"}}})(o, ctx);
+            Style::States(
+                {{D_Song1Item::VS_NOT_PLAYED, {}}, {D_Song1Item::VS_PLAYED, {"Badges/Stars", "Badges/Medal"}}})(o, ctx);
             item.vsPlayed = Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
             o.GetComponent<Engine::Button>()->onClick.Add([&item] { item.OnSongClick(); }, &item);
         });

@@ -29,6 +29,8 @@ public:
     // --- template data ---
     Engine::Handle<Engine::Label> songName, author, score, price;
     Engine::Handle<Engine::Image> cover;
+    /// The best medal of the song in the cell's mode; a tap opens the scores each medal needs.
+    Engine::Handle<Engine::Image> medal;
     Engine::Handle<Engine::GameObject> stars[3];
     Engine::Handle<Engine::GameObject> difficultyTag;
     Engine::Handle<Engine::Label> difficultyText;

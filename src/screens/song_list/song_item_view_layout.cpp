@@ -90,7 +90,7 @@ Engine::GameObject& BuildSongItemView(Engine::GameObject& parent) {
                         .At(Anchor::TopLeft)
                         .Pivot(0, 1)
                         .Offset(kTextLeft, -150)
-                        .Size(470, 48)
+                        .Size(500, 48)
                         .Children({
                             Style::StarRow("Stars", 44, 6)
                                 .Preferred(144, 44)
@@ -100,6 +100,11 @@ Engine::GameObject& BuildSongItemView(Engine::GameObject& parent) {
                                         cell.stars[i] =
                                             Engine::Handle<Engine::GameObject>(*o.Find("Star" + std::to_string(i)));
                                 }),
+                            Style::Artwork("Medal", "Medals/medal_0", 44, 44)
+                                .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
+                                .Preferred(44, 44)
+                                .Bind(&SongItemView::medal)
+                                .OnClick(&SongItemView::ShowMedalDetailed),
                             Style::Tag("Difficulty", "HARD", Style::Pink, 150, 44)
                                 .Preferred(150, 44)
                                 .Bind(&SongItemView::difficultyTag)
@@ -108,7 +113,7 @@ Engine::GameObject& BuildSongItemView(Engine::GameObject& parent) {
                                         Engine::Handle<Engine::Label>(o.GetComponentInChildren<Engine::Label>(true));
                                 }),
                             Style::Label("Score", "", Style::Caption().Sized(30).Aligned(Engine::Alignment::MiddleLeft))
-                                .Preferred(160, 44)
+                                .Preferred(110, 44)
                                 .Bind(&SongItemView::score),
                         }),
                     PlayButtons(),

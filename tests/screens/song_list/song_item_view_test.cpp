@@ -2,11 +2,16 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/test_folder.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_fixture.h"
 #include "game/analytics/analytic_btn_ad_show.h"
 #include "game/catalogue/song_config.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
+#include "game/style/sprites.h"
+#include "screens/progression/ui_medal_detailed.h"
+#include "screens/screen_fixture.h"
 
 namespace Cadenzo {
 namespace {
@@ -79,6 +84,53 @@ TEST_F(CellFixture, ASongCellsVideoButtonCountsAsSeenOnlyWhileItOffersAVideo) {
         Engine::Destroy(&songCell);
         Step();
     }
+}
+
+struct MedalCellFixture : Testing::ScreenFixture {
+    Engine::Testing::TestFolder folder;
+
+    void SetUp() override {
+        Engine::Paths::Configure({.assetRoot = {}, .assetOverride = {}, .dataDir = folder / "data"});
+        UserDataAPI::ResetForTests();
+        Start({{"UIMedalDetailed", &BuildUIMedalDetailed}});
+    }
+    void TearDown() override {
+        ScreenFixture::TearDown();
+        UserDataAPI::ResetForTests();
+        Engine::Paths::Configure({});
+    }
+    static const Engine::Texture* TextureOf(const std::string& picture) {
+        return Style::Picture(picture).frame.texture;
+    }
+};
+
+// The cell shows the best medal of the song in its own mode, and a tap on it opens the scores of that difficulty.
+TEST_F(MedalCellFixture, ASongCellShowsItsMedalAndOpensTheMedalScores) {
+    SongConfig song = Song("gold");
+    song.difficulty = SongDifficulty::hard;
+    SongInventoryData& record = UserDataProfile::Instance().GetOrAddSongData(song.songId);
+    record.GetStatsByMode(GameMode::Single).medalCollected = 2;
+    record.GetStatsByMode(GameMode::Duet).medalCollected = 3;
+
+    Engine::GameObject& cell = BuildSongItemView(router->GetGameObject());
+    cell.SetActive(true);
+    auto& item = *cell.GetComponent<SongItemView>();
+    item.SetData(song, GameMode::Single, "home", false);
+    ASSERT_TRUE(item.medal);
+    ASSERT_NE(nullptr, TextureOf("Medals/medal_2"));
+    ASSERT_NE(TextureOf("Medals/medal_3"), TextureOf("Medals/medal_2"));
+    EXPECT_EQ(TextureOf("Medals/medal_2"), item.medal->Sprite()->texture);
+
+    // Each mode has its own best medal.
+    item.SetData(song, GameMode::Duet, "home", false);
+    EXPECT_EQ(TextureOf("Medals/medal_3"), item.medal->Sprite()->texture);
+
+    item.SetData(song, GameMode::Single, "home", false);
+    item.medal->GetGameObject().GetComponent<Engine::Button>()->onClick();
+    Frames(2);
+    EXPECT_TRUE(Showing("UIMedalDetailed"));
+    Engine::Destroy(&cell);
+    Frames(1);
 }
 
 }  // namespace
