@@ -39,9 +39,12 @@ using RhythmTile::ExternalModule::NoteType;
 constexpr float kFlickLead = 0.6f;
 /// Seconds before its end at which a held swipe tile is flicked.
 constexpr float kHeldFlickLead = 0.12f;
-/// Seconds before its end at which a hold is left for the next tile: the rest of the trail is then within the
-/// tile's end threshold, so the hold still completes with all its ticks.
+/// Seconds before its end at which a hold may be left for the next tile.
 constexpr float kHoldReleaseLead = 0.05f;
+/// World units of trail a hold may have left when it is let go: half the tile's end threshold (0.4), so the hold
+/// still completes with all its ticks and its flick. On a fast track the time lead alone leaves more than the
+/// threshold, and the figure steps off before the end counts.
+constexpr float kHoldReleaseDistance = 0.2f;
 
 Engine::Camera* MainCamera(Engine::Scene& scene) {
     Engine::GameObject* object = scene.Find("Main Camera");
@@ -233,11 +236,15 @@ void Bot::Drive(PlayerController& figure, int figureIndex, bool duet) {
         // fall between the flick and the release lead.
         const bool awaitsFlick = RhythmTile::ExternalModule::HasFlag(note->GetNoteType(), NoteType::Swipe) &&
                                  !_flicked.contains(note->Index());
-        const float releaseAt = note->TimeAppears() + note->Duration() - (awaitsFlick ? 0.f : kHoldReleaseLead);
-        const bool held = note->Duration() > 0 && note->TimeAppears() <= now && now <= releaseAt;
+        const float end = note->TimeAppears() + note->Duration();
+        const bool released = awaitsFlick ? now > end
+                                          : now > end - kHoldReleaseLead &&
+                                                core->TimeToDistanceCentroid(end) - core->TimeToDistanceCentroid(now) <=
+                                                    kHoldReleaseDistance;
+        const bool held = note->Duration() > 0 && note->TimeAppears() <= now && !released;
         if (note->IsNoteCompleted() && !held) continue;
         if (!note->IsNoteCompleted() && note->TimeAppears() + std::max(note->Duration(), 0.f) < now - 0.3f) continue;
-        if (note->Duration() > 0 && now > releaseAt) continue;
+        if (note->Duration() > 0 && released) continue;
         target = note;
         break;
     }
