@@ -8,6 +8,8 @@
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 
+#include <cmath>
+
 namespace Cadenzo {
 namespace {
 
@@ -36,7 +38,7 @@ struct CellFixture : Engine::UiFixture {
         Engine::Paths::Configure({});
     }
     void Seconds(double s) {
-        for (int i = 0; i < int(s * 60 + 0.5); ++i) Step();
+        for (int i = 0; i < int(std::lround(s * 60)); ++i) Step();
     }
 };
 
