@@ -273,6 +273,7 @@ void GameHost::Quit() {
     _audio.reset();
     // The GL driver frees what it holds when the process ends; closing its context earlier makes it lose track
     // of a few allocations, so the window stays open until then.
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): never freed, on purpose.
     static auto* keptUntilExit = new std::vector<std::unique_ptr<Engine::Window>>();
     keptUntilExit->push_back(std::move(_window));
 }

@@ -133,7 +133,7 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
 }
 
 void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<GameplayAssets> assets) {
-    scenes.Register(kGameplaySceneName, [assets](Engine::Scene& scene) {
+    scenes.Register(kGameplaySceneName, [assets = std::move(assets)](Engine::Scene& scene) {
         auto& cameraObject = scene.CreateObject("Main Camera");
         cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
         auto& camera = cameraObject.AddComponent<Engine::Camera>();

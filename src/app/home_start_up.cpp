@@ -27,10 +27,11 @@ namespace Cadenzo {
 
 namespace {
 template <class T>
-void Service(Engine::GameObject& runner, const std::string& name, std::vector<GameKit::ServiceInitBase*> waitFor) {
+void Service(Engine::GameObject& runner, const std::string& name,
+             const std::vector<GameKit::ServiceInitBase*>& waitFor) {
     auto& service = runner.CreateChild(name).AddComponent<T>();
     service.SetServiceName(name);
-    service.SetWaitForServices(std::move(waitFor));
+    service.SetWaitForServices(waitFor);
     if constexpr (requires { service.debugUrl; }) service.debugUrl = GMDebugTableLocation(name);
 }
 

@@ -34,10 +34,11 @@ namespace Cadenzo {
 
 namespace {
 template <class T>
-T& Service(Engine::GameObject& runner, const std::string& name, std::vector<GameKit::ServiceInitBase*> waitFor = {}) {
+T& Service(Engine::GameObject& runner, const std::string& name,
+           const std::vector<GameKit::ServiceInitBase*>& waitFor = {}) {
     auto& service = runner.CreateChild(name).AddComponent<T>();
     service.SetServiceName(name);
-    service.SetWaitForServices(std::move(waitFor));
+    service.SetWaitForServices(waitFor);
     return service;
 }
 

@@ -20,6 +20,7 @@ struct Parsed {
 Parsed Parse(std::vector<std::string> args, bool driver = false) {
     args.insert(args.begin(), driver ? "cadenzo-drive" : "cadenzo");
     std::vector<char*> argv;
+    argv.reserve(args.size());
     for (auto& a : args) argv.push_back(a.data());
     Parsed p;
     p.result = ParseOptions(static_cast<int>(argv.size()), argv.data(), driver, p.options, p.message);
@@ -102,6 +103,7 @@ TEST_F(OptionsTest, GoodOptionsAreKept) {
     // Without a suffix the time is read as universal time; without options nothing is set.
     p = Parse({"--now", "2026-03-01 09:30"}, true);
     ASSERT_EQ(OptionsResult::Run, p.result) << p.message;
+    ASSERT_TRUE(p.options.now);
     EXPECT_EQ("2026-03-01T09:30:00Z", p.options.now->ToIso8601());
     GameKit::Settings::SetCurrent({});
     p = Parse({}, true);

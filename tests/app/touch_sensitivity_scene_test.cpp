@@ -16,6 +16,8 @@
 #include "rhythm/core/rhythm_core.h"
 #include "rhythm/module/game_state_control_module.h"
 
+#include <cmath>
+
 namespace Cadenzo {
 namespace {
 
@@ -44,7 +46,7 @@ struct CalibrationScene : Testing::PlayerDataTest {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) runtime.RunFrame(1.0 / 60);
     }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+    void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
     void Open(GameMode mode) {
         flow->SetGameMode(mode);
         runtime.Scenes().LoadSceneAsync(GameUIManager::kTouchSensitivityScene, Engine::LoadSceneMode::Additive);

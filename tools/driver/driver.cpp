@@ -265,6 +265,7 @@ std::vector<std::string> Driver::ShownViews() {
         return std::pair(a.key.layer, a.key.order) < std::pair(b.key.layer, b.key.order);
     });
     std::vector<std::string> names;
+    names.reserve(shown.size());
     for (auto& s : shown) names.push_back(std::move(s.name));
     return names;
 }

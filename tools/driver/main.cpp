@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     Cadenzo::Driver driver(host);
     for (std::string line; std::getline(std::cin, line);) {
         if (line.empty()) continue;
-        std::cout << driver.Execute(line) << std::endl;
+        // The caller waits for each answer: it goes out at once.
+        std::cout << driver.Execute(line) << '\n' << std::flush;
     }
     host.Quit();
     return driver.AnyFailed() ? 1 : 0;

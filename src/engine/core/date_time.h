@@ -27,11 +27,7 @@ public:
     static constexpr TimeSpan FromMilliseconds(double ms) { return TimeSpan(Round(ms * TicksPerMillisecond)); }
 
     constexpr std::int64_t Ticks() const { return _ticks; }
-    constexpr double TotalDays() const { return double(_ticks) / TicksPerDay; }
-    constexpr double TotalHours() const { return double(_ticks) / TicksPerHour; }
-    constexpr double TotalMinutes() const { return double(_ticks) / TicksPerMinute; }
     constexpr double TotalSeconds() const { return double(_ticks) / TicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return double(_ticks) / TicksPerMillisecond; }
 
     constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(_ticks + o._ticks); }
     constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(_ticks - o._ticks); }
@@ -70,7 +66,6 @@ public:
 
     static constexpr DateTime MinValue() { return DateTime(0); }
     static constexpr DateTime MaxValue() { return DateTime(MaxTicks); }
-    static constexpr DateTime UnixEpoch() { return DateTime(UnixEpochTicks, DateTimeKind::Utc); }
 
     constexpr std::int64_t Ticks() const { return _ticks; }
     constexpr DateTimeKind Kind() const { return _kind; }
@@ -111,10 +106,8 @@ public:
     DateTime AddHours(double hours) const { return Add(TimeSpan::FromHours(hours)); }
     DateTime AddMinutes(double minutes) const { return Add(TimeSpan::FromMinutes(minutes)); }
     DateTime AddSeconds(double seconds) const { return Add(TimeSpan::FromSeconds(seconds)); }
-    DateTime AddMilliseconds(double ms) const { return Add(TimeSpan::FromMilliseconds(ms)); }
     /// Calendar months; the day is clamped to the target month's length (Jan 31 + 1 month = Feb 28/29).
     DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const { return AddMonths(years * 12); }
 
     DateTime operator+(TimeSpan s) const { return Add(s); }
     DateTime operator-(TimeSpan s) const { return Add(-s); }

@@ -10,18 +10,13 @@ namespace Engine {
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-char Upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 }  // namespace
 
-std::string_view TrimStart(std::string_view text) {
+std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    return text;
-}
-std::string_view TrimEnd(std::string_view text) {
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
     return text;
 }
-std::string_view Trim(std::string_view text) { return TrimEnd(TrimStart(text)); }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator, bool skipEmpty) {
     std::vector<std::string> parts;
@@ -58,11 +53,6 @@ std::string ToLowerAscii(std::string_view text) {
     for (char& c : out) c = Lower(c);
     return out;
 }
-std::string ToUpperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = Upper(c);
-    return out;
-}
 bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -96,11 +86,6 @@ std::string CaseFold(std::string_view text) {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a == b) return true;
     return CaseFold(a) == CaseFold(b);
-}
-
-bool ContainsIgnoreCase(std::string_view haystack, std::string_view needle) {
-    if (needle.empty()) return true;
-    return CaseFold(haystack).find(CaseFold(needle)) != std::string::npos;
 }
 
 }  // namespace Engine

@@ -8,20 +8,14 @@ namespace Engine {
 
 /// Without ASCII white space (space, tab, line breaks) at either end.
 std::string_view Trim(std::string_view text);
-std::string_view TrimStart(std::string_view text);
-std::string_view TrimEnd(std::string_view text);
 
 /// The pieces between separators; "a,,b" gives "a", "", "b" unless empty pieces are skipped. "" gives one piece.
 std::vector<std::string> Split(std::string_view text, char separator, bool skipEmpty = false);
 std::vector<std::string> Split(std::string_view text, std::string_view separator, bool skipEmpty = false);
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);
 
-inline bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
-inline bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
-
 /// Changes A-Z / a-z only; every other byte, UTF-8 included, stays.
 std::string ToLowerAscii(std::string_view text);
-std::string ToUpperAscii(std::string_view text);
 bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b);
 
 /// Every byte belongs to a well-formed UTF-8 sequence (no overlong forms, surrogates or code points past U+10FFFF).
@@ -40,7 +34,5 @@ constexpr int HexDigitValue(char c) {
 std::string CaseFold(std::string_view text);
 /// Equal after case folding: "ÉCOLE" and "école", genre and author names typed any way.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-/// `needle` occurs in `haystack` after case folding both; an empty needle is always found.
-bool ContainsIgnoreCase(std::string_view haystack, std::string_view needle);
 
 }  // namespace Engine

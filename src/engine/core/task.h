@@ -249,9 +249,72 @@ private:
 
 }  // namespace Detail
 
+namespace Detail {
+
+/// What every task handle shares: a counted hold on the task's state and the questions about how it ended.
+template <class T>
+class TaskHandle {
+public:
+    bool IsValid() const { return _state != nullptr; }
+    bool IsCompleted() const { return _state && _state->IsDone(); }
+    bool IsSucceeded() const { return _state && _state->status == TaskStateBase::Status::Succeeded; }
+    bool IsFaulted() const { return _state && _state->status == TaskStateBase::Status::Faulted; }
+    bool IsCanceled() const { return _state && _state->status == TaskStateBase::Status::Canceled; }
+
+    /// Documents that nobody will await this task; its failures are then logged.
+    void Forget() {
+        TaskHandle dropped = std::move(*this);
+        (void)dropped;
+    }
+
+    auto operator co_await() const noexcept {
+        TaskAwaiter<T> a;
+        a.awaited = _state;
+        return a;
+    }
+
+    const std::shared_ptr<TaskState<T>>& State() const { return _state; }
+
+protected:
+    TaskHandle() = default;
+    explicit TaskHandle(std::shared_ptr<TaskState<T>> state) : _state(std::move(state)) { Acquire(); }
+    TaskHandle(const TaskHandle& other) : _state(other._state) { Acquire(); }
+    TaskHandle(TaskHandle&& other) noexcept : _state(std::move(other._state)) {}
+    TaskHandle& operator=(const TaskHandle& other) {
+        if (this != &other) {
+            TaskHandle copy(other);
+            std::swap(_state, copy._state);
+        }
+        return *this;
+    }
+    TaskHandle& operator=(TaskHandle&& other) noexcept {
+        TaskHandle moved(std::move(other));
+        std::swap(_state, moved._state);
+        return *this;
+    }
+    ~TaskHandle() {
+        if (_state) _state->ReleaseHandle();
+    }
+
+    /// Throws when the task has not finished, and rethrows its failure when it has one.
+    void Rethrow() const {
+        if (!_state || !_state->IsDone()) throw std::logic_error("Task.Result read before the task finished");
+        RethrowState(*_state);
+    }
+
+    std::shared_ptr<TaskState<T>> _state;
+
+private:
+    void Acquire() {
+        if (_state) ++_state->handles;
+    }
+};
+
+}  // namespace Detail
+
 /// The result of a coroutine: a shared, awaitable view of its completion.
 template <class T>
-class Task {
+class Task final : public Detail::TaskHandle<T> {
 public:
     struct promise_type : Detail::PromiseBase<T> {
         using Detail::PromiseBase<T>::PromiseBase;
@@ -262,55 +325,17 @@ public:
     };
 
     Task() = default;
-    explicit Task(std::shared_ptr<Detail::TaskState<T>> state) : _state(std::move(state)) { Acquire(); }
-    Task(const Task& other) : _state(other._state) { Acquire(); }
-    Task(Task&& other) noexcept : _state(std::move(other._state)) {}
-    Task& operator=(Task other) noexcept {
-        std::swap(_state, other._state);
-        return *this;
-    }
-    ~Task() {
-        if (_state) _state->ReleaseHandle();
-    }
-
-    bool IsValid() const { return _state != nullptr; }
-    bool IsCompleted() const { return _state && _state->IsDone(); }
-    bool IsSucceeded() const { return _state && _state->status == Detail::TaskStateBase::Status::Succeeded; }
-    bool IsFaulted() const { return _state && _state->status == Detail::TaskStateBase::Status::Faulted; }
-    bool IsCanceled() const { return _state && _state->status == Detail::TaskStateBase::Status::Canceled; }
+    explicit Task(std::shared_ptr<Detail::TaskState<T>> state) : Detail::TaskHandle<T>(std::move(state)) {}
 
     /// The value of a finished task; rethrows its failure.
     T& Result() const {
-        Rethrow();
-        return _state->value.value();  // NOLINT(bugprone-unchecked-optional-access): as in TaskAwaiter
+        this->Rethrow();
+        return this->_state->value.value();  // NOLINT(bugprone-unchecked-optional-access): as in TaskAwaiter
     }
-    /// Documents that nobody will await this task; its failures are then logged.
-    void Forget() {
-        Task dropped = std::move(*this);
-        (void)dropped;
-    }
-
-    auto operator co_await() const noexcept {
-        Detail::TaskAwaiter<T> a;
-        a.awaited = _state;
-        return a;
-    }
-
-    const std::shared_ptr<Detail::TaskState<T>>& State() const { return _state; }
-
-private:
-    void Acquire() {
-        if (_state) ++_state->handles;
-    }
-    void Rethrow() const {
-        if (!_state || !_state->IsDone()) throw std::logic_error("Task.Result read before the task finished");
-        Detail::RethrowState(*_state);
-    }
-    std::shared_ptr<Detail::TaskState<T>> _state;
 };
 
 template <>
-class Task<void> {
+class Task<void> final : public Detail::TaskHandle<void> {
 public:
     struct promise_type : Detail::PromiseBase<void> {
         using Detail::PromiseBase<void>::PromiseBase;
@@ -318,47 +343,13 @@ public:
     };
 
     Task() = default;
-    explicit Task(std::shared_ptr<Detail::TaskState<void>> state) : _state(std::move(state)) { Acquire(); }
-    Task(const Task& other) : _state(other._state) { Acquire(); }
-    Task(Task&& other) noexcept : _state(std::move(other._state)) {}
-    Task& operator=(Task other) noexcept {
-        std::swap(_state, other._state);
-        return *this;
-    }
-    ~Task() {
-        if (_state) _state->ReleaseHandle();
-    }
+    explicit Task(std::shared_ptr<Detail::TaskState<void>> state) : Detail::TaskHandle<void>(std::move(state)) {}
 
-    bool IsValid() const { return _state != nullptr; }
-    bool IsCompleted() const { return _state && _state->IsDone(); }
-    bool IsSucceeded() const { return _state && _state->status == Detail::TaskStateBase::Status::Succeeded; }
-    bool IsFaulted() const { return _state && _state->status == Detail::TaskStateBase::Status::Faulted; }
-    bool IsCanceled() const { return _state && _state->status == Detail::TaskStateBase::Status::Canceled; }
-    void Result() const {
-        if (!_state || !_state->IsDone()) throw std::logic_error("Task.Result read before the task finished");
-        Detail::RethrowState(*_state);
-    }
-    void Forget() {
-        Task dropped = std::move(*this);
-        (void)dropped;
-    }
-
-    auto operator co_await() const noexcept {
-        Detail::TaskAwaiter<void> a;
-        a.awaited = _state;
-        return a;
-    }
-
-    const std::shared_ptr<Detail::TaskState<void>>& State() const { return _state; }
+    /// Rethrows the failure of a finished task.
+    void Result() const { Rethrow(); }
 
     /// A task that has already succeeded.
     static Task Completed();
-
-private:
-    void Acquire() {
-        if (_state) ++_state->handles;
-    }
-    std::shared_ptr<Detail::TaskState<void>> _state;
 };
 
 template <class T>

@@ -13,7 +13,6 @@ namespace {
 
 struct LayerTable {
     std::array<std::string, Physics2D::kMaxLayers> names;
-    std::array<std::uint32_t, Physics2D::kMaxLayers> ignored{};  ///< bit b of row a: a and b do not interact
     LayerTable() { names[0] = "Default"; }
 };
 
@@ -41,16 +40,6 @@ int Physics2D::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string Physics2D::LayerToName(int layer) { return InRange(layer) ? Layers().names[layer] : std::string(); }
-
-void Physics2D::SetLayerName(int layer, std::string name) {
-    if (!InRange(layer)) {
-        Log::Error("[Physics2D] layer {} is out of range (0..{})", layer, kMaxLayers - 1);
-        return;
-    }
-    Layers().names[layer] = std::move(name);
-}
-
 int Physics2D::DefineLayer(std::string_view name) {
     if (const int existing = NameToLayer(name); existing >= 0) return existing;
     auto& names = Layers().names;
@@ -73,26 +62,6 @@ std::uint32_t Physics2D::GetMask(std::initializer_list<std::string_view> names) 
             mask |= 1u << layer;
     }
     return mask;
-}
-
-void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (!InRange(a) || !InRange(b)) {
-        Log::Error("[Physics2D] layers {} and {} are not both in range", a, b);
-        return;
-    }
-    auto& ignored = Layers().ignored;
-    if (ignore) {
-        ignored[a] |= 1u << b;
-        ignored[b] |= 1u << a;
-    } else {
-        ignored[a] &= ~(1u << b);
-        ignored[b] &= ~(1u << a);
-    }
-}
-
-bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
-    if (!InRange(a) || !InRange(b)) return false;
-    return (Layers().ignored[a] & (1u << b)) != 0;
 }
 
 void Physics2D::ResetLayers() { Layers() = LayerTable(); }

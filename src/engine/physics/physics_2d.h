@@ -26,27 +26,19 @@ struct ContactFilter2D {
     bool Accepts(const Collider2D& collider) const;
 };
 
-/// The named physics layers (at most 32; layer 0 is "Default"), which layers interact, and queries on the trigger
-/// world of a scene.
+/// The named physics layers (at most 32; layer 0 is "Default") and queries on the trigger world of a scene.
 class Physics2D final {
 public:
     static constexpr int kMaxLayers = 32;
 
     /// The layer of a name, or -1 when no layer has that name.
     static int NameToLayer(std::string_view name);
-    /// The name of a layer, empty when it has none.
-    static std::string LayerToName(int layer);
-    /// Names a layer (0..31); an empty name clears it. Out of range is logged and ignored.
-    static void SetLayerName(int layer, std::string name);
     /// The layer of `name`, naming the first free layer when there is none yet; -1 when all 32 are taken.
     static int DefineLayer(std::string_view name);
     /// A mask of the named layers; unknown names are logged and left out.
     static std::uint32_t GetMask(std::initializer_list<std::string_view> names);
 
-    /// Whether colliders on the two layers raise trigger contacts (all pairs do by default). Queries ignore this.
-    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
-    static bool GetIgnoreLayerCollision(int a, int b);
-    /// Restores the default table (only "Default" named, every pair interacting); for tests.
+    /// Restores the default table (only "Default" named); for tests.
     static void ResetLayers();
 
     /// The colliders of `collider`'s world, other than itself, that overlap it and pass `filter`, in creation

@@ -102,9 +102,6 @@ void TriggerWorld::Step() {
             const Candidate& b = candidates[j];
             if (!a.swept.Overlaps(b.swept)) continue;
             if (&a.collider->GetGameObject() == &b.collider->GetGameObject()) continue;
-            if (Physics2D::GetIgnoreLayerCollision(a.collider->GetGameObject().Layer(),
-                                                   b.collider->GetGameObject().Layer()))
-                continue;
             const bool still = a.motion == glm::vec2(0) && b.motion == glm::vec2(0);
             const bool hit =
                 still ? a.collider->Overlaps(*b.collider) : a.collider->SweptOverlaps(*b.collider, a.motion, b.motion);

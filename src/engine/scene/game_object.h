@@ -44,7 +44,6 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(1u << 30)); }
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
 
     /// A new child, active unless its parent is not. Build trees under an inactive parent and activate the root
     /// once every reference is wired: Awake and OnEnable run at the first activation.

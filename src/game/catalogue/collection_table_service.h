@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/stable_list.h"
-#include "game/catalogue/gm_switch.h"
 #include "game/config/firebase_config.h"
+#include "game/gm/gm_switch.h"
 #include "kit/startup/service_init_base.h"
 #include "kit/tables/tiny_reader.h"
 #include "kit/web/a_web_request_handle.h"

@@ -1,8 +1,8 @@
 #include "game/catalogue/discovery_manager.h"
 
 #include "engine/core/string_util.h"
-#include "game/catalogue/gm_switch.h"
 #include "game/config/firebase_config.h"
+#include "game/gm/gm_switch.h"
 #include "kit/tables/keyed_table.h"
 #include "kit/web/a_web_request_handle.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/stable_list.h"
 #include "engine/core/string_util.h"
+#include "game/ads/rewarded_video.h"
 #include "game/catalogue/player_profile_access.h"
-#include "game/catalogue/rewarded_video.h"
 #include "game/catalogue/skin_type.h"
 
 #include <fmt/format.h>

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/catalogue/gm_switch.h"
 #include "game/catalogue/player_profile_access.h"
+#include "game/gm/gm_switch.h"
 
 #include <algorithm>
 

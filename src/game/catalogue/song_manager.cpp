@@ -1,8 +1,8 @@
 #include "game/catalogue/song_manager.h"
 
 #include "engine/core/log.h"
-#include "game/catalogue/gm_switch.h"
 #include "game/config/firebase_config.h"
+#include "game/gm/gm_switch.h"
 
 namespace Cadenzo {
 

@@ -105,7 +105,7 @@ Node Choice(std::string name, float width) {
 }
 
 template <class C>
-GMGuiConcept::Template<C> Make(Node tree) {
+GMGuiConcept::Template<C> Make(const Node& tree) {
     return [tree](Engine::GameObject& parent) -> C& { return tree.BuildView<C>(parent); };
 }
 

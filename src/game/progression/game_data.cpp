@@ -1,8 +1,8 @@
 #include "game/progression/game_data.h"
 
 #include "engine/core/log.h"
+#include "game/ads/rewarded_video.h"
 #include "game/catalogue/player_profile_access.h"
-#include "game/catalogue/rewarded_video.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/config/firebase_config.h"
 #include "game/flow/main_thread.h"

@@ -1,6 +1,6 @@
 #include "game/progression/remote_table_service.h"
 
-#include "game/catalogue/gm_switch.h"
+#include "game/gm/gm_switch.h"
 #include "kit/tables/keyed_table_loader.h"
 
 namespace Cadenzo {

@@ -111,7 +111,7 @@ public:
     /// Changes a component that an earlier step added.
     template <class C, class F>
     Node& Configure(F configure) {
-        _steps.push_back([configure](Engine::GameObject& o, const BuildContext&) {
+        _steps.push_back([configure = std::move(configure)](Engine::GameObject& o, const BuildContext&) {
             if (C* c = o.GetComponent<C>()) configure(*c);
         });
         return *this;

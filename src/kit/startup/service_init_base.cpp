@@ -18,7 +18,7 @@ std::string_view ToString(ServiceState state) {
     return "NOTYET";
 }
 
-void ServiceInitBase::SetWaitForServices(std::vector<ServiceInitBase*> services) {
+void ServiceInitBase::SetWaitForServices(const std::vector<ServiceInitBase*>& services) {
     _waitForServices.clear();
     for (auto* s : services) _waitForServices.emplace_back(s);
 }

@@ -51,7 +51,7 @@ public:
     float TotalTimeSpent() const { return static_cast<float>(_stopWatchTotal.ElapsedMilliseconds()) / 1000.f; }
 
     void SetServiceName(std::string name) { _serviceName = std::move(name); }
-    void SetWaitForServices(std::vector<ServiceInitBase*> services);
+    void SetWaitForServices(const std::vector<ServiceInitBase*>& services);
 
     /// The frame-stepped start routine: waits for the dependencies, runs the job and reports.
     Engine::Task<> IEInit(Callback callback);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Cadenzo {
 
@@ -30,10 +31,10 @@ SkinFigureGraphic::~SkinFigureGraphic() = default;
 void SkinFigureGraphic::SetData(std::shared_ptr<const Engine::SkeletonData> data) {
     _skeleton.reset();
     _state.reset();
-    _data = data;
-    if (!data) return;
-    _skeleton = std::make_unique<Engine::Skeleton>(data);
-    _state = std::make_unique<Engine::AnimationState>(data);
+    _data = std::move(data);
+    if (!_data) return;
+    _skeleton = std::make_unique<Engine::Skeleton>(_data);
+    _state = std::make_unique<Engine::AnimationState>(_data);
     _state->defaultMix = 0.2f;
     glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     const auto& slots = _skeleton->Slots();

@@ -5,7 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
-#include "game/catalogue/rewarded_video.h"
+#include "game/ads/rewarded_video.h"
 #include "game/config/firebase_config.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/analytic_play_values.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
-#include "game/catalogue/rewarded_video.h"
+#include "game/ads/rewarded_video.h"
 #include "game/online/remote_image_extension.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/game_data.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/string_util.h"
-#include "game/catalogue/gm_switch.h"
 #include "game/catalogue/home_filter_config.h"
+#include "game/gm/gm_switch.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/daily_free_song_manager.h"
 #include "game/progression/game_data.h"

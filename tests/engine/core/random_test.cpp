@@ -28,7 +28,8 @@ TEST(Random, RangesStayInBoundsAndReachBothEnds) {
         const int v = random.Range(-2, 4);
         ASSERT_GE(v, -2);
         ASSERT_LT(v, 4);
-        ++counts[std::size_t(v + 2)];
+        const int slot = v + 2;
+        ++counts[static_cast<std::size_t>(slot)];
     }
     for (int c : counts) EXPECT_GT(c, 850);  // about 1000 each
     EXPECT_EQ(random.Range(5, 5), 5);

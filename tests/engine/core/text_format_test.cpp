@@ -168,17 +168,13 @@ TEST(TextFormat, StrictRealParsing) {
 
 TEST(StringUtil, TrimSplitJoin) {
     EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
-    EXPECT_EQ(TrimStart("  a "), "a ");
-    EXPECT_EQ(TrimEnd("  a "), "  a");
+    EXPECT_EQ(Trim("   "), "");
     EXPECT_EQ(Split("a,,b", ','), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(Split("a,,b,", ',', true), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(Split("", ','), (std::vector<std::string>{""}));
     EXPECT_EQ(Split("a::b::c", "::"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(Join({"a", "b", "c"}, ", "), "a, b, c");
-    EXPECT_TRUE(StartsWith("cadenzo", "cad"));
-    EXPECT_TRUE(EndsWith("song.mp3", ".mp3"));
     EXPECT_EQ(ToLowerAscii("ÄBC"), "Äbc");
-    EXPECT_EQ(ToUpperAscii("straße"), "STRAßE");
     EXPECT_TRUE(EqualsIgnoreCaseAscii("Rock", "rOCK"));
 }
 
@@ -193,9 +189,6 @@ TEST(StringUtil, CaseInsensitiveUtf8) {
         {"Rock", "Roc", false},       {"Jazz", "Jäzz", false},
     };
     for (const auto& c : cases) EXPECT_EQ(EqualsIgnoreCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
-    EXPECT_TRUE(ContainsIgnoreCase("Die Ärzte – Männer", "ÄRZTE"));
-    EXPECT_TRUE(ContainsIgnoreCase("anything", ""));
-    EXPECT_FALSE(ContainsIgnoreCase("Beethoven", "bach"));
     EXPECT_EQ(CaseFold("ABC\xFF"), "abc\xFF");  // not UTF-8: ASCII letters only
 }
 

@@ -132,7 +132,8 @@ TEST(Renderer, DrawsSortedSpritesInOneCallPerRunAndMapsTheWindow) {
         auto& o = scene.CreateObject(name);
         o.GetTransform().SetLocalPosition(at);
         auto& r = o.AddComponent<SpriteRenderer>();
-        r.SetSprite(Sprite::Whole(Texture::FromPixels(50, 50, std::vector<std::uint8_t>(50 * 50 * 4, 255))));
+        r.SetSprite(
+            Sprite::Whole(Texture::FromPixels(50, 50, std::vector<std::uint8_t>(std::size_t{50} * 50 * 4, 255))));
         r.SetColor(c);
         r.SetSortingOrder(order);
         return r;

@@ -225,7 +225,7 @@ TEST_F(HttpTest, RedirectsAreFollowedOnlyToTheWeb) {
 }
 
 TEST_F(HttpTest, PostSendsItsBodyAndIsNeverRedirected) {
-    auto post = [&](std::string path) {
+    auto post = [&](const std::string& path) {
         HttpRequest request;
         request.url = path.rfind("file:", 0) == 0 ? path : server.Url(path);
         request.method = HttpRequest::Method::Post;
@@ -272,6 +272,7 @@ TEST_F(HttpTest, AbortEndsTheTaskAsCancelledInALaterFrame) {
 TEST_F(HttpTest, ManyParallelRequestsEachGetTheirOwnAnswer) {
     constexpr int kCount = 60;
     std::vector<Task<HttpResponse>> requests;
+    requests.reserve(kCount);
     for (int i = 0; i < kCount; ++i) requests.push_back(Http::Get(server.Url("/echo/" + std::to_string(i))));
     EXPECT_EQ(kCount, Http::OpenRequestCount());
     ASSERT_TRUE(RunUntil([&] { return Http::OpenRequestCount() == 0; }));

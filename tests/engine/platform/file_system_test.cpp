@@ -26,7 +26,8 @@ TEST(FileSystem, AFailedWriteLeavesTheOldOrTheNewContentForEveryFailingOperation
     TestFolder folder;
     const auto file = folder / "save.json";
     // Large enough that the data goes in several slices, so a fault can tear the middle of the file.
-    const std::string oldContent = Pattern('o', 150 * 1024), newContent = Pattern('n', 170 * 1024);
+    const std::string oldContent = Pattern('o', std::size_t{150} * 1024),
+                      newContent = Pattern('n', std::size_t{170} * 1024);
 
     FileSystem::FailNthOperation(0);
     ASSERT_TRUE(FileSystem::WriteAtomic(file, oldContent));

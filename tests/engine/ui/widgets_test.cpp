@@ -19,26 +19,24 @@ GameObject& Box(UiFixture& f, const std::string& name, glm::vec2 at, glm::vec2 s
     return o;
 }
 
-TEST_F(UiFixture, TogglesInAGroupKeepOneOn) {
-    auto& group = Ui("tabs").AddComponent<ToggleGroup>();
-    std::vector<Toggle*> tabs;
-    for (int i = 0; i < 3; ++i) {
-        auto& t = Box(*this, "tab" + std::to_string(i), {-300.f + 300 * i, 0}, {200, 100}).AddComponent<Toggle>();
-        t.SetGroup(&group);
-        tabs.push_back(&t);
-    }
-    tabs[0]->SetIsOn(true);
+TEST_F(UiFixture, ATapFlipsAToggleAndShowsItsMarkOnlyWhileOn) {
+    auto& toggle = Box(*this, "sound", {0, 0}, {200, 100}).AddComponent<Toggle>();
+    GameObject& mark = Ui("mark", &toggle.GetGameObject());
+    toggle.graphic = Handle<GameObject>(mark);
     std::vector<bool> changes;
-    tabs[0]->onValueChanged.Add([&changes](bool on) { changes.push_back(on); });
-    Tap({540 + 300, 960});
-    EXPECT_EQ(group.ActiveToggle(), tabs[2]);
-    EXPECT_FALSE(tabs[0]->IsOn());
-    EXPECT_EQ(changes, std::vector<bool>{false});
-    Tap({540 + 300, 960});  // tapping the one that is on keeps it on
-    EXPECT_TRUE(tabs[2]->IsOn());
-    group.allowSwitchOff = true;
-    Tap({540 + 300, 960});
-    EXPECT_EQ(group.ActiveToggle(), nullptr);
+    toggle.onValueChanged.Add([&changes](bool on) { changes.push_back(on); });
+    toggle.SetIsOn(false);  // no change, but the mark follows the value
+    EXPECT_FALSE(mark.ActiveSelf());
+    Tap({540, 960});
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(mark.ActiveSelf());
+    Tap({540, 960});
+    EXPECT_FALSE(toggle.IsOn());
+    toggle.SetIsOn(true, false);  // set quietly
+    EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    toggle.interactable = false;
+    Tap({540, 960});
+    EXPECT_TRUE(toggle.IsOn());
 }
 
 TEST_F(UiFixture, SliderFollowsTheFinger) {

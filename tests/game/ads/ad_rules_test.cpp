@@ -85,7 +85,7 @@ TEST(AdRulesTest, ASlowLoadIsWaitedFor) {
 TEST(AdRulesTest, FailedLoadsRetryOnTheirSchedules) {
     AdWorld world({.fill = 0, .loadSeconds = 0});
     std::vector<double> appOpenFailures;
-    world.mediation->OnLoadFailed.Add([&](Sdk::AdFormat format, std::string) {
+    world.mediation->OnLoadFailed.Add([&](Sdk::AdFormat format, const std::string&) {
         if (format == Sdk::AdFormat::AppOpen) appOpenFailures.push_back(Engine::Time::UnscaledTimeSinceStart());
     });
     world.RelaunchPlayer();

@@ -54,7 +54,7 @@ TEST(AdServiceTest, AVideoLeftEarlyPaysNothingAndTheRetryPaysOnce) {
 TEST(AdServiceTest, ADuplicateLoadChangesNothing) {
     AdWorld world;
     int loaded = 0;
-    world.mediation->OnLoaded.Add([&](Sdk::AdFormat, std::string) { ++loaded; });
+    world.mediation->OnLoaded.Add([&](Sdk::AdFormat, const std::string&) { ++loaded; });
     world.adapter->RequestFullAds();
     world.adapter->RequestFullAds();
     world.launch.Frames(3);

@@ -2,6 +2,8 @@
 #include "engine/scene/time.h"
 #include "engine/ui/ui_fixture.h"
 
+#include <cmath>
+
 namespace Cadenzo {
 namespace {
 
@@ -29,7 +31,7 @@ struct AdButtonFixture : Engine::UiFixture {
         canvas->UpdateLayout();
     }
     void Seconds(double s) {
-        for (int i = 0; i < int(s * 60 + 0.5); ++i) Step();
+        for (int i = 0; i < int(std::lround(s * 60)); ++i) Step();
     }
 };
 

@@ -30,6 +30,7 @@ const Engine::Json& Param(const Engine::Json& line, std::string_view key) {
 std::int64_t Count(const Engine::Json& line) { return Param(line, "accummulated_count").AsInt64(); }
 std::vector<std::string> Names(const std::vector<Engine::Json>& lines) {
     std::vector<std::string> names;
+    names.reserve(lines.size());
     for (const auto& l : lines) names.push_back(l.Find("name")->AsString());
     return names;
 }

@@ -62,6 +62,7 @@ TEST_F(SdkStartUpTest, SocialStartAnswersAtOnceAndActivatesWhenInitialisationCom
     service.InitInternal({});
     const auto lines = Testing::ReadSink(launch.analytics, "social");
     std::vector<std::string> names;
+    names.reserve(lines.size());
     for (const auto& l : lines) names.push_back(l.Find("name")->AsString());
     EXPECT_EQ(names, (std::vector<std::string>{"init", "activate_app", "activate_app"}));
 }

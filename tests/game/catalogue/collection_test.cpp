@@ -23,6 +23,7 @@ Engine::StableList<PlayerSkinConfig> Skins(std::string_view rows) {
 
 std::vector<std::string> Ids(const std::vector<const PlayerSkinConfig*>& rows) {
     std::vector<std::string> ids;
+    ids.reserve(rows.size());
     for (const auto* row : rows) ids.push_back(row->itemID);
     return ids;
 }
@@ -54,7 +55,7 @@ TEST(CollectionTest, OwnedItemsCostNothingCoinsBuyAndVideosCountTowardTheUnlock)
     Testing::Frames frames;
     Testing::InstalledProfile profile;
     std::vector<RewardedVideo::Handler> videos;
-    RewardedVideo::SetShow([&](AdContext context, RewardedVideo::Handler handler) {
+    RewardedVideo::SetShow([&](const AdContext& context, RewardedVideo::Handler handler) {
         EXPECT_EQ("skin_unlock", context.Reward);
         EXPECT_EQ("collection", context.Location);
         EXPECT_EQ("AD3", context.Metadata);

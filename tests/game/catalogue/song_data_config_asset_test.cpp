@@ -20,6 +20,7 @@ using Testing::InstalledProfile;
 
 std::vector<std::string> Ids(const std::vector<const SongConfig*>& songs) {
     std::vector<std::string> ids;
+    ids.reserve(songs.size());
     for (const SongConfig* song : songs) ids.push_back(song->songId);
     return ids;
 }

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Cadenzo {
 namespace {
 
@@ -76,7 +78,7 @@ struct RouterFixture : Toolkit::UIView::Testing::ViewFixture {
         Frames(1);
         ViewFixture::TearDown();
     }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+    void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
     bool Showing(const std::string& name) { return AdapterOf(name).IsShowing(); }
 };
 

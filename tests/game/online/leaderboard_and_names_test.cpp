@@ -39,7 +39,7 @@ protected:
         Await(connection->Store()->Merge({"UserProfiles", player.id, player.Document(DayStart(), WeekStart()), {}}));
     }
     /// The live statistics of this game's player, with a lifetime and today's window.
-    void SetMe(std::int64_t lifetime, std::optional<std::int64_t> today, std::string country = "vn") {
+    void SetMe(std::int64_t lifetime, std::optional<std::int64_t> today, const std::string& country = "vn") {
         SeedPlayer me("me", lifetime, country);
         me.name = "Me";
         if (today) me.daily = {{*today, TimerExtension::ToEpoch(UtcAt(2026, 6, 10, 11))}};

@@ -24,7 +24,7 @@ struct RemoteImageFixture : ::testing::Test {
 
     void SetUp() override {
         RemoteImageExtension::ClearCache();
-        RemoteImageExtension::SetTextureLoader([this](RemoteImageExtension::TextureRequest request) {
+        RemoteImageExtension::SetTextureLoader([this](const RemoteImageExtension::TextureRequest& request) {
             loads.push_back(request.url);
             auto source = std::make_shared<Engine::TaskSource<std::shared_ptr<Engine::Texture>>>();
             pending[request.url].push_back(source);
@@ -45,11 +45,11 @@ struct RemoteImageFixture : ::testing::Test {
         Engine::Log::SetSink(std::move(previous));
     }
     static std::shared_ptr<Engine::Texture> Picture() {
-        std::vector<std::uint8_t> pixels(8 * 4 * 4, 255);
+        std::vector<std::uint8_t> pixels(std::size_t{8} * 4 * 4, 255);
         return Engine::Texture::FromPixels(8, 4, pixels);
     }
     /// Answers every open load of `url`.
-    void Arrive(const std::string& url, std::shared_ptr<Engine::Texture> texture) {
+    void Arrive(const std::string& url, const std::shared_ptr<Engine::Texture>& texture) {
         auto sources = std::move(pending[url]);
         for (auto& s : sources) s->TrySetResult(texture);
     }
@@ -78,7 +78,7 @@ TEST_F(RemoteImageFixture, OnePictureAndCutIsLoadedOnceAndAnsweredWithTheSameSpr
 TEST_F(RemoteImageFixture, AFailureIsLoggedAnsweredWithNullAndTriedAgainNextTime) {
     std::vector<RemoteImageExtension::SpritePtr> answers;
     int calls = 0;
-    RemoteImageExtension::GetSprite("https://files/gone.png", [&](RemoteImageExtension::SpritePtr sprite) {
+    RemoteImageExtension::GetSprite("https://files/gone.png", [&](const RemoteImageExtension::SpritePtr& sprite) {
         ++calls;
         answers.push_back(sprite);
     });

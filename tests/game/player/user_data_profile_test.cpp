@@ -58,9 +58,9 @@ TEST_F(PlayerDataTest, ListenersMayAddSongsAndQueueActionsWhileRecordsAreHeld) {
         for (int i = 0; i < 200; ++i) profile.BuySong("gift" + std::to_string(i), GameMode::Single);
         ProcessingDataInHome::CreateLevelUpgradeProcess(to);
     });
-    profile.OnProcessingDataInHomeRegister.Add([&](ProcessingDataInHome entry) {
+    profile.OnProcessingDataInHomeRegister.Add([&](const ProcessingDataInHome& entry) {
         profile.UnregisterProcessingDataInHome(entry.processId, entry.timeID);
-        EXPECT_EQ(entry.processId, "level_upgrade") << "the handler's copy outlives the entry";
+        EXPECT_EQ(entry.processId, "level_upgrade") << "the entry handed to listeners outlives the stored one";
     });
     const SongStatsData& stats = profile.UpdateSongProgress("s", RunOf(100, 2), GameMode::Single);
     EXPECT_EQ(&stats, &profile.GetSongData("s")->songStatsNormalMode);

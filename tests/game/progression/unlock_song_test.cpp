@@ -1,6 +1,6 @@
 #include "engine/scene/scene.h"
+#include "game/ads/rewarded_video.h"
 #include "game/catalogue/fake_player_profile.h"
-#include "game/catalogue/rewarded_video.h"
 #include "game/catalogue/table_fixture.h"
 #include "game/flow/main_thread.h"
 #include "game/gameplay/game_stats.h"

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace Cadenzo {
@@ -17,7 +18,8 @@ namespace {
 using ::testing::ElementsAre;
 
 std::shared_ptr<Engine::AudioClip> Tone(std::string name) {
-    return std::make_shared<Engine::AudioClip>(std::move(name), 48000, std::vector<float>(48000 * 2, 0.1f));
+    return std::make_shared<Engine::AudioClip>(std::move(name), 48000,
+                                               std::vector<float>(std::size_t{48000} * 2, 0.1f));
 }
 
 /// Songs whose preview clips arrive when the test says so.
@@ -83,7 +85,7 @@ struct SoundFixture : ::testing::Test {
         GameSound::ResetForTests();
     }
     void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) runtime.RunFrame(1.0 / 60);
+        for (int i = 0; i < static_cast<int>(std::lround(s * 60)); ++i) runtime.RunFrame(1.0 / 60);
     }
     GameKit::Audio::AudioPlayer& Player() { return *GameSound::PreviewPlayer(); }
     void Request(const std::string& id, BGM_PLACEMENT placement = BGM_PLACEMENT::Home) {

@@ -74,6 +74,7 @@ void Render(glm::ivec2 size, const std::string& file) {
     canvasRoot.AddComponent<Engine::Canvas>();
     Engine::Stretch(canvasRoot);
     std::vector<Node> rows;
+    rows.reserve(8);
     for (int i = 0; i < 8; ++i) rows.push_back(SongRow(i));
     Node("Gallery")
         .Fill()

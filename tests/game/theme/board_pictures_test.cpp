@@ -78,8 +78,9 @@ public:
         Engine::Paths::Configure({});
         world.runtime.AddSystem(audio);
         RemoteImageExtension::ClearCache();
-        RemoteImageExtension::SetTextureLoader(
-            [](RemoteImageExtension::TextureRequest request) { return FromWww(request.url, request.useLocalFirst); });
+        RemoteImageExtension::SetTextureLoader([](const RemoteImageExtension::TextureRequest& request) {
+            return FromWww(request.url, request.useLocalFirst);
+        });
         auto& cameraObject = world.Object("Camera");
         cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
         camera = &cameraObject.AddComponent<Engine::Camera>();

@@ -27,7 +27,7 @@ Engine::Task<std::shared_ptr<Engine::Texture>> FakeFetch(std::string url, bool) 
     if (url.find("broken") != std::string::npos) co_return nullptr;
     auto& texture = Pictures()[url];
     if (!texture) {
-        const std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+        const std::vector<std::uint8_t> white(std::size_t{4} * 4 * 4, 255);
         texture = Engine::Texture::FromPixels(4, 4, white, false);
     }
     co_return texture;
@@ -49,8 +49,9 @@ class ThemeLoaderTest : public ::testing::Test {
 protected:
     ThemeLoaderTest() {
         RemoteImageExtension::ClearCache();
-        RemoteImageExtension::SetTextureLoader(
-            [](RemoteImageExtension::TextureRequest request) { return FakeFetch(request.url, request.useLocalFirst); });
+        RemoteImageExtension::SetTextureLoader([](const RemoteImageExtension::TextureRequest& request) {
+            return FakeFetch(request.url, request.useLocalFirst);
+        });
         ThemeAPLoaderModule::ResetShared();
         auto& services = world.Object("Services");
         services.AddComponent<ThemeManager>().Parse(kTable);

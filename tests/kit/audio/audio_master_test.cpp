@@ -128,6 +128,7 @@ TEST_F(MasterFixture, OneShotsReuseFreePlayersSkipReservedOnesAndGrowTheNewestNa
     EXPECT_EQ(AudioMaster::GetAudioPlayerById(reservedId), reserved);
 
     std::vector<AudioPlayer*> shots;
+    shots.reserve(5);
     for (int i = 0; i < 5; ++i) shots.push_back(sfx.Play(Tone(0.1)));
     EXPECT_EQ(std::count(shots.begin(), shots.end(), reserved), 0);  // silent but reserved: never handed out
     ASSERT_EQ(sfx.AudioPlayers().size(), 6u);

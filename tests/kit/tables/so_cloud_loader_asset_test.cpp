@@ -64,6 +64,7 @@ protected:
     }
     std::vector<std::string> Ids(const std::vector<const IItemCloud*>& items) {
         std::vector<std::string> ids;
+        ids.reserve(items.size());
         for (const IItemCloud* item : items) ids.push_back(item->itemID());
         return ids;
     }

@@ -197,6 +197,7 @@ TEST_F(WebRequestHandleTest, AtMostFourGatedLoadsAreOpenAndSlotsOutliveTheirCall
     // Four more gated loads all get a slot: none leaked.
     server.ResetCounts();
     std::vector<Engine::Task<std::shared_ptr<const std::string>>> loads;
+    loads.reserve(4);
     for (int i = 0; i < 4; ++i)
         loads.push_back(ToWebRequestHandle(server.Url("/slow/" + std::to_string(i)) + "?again")
                             .SetLimitConcurrentRequests(true)

@@ -164,8 +164,11 @@ TEST_F(ChartReader, MutatedChartsAreRefusedOrPlayable) {
 TEST(NoteCollection, KeepsSimultaneousNotesInChartOrderAndFindsByTime) {
     NoteDataCollection collection;
     std::vector<std::shared_ptr<NoteData>> list;
-    for (int i = 0; i < 40; ++i)
-        list.push_back(std::make_shared<NoteData>(i + 1, static_cast<float>(i / 2), 0.f, i % 2));
+    list.reserve(40);
+    for (int i = 0; i < 40; ++i) {
+        const int pair = i / 2;  // two notes at each time
+        list.push_back(std::make_shared<NoteData>(i + 1, static_cast<float>(pair), 0.f, i % 2));
+    }
     std::reverse(list.begin(), list.end());
     collection.SetNotes(list);
     for (int i = 0; i + 1 < collection.Count(); i += 2)  // a duet pair comes out in the order it was given

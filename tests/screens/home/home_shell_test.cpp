@@ -108,7 +108,8 @@ struct LatePictures {
     std::map<std::string, std::shared_ptr<bool>> released;
     LatePictures() {
         RemoteImageExtension::ClearCache();
-        RemoteImageExtension::SetTextureLoader([this](RemoteImageExtension::TextureRequest r) { return Load(r.url); });
+        RemoteImageExtension::SetTextureLoader(
+            [this](const RemoteImageExtension::TextureRequest& r) { return Load(r.url); });
     }
     ~LatePictures() {
         RemoteImageExtension::SetTextureLoader({});

@@ -261,9 +261,9 @@ TEST_F(PopupFixture, EveryWayOutOfTheRatingPromptRunsItsActionOnceAndOnlyRatingO
 TEST_F(PopupFixture, FeedbackIsSentOnceAMinuteAndATooShortTextAlsoStartsTheWait) {
     auto store = std::make_shared<RecordingStore>();
     IFeedbackStore::SetCurrent(store);
-    const auto send = [&](std::string text) {
+    const auto send = [&](const std::string& text) {
         Push("UIFeedback", {std::function<void()>([] {})});
-        ViewOf<UIFeedback>("UIFeedback")._feedbackInputField->SetText(std::move(text));
+        ViewOf<UIFeedback>("UIFeedback")._feedbackInputField->SetText(text);
         Tap("UIFeedback", "Card/Send");
         Seconds(0.5);
     };

@@ -52,7 +52,7 @@ TEST_F(TrialFixture, TheOfferShowsItsTiersTextsAndATierPastTheLastShowsTheLast) 
     const SongConfig song = Song("gold", 100);
     std::vector<std::string> started;
     TrialPopupData::Starter() = [&](const SongConfig& s) { started.push_back(s.songId); };
-    for (auto [tier, sub] : std::vector<std::pair<int, std::string>>{{1, "On the rise"}, {3, "Top Performer"}}) {
+    for (const auto& [tier, sub] : std::vector<std::pair<int, std::string>>{{1, "On the rise"}, {3, "Top Performer"}}) {
         UITrialSongPopup& view = Show({TrialPopupData::CreateTrialStep(song, tier)});
         EXPECT_EQ(view._subTrialText->Text(), sub);
         EXPECT_EQ(view.CurrentButtonState(), UITrialSongPopup::ButtonState::Trial);

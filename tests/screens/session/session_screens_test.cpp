@@ -6,8 +6,8 @@
 #include "engine/scene/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/ads/rewarded_video.h"
 #include "game/calibration/touch_sencitive.h"
-#include "game/catalogue/rewarded_video.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/analytic_play_values.h"
@@ -54,7 +54,8 @@ struct SessionScreens : Testing::ScreenFixture {
         Engine::Paths::Configure({.assetRoot = {}, .assetOverride = {}, .dataDir = folder});
         UserDataAPI::Instance().Init();
         // The ad layer answers when the test says so.
-        RewardedVideo::SetShow([this](AdContext, RewardedVideo::Handler onResult) { pendingVideo = onResult; });
+        RewardedVideo::SetShow(
+            [this](const AdContext&, RewardedVideo::Handler onResult) { pendingVideo = std::move(onResult); });
         Start({{"UIRevive", &BuildUIRevive},
                {"UIPause", &BuildUIPause},
                {"UIGameResult", &BuildUIGameResult},

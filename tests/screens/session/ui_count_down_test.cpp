@@ -3,6 +3,7 @@
 #include "screens/screen_fixture.h"
 #include "screens/session/ui_ad_break.h"
 
+#include <cmath>
 #include <vector>
 
 namespace Cadenzo {
@@ -25,7 +26,7 @@ struct CountDownFixture : Testing::ScreenFixture {
             count, [this](int n) { changes.emplace_back(elapsed, n); }, [this] { finishedAt = elapsed; });
     }
     void Run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) {
             Frames(1);
             elapsed += 1.0 / 60;
         }

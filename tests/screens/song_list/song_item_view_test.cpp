@@ -13,6 +13,8 @@
 #include "screens/progression/ui_medal_detailed.h"
 #include "screens/screen_fixture.h"
 
+#include <cmath>
+
 namespace Cadenzo {
 namespace {
 
@@ -41,7 +43,7 @@ struct CellFixture : Engine::UiFixture {
         Engine::Paths::Configure({});
     }
     void Seconds(double s) {
-        for (int i = 0; i < int(s * 60 + 0.5); ++i) Step();
+        for (int i = 0; i < int(std::lround(s * 60)); ++i) Step();
     }
 };
 

@@ -52,6 +52,7 @@ struct Catalogue {
     }
     std::vector<SongListRow> Rows(GameMode mode = GameMode::Single) const {
         std::vector<SongListRow> rows;
+        rows.reserve(songs.size());
         for (const auto& s : songs) rows.push_back({s.get(), mode, s->index});
         return rows;
     }
@@ -59,6 +60,7 @@ struct Catalogue {
 
 std::vector<std::string> Ids(const std::vector<SongListRow>& rows) {
     std::vector<std::string> ids;
+    ids.reserve(rows.size());
     for (const SongListRow& r : rows)
         ids.push_back(r.songConfig ? r.songConfig->songId : (r.isDuetLocked ? "|duet" : "|" + std::to_string(r.level)));
     return ids;

@@ -17,7 +17,7 @@ struct MessageFixture : Testing::ScreenFixture {
                {"UIMessageYesNoPopup", &UIMessageYesNoPopup::BuildUIMessageYesNoPopup}});
     }
     std::function<void()> Record(std::string what) {
-        return [this, what] { ran.push_back(what); };
+        return [this, what = std::move(what)] { ran.push_back(what); };
     }
     void ShowYesNo(std::string title) {
         router->PushView("UIMessageYesNoPopup",

@@ -100,9 +100,11 @@ TEST_P(DocumentStoreContract, AddGivesNewIdsAndIntegersStayExact) {
 
 TEST_P(DocumentStoreContract, CounterRaisesOnceForEachRequestEvenAtOnce) {
     std::vector<Engine::Task<Sdk::MergeResult>> asked;
+    asked.reserve(8);
     for (int i = 0; i < 8; ++i)
         asked.push_back(_store->Merge({"Things", "User", Json::MakeObject(), std::string("countIndex")}));
     std::vector<std::int64_t> got;
+    got.reserve(asked.size());
     for (auto& task : asked) got.push_back(Await(task).incremented);
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8}));

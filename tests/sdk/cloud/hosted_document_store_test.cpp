@@ -64,6 +64,7 @@ protected:
 
 TEST_F(HostedStoreTest, ConcurrentCallersShareOneSignIn) {
     std::vector<Engine::Task<std::optional<Json>>> reads;
+    reads.reserve(5);
     for (int i = 0; i < 5; ++i) reads.push_back(_store->Get("Things", "a" + std::to_string(i)));
     auto account = _account->SignIn();
     auto write = _store->Merge({"Things", "b", Score(3), {}});

@@ -40,6 +40,7 @@ TEST_F(SqliteStoreTest, TwoGamesOnOneFileShareDocumentsAndOneCounter) {
     EXPECT_EQ(rows[0].id, "b");
 
     std::vector<Engine::Task<Sdk::MergeResult>> asked;
+    asked.reserve(8);
     for (int i = 0; i < 8; ++i)
         asked.push_back((i % 2 ? first : second).Merge({"NameCheck", "User", Json::MakeObject(), "countIndex"}));
     std::set<std::int64_t> got;

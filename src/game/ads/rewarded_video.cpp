@@ -1,4 +1,4 @@
-#include "game/catalogue/rewarded_video.h"
+#include "game/ads/rewarded_video.h"
 
 #include "engine/core/log.h"
 #include "engine/core/task.h"
