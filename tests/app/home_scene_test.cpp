@@ -41,17 +41,7 @@ std::size_t CountObjects(const Engine::Scene& scene) {
 using Testing::FullyShown;
 using Testing::ShownViews;
 
-class HomeSceneTest : public Testing::HostTest {
-protected:
-    /// The run is in place, its loading screen gone: it waits for the player's first drag, or shows a card.
-    static bool SongReady(GameHost& host, int loads) {
-        if (!InScene(host, kGameplaySceneName) || host.Gameplay()->flow->LoadCount() != loads) return false;
-        const std::set<std::string> shown = ShownViews();
-        if (shown.contains(std::string(UIViewName::Loading))) return false;
-        const StartHint* hint = host.Runtime().Scenes().ActiveScene()->FindObjectOfType<StartHint>();
-        return (hint && hint->TakesDrag()) || shown.contains(std::string(UIViewName::UITutorialPopup));
-    }
-};
+class HomeSceneTest : public Testing::HostTest {};
 
 // Song, home, another song, home, ...: each time home is the Home tab under both bars, the song's scene, its
 // in-song screen and whatever the song had opened are gone, and nothing piles up from one round to the next (the

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "app/game_host.h"
+#include "app/gameplay_scene.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/device.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/gameplay/start_hint.h"
+#include "game/gameplay/ui_gameplay_module.h"
 #include "game/navigation/game_ui_manager.h"
+#include "game/navigation/ui_view_name.h"
 #include "game/player/user_data_api.h"
 #include "kit/settings/settings.h"
 #include "kit/views/ui_view_adapter.h"
@@ -82,6 +87,20 @@ protected:
     static bool InScene(GameHost& host, const char* name) {
         const Engine::Scene* active = host.Runtime().Scenes().ActiveScene();
         return active && active->Name() == name;
+    }
+    /// The song of load number `loads` is in place, its loading screen gone: it waits for the player's first drag,
+    /// or shows a card about its tiles.
+    static bool SongReady(GameHost& host, int loads) {
+        if (!InScene(host, kGameplaySceneName) || host.Gameplay()->flow->LoadCount() != loads) return false;
+        const std::set<std::string> shown = ShownViews();
+        if (shown.contains(std::string(UIViewName::Loading))) return false;
+        const StartHint* hint = host.Runtime().Scenes().ActiveScene()->FindObjectOfType<StartHint>();
+        return (hint && hint->TakesDrag()) || shown.contains(std::string(UIViewName::UITutorialPopup));
+    }
+    /// The home scene shows its song list, with no loading screen over it.
+    static bool AtHome(GameHost& host) {
+        return InScene(host, kHomeSceneName) && FullyShown(UIViewName::UISonglist) &&
+               !ShownViews().contains(std::string(UIViewName::Loading));
     }
     /// The index of the first log line that contains `text`, or -1.
     int LogIndexOf(std::string_view text) const {

@@ -29,35 +29,23 @@ TEST_F(ProfilePushDuringSongTest, NoPushMayStartWhileASongIsPlayed) {
     std::string error;
     ASSERT_TRUE(host.Start(error)) << error;
     CoreLoopContextFlow& flow = *host.Gameplay()->flow;
-    const auto songReady = [&](int loads) {
-        const Engine::Scene* scene = host.Runtime().Scenes().ActiveScene();
-        const StartHint* hint = InScene(host, kGameplaySceneName) && flow.LoadCount() == loads
-                                    ? scene->FindObjectOfType<StartHint>()
-                                    : nullptr;
-        // A song ready to play waits for the first drag, or shows a card about its tiles first.
-        return (hint && hint->TakesDrag()) || (hint && ShownViews().contains(std::string(UIViewName::UITutorialPopup)));
-    };
-    const auto atHome = [&] {
-        return InScene(host, kHomeSceneName) && FullyShown(UIViewName::UISonglist) &&
-               !ShownViews().contains(std::string(UIViewName::Loading));
-    };
     UserDataProfile& profile = UserDataProfile::Instance();
     // A first launch goes straight into the tutorial song; the player leaves it for home.
-    ASSERT_TRUE(RunUntil(host, [&] { return songReady(1); }, 60));
+    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
     flow.GotoHome().Forget();
-    ASSERT_TRUE(RunUntil(host, atHome, 30));
+    ASSERT_TRUE(RunUntil(host, [&] { return AtHome(host); }, 30));
     EXPECT_TRUE(profile.CanUpdateNow());
 
     const SongConfig* song = SongDataConfigAsset::Instance()->GetSongConfig("101");
     ASSERT_NE(nullptr, song);
     flow.PlaySong(CatalogueSong::Of(song), GameMode::Single);
-    ASSERT_TRUE(RunUntil(host, [&] { return songReady(2); }, 30));
+    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 2); }, 30));
     EXPECT_FALSE(profile.CanUpdateNow());
     for (int i = 0; i < 120; ++i) host.RunFrame(1.0 / 60);
     EXPECT_FALSE(profile.CanUpdateNow());
 
     flow.GotoHome().Forget();
-    ASSERT_TRUE(RunUntil(host, atHome, 30));
+    ASSERT_TRUE(RunUntil(host, [&] { return AtHome(host); }, 30));
     EXPECT_TRUE(profile.CanUpdateNow());
 }
 

@@ -29,17 +29,6 @@ using Testing::ShownViews;
 // that stops the clock in its turn, the game must come out of the loading screen: into the next song, or home.
 class SongLoadWayOutTest : public Testing::HostTest {
 protected:
-    static bool SongReady(GameHost& host, int loads) {
-        if (!InScene(host, kGameplaySceneName) || host.Gameplay()->flow->LoadCount() != loads) return false;
-        const std::set<std::string> shown = ShownViews();
-        if (shown.contains(std::string(UIViewName::Loading))) return false;
-        const StartHint* hint = host.Runtime().Scenes().ActiveScene()->FindObjectOfType<StartHint>();
-        return (hint && hint->TakesDrag()) || shown.contains(std::string(UIViewName::UITutorialPopup));
-    }
-    static bool AtHome(GameHost& host) {
-        return InScene(host, kHomeSceneName) && FullyShown(UIViewName::UISonglist) &&
-               !ShownViews().contains(std::string(UIViewName::Loading));
-    }
     static void CloseAdWhenAllowed(GameHost& host) {
         ASSERT_TRUE(RunUntil(host, [] { return HouseAd::DoneWatching(); }, 10)) << "no ad to close";
         HouseAd* ad = host.Runtime().Scenes().Persistent().FindObjectOfType<HouseAd>();
