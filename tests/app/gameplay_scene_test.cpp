@@ -21,6 +21,13 @@
 namespace Cadenzo {
 namespace {
 
+// Loads the song's scene (registered once in `runtime`) and lets its first frames run; the scene, or null.
+Engine::Scene* LoadGameplay(Engine::Runtime& runtime) {
+    runtime.Scenes().LoadSceneAsync(kGameplaySceneName);
+    for (int i = 0; i < 10; ++i) runtime.RunFrame(1.0 / 60);
+    return runtime.Scenes().ActiveScene();
+}
+
 // Loading the scene twice in a row (a replay) initialises the content loader once for each load, and each
 // load's installation waits for its own content.
 TEST(GameplayScene, EveryLoadInstallsAfreshAndWaitsForItsContent) {
@@ -30,10 +37,9 @@ TEST(GameplayScene, EveryLoadInstallsAfreshAndWaitsForItsContent) {
         auto assets = GameplayAssets::Create();
         RegisterGameplayScene(runtime.Scenes(), assets);
         for (int load = 1; load <= 2; ++load) {
-            runtime.Scenes().LoadSceneAsync(kGameplaySceneName);
-            for (int i = 0; i < 10; ++i) runtime.RunFrame(1.0 / 60);
-            ASSERT_NE(runtime.Scenes().ActiveScene(), nullptr);
-            EXPECT_EQ(runtime.Scenes().ActiveScene()->Name(), "GamePlay");
+            const Engine::Scene* scene = LoadGameplay(runtime);
+            ASSERT_NE(scene, nullptr);
+            EXPECT_EQ(scene->Name(), "GamePlay");
             EXPECT_EQ(assets->contentLoader->InitCount(), load);
             EXPECT_TRUE(assets->contentLoader->IsContentInited());
             EXPECT_FALSE(assets->contentLoader->IsDone());
@@ -64,10 +70,7 @@ TEST(GameplayScene, TheMusicSwitchSilencesTheSong) {
         RegisterGameplayScene(runtime.Scenes(), assets);
         for (bool music : {false, true}) {
             settings.music = music;
-            runtime.Scenes().LoadSceneAsync(kGameplaySceneName);
-            for (int i = 0; i < 10; ++i) runtime.RunFrame(1.0 / 60);
-            const auto* source =
-                runtime.Scenes().ActiveScene()->Find("RhythmInstaller")->GetComponent<Engine::AudioSource>();
+            const auto* source = LoadGameplay(runtime)->Find("RhythmInstaller")->GetComponent<Engine::AudioSource>();
             ASSERT_NE(source, nullptr);
             EXPECT_EQ(source->Mute(), !music);
         }
@@ -91,9 +94,7 @@ TEST(GameplayScene, ThePauseControlLiesOnTheBoardsDiscOnEveryScreenShape) {
             Engine::Runtime runtime;
             auto assets = GameplayAssets::Create();
             RegisterGameplayScene(runtime.Scenes(), assets);
-            runtime.Scenes().LoadSceneAsync(kGameplaySceneName);
-            for (int i = 0; i < 10; ++i) runtime.RunFrame(1.0 / 60);
-            Engine::Scene* scene = runtime.Scenes().ActiveScene();
+            Engine::Scene* scene = LoadGameplay(runtime);
             ASSERT_NE(scene, nullptr);
             Engine::GameObject* disc = scene->Find("ThemeBoard/ThemeBoard/PauseButton");
             Engine::GameObject* background = scene->Find("ThemeBoard/ThemeBoard/Background");
@@ -139,9 +140,7 @@ TEST(GameplayScene, TheBoardDrawsUnderEveryTileAndItsScoreRowOver) {
         Engine::Runtime runtime;
         auto assets = GameplayAssets::Create();
         RegisterGameplayScene(runtime.Scenes(), assets);
-        runtime.Scenes().LoadSceneAsync(kGameplaySceneName);
-        for (int i = 0; i < 10; ++i) runtime.RunFrame(1.0 / 60);
-        Engine::Scene* scene = runtime.Scenes().ActiveScene();
+        Engine::Scene* scene = LoadGameplay(runtime);
         ASSERT_NE(scene, nullptr);
         Engine::GameObject* board = scene->Find("ThemeBoard/ThemeBoard");
         ASSERT_NE(board, nullptr);
