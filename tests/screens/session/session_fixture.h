@@ -5,6 +5,7 @@
 #include "engine/net/http.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/flow/playable_song.h"
+#include "game/flow/song_session_context.h"
 
 #include <chrono>
 #include <functional>
@@ -30,6 +31,16 @@ public:
 private:
     std::string _id = "7", _name = "Tidal Glass", _empty;
 };
+
+/// The counts, score and stars of the sample run the result screen's tests show.
+inline void FillSampleRun(SongSessionContext& session) {
+    GameStats& stats = session.GetGameStats();
+    stats.PerfectPlus = 132;
+    stats.Perfect = 21;
+    stats.Great = 4;
+    stats.AddScoreWithoutMul(68940);
+    for (int i = 0; i < 3; ++i) session.CollectStar();
+}
 
 /// The shipped song table, read as the game reads it offline; `frame` runs one frame.
 inline std::shared_ptr<SongDataConfigAsset> LoadShippedCatalogue(const std::function<void()>& frame) {

@@ -110,13 +110,7 @@ struct SessionPictures : Testing::ScreenFixture {
     }
     /// The run the result screen shows: a song of the test's own, with its counts, score and stars.
     void PlayRun() {
-        SongSessionContext* session = flow->PlaySong(std::make_shared<Testing::RunSong>());
-        GameStats& stats = session->GetGameStats();
-        stats.PerfectPlus = 132;
-        stats.Perfect = 21;
-        stats.Great = 4;
-        stats.AddScoreWithoutMul(68940);
-        for (int i = 0; i < 3; ++i) session->CollectStar();
+        Testing::FillSampleRun(*flow->PlaySong(std::make_shared<Testing::RunSong>()));
         Frames(2);
     }
     void ShowResult() {

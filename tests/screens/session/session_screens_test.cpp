@@ -267,12 +267,7 @@ struct ResultScreen : SessionScreens {
         CoreLoopContextFlow::SetInstance(flow);
         session = flow->PlaySong(std::make_shared<Testing::RunSong>());
         session->SetGameRule(rule);
-        GameStats& stats = session->GetGameStats();
-        stats.PerfectPlus = 132;
-        stats.Perfect = 21;
-        stats.Great = 4;
-        stats.AddScoreWithoutMul(68940);
-        for (int i = 0; i < 3; ++i) session->CollectStar();
+        Testing::FillSampleRun(*session);
         Frames(2);
     }
     void ShowResult(int oldStars, int oldMedal, int newMedal, bool newBest) {
