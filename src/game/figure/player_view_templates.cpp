@@ -12,9 +12,7 @@
 
 namespace Cadenzo {
 
-namespace {
-
-std::shared_ptr<const Engine::SkeletonData> LoadSkeleton(const std::string& asset) {
+std::shared_ptr<const Engine::SkeletonData> LoadFigureSkeleton(const std::string& asset) {
     const auto path = Engine::Resources::Find("PlayerAssets/" + asset + "/skeleton.json");
     if (!path) {
         Engine::Log::Error("Figure skeleton not found: PlayerAssets/" + asset);
@@ -25,6 +23,8 @@ std::shared_ptr<const Engine::SkeletonData> LoadSkeleton(const std::string& asse
     if (!data) Engine::Log::Error("Figure skeleton unreadable: " + error);
     return data;
 }
+
+namespace {
 
 /// Builds the view's tree under an inactive root, so that the view wakes with every reference wired.
 template <class Build>
@@ -44,7 +44,7 @@ PlayerView* BuildSpine(Engine::GameObject& root, const std::string& asset) {
     renderer.SetSortingOrder(2);
     auto& viewer = skeletonObject.AddComponent<Toolkit::SpinePreviewer::SpineRendererViewer>();
     viewer.skeletonAnimation = &renderer;
-    if (auto data = LoadSkeleton(asset)) viewer.ChangeSpineAsset(data);
+    if (auto data = LoadFigureSkeleton(asset)) viewer.ChangeSpineAsset(data);
     auto& view = root.AddComponent<PlayerViewSpine>();
     view._spineViewer = &viewer;
     return &view;

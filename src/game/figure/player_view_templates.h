@@ -2,6 +2,13 @@
 
 #include "game/figure/player_skin_catalogue.h"
 
+#include <memory>
+#include <string>
+
+namespace Engine {
+class SkeletonData;
+}
+
 namespace Cadenzo {
 
 /// Pixels of a skin's pictures per world unit: a skeleton's 200-pixel-wide picture spans the figure's 0.7-unit box.
@@ -13,5 +20,8 @@ inline constexpr float kFigureHeight = 260 / kFigurePixelsPerUnit;
 /// ("skeleton.json") for a skeletal skin, "sprite.png" for a sprite skin. The template builds an object
 /// "PlayerView" under the parent and answers its view; a missing picture gives an empty view and a log line.
 PlayerViewTemplate MakePlayerViewTemplate(const PlayerSkinLook& look);
+
+/// The skeleton of the skin whose pictures lie under "PlayerAssets/<asset>/", or null with a log line.
+std::shared_ptr<const Engine::SkeletonData> LoadFigureSkeleton(const std::string& asset);
 
 }  // namespace Cadenzo

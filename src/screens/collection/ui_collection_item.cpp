@@ -11,6 +11,7 @@
 #include "game/catalogue/avatar_data.h"
 #include "game/catalogue/player_skin_config.h"
 #include "game/catalogue/skin_data.h"
+#include "game/figure/player_view_templates.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/player/user_data_profile.h"
 #include "game/style/sprites.h"
@@ -83,17 +84,8 @@ void UICollectionItemSkin::SetSkin(const PlayerSkinConfig& skin, std::function<v
 
 bool UICollectionItemSkin::ShowFigure(const PlayerSkinConfig& skin) {
     if (!skinFigure) return false;
-    const auto path = Engine::Resources::Find(std::string(RESOURCE_PREFIX) + "/" + skin.skinAsset + "/skeleton.json");
-    if (!path) {
-        Engine::Log::Error("Skin asset not found: {}", skin.skinAsset);
-        return false;
-    }
-    std::string error;
-    auto data = Engine::SkeletonData::Load(path->string(), error);
-    if (!data) {
-        Engine::Log::Error("Skin skeleton unreadable: {}: {}", skin.skinAsset, error);
-        return false;
-    }
+    auto data = LoadFigureSkeleton(skin.skinAsset);
+    if (!data) return false;
     // The figure is fitted to its box by its own bounds, so the table's anchor offset, meant for a figure placed
     // by its feet, is not added.
     skinFigure->SetData(std::move(data));
