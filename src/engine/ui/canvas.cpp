@@ -15,12 +15,15 @@ namespace Engine {
 
 namespace {
 
-const Canvas* RootCanvasOf(const Canvas& c) {
-    const Canvas* root = &c;
-    for (GameObject* o = c.GetGameObject().Parent(); o; o = o->Parent())
-        if (auto* up = o->GetComponent<Canvas>()) root = up;
+/// The outermost canvas on the object or above it, or null.
+const Canvas* OutermostCanvas(const GameObject& object) {
+    const Canvas* root = nullptr;
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (auto* c = o->GetComponent<Canvas>()) root = c;
     return root;
 }
+
+const Canvas* RootCanvasOf(const Canvas& c) { return OutermostCanvas(c.GetGameObject()); }
 
 void FitContent(GameObject& o) {
     auto* fitter = o.GetComponent<ContentSizeFitter>();
@@ -80,10 +83,7 @@ float Canvas::ScaleFactor() const {
 glm::vec2 Canvas::Size() const { return _renderSize / ScaleFactor(); }
 
 float PixelsPerCanvasUnit(const GameObject& object) {
-    const Canvas* root = nullptr;
-    for (const GameObject* o = &object; o; o = o->Parent())
-        if (auto* c = o->GetComponent<Canvas>()) root = c;
-    if (root) return root->ScaleFactor();
+    if (const Canvas* root = OutermostCanvas(object)) return root->ScaleFactor();
     return Canvas::RenderSize().x / 1080.f;
 }
 
