@@ -186,17 +186,14 @@ Task<std::shared_ptr<AudioClip>> AudioClip::LoadBytesAsync(std::vector<std::byte
 }
 
 void AudioClip::PumpLoads() {
+    std::unique_lock lock(Loads().mutex);
     // An empty deque still allocates, and most frames have nothing to hand over.
-    {
-        std::lock_guard lock(Loads().mutex);
-        if (Loads().done.empty()) return;
-    }
+    if (Loads().done.empty()) return;
     std::deque<std::function<void()>> done;
-    {
-        std::lock_guard lock(Loads().mutex);
-        done.swap(Loads().done);
-        Loads().pending -= static_cast<int>(done.size());
-    }
+    done.swap(Loads().done);
+    Loads().pending -= static_cast<int>(done.size());
+    // The completions run unlocked: one may start another load.
+    lock.unlock();
     for (auto& complete : done) complete();
 }
 
