@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/board/board_geometry.h"
 
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace Cadenzo {
 class FrameTopClip final : public Engine::Component {
 public:
     /// The world height of the frame's top edge.
-    float topY = 3.5f;
+    float topY = BoardGeometry::Shared().frameTopY;
 
 protected:
     void Start() override;

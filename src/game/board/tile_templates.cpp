@@ -82,7 +82,7 @@ template <class T>
 T& TileObject(Engine::GameObject& parent, const std::string& name) {
     Engine::GameObject& o = parent.CreateChild(name);
     o.SetTag("Tile");
-    o.AddComponent<FrameTopClip>().topY = BoardGeometry::Shared().frameTopY;
+    o.AddComponent<FrameTopClip>();
     return o.AddComponent<T>();
 }
 
