@@ -80,7 +80,7 @@ Node SongHalf(std::string name, float width) {
             Style::Icon("Ad", "icon_video", 56, Style::Violet)
                 .At(Anchor::Right)
                 .Offset(-36, 0)
-                .With<AnalyticBtnAdShow>([](AnalyticBtnAdShow& a) { a.autoTrack = false; }),
+                .With<AnalyticBtnAdShow>(&AnalyticBtnAdShow::StartSwitchedOff),
             Style::Icon("Coin", "coin", 56, Engine::Color::White()).At(Anchor::Right).Offset(-36, 0),
         })
         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
