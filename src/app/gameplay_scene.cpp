@@ -234,8 +234,9 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
             InGameHud::Build(hudObject, FlowRun(assets->flow.get()),
                              RhythmTile::Core::InterfaceReference<ScoreCaculatorModule>::Weak(assets->scoring));
         // The score on the board's score panel, the stage just above the frame.
-        const glm::vec2 disc = PauseDiscCentre(themeOptions) * kCanvasUnitsPerWorldUnit;
-        const float topRow = (5 - PauseDiscCentre(themeOptions).y) * kCanvasUnitsPerWorldUnit;
+        const glm::vec2 discAt = PauseDiscCentre(themeOptions);
+        const glm::vec2 disc = discAt * kCanvasUnitsPerWorldUnit;
+        const float topRow = (5 - discAt.y) * kCanvasUnitsPerWorldUnit;
         Engine::GameObject& score =
             Style::Label("Score", "0", Style::Title()).Top(topRow - 60).Size(800, 120).Build(hudObject);
         Engine::GameObject& stage =
