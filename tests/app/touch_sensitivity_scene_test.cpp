@@ -79,9 +79,11 @@ TEST_F(CalibrationScene, TheFirstDragStartsTheChartAndMovesByTheTriedValue) {
     int started = 0;
     Controller()->OnStartGame.Add([&started] { ++started; });
 
+    ASSERT_TRUE(Widget()._touchSencitiveVFX->ActiveSelf()) << "the hint shows until play starts";
     const float centre = X(0);
     Controller()->OnTouchMove(Figure(0), {0.2f, 0, 0});
     EXPECT_EQ(State(), GameState::Playing);
+    EXPECT_FALSE(Widget()._touchSencitiveVFX->ActiveSelf());
     EXPECT_NEAR(X(0), centre + 0.2f * 1.5f, 1e-4f) << "the saved value, copied as the one being tried";
     Controller()->OnTouchMove(Figure(0), {0.1f, 0, 0});
     EXPECT_EQ(started, 1) << "further drags only move the figure";

@@ -22,6 +22,7 @@ public:
     std::vector<GameMode> modes;
     void SetGameMode(GameMode mode) override { modes.push_back(mode); }
     void ApplyTouchSencitive() override {}
+    void ApplyTouchConfig() override {}
 };
 
 /// A view that acts on itself from inside one of its own steps.
