@@ -213,6 +213,24 @@ TEST_F(RouterFixture, TheCalibrationSceneLoadsBehindTheLoadingScreenAndReturnsTo
     EXPECT_EQ(again, 1);
 }
 
+// A second close of one opening (a second tap on Apply, or a close with nothing open) does not come back again.
+TEST_F(RouterFixture, TheCalibrationSceneComesBackOncePerOpening) {
+    runtime.Scenes().Register(GameUIManager::kTouchSensitivityScene, [](Engine::Scene&) {});
+    int back = 0;
+    router->ShowTouchSensitivityScene([&back] { ++back; }).Forget();
+    Seconds(0.5);
+    router->HideTouchSensitivityScene().Forget();
+    Frames(1);
+    router->HideTouchSensitivityScene().Forget();
+    Seconds(0.5);
+    EXPECT_EQ(back, 1);
+    EXPECT_FALSE(Showing("UILoading"));
+    router->HideTouchSensitivityScene().Forget();
+    Seconds(0.5);
+    EXPECT_EQ(back, 1);
+    EXPECT_FALSE(Showing("UILoading"));
+}
+
 // Without a calibration scene to load, the request comes straight back to the tab: nothing is hidden for good.
 TEST_F(RouterFixture, ACalibrationSceneThatCannotLoadReturnsToTheTabAtOnce) {
     router->MoveToMainUINavigation(BottomMenuItemType::Collection, {});
