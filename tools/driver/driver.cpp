@@ -4,6 +4,7 @@
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/game_core_logic.h"
+#include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/score_caculator_module.h"
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
@@ -31,6 +32,7 @@
 #include "game/gameplay/game_stats.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/trial_popup_data.h"
+#include "game/navigation/tutorial_type.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/navigation/yes_no_popup_data.h"
 #include "game/progression/level_reward_data.h"
@@ -182,6 +184,12 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                 else
                     router->PushView(
                         w[1], {TrialPopupData::CreateTrialStep(song, w.size() >= 3 ? int(ParseNumber(w[2])) : 0)});
+            } else if (w[1] == UIViewName::UITutorialPopup) {
+                // The cards named by number (1 single, 2 long, 3 curve, 4 swipe), shown one after another.
+                UITutorialPopup::TutorialList cards;
+                for (std::size_t i = 2; i < w.size(); ++i)
+                    cards.push_back(static_cast<UITutorialPopup::TutorialType>(static_cast<int>(ParseNumber(w[i]))));
+                router->PushView(w[1], {std::move(cards)});
             } else if (w[1] == UIViewName::UIRateUs || w[1] == UIViewName::UIFeedback ||
                        w[1] == UIViewName::UIGuidingDuetMode) {
                 router->PushView(w[1], {std::function<void()>([] {})});
@@ -382,6 +390,10 @@ std::string Driver::SongState() const {
     song["multiplier"] = stats.Multiplier();
     song["stars"] = stats.StarCollected();
     song["hearts"] = session->GetGameMeta().HeartCount();
+    // The factor a sideways drag of this run moves its figures by.
+    if (const GameModeConfig* mode = gameplay->modeConfig.get())
+        song["drag"] = session->GetGameMode() == GameMode::Duet ? mode->touchConfig.dragSencitiveDuet
+                                                                : mode->touchConfig.dragSencitiveNormal;
     return song.dump();
 }
 

@@ -380,6 +380,20 @@ TEST_F(TutorialCards, ACardPlaysItsGestureAndClosesWhenThePlayerPerformsIt) {
     const glm::vec2 start = animation->GetTransform().EnsureRect().anchoredPosition;
     Seconds(0.5);
     EXPECT_NE(animation->GetTransform().EnsureRect().anchoredPosition, start) << "the hand moves";
+    // Through the pass, the figure sits where the scrolling curve crosses its line.
+    auto at = [this](const char* part) {
+        return AdapterOf("UITutorialPopup")
+            .View()
+            ->GetGameObject()
+            .Find(std::string("Card/Field/ZigZag/") + part)
+            ->GetTransform()
+            .EnsureRect()
+            .anchoredPosition;
+    };
+    for (int step = 0; step < 6; ++step, Seconds(0.2)) {
+        const glm::vec2 figure = at("Figure"), path = at("Path");
+        EXPECT_NEAR(figure.x, UITutorialAnimation::CurveX(figure.y - path.y), 1.f) << "step " << step;
+    }
 
     Drag({0, 60});
     EXPECT_TRUE(Showing("UITutorialPopup")) << "too short";
@@ -420,6 +434,17 @@ TEST_F(TutorialCards, ACardPlaysItsGestureAndClosesWhenThePlayerPerformsIt) {
 }
 
 TEST_F(SessionScreens, TheSensitivityPromptConfirmsOnlyAfterItsDelayAndStoresATenth) {
+    // The song under the prompt takes the saved value at once.
+    struct Flow final : ITouchSensitivityFlow {
+        std::vector<float> handedOver;
+        void SetGameMode(GameMode) override {}
+        void ApplyTouchSencitive() override {}
+        void ApplyTouchConfig() override {
+            handedOver.push_back(UserDataAPI::Static()->Setting().TouchNormalSencitive());
+        }
+    };
+    auto flow = std::make_shared<Flow>();
+    router->TouchSensitivityFlow = flow;
     UserDataAPI::Static()->Setting().SetTouchNormalSencitive(1.5f);
     router->PushView("UITouchSensitivity2");
     Frames(30);
@@ -435,6 +460,7 @@ TEST_F(SessionScreens, TheSensitivityPromptConfirmsOnlyAfterItsDelayAndStoresATe
     prompt._touchSencitive->sliderSencitive->SetValue(2.25f);
     Tap("UITouchSensitivity2", "Card/Confirm");
     EXPECT_FLOAT_EQ(UserDataAPI::Static()->Setting().TouchNormalSencitive(), 2.2f) << "a half goes to the even tenth";
+    EXPECT_THAT(flow->handedOver, ::testing::ElementsAre(2.2f)) << "handed to the running song once it is saved";
     Frames(30);
     EXPECT_FALSE(Showing("UITouchSensitivity2"));
 }
@@ -462,6 +488,7 @@ TEST_F(SessionScreens, TheCalibrationQuestionAppliesOnlyOnApplyAndClosesTheScene
         int applied = 0;
         void SetGameMode(GameMode) override {}
         void ApplyTouchSencitive() override { ++applied; }
+        void ApplyTouchConfig() override {}
     };
     auto flow = std::make_shared<Flow>();
     router->TouchSensitivityFlow = flow;
