@@ -185,6 +185,19 @@ TEST_F(SessionScreens, AFailedVideoFreezesTheCountdownUntilAButtonEndsThePopup) 
     EXPECT_FALSE(answers[0].isSuccess);
 }
 
+TEST_F(SessionScreens, TheDeclineButtonWaitsThreeSecondsIntoEveryShow) {
+    UIRevive& revive = ShowRevive();
+    Seconds(1);
+    EXPECT_FALSE(revive._noThanksButton->ActiveSelf());
+    revive.OnSkip();
+    Frames(30);
+    ShowRevive();
+    Seconds(2);
+    EXPECT_FALSE(revive._noThanksButton->ActiveSelf()) << "the first show's three seconds are over, not this one's";
+    Seconds(1.5);
+    EXPECT_TRUE(revive._noThanksButton->ActiveSelf());
+}
+
 TEST_F(SessionScreens, AReviveWithoutItsPriceClosesWithoutAnswering) {
     ReviveAnswer answer = [this](const ReviveResult& r) { answers.push_back(r); };
     router->PushView("UIRevive", {answer});
@@ -261,11 +274,11 @@ struct ResultScreen : SessionScreens {
     std::shared_ptr<CoreLoopContextFlow> flow;
     SongSessionContext* session = nullptr;
 
-    void StartRun(GameRule rule) {
+    void StartRun(GameRule rule, std::string songName = "Tidal Glass") {
         CoreLoopContextFlow::ResetInstance();
         flow = std::make_shared<CoreLoopContextFlow>(std::make_shared<ContentLoaderModule>(), "GamePlay", "Home");
         CoreLoopContextFlow::SetInstance(flow);
-        session = flow->PlaySong(std::make_shared<Testing::RunSong>());
+        session = flow->PlaySong(std::make_shared<Testing::RunSong>(std::move(songName)));
         session->SetGameRule(rule);
         Testing::FillSampleRun(*session);
         Frames(2);
@@ -336,6 +349,20 @@ TEST_F(ResultScreen, ButtonsStartTheirRoadOnceAndATrialRunCannotReplay) {
     EXPECT_EQ(AnalyticPlayValues::SongOrder, -1);
     Tap("UIGameResult", "Buttons/Replay");
     EXPECT_EQ(flow->SongSessionContext(), replay);
+}
+
+TEST_F(ResultScreen, ASongNameWiderThanItsLineScrollsAndAShortOneStandsStill) {
+    for (const std::string& name : {std::string("Tidal Glass"), std::string(60, 'W')}) {
+        SCOPED_TRACE(name);
+        StartRun(GameRule::Normal, name);
+        ShowResult(0, 0, 0, false);
+        auto& result = ViewOf<UIGameResult>("UIGameResult");
+        const bool scrolls = name.size() > 20;
+        EXPECT_EQ(result.textMeshProSongName->Text(), name);
+        EXPECT_EQ(result.textMeshProSongName->Enabled(), !scrolls);
+        EXPECT_EQ(Active("SongName/Scroll1"), scrolls);
+        EXPECT_EQ(Text("UIGameResult", "SongName/Scroll2"), name);
+    }
 }
 
 TEST_F(ResultScreen, TheTutorialCountsOnlyTheScoreAndOffersOneButton) {
@@ -487,6 +514,10 @@ struct Recommendations : SessionScreens {
         catalogue = Testing::LoadShippedCatalogue([this] { Frames(1); });
         ASSERT_GE(catalogue->AllSongConfigs().size(), 4u) << "the shipped song table";
     }
+    void TearDown() override {
+        SongDataConfigAsset::ResetInstance();
+        SessionScreens::TearDown();
+    }
 };
 
 TEST_F(Recommendations, NeverThePlayedSongNeverTwiceAndNoMoreThanAsked) {
@@ -525,6 +556,33 @@ TEST_F(Recommendations, AfterASongFromTheListItsAuthorsOwnedSongsComeFirst) {
     ASSERT_FALSE(ordinary.empty());
     EXPECT_EQ(ordinary.front()->songId, owned.front() == played ? owned[1]->songId : owned.front()->songId)
         << "otherwise the owned never-scored songs in their own order";
+}
+
+// The next-song button starts its song as the next run of the same road: the list's play type and order stay,
+// and the new run is not taken for one started from the result's list.
+TEST_F(Recommendations, TheNextSongKeepsThePlayTypeAndIsNotTakenForAListStart) {
+    SongDataConfigAsset::SetInstance(catalogue);
+    auto flow = std::make_shared<CoreLoopContextFlow>(std::make_shared<ContentLoaderModule>(), "GamePlay", "Home");
+    CoreLoopContextFlow::SetInstance(flow);
+    SongSessionContext* played = flow->PlaySong(std::make_shared<Testing::RunSong>());
+    played->GetGameMeta().SetFromRecommendedSongListResult(true);
+    AnalyticPlayValues::SongPlayType = "result";
+    AnalyticPlayValues::SongOrder = 2;
+    Frames(2);
+    router->GoToScreen("UIGameResult",
+                       {std::make_shared<GameResultContext>(SongStatsData{}, SongStatsData{}, false, true)});
+    Frames(2);
+    auto& result = ViewOf<UIGameResult>("UIGameResult");
+    const SongConfig* next = result.NextSongConfig();
+    ASSERT_NE(next, nullptr);
+    Profile().BuySong(next->songId, GameMode::Single);
+    Tap("UIGameResult", "Buttons/Next");
+    SongSessionContext* started = flow->SongSessionContext();
+    ASSERT_NE(started, played);
+    EXPECT_EQ(started->SongConfig()->SongId(), next->songId);
+    EXPECT_FALSE(started->GetGameMeta().FromRecommendedSongListResult());
+    EXPECT_EQ(AnalyticPlayValues::SongPlayType, "result");
+    EXPECT_EQ(AnalyticPlayValues::SongOrder, 2);
 }
 
 }  // namespace
