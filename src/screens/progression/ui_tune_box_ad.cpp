@@ -91,7 +91,7 @@ Engine::Task<> UITuneBoxGiftClaim::PlayClaimGiftAnimation() {
         Engine::GameObject& lid = *_lid;
         const glm::vec2 at = lid.GetTransform().EnsureRect().anchoredPosition;
         Engine::Tweens::MoveAnchored(lid, at + glm::vec2(160, 260), kOpenSeconds)->SetEase(Engine::Ease::OutCubic);
-        Engine::Tweens::Fade(*lid.GetComponent<Engine::Graphic>(), 0, kOpenSeconds);
+        if (auto* group = lid.GetComponent<Engine::CanvasGroup>()) Engine::Tweens::Fade(*group, 0, kOpenSeconds);
     }
     if (_box)
         Engine::Tweens::Scale(_box->GetTransform(), glm::vec3(1.15f), kOpenSeconds / 2)
