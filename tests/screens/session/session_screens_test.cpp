@@ -13,11 +13,13 @@
 #include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/content_loader_module.h"
 #include "game/gameplay/game_core_logic.h"
+#include "game/navigation/shop_minimal_popup_args.h"
 #include "game/navigation/touch_sensitivity_flow_ref.h"
 #include "game/player/feature_level.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_setting.h"
+#include "kit/layout/node.h"
 #include "screens/screen_fixture.h"
 #include "screens/session/result_recommendations.h"
 #include "screens/session/session_fixture.h"
@@ -33,6 +35,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace Cadenzo {
@@ -40,6 +43,16 @@ namespace {
 
 using ::testing::ElementsAre;
 using Type = ReviveResult::Type;
+
+/// The coin shop as the revive offer opens it: it keeps what it was opened with.
+class StandInShop final : public Toolkit::UIView::UIView {
+public:
+    static inline std::optional<UIShopMinimalPopup::MinimalPopupArgs> opened;
+    Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) override {
+        if (const auto* shop = args.TryGet<UIShopMinimalPopup::MinimalPopupArgs>(0)) opened = *shop;
+        co_return;
+    }
+};
 
 struct SessionScreens : Testing::ScreenFixture {
     std::filesystem::path folder =
@@ -61,7 +74,11 @@ struct SessionScreens : Testing::ScreenFixture {
                {"UIGameResult", &BuildUIGameResult},
                {"UITutorialPopup", &UITutorialPopup::BuildUITutorialPopup},
                {"UITouchSensitivity2", &BuildUITouchSensitivity2},
-               {"UIConfirmTouchSencivity", &BuildUIConfirmTouchSencivity}});
+               {"UIConfirmTouchSencivity", &BuildUIConfirmTouchSencivity},
+               {"UIShopMinimalPopup", [](Engine::GameObject& root) {
+                    return &GameKit::Layout::Screen<StandInShop>("UIShopMinimalPopup").BuildViewInto<StandInShop>(root);
+                }}});
+        StandInShop::opened.reset();
         UIRevive::OnCountDownChanged().Add([this](int s) { ticks.push_back(s); }, &router->GetGameObject());
     }
     void TearDown() override {
@@ -157,6 +174,27 @@ TEST_F(SessionScreens, ReviveAnswersOnceByTheWayItWasPaid) {
         EXPECT_FALSE(Showing("UIRevive"));
         pendingVideo = nullptr;
     }
+}
+
+TEST_F(SessionScreens, ShortOfCoinsTheCoinButtonOpensTheShopAndAfterAPurchaseRevives) {
+    Profile().AddFeature(FeatureLevel::Coin);
+    Profile().AddGold(2 - Profile().Gold());
+    UIRevive& revive = ShowRevive(3);
+    EXPECT_EQ(ButtonState(revive), UIRevive::COIN_AD);
+    EXPECT_EQ(revive._goldText->GetColor(), revive._goldTextNotEnoughMaterial);
+    Tap("UIRevive", "Content/Buttons/Coin");
+    ASSERT_TRUE(StandInShop::opened);
+    EXPECT_TRUE(StandInShop::opened->IsCoinShop);
+    Seconds(8);
+    EXPECT_TRUE(answers.empty()) << "the countdown waits while the shop is open";
+    Profile().AddGold(5);
+    StandInShop::opened->OnShopClose();
+    EXPECT_EQ(ButtonState(revive), UIRevive::COIN);
+    EXPECT_EQ(revive._goldText->GetColor(), revive._goldTextMaterial);
+    Tap("UIRevive", "Content/Buttons/Coin");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].type, Type::Coin);
+    EXPECT_TRUE(answers[0].isSuccess);
 }
 
 TEST_F(SessionScreens, AFailedVideoFreezesTheCountdownUntilAButtonEndsThePopup) {
