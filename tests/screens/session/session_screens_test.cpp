@@ -9,6 +9,7 @@
 #include "game/ads/rewarded_video.h"
 #include "game/calibration/touch_sencitive.h"
 #include "game/catalogue/song_data_config_asset.h"
+#include "game/config/firebase_config.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/content_loader_module.h"
@@ -174,6 +175,41 @@ TEST_F(SessionScreens, ReviveAnswersOnceByTheWayItWasPaid) {
         EXPECT_FALSE(Showing("UIRevive"));
         pendingVideo = nullptr;
     }
+}
+
+// The remote ad-only variant takes over only when the video is the one way to pay; its hint shows whenever the
+// variant is on.
+TEST_F(SessionScreens, TheAdOnlyVariantShowsOnlyWhenAVideoIsTheOneWayToPay) {
+    FirebaseConfig::SetInstance(std::make_shared<FirebaseConfig>());
+    const struct {
+        bool remoteOn;
+        bool coinFeature;
+        const char* state;
+        bool adOnly;
+    } cases[] = {
+        {true, false, UIRevive::AD, true},
+        {false, false, UIRevive::AD, false},
+        {true, true, UIRevive::COIN, false},  // the coin feature stays from here on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.remoteOn << c.coinFeature);
+        FirebaseConfig::Instance()->Data().useInGameRevive = c.remoteOn;
+        FirebaseConfig::Instance()->Data().CTAReviveHint = "Keep the streak";
+        if (c.coinFeature) Profile().AddFeature(FeatureLevel::Coin);
+        Profile().AddGold(10 - Profile().Gold());
+        UIRevive& revive = ShowRevive(3);
+        EXPECT_EQ(ButtonState(revive), c.state);
+        EXPECT_EQ(revive._abDimDim->ActiveSelf(), c.adOnly);
+        EXPECT_EQ(revive._oldDim->ActiveSelf(), !c.adOnly);
+        EXPECT_EQ(revive._vsABAd->CurrentState(), c.adOnly ? "AB_Ad" : "Normal");
+        EXPECT_EQ(revive._skipItReplacerOnRivive->CurrentState(),
+                  c.adOnly ? UIRevive::STAGE_NONABAD : UIRevive::STAGE_NONSKIPIT);
+        EXPECT_EQ(revive._ctaHint->ActiveSelf(), c.remoteOn);
+        if (c.remoteOn) EXPECT_EQ(revive._ctaHintText->Text(), "Keep the streak");
+        revive.OnSkip();
+        Frames(30);
+    }
+    FirebaseConfig::ResetInstance();
 }
 
 TEST_F(SessionScreens, ShortOfCoinsTheCoinButtonOpensTheShopAndAfterAPurchaseRevives) {
