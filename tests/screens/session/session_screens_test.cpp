@@ -657,6 +657,12 @@ TEST_F(Recommendations, TheNextSongKeepsThePlayTypeAndIsNotTakenForAListStart) {
     EXPECT_FALSE(started->GetGameMeta().FromRecommendedSongListResult());
     EXPECT_EQ(AnalyticPlayValues::SongPlayType, "result");
     EXPECT_EQ(AnalyticPlayValues::SongOrder, 2);
+    // The rows' covers are read off the main thread: let them land before the screen goes.
+    for (int i = 0; i < 5000 && Engine::Http::OpenRequestCount() > 0; ++i) {
+        Engine::Http::Pump();
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 }  // namespace
