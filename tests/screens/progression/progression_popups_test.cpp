@@ -151,6 +151,7 @@ TEST_F(PopupFixture, TuneBoxTicksShowTheDaysProgressAndOnlyTheNewestAnimates) {
         }
         EXPECT_EQ(view._textMessage->Text(), UITuneBoxAd::MESSAGE_NORMAL);
         Tap("UITuneBoxAd", "Box/Close");
+        Tap("UITuneBoxAd", "Box/Close");  // again, while it fades out
         EXPECT_EQ(closed, 1);
         Seconds(1);
     }
