@@ -65,12 +65,9 @@ public:
 private:
     /// Shows the skeleton of a skeletal skin; false when it has none that loads.
     bool ShowFigure(const PlayerSkinConfig& skin);
-    /// For as long as the item lives: a short idle (3 or 4) and back to the looping idle 1, every 2 to 4 s.
-    Engine::Task<> IdleLoop();
 
     const PlayerSkinConfig* _skin = nullptr;
     std::function<void(const std::string&)> _onSelected;
-    bool _idleLoopRunning = false;
     bool _isOn = false;
 };
 

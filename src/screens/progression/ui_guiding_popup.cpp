@@ -33,10 +33,9 @@ UIGuidingPopup::GuideFacts UIGuidingPopup::CurrentFacts() {
 
 Engine::Task<> UIGuidingPopup::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) {
     if (_popUpGuideTransform) _popUpGuideTransform->SetActive(false);
-    if (!args.empty()) {
-        const auto* action = args.TryGet<std::function<void()>>(0);
-        _onShowComplete = action ? *action : nullptr;
-    }
+    // Without data (the top bar's way) nothing runs after the pop-out: an earlier show's action is not kept.
+    const auto* action = args.empty() ? nullptr : args.TryGet<std::function<void()>>(0);
+    _onShowComplete = action ? *action : nullptr;
     ReportBeforeShow();
     return Engine::Task<>::Completed();
 }

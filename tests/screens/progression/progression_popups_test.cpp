@@ -1,6 +1,7 @@
 // The level-up, tune-box, guide, rating and feedback popups, driven through their own buttons.
 
 #include "engine/core/clock.h"
+#include "engine/graphics/skeleton.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/test_folder.h"
 #include "engine/scene/game_object.h"
@@ -12,11 +13,13 @@
 #include "game/player/user_data_profile.h"
 #include "kit/guide/ftue_guiding_target.h"
 #include "kit/support/log_capture.h"
+#include "screens/collection/skin_figure_graphic.h"
 #include "screens/progression/level_guiding_steps.h"
 #include "screens/progression/ui_feedback.h"
 #include "screens/progression/ui_guiding_popup.h"
 #include "screens/progression/ui_level_feature_reward.h"
 #include "screens/progression/ui_rate_us.h"
+#include "screens/progression/ui_text_guiding_duet.h"
 #include "screens/progression/ui_tune_box_ad.h"
 #include "screens/screen_fixture.h"
 #include "sdk/review/in_app_review.h"
@@ -117,6 +120,32 @@ TEST_F(PopupFixture, ALevelRowRunsItsStepsInOrderEachUntilTheButtonAndThenHides)
     }
 }
 
+TEST_F(PopupFixture, ANewSkeletalSkinIsPresentedByItsPlayingFigureAndAnUnknownSkinIsSkipped) {
+    std::vector<std::string> ids;
+    const auto run = [&](std::string skinId) {
+        ids.clear();
+        Push("UILevelFeatureReward",
+             {LevelRewardData{4, 0, FeatureLevel::Empty, {Reward(GameItemType::SKIN, 0, std::move(skinId))}},
+              std::any(), std::function<void(const std::string&)>([&](const std::string& id) { ids.push_back(id); })});
+        for (int step = 0; step < 4 && Showing("UILevelFeatureReward"); ++step) {
+            ClickLevelButton();
+            Seconds(2.4);
+        }
+    };
+    run("skin_beat");  // drawn as a skeleton
+    EXPECT_EQ(ids, (std::vector<std::string>{"UpgradeLevel", "RewardSkin"}));
+    auto& view = ViewOf<UILevelFeatureReward>("UILevelFeatureReward");
+    auto* figure = view.GetGameObject().Find("Steps/Skin/SkinRoot/Figure");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->ActiveSelf());
+    EXPECT_FALSE(view.GetGameObject().Find("Steps/Skin/SkinRoot/Image")->ActiveSelf());
+    EXPECT_NE(figure->GetComponent<SkinFigureGraphic>()->State()->Current(0), nullptr) << "the idle plays";
+
+    run("skin_none");
+    EXPECT_EQ(ids, std::vector<std::string>{"UpgradeLevel"});
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Skin config not found: skin_none"), 1);
+}
+
 TEST_F(PopupFixture, LevelUpWithoutARowLogsAndHides) {
     Push("UILevelFeatureReward", {std::string("not a row")});
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "UILevelFeatureReward: level reward config is null"), 1);
@@ -200,6 +229,12 @@ TEST_F(PopupFixture, AGuideLiftsEveryTargetOfItsIdAndRunsItsActionBeforePuttingT
     EXPECT_EQ(lifted, 2);
     EXPECT_TRUE(view.CachedTargets().empty());
     EXPECT_FALSE(Showing("UIGuidingDuetMode"));
+
+    // The line on what unlocks duet mode keeps its text while no level grants it.
+    auto& line = *view.GetGameObject().GetComponentInChildren<UITextGuidingDuet>(true);
+    EXPECT_EQ(line._text->Text(), "Collect stars         &\nUpgrade your level");
+    line.SetText(9, 3);
+    EXPECT_EQ(line._text->Text(), "Collect 9         &\nUpgrade to level 3");
 }
 
 // --- rating and feedback ---
