@@ -1,5 +1,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
+#include "game/navigation/guiding_target_id.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/progression/ui_guiding_popup.h"
@@ -46,7 +47,7 @@ Toolkit::UIView::UIView* BuildGuide(Engine::GameObject& root, const char* name, 
 
 Toolkit::UIView::UIView* BuildUIGuidingStar(Engine::GameObject& root) {
     return BuildGuide<UIGuidingStar>(
-        root, "UIGuidingStar", "GuidingStar",
+        root, "UIGuidingStar", GuidingTargetId::GuidingStar,
         GuidePanel<UIGuidingStar>("icon_star", Style::Gold, "Collect stars",
                                   Explanation("Every song gives up to three stars.\nStars raise your level, and each "
                                               "level unlocks rewards and new ways to play.")));
@@ -54,7 +55,7 @@ Toolkit::UIView::UIView* BuildUIGuidingStar(Engine::GameObject& root) {
 
 Toolkit::UIView::UIView* BuildUIGuidingDuetMode(Engine::GameObject& root) {
     return BuildGuide<UIGuidingDuetMode>(
-        root, "UIGuidingDuetMode", "GuidingDuetMode",
+        root, "UIGuidingDuetMode", GuidingTargetId::GuidingDuetMode,
         GuidePanel<UIGuidingDuetMode>(
             "icon_hand", Style::Pink, "Duet mode is locked",
             Node("Text").Children({
@@ -69,7 +70,7 @@ Toolkit::UIView::UIView* BuildUIGuidingDuetMode(Engine::GameObject& root) {
                         auto* line = o.GetComponent<UITextGuidingDuet>();
                         line->_text = Engine::Handle<Engine::Label>(o.GetComponent<Engine::Label>());
                     })
-                    .Child(Style::Icon("Star", "star_gold", 48, Engine::Color::White()).Offset(42, 32)),
+                    .Child(Style::Icon("Star", "star_gold", 48, Engine::Color::White()).Offset(72, 30)),
             })));
 }
 
