@@ -33,11 +33,11 @@ Engine::Task<> UITrialSongPopup::BeforeShow(Toolkit::UIView::ViewArgs args, Engi
     _onButtonPerform = nullptr;
     if (_analyticBtnAdShow) _analyticBtnAdShow->EnableTrack(false);
     const TrialPopupData* data = args.TryGet<TrialPopupData>(0);
-    if (!data || !data->song) return Engine::Task<>::Completed();
-    if (_offerPart) _offerPart->SetActive(!data->isReward);
-    if (_rewardPart) _rewardPart->SetActive(data->isReward);
-    ShowGeneral(Engine::Handle<UITrialSongPopup>(this), data->song, token).Forget();
-    if (data->isReward)
+    if (!data || !data->songConfig) return Engine::Task<>::Completed();
+    if (_offerPart) _offerPart->SetActive(!data->isTrialRewardStep);
+    if (_rewardPart) _rewardPart->SetActive(data->isTrialRewardStep);
+    ShowGeneral(Engine::Handle<UITrialSongPopup>(this), data->songConfig, token).Forget();
+    if (data->isTrialRewardStep)
         FillReward(*data);
     else
         FillOffer(*data);
@@ -77,7 +77,7 @@ void UITrialSongPopup::FillOffer(const TrialPopupData& data) {
     if (_subTrialText) _subTrialText->SetText(SUB_TRIAL_TEXTS[index]);
     if (_tagTrialText) _tagTrialText->SetText(TAG_TRIAL_TEXTS[index]);
     SetButtonState(ButtonState::Trial);
-    const SongConfig* song = data.song;
+    const SongConfig* song = data.songConfig;
     _onButtonPerform = [song] {
         TrialPopupData::TrialStarter& start = TrialPopupData::Starter();
         if (!start) {
@@ -95,7 +95,7 @@ void UITrialSongPopup::FillReward(const TrialPopupData& data) {
     const auto [stars, medal] =
         data.gameStats ? GameData::GetStarAndMedalFromGameStats(*data.gameStats) : std::pair<int, int>{0, 0};
     if (_trialRewardStats) _trialRewardStats->SetStats(stars, data.gameStats ? data.gameStats->ScoreInt() : 0, medal);
-    const SongConfig& song = *data.song;
+    const SongConfig& song = *data.songConfig;
     const UserDataProfile& profile = UserDataProfile::Instance();
     if (song.IsFreeLock(GameMode::Single)) {
         SetButtonState(ButtonState::Free);
@@ -119,9 +119,9 @@ Engine::Task<> UITrialSongPopup::Unlock(Engine::Handle<UITrialSongPopup> self, T
     const Engine::CancellationToken token = self->_ctsPerform->Token();
     const GameStats empty;
     const UnlockSongResult result = co_await GameData::TryToUnlockSongAndUpdateStats(
-        *data.song, GameMode::Single, data.gameStats ? *data.gameStats : empty, token);
+        *data.songConfig, GameMode::Single, data.gameStats ? *data.gameStats : empty, token);
     if (!result.isSuccess || token.IsCancellationRequested()) co_return;
-    LogSongUnlock(*data.song);
+    LogSongUnlock(*data.songConfig);
     if (data.onDoneReward) data.onDoneReward();
     if (self) self->Hide();
 }

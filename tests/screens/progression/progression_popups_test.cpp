@@ -117,6 +117,16 @@ TEST_F(PopupFixture, ALevelRowRunsItsStepsInOrderEachUntilTheButtonAndThenHides)
         EXPECT_EQ(amounts, c.amounts);
         EXPECT_FALSE(Showing("UILevelFeatureReward"));
         EXPECT_TRUE(view._button->onClick.IsEmpty());
+
+        // Shown again with the row alone: the chain runs without the callback of the show before.
+        const std::size_t told = ids.size();
+        Push("UILevelFeatureReward", {c.row});
+        for (int step = 0; step < 8 && Showing("UILevelFeatureReward"); ++step) {
+            ClickLevelButton();
+            Seconds(2.4);
+        }
+        EXPECT_FALSE(Showing("UILevelFeatureReward"));
+        EXPECT_EQ(ids.size(), told);
     }
 }
 
