@@ -114,9 +114,9 @@ void UITrialSongPopup::FillReward(const TrialPopupData& data) {
 }
 
 Engine::Task<> UITrialSongPopup::Unlock(Engine::Handle<UITrialSongPopup> self, TrialPopupData data) {
-    if (self->_ctsPerform) self->_ctsPerform->Cancel();
-    self->_ctsPerform.emplace();
-    const Engine::CancellationToken token = self->_ctsPerform->Token();
+    std::optional<Engine::CancellationSource>& pending = self->_ctsPerform;
+    if (pending) pending->Cancel();
+    const Engine::CancellationToken token = pending.emplace().Token();
     const GameStats empty;
     const UnlockSongResult result = co_await GameData::TryToUnlockSongAndUpdateStats(
         *data.songConfig, GameMode::Single, data.gameStats ? *data.gameStats : empty, token);
