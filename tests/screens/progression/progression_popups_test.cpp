@@ -303,6 +303,35 @@ TEST_F(PopupFixture, EveryWayOutOfTheRatingPromptRunsItsActionOnceAndOnlyRatingO
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "NetworkError"), 1);
 }
 
+/// A review whose request ends only when the test says so.
+class HeldReview final : public Sdk::IInAppReview {
+public:
+    Engine::Task<Sdk::ReviewRequestResult> RequestReviewFlow() override {
+        co_await Engine::Until([this] { return released; });
+        co_return Sdk::ReviewRequestResult{Sdk::ReviewErrorCode::NoError, {"t"}};
+    }
+    Engine::Task<Sdk::ReviewErrorCode> LaunchReviewFlow(Sdk::ReviewTicket) override {
+        co_return Sdk::ReviewErrorCode::NoError;
+    }
+    void OpenStorePage() override {}
+    bool released = false;
+};
+
+TEST_F(PopupFixture, ARatingPromptGoneDuringTheReviewStillEndsTheHomeWaitAndMarksRated) {
+    auto review = std::make_shared<HeldReview>();
+    Sdk::IInAppReview::SetCurrent(review);
+    UserDataProfile::Instance().SetRated(false);
+    int closed = 0;
+    Push("UIRateUs", {std::function<void()>([&] { ++closed; })});
+    Tap("UIRateUs", "Card/Rate");
+    Engine::Destroy(&ViewOf<UIRateUs>("UIRateUs").GetGameObject());
+    Frames(2);
+    review->released = true;
+    Frames(3);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(UserDataProfile::Instance().GetRatingData().isRated);
+}
+
 TEST_F(PopupFixture, FeedbackIsSentOnceAMinuteAndATooShortTextAlsoStartsTheWait) {
     auto store = std::make_shared<RecordingStore>();
     IFeedbackStore::SetCurrent(store);
