@@ -158,12 +158,13 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                 const int count = w.size() >= 3 ? static_cast<int>(ParseNumber(w[2])) : 1;
                 router->PushView(w[1], {count, std::function<void()>([] {})});
             } else if (w[1] == UIViewName::UILevelFeatureReward) {
-                // A sample level row: coins, skip-it items and duet mode.
-                LevelRewardData row{
-                    w.size() >= 3 ? static_cast<int>(ParseNumber(w[2])) : 3,
-                    9,
-                    FeatureLevel::DualMode,
-                    {RewardData{GameItemType::COIN, 1500, {}, false}, RewardData{GameItemType::SKIPIT, 2, {}, false}}};
+                // A sample level row: coins, a skin, skip-it items and duet mode.
+                LevelRewardData row{w.size() >= 3 ? static_cast<int>(ParseNumber(w[2])) : 3,
+                                    9,
+                                    FeatureLevel::DualMode,
+                                    {RewardData{GameItemType::COIN, 1500, {}, false},
+                                     RewardData{GameItemType::SKIN, 0, "skin_robo", false},
+                                     RewardData{GameItemType::SKIPIT, 2, {}, false}}};
                 router->PushView(w[1], {std::move(row)});
             } else if (w[1] == UIViewName::UITrialSongPopup) {
                 // A sample coin-locked song: the offer of tier N, or with "reward" the reward step.
@@ -178,12 +179,16 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                     s.OnRecordDeserialize();
                     return s;
                 }();
-                if (w.size() >= 3 && w[2] == "reward")
-                    router->PushView(
-                        w[1], {TrialPopupData::CreateTrialRewardStep(song, std::make_shared<GameStats>(), [] {})});
-                else
+                if (w.size() >= 3 && w[2] == "reward") {
+                    // A trial play of four stars (three and the gold medal).
+                    auto stats = std::make_shared<GameStats>();
+                    for (int i = 0; i < 4; ++i) stats->CollectStar();
+                    stats->AddScoreWithoutMul(48210);
+                    router->PushView(w[1], {TrialPopupData::CreateTrialRewardStep(song, std::move(stats), [] {})});
+                } else {
                     router->PushView(
                         w[1], {TrialPopupData::CreateTrialStep(song, w.size() >= 3 ? int(ParseNumber(w[2])) : 0)});
+                }
             } else if (w[1] == UIViewName::UITutorialPopup) {
                 // The cards named by number (1 single, 2 long, 3 curve, 4 swipe), shown one after another.
                 UITutorialPopup::TutorialList cards;
