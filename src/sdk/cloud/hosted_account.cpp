@@ -6,6 +6,7 @@
 #include "engine/net/url.h"
 #include "engine/platform/file_system.h"
 #include "sdk/cloud/document_store.h"
+#include "sdk/cloud/hosted_answer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -121,15 +122,12 @@ Engine::Task<> HostedAccount::Authenticate(std::shared_ptr<State> state) {
             co_await Authenticate(state);
             co_return;
         }
-        if (!response.ok)
-            throw StoreError(response.status ? "the sign-in was answered " + std::to_string(response.status)
-                                             : "the sign-in failed: " + response.error);
-        auto answer = Engine::Json::TryParse(response.Text());
-        if (!answer || !answer->IsObject()) throw StoreError("the sign-in answer is not a JSON object");
-        std::string account = TextField(*answer, refreshing ? "user_id" : "localId");
-        std::string access = TextField(*answer, refreshing ? "id_token" : "idToken");
-        std::string refresh = TextField(*answer, refreshing ? "refresh_token" : "refreshToken");
-        double life = Seconds(*answer, refreshing ? "expires_in" : "expiresIn");
+        const Engine::Json answer = HostedAnswer(response, "the sign-in service");
+        if (!answer.IsObject()) throw StoreError("the sign-in answer is not a JSON object");
+        std::string account = TextField(answer, refreshing ? "user_id" : "localId");
+        std::string access = TextField(answer, refreshing ? "id_token" : "idToken");
+        std::string refresh = TextField(answer, refreshing ? "refresh_token" : "refreshToken");
+        double life = Seconds(answer, refreshing ? "expires_in" : "expiresIn");
         if (!IsValidDocumentId(account)) throw StoreError("the account id cannot name a document");
         if (!firstSignIn && account != state->accountId) throw StoreError("the refresh answered another account");
         double margin = std::min(kExpiryMargin, life / 2);
