@@ -1,5 +1,6 @@
 #include "app/gameplay_scene.h"
 
+#include "app/main_camera.h"
 #include "app/scene_links.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
@@ -134,11 +135,7 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
 
 void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<GameplayAssets> assets) {
     scenes.Register(kGameplaySceneName, [assets = std::move(assets)](Engine::Scene& scene) {
-        auto& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
-        auto& camera = cameraObject.AddComponent<Engine::Camera>();
-        camera.SetOrthographicSize(5);  // ten units high
-        camera.SetBackground(Engine::Color::Hex("#0E0B26"));
+        Engine::GameObject& cameraObject = AddMainCamera(scene).GetGameObject();
         CameraShake& shake = AddCameraShake(cameraObject, BoardGeometry::Shared().cameraShake);
 
         // The scene's own event system: the flow switches the screen layer's off during a run.

@@ -1,6 +1,7 @@
 #include "app/touch_sensitivity_scene.h"
 
 #include "app/gameplay_scene.h"
+#include "app/main_camera.h"
 #include "app/scene_links.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/physics_2d.h"
@@ -77,11 +78,7 @@ void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, std::shared_ptr
     };
     scenes.Register(GameUIManager::kTouchSensitivityScene, [modeConfig, skins, flow](Engine::Scene& scene) {
         const bool duet = flow->GetGameMode() == GameMode::Duet;
-        auto& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.GetTransform().SetLocalPosition({0, kCameraY, -10});
-        auto& camera = cameraObject.AddComponent<Engine::Camera>();
-        camera.SetOrthographicSize(5);
-        camera.SetBackground(Engine::Color::Hex("#0E0B26"));
+        Engine::Camera& camera = AddMainCamera(scene, kCameraY);
         // Over a paused song, this scene draws after (and over) the song's camera.
         camera.SetDepth(10);
 
