@@ -22,7 +22,6 @@
 #include "game/progression/song_data.h"
 #include "game/sound/game_sound.h"
 #include "game/style/widgets.h"
-#include "kit/web/a_web_request_handle.h"
 #include "screens/song_list/song_list_rows.h"
 #include "screens/widgets/time_left_today.h"
 
@@ -277,9 +276,7 @@ void SongItemView::ShowMedalDetailed() {
 Engine::Task<> SongItemView::LoadSongCoverAsync(std::string songId) {
     if (!cover) co_return;
     // A cover already in memory shows in the same frame, so a reload of the list does not blink.
-    std::shared_ptr<Engine::Sprite> cached;
-    if (!_songConfig->songCover.empty() &&
-        CoreKit::Webloader2::AWebRequestHandle::HasData(_songConfig->songCover, cached) && cached) {
+    if (std::shared_ptr<Engine::Sprite> cached = _songConfig->CachedSongCover()) {
         ShowSprite(*cover, std::move(cached));
         cover->GetGameObject().SetActive(true);
         co_return;
