@@ -70,9 +70,9 @@ private:
 };
 }  // namespace
 
-void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, std::shared_ptr<GameModeConfig> modeConfig,
-                                   std::shared_ptr<const IPlayerSkinCatalogue> skins,
-                                   std::shared_ptr<TouchSensitivityFlow> flow) {
+void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, const std::shared_ptr<GameModeConfig>& modeConfig,
+                                   const std::shared_ptr<const IPlayerSkinCatalogue>& skins,
+                                   const std::shared_ptr<TouchSensitivityFlow>& flow) {
     flow->applyTouchConfig = [config = std::weak_ptr<GameModeConfig>(modeConfig)] {
         if (auto held = config.lock()) held->ApplyTouchConfig();
     };
