@@ -9,6 +9,7 @@
 #include "sdk/cloud/hosted_answer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <optional>
 
@@ -35,10 +36,9 @@ double Seconds(const Engine::Json& answer, const char* name) {
     const Engine::Json* value = answer.Find(name);
     if (value && value->IsNumber()) return value->AsDouble();
     if (value && value->IsString()) {
-        try {
-            return std::stod(value->AsString());
-        } catch (const std::exception&) {
-        }
+        const std::string& text = value->AsString();
+        double seconds = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), seconds).ec == std::errc()) return seconds;
     }
     return 3600;
 }
@@ -58,7 +58,7 @@ struct HostedAccount::State {
     std::string accountId;
     std::string accessToken;
     std::string refreshToken;
-    Clock::time_point expires{};
+    Clock::time_point expires;
     bool failed = false;
     std::optional<Engine::Task<>> inFlight;
 };
@@ -84,8 +84,9 @@ Engine::Task<std::string> HostedAccount::Current(std::shared_ptr<State> state, b
         if (state->failed) throw StoreError("not signed in to the hosted store");
         if (!state->accessToken.empty() && Clock::now() < state->expires)
             co_return wantAccount ? state->accountId : state->accessToken;
-        if (!state->inFlight || state->inFlight->IsCompleted()) state->inFlight = Authenticate(state);
-        Engine::Task<> running = *state->inFlight;
+        std::optional<Engine::Task<>>& inFlight = state->inFlight;
+        if (!inFlight.has_value() || inFlight.value().IsCompleted()) inFlight = Authenticate(state);
+        Engine::Task<> running = inFlight.value();
         co_await running;
     }
     throw StoreError("the hosted store gave no usable token");
