@@ -101,12 +101,8 @@ void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, const std::shar
         dress.skins = skins;
         dress.figures = {&player1, &player2};
 
-        auto& installerObject = scene.CreateObject("RhythmInstaller");
-        installerObject.SetActive(false);
-        auto core = std::make_shared<RhythmTile::Core::RhythmCore>(
-            GameplayTrack(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
-        auto& installer = installerObject.AddComponent<RhythmInstaller>(core, true);
-        installer.SetRoot(&track);
+        RhythmInstaller& installer = AddRhythmInstaller(scene, track);
+        Engine::GameObject& installerObject = installer.GetGameObject();
 
         auto& content = installerObject.AddComponent<ContentTouchSensitivityLoader>();
         content._touchSensitivityFlow = flow;
@@ -124,15 +120,7 @@ void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, const std::shar
         auto& input = installerObject.AddComponent<PlayerInputModule>();
         input.touchLayer = Engine::Physics2D::GetMask({BoardTemplates::TOUCH_LAYER});
         constexpr float kHalfWidth = 6.f, kTop = 6.f;
-        if (duet) {
-            input._playerTouchPads.emplace_back(
-                &BoardTemplates::TouchPad(board, player1, {{-kHalfWidth, kTouchBottom}, {0, kTop}}));
-            input._playerTouchPads.emplace_back(
-                &BoardTemplates::TouchPad(board, player2, {{0, kTouchBottom}, {kHalfWidth, kTop}}));
-        } else {
-            input._playerTouchPads.emplace_back(
-                &BoardTemplates::TouchPad(board, player1, {{-kHalfWidth, kTouchBottom}, {kHalfWidth, kTop}}));
-        }
+        AddTouchPads(input, board, player1, player2, duet, {{-kHalfWidth, kTouchBottom}, {kHalfWidth, kTop}});
 
         // The scene's screen lives on the screen layer, drawn by the UI camera over this scene's, and goes with it.
         // A song's screen under it stays hidden meanwhile.
