@@ -40,6 +40,11 @@ public:
     /// Switches measuring on or off and restarts the count; a valid show already taken stays taken.
     void EnableTrack(bool enable);
     void SetAdPosition(std::string position) { adPosition = std::move(position); }
+    /// For a button that offers a video to unlock a song: measuring goes on only when the player holds no skip-it
+    /// item, since an item would pay instead of the video.
+    void TrackWhenNoSkipit(int skipitItems) {
+        if (skipitItems <= 0) EnableTrack(true);
+    }
     /// The share of the button's rectangle that lies on the screen, 0 to 1.
     float GetVisibleRatio() const;
     /// The button has been seen long enough. Nothing is sent for it yet.
