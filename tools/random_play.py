@@ -243,7 +243,12 @@ class Player:
                     self.send(f"touch 7 {verb} {x} {at}")
                 continue
             choices = self.buttons()
-            closers = [b for b in choices if b["name"] in ("Close", "Back", "AdClose") or "CLOSE" in b["text"].upper()]
+            # A player looking for home reads the buttons: the ones that close, confirm or lead home come first.
+            closers = [
+                b for b in choices
+                if b["name"] in ("Close", "Back", "AdClose", "Ok", "Home") or "CLOSE" in b["text"].upper()
+                or b["text"].strip().upper() == "OK"
+            ]
             if closers and self.rng.random() < 0.7:
                 b = self.rng.choice(closers)
                 self.send(f"tap {b['x']} {b['y']}")
