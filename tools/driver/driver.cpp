@@ -182,6 +182,16 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                 else
                     router->PushView(
                         w[1], {TrialPopupData::CreateTrialStep(song, w.size() >= 3 ? int(ParseNumber(w[2])) : 0)});
+            } else if (w[1] == UIViewName::UITutorialPopup) {
+                // The cards by number (1 single, 2 long, 3 curved, 4 swipe), shown one after another.
+                UITutorialPopup::TutorialList cards;
+                for (std::size_t i = 2; i < w.size(); ++i)
+                    cards.push_back(static_cast<UITutorialPopup::TutorialType>(static_cast<int>(ParseNumber(w[i]))));
+                if (cards.empty()) cards.push_back(UITutorialPopup::TutorialType::Normal);
+                router->PushView(w[1], {std::move(cards)});
+            } else if (w[1] == UIViewName::UIAdBreak) {
+                // The action that would show the interstitial once the countdown ends.
+                router->PushView(w[1], {std::function<void()>([] {})});
             } else if (w[1] == UIViewName::UIRateUs || w[1] == UIViewName::UIFeedback ||
                        w[1] == UIViewName::UIGuidingDuetMode) {
                 router->PushView(w[1], {std::function<void()>([] {})});
