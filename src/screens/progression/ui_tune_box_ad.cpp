@@ -91,7 +91,11 @@ Engine::Task<> UITuneBoxGiftClaim::PlayClaimGiftAnimation() {
         Engine::GameObject& lid = *_lid;
         const glm::vec2 at = lid.GetTransform().EnsureRect().anchoredPosition;
         Engine::Tweens::MoveAnchored(lid, at + glm::vec2(160, 260), kOpenSeconds)->SetEase(Engine::Ease::OutCubic);
-        Engine::Tweens::Fade(*lid.GetComponent<Engine::Graphic>(), 0, kOpenSeconds);
+        // The whole lid fades, its ribbon and bow included, or they would float on over the title.
+        if (auto* group = lid.GetComponent<Engine::CanvasGroup>())
+            Engine::Tweens::Fade(*group, 0, kOpenSeconds);
+        else
+            Engine::Tweens::Fade(*lid.GetComponent<Engine::Graphic>(), 0, kOpenSeconds);
     }
     if (_box)
         Engine::Tweens::Scale(_box->GetTransform(), glm::vec3(1.15f), kOpenSeconds / 2)

@@ -25,6 +25,7 @@ Node GiftBox(std::string name, float size) {
                 .Child(Style::Art("Ribbon", "panel_r24", Style::Gold).Size(size * 0.16f, size * 0.62f)),
             Style::Art("Lid", "panel_r24", Style::Violet)
                 .Size(size, lidHeight)
+                .With<Engine::CanvasGroup>()
                 .At(Anchor::Bottom)
                 .Offset(0, size * 0.6f)
                 .Children({
