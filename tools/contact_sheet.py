@@ -30,10 +30,8 @@ PLAY = [f"start {SONG} single", "wait 2", "?tap GotIt", "wait 1", "?tap GotIt", 
 # What each tile does after SETTLE, as driver commands; "?" marks a command that may fail (a prompt that did not
 # come). A name with a suffix is a further state of the same view.
 STEPS = {
-    "UIMainBackground": [],
+    # The home screen: the background, the song list and the two bars.
     "UISonglist": [],
-    "UITopBar": [],
-    "UIBottomBar": [],
     "UILoading": [f"start {SONG} single", "stall 0.02"],
     "UIBlockScreen": ["show UIBlockScreen", "wait 0.5"],
     "UISetting": ["show UISetting", "wait 1.5"],
@@ -50,14 +48,17 @@ STEPS = {
     "UITrialSongPopup": ["show UITrialSongPopup 0", "wait 1.5"],
     "UITrialSongPopup.reward": ["show UITrialSongPopup reward", "wait 1.5"],
     "UITutorialPopup": ["show UITutorialPopup 3", "wait 1.2"],
+    "UITutorialPopup.swipe": ["show UITutorialPopup 4", "wait 0.8"],
     "UIAdBreak": ["show UIAdBreak", "wait 0.5"],
     "UITouchSensitivity2": ["show UITouchSensitivity2", "wait 2.5"],
     "TouchSensitivity": ["show TouchSensitivity", "wait 3"],
     "UIConfirmTouchSencivity": ["show TouchSensitivity", "wait 3", "tap Close", "wait 1.5"],
     "UIPause": PLAY + ["bot play", "wait 8", "bot off", "tap Pause", "wait 1"],
-    # Two misses spend the hearts: the bot starts the song and lets go.
-    "UIRevive": PLAY + ["bot play", "wait 3", "bot off", "until UIRevive 120", "wait 1.5"],
-    "UIGameResult": PLAY + ["bot play", "until UIGameResult 400", "wait 4"],
+    # Two misses spend the hearts and the third asks for a revive: each time the bot starts the run again and
+    # lets go.
+    "UIRevive": PLAY + ["bot play", "wait 3", "bot off"] + ["until hint 60", "bot play", "wait 1", "bot off"] * 2 +
+    ["until UIRevive 60", "wait 4.2"],
+    "UIGameResult": PLAY + ["bot on", "until UIGameResult 400", "bot off", "wait 4"],
     "UIDiscovery": ["tap Discovery", "wait 1.5"],
     "UIDiscoverySongDetail": ["tap Discovery", "wait 1.5", "?tap Cell", "wait 1.5"],
     "UICollection": ["?tap Collection", "wait 1.5"],
