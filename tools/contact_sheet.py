@@ -62,10 +62,10 @@ STEPS = {
     "UIDiscovery": ["tap Discovery", "wait 1.5"],
     "UIDiscoverySongDetail": ["tap Discovery", "wait 1.5", "?tap Cell", "wait 1.5"],
     "UICollection": ["?tap Collection", "wait 1.5"],
-    "UIShop": ["show UIShop", "wait 1.5"],
+    "UIShop": ["?tap Shop", "wait 1.5"],
     "UIShopMinimalPopup": ["show UIShopMinimalPopup", "wait 1.5"],
     "UILeaderBoard": ["show UILeaderBoard", "wait 1.5"],
-    "UIProfileUser": ["show UIProfileUser", "wait 1.5"],
+    "UIProfileUser": ["tap Ring", "wait 1.5"],
     "UIProfileEditName": ["show UIProfileEditName", "wait 1.5"],
 }
 
