@@ -31,6 +31,7 @@
 #include "game/config/firebase_config.h"
 #include "game/gameplay/game_stats.h"
 #include "game/navigation/game_ui_manager.h"
+#include "game/navigation/shop_minimal_popup_args.h"
 #include "game/navigation/trial_popup_data.h"
 #include "game/navigation/tutorial_type.h"
 #include "game/navigation/ui_view_name.h"
@@ -195,6 +196,13 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                 for (std::size_t i = 2; i < w.size(); ++i)
                     cards.push_back(static_cast<UITutorialPopup::TutorialType>(static_cast<int>(ParseNumber(w[i]))));
                 router->PushView(w[1], {std::move(cards)});
+            } else if (w[1] == UIViewName::UIShopMinimalPopup) {
+                // The coin packs as the revive opens them, or with "skipit" the skip-it packs.
+                const bool coins = w.size() < 3 || w[2] != "skipit";
+                router->PushView(w[1], {UIShopMinimalPopup::MinimalPopupArgs{coins, [] {}}});
+            } else if (w[1] == UIViewName::UIAdBreak) {
+                // The action that would show the interstitial once the countdown ends.
+                router->PushView(w[1], {std::function<void()>([] {})});
             } else if (w[1] == UIViewName::UIRateUs || w[1] == UIViewName::UIFeedback ||
                        w[1] == UIViewName::UIGuidingDuetMode) {
                 router->PushView(w[1], {std::function<void()>([] {})});

@@ -66,6 +66,7 @@ Node::Step Collect(std::vector<Engine::Handle<C>> UITuneBoxAd::* member) {
 
 Toolkit::UIView::UIView* BuildUITuneBoxAd(Engine::GameObject& root) {
     return &Layout::Screen<UITuneBoxAd>("UITuneBoxAd")
+                .Then(Style::FitsWideScreens())
                 .Children({
                     Style::Backdrop(0.92f),
                     Style::Art("Glow", "glow", Style::Violet.WithAlpha(0.3f)).Size(1500, 1500).Offset(0, 160),

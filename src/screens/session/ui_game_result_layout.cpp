@@ -147,20 +147,28 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                         .Size(900, 56)
                         .Bind(&UIGameResult::textMeshProSingle)
                         .AfterBuild(&Marquee),
-                    Node("Difficulty")
+                    // The difficulty, and beside it in a trial run the trial mark: a row keeps whichever show centred.
+                    Layout::Row("Tags", 16)
                         .Top(232)
-                        .Size(170, 52)
-                        .With<Engine::Image>([](Engine::Image& i) {
-                            i.preserveAspect = true;
-                            i.raycastTarget = false;
-                        })
-                        .With<SongDifficultyTag>([](SongDifficultyTag& tag) {
-                            tag.difficultySprites = {"Tags/tag_normal", "Tags/tag_hard", "Tags/tag_extreme"};
-                        })
-                        .AfterBuild([](Engine::GameObject& o, const BuildContext& ctx) {
-                            auto* tag = o.GetComponent<SongDifficultyTag>();
-                            tag->imageDifficulty = Engine::Handle<Engine::Image>(o.GetComponent<Engine::Image>());
-                            ctx.OwnerAs<UIGameResult>().songDifficultyTag = Engine::Handle<SongDifficultyTag>(*tag);
+                        .Size(600, 52)
+                        .Children({
+                            Node("Difficulty")
+                                .Size(170, 52)
+                                .With<Engine::Image>([](Engine::Image& i) {
+                                    i.preserveAspect = true;
+                                    i.raycastTarget = false;
+                                })
+                                .With<SongDifficultyTag>([](SongDifficultyTag& tag) {
+                                    tag.difficultySprites = {"Tags/tag_normal", "Tags/tag_hard", "Tags/tag_extreme"};
+                                })
+                                .AfterBuild([](Engine::GameObject& o, const BuildContext& ctx) {
+                                    auto* tag = o.GetComponent<SongDifficultyTag>();
+                                    tag->imageDifficulty =
+                                        Engine::Handle<Engine::Image>(o.GetComponent<Engine::Image>());
+                                    ctx.OwnerAs<UIGameResult>().songDifficultyTag =
+                                        Engine::Handle<SongDifficultyTag>(*tag);
+                                }),
+                            Style::Tag("Trial", "TRIAL", Style::Gold, 180, 52).Hidden(),
                         }),
                     Node("Stars").Top(0).Size(1080, 560).Children({
                         Star("Star0", 190, -250, 340),
@@ -185,7 +193,6 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                         .Top(760)
                         .Hidden()
                         .Bind(&UIGameResult::gameObjectNewBest),
-                    Style::Tag("Trial", "TRIAL", Style::Gold, 180, 52).Top(300).Hidden(),
                     Style::Card("Counts", Style::Panel)
                         .Top(850)
                         .Size(1000, 190)
@@ -207,12 +214,12 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                         .Top(1160)
                         .Size(1000, 464)
                         .Children({SongRowNode(0), SongRowNode(1), SongRowNode(2)}),
-                    Node("Buttons")
+                    // A row, so that the next button stays centred when a trial run hides the replay.
+                    Layout::Row("Buttons", 50)
                         .Bottom(70)
                         .Size(1000, 160)
                         .Children({
                             Style::RoundButton("Home", "icon_home", 150)
-                                .At(Anchor::Left)
                                 .OnClick(&UIGameResult::GotoHome)
                                 .Child(Style::Art("Notify", "circle", Style::Pink)
                                            .At(Anchor::TopRight)
@@ -220,9 +227,7 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                                            .Size(36, 36)
                                            .Hidden()),
                             NextButton(),
-                            Style::RoundButton("Replay", "icon_replay", 150)
-                                .At(Anchor::Right)
-                                .OnClick(&UIGameResult::ReplaySong),
+                            Style::RoundButton("Replay", "icon_replay", 150).OnClick(&UIGameResult::ReplaySong),
                             Style::PillButton("TutorialNext", "NEXT", Style::Accent::Cyan, 700, 150)
                                 .OnClick(&UIGameResult::NextInTutorial)
                                 .Hidden(),
@@ -243,7 +248,7 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                     auto& screen = ctx.OwnerAs<UIGameResult>();
                     Gather(screen.gameObjectHideInTutorial, o, {"Stars", "Medal", "PlayNext"});
                     Gather(screen.gameObjectHideInTrialSong, o, {"Buttons/Replay"});
-                    Gather(screen.gameObjectShowInTrialSong, o, {"Trial"});
+                    Gather(screen.gameObjectShowInTrialSong, o, {"Tags/Trial"});
                 })
                 .BuildViewInto<UIGameResult>(root);
 }

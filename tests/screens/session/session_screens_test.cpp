@@ -402,7 +402,7 @@ TEST_F(ResultScreen, ButtonsStartTheirRoadOnceAndATrialRunCannotReplay) {
     ShowResult(0, 0, 0, false);
     auto& result = ViewOf<UIGameResult>("UIGameResult");
     EXPECT_FALSE(Active("Buttons/Replay")) << "a locked trial song would replay for free";
-    EXPECT_TRUE(Active("Trial"));
+    EXPECT_TRUE(Active("Tags/Trial"));
     result.ReplaySong();
     EXPECT_EQ(flow->SongSessionContext(), session);
 
