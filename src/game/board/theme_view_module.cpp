@@ -79,6 +79,7 @@ Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
         auto prefab = [this, build = definition.prefab](Engine::GameObject& parent) -> TileBase& {
             TileBase& tile = build(parent);
             InstallTile(tile);
+            tile.PrepareForUse();
             return tile;
         };
         auto pool = std::make_unique<SinglePool<TileBase>>(prefab, root);

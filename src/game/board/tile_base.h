@@ -45,6 +45,9 @@ public:
                  RhythmTile::Core::InterfaceReference<IResolutionScale> alignment,
                  RhythmTile::Core::InterfaceReference<IBoardGameLogic> gameCoreLogic);
     virtual void Init(std::shared_ptr<NoteData> note);
+    /// Runs once when the pool makes the tile, at song load, so that the tile's first use in a song builds nothing
+    /// that could have been built here.
+    virtual void PrepareForUse() {}
     virtual void SetState(TileState state);
     /// True when the contact counts (the game logic then announces a hit).
     virtual bool CallContactingPlayer(PlayerController* player, ContactAction action) = 0;

@@ -29,6 +29,11 @@ void TileLong::Init(std::shared_ptr<NoteData> note) {
     }
 }
 
+void TileLong::PrepareForUse() {
+    // The trail's material and mesh set-up happen on its first Init; doing it here keeps them out of the song.
+    if (_trail) _trail->Init(*this);
+}
+
 void TileLong::Rerender() {
     TileBase::Rerender();
     _timeHolding = 0;

@@ -26,6 +26,7 @@ public:
     TrailBase* Trail() const { return _trail; }
 
     void Init(std::shared_ptr<NoteData> note) override;
+    void PrepareForUse() override;
     bool CallContactingPlayer(PlayerController* player, ContactAction action) override;
     void EndTile(ContactAction action, PlayerController* player) override;
     void Rerender() override;
