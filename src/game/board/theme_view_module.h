@@ -69,6 +69,7 @@ private:
     void PrepareForChart(const RhythmTile::Core::RhythmCore& core);
 
     std::vector<TileTypeDefinition> _typeDefinitions;
+    TileBase::ChartNeeds _chartNeeds;
     VfxTemplate _swipeVFX, _swipeSmoothVFX;
     RhythmTile::Core::InterfaceReference<RhythmTile::Module::ViewModule> _viewModule;
     RhythmTile::Core::InterfaceReference<IResolutionScale> _alignmentResolutionModule;

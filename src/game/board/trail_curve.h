@@ -28,6 +28,10 @@ public:
     float MaxY() const override { return _maxY; }
     Engine::Renderable* Renderer() const override { return _renderer; }
     void SetCurve(std::vector<glm::vec3>& points) override;
+    void Reserve(std::size_t points) override {
+        _localPosition4Curve.reserve(points);
+        _edge.reserve(points);
+    }
     glm::vec3 GetPositionAtProgress() const override;
     void SetProgress(float progress) override;
     /// Hides the outer band.
