@@ -55,10 +55,14 @@ void BuildSpriteGeometry(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 si
 }
 
 void SpriteRenderer::Collect(DrawList& list, const Camera&) {
-    BuildSpriteGeometry(_sprite, _mode, _size, _flipX, _flipY, _color.ToBytes(), _vertices, _indices);
+    // The draw list copies the geometry, so every sprite builds it in the same scratch storage: a sprite drawn for
+    // the first time takes no memory of its own.
+    thread_local std::vector<Vertex> vertices;
+    thread_local std::vector<std::uint32_t> indices;
+    BuildSpriteGeometry(_sprite, _mode, _size, _flipX, _flipY, _color.ToBytes(), vertices, indices);
     const glm::mat4& m = GetTransform().LocalToWorld();
-    for (Vertex& v : _vertices) v.position = glm::vec3(m * glm::vec4(v.position, 1));
-    list.AddTriangles(_vertices, _indices, Key(), _material, _sprite.texture.get());
+    for (Vertex& v : vertices) v.position = glm::vec3(m * glm::vec4(v.position, 1));
+    list.AddTriangles(vertices, indices, Key(), _material, _sprite.texture.get());
 }
 
 }  // namespace Engine

@@ -47,8 +47,6 @@ private:
     SpriteDrawMode _mode = SpriteDrawMode::Simple;
     glm::vec2 _size{1, 1};
     const Material* _material = nullptr;
-    std::vector<Vertex> _vertices;
-    std::vector<std::uint32_t> _indices;
 };
 
 }  // namespace Engine

@@ -4,6 +4,9 @@
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 
+#include <glm/glm.hpp>
+
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -55,12 +58,20 @@ protected:
 
 private:
     Engine::Task<> InitializeAsync();
+    /// The visible share, measured again only when the button, a parent, its rectangle or the screen changed.
+    float CurrentVisibleRatio();
 
     Engine::Handle<Engine::Canvas> _canvas;
     float _visibleTimer = 0;
     bool _trackingEnabled = true;
     bool _isTracked = false;
     bool _isInitialized = false;
+    // What the last measurement saw.
+    bool _measured = false;
+    std::uint64_t _measuredVersion = 0;
+    glm::vec4 _measuredRect{0};
+    glm::vec2 _measuredScreen{0};
+    float _measuredRatio = 0;
 };
 
 }  // namespace Cadenzo

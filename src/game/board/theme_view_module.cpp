@@ -53,6 +53,9 @@ Engine::Task<> ThemeViewModule::Init(RhythmTile::Core::RhythmCore& rhythmCore) {
         view->OnViewHide.Remove(_hideConnection);
         _showConnection = view->OnViewShow.Add([this](RootNode* r) { OnViewShow(r); });
         _hideConnection = view->OnViewHide.Add([this](RootNode* r) { OnViewHide(r); });
+        view->OnViewsPrepared.Remove(_preparedConnection);
+        _preparedConnection =
+            view->OnViewsPrepared.Add([this](RhythmTile::Core::RhythmCore& core) { PrepareForChart(core); });
     }
     _orderLayer = 0;
     _tilesActiveds.clear();
@@ -96,6 +99,23 @@ Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
         _poolSwipeSmoothVFX = std::make_unique<SinglePool<TileVFX>>(_swipeSmoothVFX, root);
         _poolSwipeSmoothVFX->Wramup(2);
     }
+}
+
+void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) {
+    // A note is shown by the pool of its type, else by that of its fallback type, as OnViewShow picks them.
+    auto poolOf = [this](const RhythmTile::Core::RhythmNoteData& data) -> const SinglePool<TileBase>* {
+        const auto* note = dynamic_cast<const NoteData*>(&data);
+        if (!note) return nullptr;
+        auto it = _poolTiles.find(note->GetNoteType());
+        if (it == _poolTiles.end()) it = _poolTiles.find(note->FallbackType());
+        return it == _poolTiles.end() ? nullptr : it->second.get();
+    };
+    for (auto& [type, pool] : _poolTiles) {
+        const SinglePool<TileBase>* wanted = pool.get();
+        const int peak = core.PeakNotesInView([&](const auto& data) { return poolOf(data) == wanted; });
+        if (peak > 0) pool->Wramup(peak);
+    }
+    _tilesActiveds.reserve(static_cast<std::size_t>(core.PeakNotesInView()));
 }
 
 TileVFX* ThemeViewModule::GetVFX(const NoteData& note) {
@@ -185,8 +205,9 @@ void ThemeViewModule::Shutdown() {
     if (auto* view = _viewModule.Value()) {
         view->OnViewShow.Remove(_showConnection);
         view->OnViewHide.Remove(_hideConnection);
+        view->OnViewsPrepared.Remove(_preparedConnection);
     }
-    _showConnection = _hideConnection = 0;
+    _showConnection = _hideConnection = _preparedConnection = 0;
     ClearPools();
     _tilesActiveds.clear();
 }

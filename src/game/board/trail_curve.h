@@ -51,6 +51,7 @@ private:
     float _curveStartOffset = 0;
     float _maxY = 0;
     std::vector<glm::vec3> _localPosition4Curve;
+    std::vector<glm::vec2> _edge;  ///< the collider's chain, built in the same storage at every curve
 };
 
 }  // namespace Cadenzo

@@ -1,8 +1,11 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
+#include "kit/widgets/marquee_text.h"
 #include "screens/session/ui_game_result.h"
 
 namespace Cadenzo {
@@ -14,6 +17,26 @@ namespace Layout = GameKit::Layout;
 
 namespace {
 using Label = Engine::Handle<Engine::Label>;
+
+/// Makes a one-line label scroll sideways when its text is wider than its box: two copies in the label's style
+/// run under a mask, and the label itself shows when the text fits.
+void Marquee(Engine::GameObject& o, const BuildContext&) {
+    auto* label = o.GetComponent<Engine::Label>();
+    o.AddComponent<Engine::RectMask>();
+    auto& marquee = o.AddComponent<GameKit::MarqueeText>();
+    marquee.originalTMP = Label(label);
+    const glm::vec2 size = Engine::RectOf(o).sizeDelta;
+    for (auto [copy, name] : {std::pair{&marquee.t1, "Scroll1"}, std::pair{&marquee.t2, "Scroll2"}}) {
+        Engine::Label& text = marquee.CreateMarqueeText(name, size);
+        text.fontSize = label->fontSize;
+        text.SetColor(label->GetColor());
+        text.alignment = Engine::Alignment::MiddleLeft;
+        text.wrap = false;
+        text.raycastTarget = false;
+        text.SetGlyphSource(label->GlyphSource());
+        *copy = Label(text);
+    }
+}
 
 Label LabelAt(Engine::GameObject& o, const char* path) { return Label(o.Find(path)->GetComponent<Engine::Label>()); }
 
@@ -117,11 +140,13 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                     Style::Label("SongName", "", Style::Title().Sized(72))
                         .Top(70)
                         .Size(960, 100)
-                        .Bind(&UIGameResult::textMeshProSongName),
+                        .Bind(&UIGameResult::textMeshProSongName)
+                        .AfterBuild(&Marquee),
                     Style::Label("Author", "", Style::Caption().Sized(40).Colored(Style::Cyan))
                         .Top(165)
                         .Size(900, 56)
-                        .Bind(&UIGameResult::textMeshProSingle),
+                        .Bind(&UIGameResult::textMeshProSingle)
+                        .AfterBuild(&Marquee),
                     Node("Difficulty")
                         .Top(232)
                         .Size(170, 52)
