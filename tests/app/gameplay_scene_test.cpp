@@ -1,4 +1,5 @@
 #include "app/gameplay_scene.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/graphics/renderable.h"
@@ -8,10 +9,12 @@
 #include "engine/ui/canvas.h"
 #include "game/board/board_sorting.h"
 #include "game/flow/core_loop_context_flow.h"
+#include "game/flow/game_result_context.h"
 #include "game/gameplay/content_loader_module.h"
 #include "game/gameplay/score_mode_config.h"
 #include "game/player/player_settings.h"
 #include "rhythm/core/rhythm_installer.h"
+#include "rhythm/module/audio_rhythm_module.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,44 @@ TEST(GameplayScene, TheBoardDrawsUnderEveryTileAndItsScoreRowOver) {
         // The panel, the disc and three parts of each celebration; the rest is many more.
         EXPECT_GE(above, 8);
         EXPECT_GT(parts.size(), 20u);
+        runtime.Shutdown();
+        CoreLoopContextFlow::ResetInstance();
+        ScoreModeConfig::ResetInstance();
+    }
+    Engine::Log::SetSink(std::move(previous));
+}
+
+// A decoded song is tens of MiB: once its result is on the way it must not wait for the scene to go, which
+// happens only after the next song has been decoded beside it. Its length stays, for the run's progress.
+TEST(GameplayScene, TheFinishedSongsMusicGoesWhenItsResultIsShown) {
+    auto previous = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
+    {
+        Engine::Runtime runtime;
+        auto assets = GameplayAssets::Create();
+        RegisterGameplayScene(runtime.Scenes(), assets);
+        Engine::Scene* scene = LoadGameplay(runtime);
+        ASSERT_NE(scene, nullptr);
+        auto clip = std::make_shared<const Engine::AudioClip>("song", 48000, std::vector<float>(48000 * 2 * 4, 0.f));
+        std::weak_ptr<const Engine::AudioClip> held = clip;
+        assets->contentLoader
+            ->SetContentData(std::move(clip), R"({"BPM":120,"notes":[{"timeAppear":1.0,"block":0}]})", nullptr,
+                             assets->contentLoader->InitCount() - 1)
+            .Forget();
+        for (int i = 0; i < 10 && !assets->contentLoader->IsDone(); ++i) runtime.RunFrame(1.0 / 60);
+        ASSERT_TRUE(assets->contentLoader->IsDone());
+        auto* installer = scene->Find("RhythmInstaller");
+        auto* music = installer->GetComponent<RhythmTile::Module::AudioRhythmModule>()->AudioSource();
+        ASSERT_NE(music, nullptr);
+        EXPECT_FALSE(held.expired());
+        EXPECT_FLOAT_EQ(music->ClipLength(), 4);
+
+        assets->flow
+            ->GotoResultScreen(std::make_shared<GameResultContext>(SongStatsData{}, SongStatsData{}, false, true))
+            .Forget();
+        runtime.RunFrame(1.0 / 60);
+        EXPECT_TRUE(held.expired()) << "the clip is still held";
+        EXPECT_EQ(installer->GetComponent<Engine::AudioSource>()->Clip(), nullptr);
+        EXPECT_FLOAT_EQ(music->ClipLength(), 4);
         runtime.Shutdown();
         CoreLoopContextFlow::ResetInstance();
         ScoreModeConfig::ResetInstance();

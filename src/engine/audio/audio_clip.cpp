@@ -14,9 +14,21 @@
 
 namespace Engine {
 
-AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> interleavedStereo)
+AudioClip::AudioClip(std::string name, int sampleRate, const std::vector<float>& interleavedStereo)
+    : _name(std::move(name)), _sampleRate(sampleRate) {
+    _data.reserve(interleavedStereo.size() + interleavedStereo.size() % kChannels);
+    for (const float sample : interleavedStereo) _data.push_back(ToPcm(sample));
+    if (_data.size() % kChannels) _data.push_back(0);
+}
+
+AudioClip::AudioClip(std::string name, int sampleRate, std::vector<std::int16_t> interleavedStereo)
     : _name(std::move(name)), _sampleRate(sampleRate), _data(std::move(interleavedStereo)) {
     if (_data.size() % kChannels) _data.push_back(0);
+}
+
+std::int16_t AudioClip::ToPcm(float sample) {
+    if (std::isnan(sample)) return 0;
+    return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * kFullScale));
 }
 
 namespace {
@@ -51,7 +63,7 @@ std::shared_ptr<AudioClip> Decode(SNDFILE* file, const SF_INFO& info, int sample
     if (info.channels < 1 || info.samplerate < 1) throw AudioError("'" + name + "' has no sound channels");
     // Linear interpolation: the clips are music and effects already band-limited well below either rate.
     const double ratio = static_cast<double>(info.samplerate) / sampleRate;
-    std::vector<float> out;
+    std::vector<std::int16_t> out;
     // The frame count in the header may be an estimate: room for it saves growing a long song step by step.
     if (info.frames > 0) out.reserve(static_cast<std::size_t>(static_cast<double>(info.frames) / ratio + 2) * 2);
     // Input frames from `base` on that later output frames may still need, stereo.
@@ -66,7 +78,7 @@ std::shared_ptr<AudioClip> Decode(SNDFILE* file, const SF_INFO& info, int sample
             if (!ready(at)) break;
             const auto t = static_cast<float>(at - static_cast<double>(a));
             for (std::size_t c = 0; c < 2; ++c)
-                out.push_back(window[(a - base) * 2 + c] * (1 - t) + window[(b - base) * 2 + c] * t);
+                out.push_back(AudioClip::ToPcm(window[(a - base) * 2 + c] * (1 - t) + window[(b - base) * 2 + c] * t));
         }
     };
     for (;;) {
@@ -80,7 +92,7 @@ std::shared_ptr<AudioClip> Decode(SNDFILE* file, const SF_INFO& info, int sample
         }
         inFrames += static_cast<std::size_t>(got);
         if (info.samplerate == sampleRate) {
-            out.insert(out.end(), window.begin(), window.end());
+            for (const float sample : window) out.push_back(AudioClip::ToPcm(sample));
             window.clear();
             base = inFrames;
             continue;

@@ -18,13 +18,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Decoded sound: interleaved stereo float samples at one sample rate (the device's). Immutable once made, so the
-/// audio thread and the main thread share it freely.
+/// Decoded sound: interleaved stereo 16-bit samples at one sample rate (the device's), half the room that floats
+/// would take for a resolution no song or effect goes beyond. Immutable once made, so the audio thread and the main
+/// thread share it freely.
 class AudioClip final {
 public:
     static constexpr int kChannels = 2;
+    /// Full scale: a float sample of 1 is stored as this.
+    static constexpr float kFullScale = 32767.f;
 
-    AudioClip(std::string name, int sampleRate, std::vector<float> interleavedStereo);
+    /// Float samples in [-1, 1]; beyond it they are clipped.
+    AudioClip(std::string name, int sampleRate, const std::vector<float>& interleavedStereo);
+    AudioClip(std::string name, int sampleRate, std::vector<std::int16_t> interleavedStereo);
+
+    static std::int16_t ToPcm(float sample);
+    static float ToFloat(std::int16_t sample) { return static_cast<float>(sample) / kFullScale; }
 
     /// Decodes a file (MP3, WAV, OGG, FLAC) and resamples it to `sampleRate` Hz; 0 (the default) takes the current
     /// audio system's rate, 48000 without one. Throws AudioError.
@@ -48,12 +56,14 @@ public:
     std::int64_t Samples() const { return static_cast<std::int64_t>(_data.size() / kChannels); }
     /// Seconds.
     double Length() const { return static_cast<double>(Samples()) / _sampleRate; }
-    std::span<const float> Data() const { return _data; }
+    std::span<const std::int16_t> Data() const { return _data; }
+    /// One sample of `Data()` as a float.
+    float Sample(std::size_t index) const { return ToFloat(_data[index]); }
 
 private:
     std::string _name;
     int _sampleRate;
-    std::vector<float> _data;
+    std::vector<std::int16_t> _data;
 };
 
 }  // namespace Engine

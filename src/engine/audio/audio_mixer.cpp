@@ -121,8 +121,9 @@ void AudioMixer::MixVoice(Voice& voice, float* out, int frames, float master) {
             voice.position %= length;
         }
         const auto n = static_cast<int>(std::min<std::int64_t>(frames - written, length - voice.position));
-        std::memcpy(_scratch.data() + std::ptrdiff_t{written} * 2, data.data() + voice.position * 2,
-                    static_cast<std::size_t>(n) * 2 * sizeof(float));
+        const std::int16_t* from = data.data() + voice.position * 2;
+        float* to = _scratch.data() + std::ptrdiff_t{written} * 2;
+        for (std::ptrdiff_t i = 0; i < std::ptrdiff_t{n} * 2; ++i) to[i] = AudioClip::ToFloat(from[i]);
         written += n;
         voice.position += n;
     }

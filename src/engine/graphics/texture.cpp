@@ -54,6 +54,17 @@ std::shared_ptr<Texture> Texture::Unlisted(int width, int height, std::span<cons
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromMaker(int width, int height, std::vector<std::uint8_t> pixels,
+                                            std::function<std::vector<std::uint8_t>()> make, bool mipmaps) {
+    auto texture = FromPixels(width, height, {}, mipmaps);
+    if (pixels.size() == texture->_pixels.size())
+        texture->_pixels = std::move(pixels);
+    else
+        Log::Error("a made picture of {}x{} came with {} bytes of pixels", width, height, pixels.size());
+    texture->_make = std::move(make);
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* loaded, const std::string& what, std::string& error) {
     if (!loaded) {
         error = "cannot read image " + what + ": " + IMG_GetError();
@@ -90,17 +101,26 @@ SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes) {
 
 void Texture::Restore() const {
     if (!_released) return;
+    _released = false;
+    const std::size_t bytes = static_cast<std::size_t>(_width) * _height * 4;
+    if (_make) {
+        _pixels = _make();
+        if (_pixels.size() != bytes) {
+            Log::Error("cannot make the picture of {}x{} again: {} bytes came back", _width, _height, _pixels.size());
+            _pixels.assign(bytes, 0);
+        }
+        return;
+    }
     std::string error;
     const std::string what = _encoded ? std::string("decoded from memory") : _source;
     const auto again = _encoded ? FromSurface(DecodeSurface(*_encoded), what, error)
                                 : FromSurface(IMG_Load(_source.c_str()), what, error);
     if (!again || again->_width != _width || again->_height != _height) {
         Log::Error("cannot read the picture {} again: {}", what, again ? "its size changed" : error);
-        _pixels.assign(static_cast<std::size_t>(_width) * _height * 4, 0);
+        _pixels.assign(bytes, 0);
     } else {
         _pixels = std::move(again->_pixels);
     }
-    _released = false;
 }
 
 std::span<const std::uint8_t> Texture::Pixels() const {
@@ -135,9 +155,10 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
                         &pixels[(static_cast<std::size_t>(row) * width + col) * 4], 4);
         }
     }
-    // The pixels no longer match their file or encoded bytes, which could not bring them back: they stay here.
+    // The pixels no longer match their file, encoded bytes or maker, which could not bring them back: they stay here.
     _source.clear();
     _encoded.reset();
+    _make = nullptr;
     _dirty = true;
 }
 
@@ -162,9 +183,9 @@ unsigned Texture::Bind() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         if (_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-        // The GL keeps its own copy; a picture from a file or from memory can be decoded again should another
-        // context need it.
-        if (!_source.empty() || _encoded) {
+        // The GL keeps its own copy; a picture from a file, from memory or from a maker can be brought back
+        // should another context need it.
+        if (!_source.empty() || _encoded || _make) {
             std::vector<std::uint8_t>().swap(_pixels);
             _released = true;
         }

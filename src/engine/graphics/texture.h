@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -16,12 +17,17 @@ namespace Engine {
 /// An RGBA8 image on the GPU, linearly filtered with mipmaps. The pixels stay on the CPU until the first draw
 /// uploads them (so textures can be built before the context exists); later changes are uploaded again. A texture
 /// loaded from a file or decoded from memory lets its pixels go once uploaded (the GL keeps its own copy) and
-/// decodes its file or its encoded bytes again if another context or a reader needs them.
+/// decodes its file or its encoded bytes again if another context or a reader needs them; so does one made by a
+/// function that can make its pixels again.
 class Texture final {
 public:
     /// `pixels` holds width * height * 4 bytes, rows from the top.
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint8_t> pixels,
                                                bool mipmaps = true);
+    /// Pixels made by `make` (width * height * 4 bytes, rows from the top), which is called again to bring them back
+    /// if another context or a reader needs them after the upload let them go.
+    static std::shared_ptr<Texture> FromMaker(int width, int height, std::vector<std::uint8_t> pixels,
+                                              std::function<std::vector<std::uint8_t>()> make, bool mipmaps = true);
     /// Loads a PNG (or any format SDL_image reads); nullptr and `error` set when it cannot.
     static std::shared_ptr<Texture> Load(const std::string& path, std::string& error);
     /// Decodes a PNG or JPEG held in memory; nullptr and `error` set when the bytes are not a picture.
@@ -37,7 +43,7 @@ public:
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
     /// The pixels on the CPU (read back from the file when they were let go).
     std::span<const std::uint8_t> Pixels() const;
-    /// Bytes of pixels held on the CPU now: none once a picture from a file or from memory is uploaded.
+    /// Bytes of pixels held on the CPU now: none once a picture from a file, from memory or from a maker is uploaded.
     std::size_t CpuBytes() const { return _pixels.size(); }
 
     /// Uploads if needed and returns the GL name. Needs a current GL context.
@@ -60,6 +66,7 @@ private:
     std::string _source;  ///< the file the pixels came from
     /// The encoded picture the pixels were decoded from; with neither it nor `_source`, the pixels stay on the CPU.
     std::shared_ptr<const std::vector<std::uint8_t>> _encoded;
+    std::function<std::vector<std::uint8_t>()> _make;  ///< makes the pixels again
     mutable bool _released = false;
     mutable unsigned _id = 0;
     /// The drawing context the texture name belongs to: another window's context uploads its own.

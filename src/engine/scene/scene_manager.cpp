@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/platform/process_memory.h"
 #include "engine/scene/scene.h"
 
 #include <algorithm>
@@ -116,6 +117,11 @@ void SceneManager::Activate(SceneLoad& load) {
     load._done = true;
     SceneLoaded.Invoke(scene);
     if (_active != previous) ActiveSceneChanged.Invoke(previous, _active);
+    if (!old.empty()) {
+        // A whole scene has just been let go, most of it in small blocks in the middle of the heaps.
+        old.clear();
+        ProcessMemory::ReturnFreePages();
+    }
     load._completion.TrySetResult();
 }
 

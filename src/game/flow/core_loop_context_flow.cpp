@@ -182,6 +182,9 @@ Engine::Task<> CoreLoopContextFlow::LoadSceneAsync(std::string sceneName) {
 
 Engine::Task<> CoreLoopContextFlow::GotoResultScreen(std::shared_ptr<GameResultContext> resultContext) {
     OnGameEndedEvt.Invoke();
+    // Nothing plays the finished song again without loading it anew: its decoded music (tens of MiB) goes now,
+    // rather than with the scene once the next song has been decoded beside it.
+    if (_contentLoaderModule) _contentLoaderModule->ReleaseSongAudio();
     auto* session = _songSessionContext.get();
     IResultRoadAds* ads = IResultRoadAds::Current();
     const auto* remote = FirebaseConfig::Instance();

@@ -60,6 +60,10 @@ void ContentLoaderModule::Shutdown() {
     _isDone = false;
 }
 
+void ContentLoaderModule::ReleaseSongAudio() {
+    if (const auto songAudio = _songAudio.lock()) songAudio->ReleaseClip();
+}
+
 Engine::Task<> ContentLoaderModule::SetContentData(std::shared_ptr<const Engine::AudioClip> clip, std::string content,
                                                    std::shared_ptr<const IPlayableSong> songConfig, int initsBefore) {
     // The old scene's loader stays initialised until that scene is torn down: wait for the new scene's Init.
@@ -152,7 +156,9 @@ void ContentLoaderModule::LoadContent(std::shared_ptr<const Engine::AudioClip> c
     if (auto* audio = _audioRhythmModule.Value()) {
         Engine::AudioSource* source = audio->GetGameObject().GetComponent<Engine::AudioSource>();
         if (!source) source = &audio->GetGameObject().AddComponent<Engine::AudioSource>();
-        audio->SetAudioClip(std::make_shared<SongAudio>(*source, std::move(clip)));
+        auto songAudio = std::make_shared<SongAudio>(*source, std::move(clip));
+        _songAudio = songAudio;
+        audio->SetAudioClip(std::move(songAudio));
     } else {
         Engine::Log::Error("ContentLoaderModule: no AudioRhythmModule registered");
     }

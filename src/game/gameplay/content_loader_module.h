@@ -21,6 +21,7 @@ class AudioRhythmModule;
 namespace Cadenzo {
 
 class CoreLoopContextFlow;
+class SongAudio;
 
 /// Brings one song into the gameplay scene: the session flow hands over the clip and the chart, the installer
 /// waits in Init until they are in place. The play notes go to the rhythm core, the effect notes into six lists,
@@ -50,6 +51,8 @@ public:
     /// cannot be read.
     Engine::Task<> SetContentData(std::shared_ptr<const Engine::AudioClip> clip, std::string content,
                                   std::shared_ptr<const IPlayableSong> songConfig, int initsBefore = -1);
+    /// Lets the decoded music of the run that just ended go; a replay or the next song loads its own.
+    void ReleaseSongAudio();
     /// How many times a scene has initialised the loader.
     int InitCount() const { return _initCount; }
     bool IsContentInited() const { return _isInited; }
@@ -80,6 +83,7 @@ private:
     std::weak_ptr<RhythmTile::Core::RhythmCore> _rhythmCore;
     RhythmTile::Core::InterfaceReference<RhythmTile::Module::AudioRhythmModule> _audioRhythmModule;
     std::optional<Cadenzo::ContentInfo> _contentInfo;
+    std::weak_ptr<SongAudio> _songAudio;  ///< the music handed to the audio module by the last load
     NoteList _frameLightNotes, _movingSquareNotes, _squareFlashNotes, _flashLightNotes, _cornerLightLeftNotes,
         _cornerLightRightNotes;
 };

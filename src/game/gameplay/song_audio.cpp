@@ -5,12 +5,17 @@
 namespace Cadenzo {
 
 SongAudio::SongAudio(Engine::AudioSource& source, std::shared_ptr<const Engine::AudioClip> clip)
-    : _source(source), _clip(std::move(clip)) {
+    : _source(source), _clip(std::move(clip)), _length(_clip ? static_cast<float>(_clip->Length()) : 0.f) {
     source.SetClip(_clip);
     source.SetLoop(false);
 }
 
-float SongAudio::ClipLength() const { return _clip ? static_cast<float>(_clip->Length()) : 0.f; }
+float SongAudio::ClipLength() const { return _length; }
+
+void SongAudio::ReleaseClip() {
+    if (_source) _source->SetClip(nullptr);
+    _clip.reset();
+}
 
 bool SongAudio::IsPlaying() const { return _source && _source->IsPlaying(); }
 

@@ -14,6 +14,10 @@ public:
     SongAudio(Engine::AudioSource& source, std::shared_ptr<const Engine::AudioClip> clip);
 
     float ClipLength() const override;
+    /// Lets the decoded music go once the run is over (the result screen needs none of it): the source stops and
+    /// forgets the clip. The length stays known, so the run's progress still reads as before.
+    void ReleaseClip();
+    bool HoldsClip() const { return _clip != nullptr; }
     bool IsPlaying() const override;
     void Play() override;
     void Pause() override;
@@ -23,6 +27,7 @@ public:
 private:
     Engine::Handle<Engine::AudioSource> _source;
     std::shared_ptr<const Engine::AudioClip> _clip;
+    float _length = 0;
 };
 
 }  // namespace Cadenzo

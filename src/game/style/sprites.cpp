@@ -46,8 +46,29 @@ constexpr int kAtlasPad = 4;
 
 struct AtlasEntry {
     std::shared_ptr<Engine::Texture> picture;  ///< dropped once copied in
-    glm::ivec2 at{0};
+    std::string file;
+    glm::ivec2 at{0}, size{0};
 };
+
+/// Copies each picture to its place, its edge repeated into the padding around it.
+std::vector<std::uint8_t> ComposeAtlas(int height, const std::vector<std::pair<std::string, AtlasEntry>>& pictures) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kAtlasWidth) * height * 4, 0);
+    for (const auto& [name, entry] : pictures) {
+        const int w = entry.size.x, h = entry.size.y;
+        const auto source = entry.picture->Pixels();
+        for (int y = -kAtlasPad; y < h + kAtlasPad; ++y) {
+            const int sy = std::clamp(y, 0, h - 1);
+            for (int x = -kAtlasPad; x < w + kAtlasPad; ++x) {
+                const int sx = std::clamp(x, 0, w - 1);
+                const std::size_t to = (static_cast<std::size_t>(entry.at.y + y) * kAtlasWidth +
+                                        static_cast<std::size_t>(entry.at.x + x)) *
+                                       4;
+                std::memcpy(&pixels[to], &source[(static_cast<std::size_t>(sy) * w + sx) * 4], 4);
+            }
+        }
+    }
+    return pixels;
+}
 
 class KitAtlas final {
 public:
@@ -81,7 +102,7 @@ private:
             std::string error;
             auto picture = Engine::Texture::Load(file->string(), error);
             if (!picture || picture->Width() > kAtlasLargest || picture->Height() > kAtlasLargest) continue;
-            pictures.push_back({name, {std::move(picture), {}}});
+            pictures.push_back({name, {std::move(picture), file->string(), {}}});
         }
         if (pictures.empty()) return;
         // Shelves, tallest pictures first.
@@ -93,27 +114,30 @@ private:
             const glm::ivec2 box{entry.picture->Width() + 2 * kAtlasPad, entry.picture->Height() + 2 * kAtlasPad};
             if (cursor.x + box.x > kAtlasWidth) cursor = {0, cursor.y + shelf}, shelf = 0;
             entry.at = cursor + kAtlasPad;
+            entry.size = {entry.picture->Width(), entry.picture->Height()};
             cursor.x += box.x;
             shelf = std::max(shelf, box.y);
+            _entries[name] = {entry.at, entry.size};
         }
         const int height = cursor.y + shelf;
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kAtlasWidth) * height * 4, 0);
-        for (auto& [name, entry] : pictures) {
-            const int w = entry.picture->Width(), h = entry.picture->Height();
-            const auto source = entry.picture->Pixels();
-            for (int y = -kAtlasPad; y < h + kAtlasPad; ++y) {
-                const int sy = std::clamp(y, 0, h - 1);
-                for (int x = -kAtlasPad; x < w + kAtlasPad; ++x) {
-                    const int sx = std::clamp(x, 0, w - 1);
-                    const std::size_t to = (static_cast<std::size_t>(entry.at.y + y) * kAtlasWidth +
-                                            static_cast<std::size_t>(entry.at.x + x)) *
-                                           4;
-                    std::memcpy(&pixels[to], &source[(static_cast<std::size_t>(sy) * w + sx) * 4], 4);
+        auto pixels = ComposeAtlas(height, pictures);
+        // The GL holds the atlas once it is uploaded; the pictures' files bring its pixels back should a reader or
+        // another context ask for them.
+        for (auto& [name, entry] : pictures) entry.picture.reset();
+        _texture = Engine::Texture::FromMaker(kAtlasWidth, height, std::move(pixels), [height, pictures]() mutable {
+            for (auto& [name, entry] : pictures) {
+                std::string error;
+                entry.picture = Engine::Texture::Load(entry.file, error);
+                if (entry.picture && entry.picture->Size() != glm::vec2(entry.size)) error = "its size changed";
+                if (!entry.picture || !error.empty()) {
+                    Engine::Log::Error("[Style] the interface atlas cannot read {} again: {}", entry.file, error);
+                    return std::vector<std::uint8_t>{};
                 }
             }
-            _entries[name] = {entry.at, {w, h}};
-        }
-        _texture = Engine::Texture::FromPixels(kAtlasWidth, height, pixels);
+            auto again = ComposeAtlas(height, pictures);
+            for (auto& [name, entry] : pictures) entry.picture.reset();
+            return again;
+        });
     }
 
     std::shared_ptr<Engine::Texture> _texture;

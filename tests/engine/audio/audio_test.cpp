@@ -1,3 +1,4 @@
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <numbers>
 #include <thread>
 #include <tuple>
@@ -175,7 +177,9 @@ TEST_F(AudioFixture, VolumeIsPlayerTimesGroupTimesMaster) {
         audio.SetMasterVolume(c.master);
         audio.SetMasterMute(c.masterMute);
         const auto out = Mix(1024);  // a change glides across one block
-        EXPECT_NEAR(out[LeftSample(700)], c.expected, 1e-6) << c.player << " " << c.group << " " << c.master;
+        // The clip keeps 16-bit samples: 0.5 is stored to within half a step.
+        EXPECT_NEAR(out[LeftSample(700)], c.expected, 1.f / AudioClip::kFullScale)
+            << c.player << " " << c.group << " " << c.master;
     }
     // From full to none: the first block glides down instead of stepping.
     audio.SetMasterMute(false);
@@ -203,7 +207,7 @@ TEST_F(AudioFixture, OneShotsMixUpToTheVoiceLimitAndFreeThemselves) {
     auto clip = Constant(1000, 0.01f);
     for (int i = 0; i < 40; ++i) audio.PlayOneShot(clip, 1, &audio.Group("SFX_CHANNEL"));
     const auto out = Mix(500);
-    EXPECT_NEAR(out[0], 0.01f * AudioMixer::kOneShotLimit, 1e-5);
+    EXPECT_NEAR(out[0], clip->Sample(0) * AudioMixer::kOneShotLimit, 1e-5);
     EXPECT_EQ(audio.Mixer().ActiveVoices(), AudioMixer::kOneShotLimit);
     Mix(600);
     EXPECT_EQ(audio.Mixer().ActiveVoices(), 0);
@@ -244,13 +248,14 @@ TEST(AudioClipDecode, ResamplingAcrossReadBlocksMatchesInterpolatingTheWholeClip
     const auto wav = SweepWav(44100, 10007);
     const auto native = AudioClip::LoadBytes(wav, 44100);
     ASSERT_EQ(native->Samples(), 10007);
-    const auto raw = native->Data();
     for (const int rate : {48000, 16000, 8000}) {
         SCOPED_TRACE(rate);
         const auto clip = AudioClip::LoadBytes(wav, rate);
         const double ratio = 44100.0 / rate;
         const auto frames = static_cast<std::size_t>(std::llround(10007 / ratio));
         ASSERT_EQ(static_cast<std::size_t>(clip->Samples()), frames);
+        // Each stored sample is rounded to 16 bits, the input frames as well as the interpolated ones.
+        const float lsb = 1.01f / AudioClip::kFullScale;
         int wrong = 0;
         for (std::size_t i = 0; i < frames; ++i) {
             const double at = static_cast<double>(i) * ratio;
@@ -258,7 +263,8 @@ TEST(AudioClipDecode, ResamplingAcrossReadBlocksMatchesInterpolatingTheWholeClip
             const auto b = std::min<std::size_t>(a + 1, 10006);
             const auto t = static_cast<float>(at - static_cast<double>(a));
             for (std::size_t c = 0; c < 2; ++c)
-                if (std::abs(clip->Data()[i * 2 + c] - (raw[a * 2 + c] * (1 - t) + raw[b * 2 + c] * t)) > 1e-6f)
+                if (std::abs(clip->Sample(i * 2 + c) -
+                             (native->Sample(a * 2 + c) * (1 - t) + native->Sample(b * 2 + c) * t)) > lsb)
                     ++wrong;
         }
         EXPECT_EQ(wrong, 0);
@@ -445,12 +451,34 @@ TEST(AudioClipLoad, DecodesMp3AndResamples) {
         // are gone.
         EXPECT_EQ(clip->Samples(), rate / 4);
         const auto data = clip->Data();
-        const auto first = std::find_if(data.begin(), data.end(), [](float s) { return std::abs(s) > 0.01f; });
+        const auto first = std::find_if(data.begin(), data.end(),
+                                        [](std::int16_t s) { return std::abs(AudioClip::ToFloat(s)) > 0.01f; });
         EXPECT_LT((first - data.begin()) / 2, rate / 1000);
         float peak = 0;
-        for (float s : data) peak = std::max(peak, std::abs(s));
+        for (std::int16_t s : data) peak = std::max(peak, std::abs(AudioClip::ToFloat(s)));
         EXPECT_NEAR(peak, 0.5f, 0.05f);
     }
+}
+
+TEST(AudioClip, FloatSamplesAreKeptAt16BitsAndClippedToFullScale) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float in;
+        std::int16_t stored;
+    } cases[] = {{0.f, 0},        {1.f, 32767},  {-1.f, -32767}, {0.5f, 16384},
+                 {-0.25f, -8192}, {1.5f, 32767}, {-4.f, -32767}, {nan, 0}};
+    std::vector<float> samples;
+    for (const auto& c : cases) samples.push_back(c.in);
+    const AudioClip clip("table", kRate, samples);
+    ASSERT_EQ(clip.Samples(), 4);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].in);
+        EXPECT_EQ(clip.Data()[i], cases[i].stored);
+    }
+    EXPECT_FLOAT_EQ(clip.Sample(1), 1.f);
+    EXPECT_NEAR(clip.Sample(3), 0.5f, 1.f / AudioClip::kFullScale);
+    // An odd count gets a silent last sample, so every frame has both sides.
+    EXPECT_EQ(AudioClip("odd", kRate, std::vector<float>{0.5f}).Data().size(), 2u);
 }
 
 TEST(AudioClipLoad, BadInputGivesAClearError) {

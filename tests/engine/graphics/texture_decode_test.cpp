@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/graphics/texture.h"
 #include "gl_fixture.h"
 
@@ -5,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -68,6 +70,34 @@ TEST(TextureDecode, APictureFromMemoryLetsItsPixelsGoOnceUploadedAndKeepsLaterCh
     EXPECT_NE(texture->Bind(), 0u);
     EXPECT_EQ(texture->CpuBytes(), 8u);
     EXPECT_EQ(texture->Pixels()[5], 255);
+}
+
+TEST(TextureMaker, MadePixelsGoOnceUploadedAndTheMakerBringsThemBack) {
+    std::string error;
+    ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
+    const std::vector<std::uint8_t> pixels = {255, 0, 0, 255, 0, 0, 255, 128};
+    int made = 0;
+    auto texture = Texture::FromMaker(2, 1, pixels, [&] {
+        ++made;
+        return pixels;
+    });
+    EXPECT_EQ(texture->CpuBytes(), 8u);
+    EXPECT_NE(texture->Bind(), 0u);
+    EXPECT_EQ(texture->CpuBytes(), 0u);
+    EXPECT_EQ(made, 0) << "the first pixels came with the texture";
+    const auto back = texture->Pixels();
+    EXPECT_EQ(std::vector<std::uint8_t>(back.begin(), back.end()), pixels);
+    EXPECT_EQ(made, 1);
+
+    // A maker that cannot give the pixels again leaves a clear picture of the right size, and says so.
+    std::vector<std::string> logged;
+    auto previous = Log::SetSink([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
+    auto broken = Texture::FromMaker(2, 1, pixels, [] { return std::vector<std::uint8_t>{}; });
+    EXPECT_NE(broken->Bind(), 0u);
+    EXPECT_EQ(broken->Pixels().size(), 8u);
+    EXPECT_EQ(broken->Pixels()[3], 0);
+    Log::SetSink(std::move(previous));
+    EXPECT_EQ(logged.size(), 1u);
 }
 
 }  // namespace
