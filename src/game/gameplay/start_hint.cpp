@@ -2,7 +2,6 @@
 
 #include "engine/platform/input.h"
 #include "engine/scene/scene.h"
-#include "game/ads/ad_helper.h"
 #include "game/gameplay/ui_gameplay_module.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
@@ -17,10 +16,9 @@ namespace Cadenzo {
 namespace {
 
 // The hint reads every finger on the screen, so it must not take one that is meant for something over the song:
-// the pause and revive popups, a card or prompt, the loading screen, an ad or the calibration scene. A drag there
+// the pause and revive popups, a card or prompt, the loading screen or the calibration scene. A drag there
 // would otherwise start the song unseen beneath them.
 bool SongIsCovered() {
-    if (AdHelper::IsAdShowing) return true;
     static const std::string kCovering[] = {
         std::string(UIViewName::UIPause), std::string(UIViewName::UIRevive), std::string(UIViewName::UITutorialPopup),
         std::string(UIViewName::UITouchSensitivity2), std::string(UIViewName::Loading)};
