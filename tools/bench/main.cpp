@@ -101,17 +101,20 @@ bool HintTakesDrag(BenchGame& game) {
     return hint && hint->TakesDrag();
 }
 
-/// A how-to card is up; the bot leaves them.
-bool CardUp() {
+/// The close button of a how-to card or of the sensitivity prompt that is up, or empty. The song's start hint
+/// takes no drag while either covers it; the bot leaves the cards.
+std::string CardButton() {
     for (const auto& b : Engine::EventSystem::ReachableButtons())
-        if (b.name == "GotIt") return true;
-    return false;
+        if (b.name == "GotIt" || b.name == "Confirm") return b.name;
+    return {};
 }
+bool CardUp() { return !CardButton().empty(); }
 
-/// Closes a how-to card if one is up; true when it did.
+/// Closes a how-to card or the sensitivity prompt if one is up; true when it did.
 bool CloseCard(BenchGame& game) {
-    if (!CardUp()) return false;
-    game.Command("tap GotIt");
+    const std::string button = CardButton();
+    if (button.empty()) return false;
+    game.Command("tap " + button);
     return true;
 }
 

@@ -1,19 +1,47 @@
 #include "game/gameplay/start_hint.h"
 
 #include "engine/platform/input.h"
+#include "engine/scene/scene.h"
 #include "game/gameplay/ui_gameplay_module.h"
+#include "game/navigation/game_ui_manager.h"
+#include "game/navigation/ui_view_name.h"
+#include "kit/views/ui_view_manager.h"
 
 #include <glm/glm.hpp>
 
+#include <string>
+
 namespace Cadenzo {
+
+namespace {
+
+// The hint reads every finger on the screen, so it must not take one that is meant for something over the song:
+// the pause and revive popups, a card or prompt, the loading screen or the calibration scene. A drag there
+// would otherwise start the song unseen beneath them.
+bool SongIsCovered() {
+    static const std::string kCovering[] = {
+        std::string(UIViewName::UIPause), std::string(UIViewName::UIRevive), std::string(UIViewName::UITutorialPopup),
+        std::string(UIViewName::UITouchSensitivity2), std::string(UIViewName::Loading)};
+    if (auto* views = Toolkit::UIView::UIViewManager::Instance())
+        for (const std::string& view : kCovering)
+            if (views->IsShowingView(view)) return true;
+    const Engine::SceneManager* scenes = Engine::SceneManager::Current();
+    return scenes && scenes->GetScene(GameUIManager::kTouchSensitivityScene);
+}
+
+}  // namespace
 
 bool StartHint::TakesDrag() const {
     const UIGameplayModule* module = _module.Get();
-    return IsActiveAndEnabled() && module && module->IsUIReady();
+    return IsActiveAndEnabled() && module && module->IsUIReady() && !SongIsCovered();
 }
 
 void StartHint::Update() {
-    if (!TakesDrag()) return;
+    if (!TakesDrag()) {
+        // A drag begun over a popup does not carry on once the popup has gone.
+        _dragged = 0;
+        return;
+    }
     for (const Engine::Touch& touch : Engine::Input::Touches()) {
         if (touch.phase == Engine::TouchPhase::Began) _dragged = 0;
         if (touch.phase != Engine::TouchPhase::Moved) continue;
