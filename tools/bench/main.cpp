@@ -1,11 +1,14 @@
 // cadenzo-bench: frame costs of the real game off screen, on the virtual clock the driver uses.
 //
 //   cadenzo-bench [--scene song|list|launch|board] [--song ID] [--chart-notes N] [--catalogue N]
-//                 [--clock virtual|real] [--profiles N] [game and driver options] [Google Benchmark options]
+//                 [--clock virtual|real] [--profiles N] [--fill-sources] [game and driver options]
+//                 [Google Benchmark options]
 //
 // song: the densest duet chart played by the bot, once for the game's own work per frame (steps and draw lists)
 //       and once drawn by the GL driver; percentiles, draw calls, heap allocations of frames without a hit, and
-//       texture uploads and shader compiles while the song runs.
+//       texture uploads and shader compiles while the song runs; drawn frames also count the pixels they fill
+//       (in screens: 1 is every pixel once) and the draws that cover half the screen. --fill-sources prints a
+//       mid-song frame's pixels by camera and object.
 // list: the home song list dragged up and down, work and drawn.
 // board: N profiles (100,000) in the local store, then each of the six leaderboards loaded by a manager of its own
 //       (so no cache answers) while the game runs frames: the time from the ask to the rows, and the longest frame
@@ -19,6 +22,7 @@
 #include "frame_samples.h"
 #include "gl_counter.h"
 
+#include "engine/graphics/renderer.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/platform_events.h"
 #include "engine/platform/pointer_collector.h"
@@ -35,6 +39,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +62,7 @@ struct BenchOptions {
     bool realClock = false;
     int listFrames = 1200;
     int profiles = 100000;
+    bool fillSources = false;  ///< print where a mid-song frame's pixels come from
 };
 
 BenchOptions g_bench;
@@ -125,13 +131,25 @@ void SetPercentiles(benchmark::State& state, const std::string& prefix, const Fr
     state.counters[prefix + "max_ms"] = samples.Max();
 }
 
+/// Where one frame's pixels come from, largest first, in screens' worth.
+void PrintFillSources(const FillCounts& fill, double screen, float songTime) {
+    std::vector<std::pair<double, std::string>> sources;
+    for (const auto& [name, pixels] : fill.bySource) sources.emplace_back(pixels / screen, name);
+    std::sort(sources.rbegin(), sources.rend());
+    std::fprintf(stderr, "fill at %.1f s: %.2f screens, %.2f blended, %d large draws (%d blended)\n", songTime,
+                 fill.pixels / screen, fill.blendedPixels / screen, fill.largeDraws, fill.largeBlended);
+    for (const auto& [screens, name] : sources)
+        if (screens >= 0.005) std::fprintf(stderr, "  %6.3f  %s\n", screens, name.c_str());
+}
+
 /// Plays the song from its start hint to its end with the bot, one measured frame at a time.
 void PlaySong(benchmark::State& state, bool draw) {
     BenchGame& game = *g_game;
     StartSong(game, g_songId);
     game.SetBot(true);
     const GlCounts before = CurrentGlCounts();
-    FrameSamples frames, cpu, calls;
+    FrameSamples frames, cpu, calls, fillPixels, blendedPixels, largeDraws, largeBlended;
+    bool sourcesPrinted = false;
     std::uint64_t quietFrames = 0, quietFramesAllocating = 0, mostQuietAllocations = 0;
     double total = 0;
     // The clock starts with the drag on the hint; the first seconds are the lead-in of an empty track.
@@ -148,7 +166,21 @@ void PlaySong(benchmark::State& state, bool draw) {
         frames.Add(cost.milliseconds);
         cpu.Add(cost.cpuMilliseconds);
         total += cost.milliseconds;
-        if (draw) calls.Add(cost.drawCalls);
+        if (draw) {
+            calls.Add(cost.drawCalls);
+            // In screens' worth of pixels, so that 1 is every pixel shaded once.
+            const FillCounts fill = game.MeasureFill();
+            const glm::ivec2 size = game.Host().GetRenderer().RenderSize();
+            const double screen = static_cast<double>(size.x) * size.y;
+            fillPixels.Add(fill.pixels / screen);
+            blendedPixels.Add(fill.blendedPixels / screen);
+            largeDraws.Add(fill.largeDraws);
+            largeBlended.Add(fill.largeBlended);
+            if (g_bench.fillSources && !sourcesPrinted && game.SongTime() > 20) {
+                sourcesPrinted = true;
+                PrintFillSources(fill, screen, game.SongTime());
+            }
+        }
         // Mid-song and no hit: the clock ran on and the score stood still.
         if (timeBefore > 2 && game.Score() == scoreBefore) {
             ++quietFrames;
@@ -167,6 +199,11 @@ void PlaySong(benchmark::State& state, bool draw) {
         state.counters["texture_uploads"] = static_cast<double>(after.textureUploads - before.textureUploads);
         state.counters["shader_compiles"] = static_cast<double>(after.shaderCompiles - before.shaderCompiles);
         state.counters["program_links"] = static_cast<double>(after.programLinks - before.programLinks);
+        state.counters["fill_screens_p50"] = fillPixels.Percentile(0.5);
+        state.counters["fill_screens_max"] = fillPixels.Max();
+        state.counters["blended_screens_p50"] = blendedPixels.Percentile(0.5);
+        state.counters["large_draws_p50"] = largeDraws.Percentile(0.5);
+        state.counters["large_blended_p50"] = largeBlended.Percentile(0.5);
     }
     state.counters["quiet_frames"] = static_cast<double>(quietFrames);
     state.counters["quiet_frames_allocating"] = static_cast<double>(quietFramesAllocating);
@@ -361,6 +398,8 @@ int main(int argc, char** argv) {
             g_bench.realClock = value() == "real";
         else if (a == "--profiles")
             g_bench.profiles = std::stoi(value());
+        else if (a == "--fill-sources")
+            g_bench.fillSources = true;
         else if (a == "--list-frames")
             g_bench.listFrames = std::stoi(value());
         else

@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite_renderer.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
@@ -7,7 +9,8 @@
 namespace Engine {
 
 void BuildSpriteGeometry(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 size, bool flipX, bool flipY,
-                         glm::u8vec4 color, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
+                         glm::u8vec4 color, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
+                         bool hollow) {
     vertices.clear();
     indices.clear();
     const glm::vec2 texSize = sprite.texture ? sprite.texture->Size() : glm::vec2(1);
@@ -46,6 +49,7 @@ void BuildSpriteGeometry(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 si
         }
     for (int j = 0; j + 1 < n; ++j)
         for (int i = 0; i + 1 < n; ++i) {
+            if (hollow && n == 4 && i == 1 && j == 1) continue;
             const auto a = static_cast<std::uint32_t>(j * n + i), b = a + 1, c = a + n + 1, d = a + n;
             if (flipX != flipY)
                 indices.insert(indices.end(), {a, c, b, a, d, c});
@@ -54,9 +58,41 @@ void BuildSpriteGeometry(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 si
         }
 }
 
-void SpriteRenderer::Collect(DrawList& list, const Camera&) {
-    BuildSpriteGeometry(_sprite, _mode, _size, _flipX, _flipY, _color.ToBytes(), _vertices, _indices);
+bool SlicedMiddleIsClear(const Sprite& sprite, glm::vec2 size, glm::vec2 pixelsPerUnit, const Material* material) {
+    if (!sprite.texture || !sprite.HasBorder()) return false;
+    // A clear source pixel leaves the target as it was under these blends with the built-in shaders, whose alpha
+    // is the picture's times the tint's.
+    const Material& m = material ? *material : Material::Default();
+    if (m.Blend() != BlendMode::Alpha && m.Blend() != BlendMode::Additive) return false;
+    if (&m.GetShader() != Shader::Sprite().get() && &m.GetShader() != Shader::Glow().get()) return false;
+    const glm::vec4 r = sprite.rect, b = sprite.border;
+    const glm::vec2 texels{r.z - b.x - b.z, r.w - b.y - b.w};
+    if (texels.x <= 0 || texels.y <= 0) return false;
+    // The middle's share of the size, as the geometry lays it out.
+    const glm::vec4 inset = b / sprite.pixelsPerUnit;
+    const float sx = std::min(1.0f, inset.x + inset.z > 0 ? size.x / (inset.x + inset.z) : 1.0f);
+    const float sy = std::min(1.0f, inset.y + inset.w > 0 ? size.y / (inset.y + inset.w) : 1.0f);
+    const glm::vec2 middle{size.x - (inset.x + inset.z) * sx, size.y - (inset.y + inset.w) * sy};
+    if (middle.x <= 0 || middle.y <= 0) return true;  // no middle to draw
+    // Drawn at more than two texels a pixel, smaller mipmaps blur the rim into the middle.
+    const glm::vec2 texelsPerPixel = texels / (middle * pixelsPerUnit);
+    if (!(texelsPerPixel.x <= 2 && texelsPerPixel.y <= 2)) return false;
+    // Linear filtering of the first two levels reads up to four texels beyond the middle.
+    constexpr int kMargin = 4;
+    const glm::ivec4 read{static_cast<int>(r.x + b.x) - kMargin, static_cast<int>(r.y + b.w) - kMargin,
+                          static_cast<int>(texels.x) + 2 * kMargin, static_cast<int>(texels.y) + 2 * kMargin};
+    return sprite.texture->MaxAlpha(read) == 0;
+}
+
+void SpriteRenderer::Collect(DrawList& list, const Camera& camera) {
     const glm::mat4& m = GetTransform().LocalToWorld();
+    bool hollow = false;
+    if (_mode == SpriteDrawMode::Sliced) {
+        // What the local axes measure on screen (a turn about y narrows x).
+        const glm::vec2 scale{glm::length(glm::vec2(m[0])), glm::length(glm::vec2(m[1]))};
+        hollow = SlicedMiddleIsClear(_sprite, _size, scale * camera.PixelsPerUnit(), _material);
+    }
+    BuildSpriteGeometry(_sprite, _mode, _size, _flipX, _flipY, _color.ToBytes(), _vertices, _indices, hollow);
     for (Vertex& v : _vertices) v.position = glm::vec3(m * glm::vec4(v.position, 1));
     list.AddTriangles(_vertices, _indices, Key(), _material, _sprite.texture.get());
 }

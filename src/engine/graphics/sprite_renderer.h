@@ -15,9 +15,16 @@ class Material;
 enum class SpriteDrawMode { Simple, Sliced };
 
 /// The vertices (local units, y up) and indices of a sprite drawn at `size`: one quad when simple, nine when
-/// sliced (the borders keep their size, scaled down together when the size is smaller than the borders).
+/// sliced (the borders keep their size, scaled down together when the size is smaller than the borders). `hollow`
+/// leaves the middle quad of a sliced sprite out.
 void BuildSpriteGeometry(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 size, bool flipX, bool flipY,
-                         glm::u8vec4 color, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices);
+                         glm::u8vec4 color, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
+                         bool hollow = false);
+
+/// Whether the middle of a sliced sprite drawn at `size` with `pixelsPerUnit` screen pixels per local unit shades
+/// no pixel with `material` (nullptr: the default): its picture is clear there, with the margin that filtering
+/// reads around it, and the blend keeps what is below a clear pixel. An outline's middle is all of it but its rim.
+bool SlicedMiddleIsClear(const Sprite& sprite, glm::vec2 size, glm::vec2 pixelsPerUnit, const Material* material);
 
 /// Draws a sprite at its object's transform.
 class SpriteRenderer final : public Renderable {

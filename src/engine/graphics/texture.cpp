@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -116,6 +117,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
                         &pixels[(static_cast<std::size_t>(row) * width + col) * 4], 4);
         }
     }
+    _alphaBlocks.clear();
     // The pixels no longer match their file or encoded bytes, which could not bring them back: they stay here.
     _source.clear();
     _encoded.reset();
@@ -144,13 +146,42 @@ unsigned Texture::Bind() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         if (_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         // The GL keeps its own copy; a picture from a file or from memory can be decoded again should another
-        // context need it.
+        // context need it. What the renderers ask of its alpha is kept.
         if (!_source.empty() || _encoded) {
+            if (_alphaBlocks.empty()) SummariseAlpha();
             std::vector<std::uint8_t>().swap(_pixels);
             _released = true;
         }
     }
     return _id;
+}
+
+void Texture::SummariseAlpha() const {
+    const int columns = (_width + kAlphaBlock - 1) / kAlphaBlock, rows = (_height + kAlphaBlock - 1) / kAlphaBlock;
+    _alphaBlocks.assign(static_cast<std::size_t>(columns) * rows, 0);
+    if (_pixels.size() < static_cast<std::size_t>(_width) * _height * 4) return;
+    for (int y = 0; y < _height; ++y) {
+        std::uint8_t* blocks = _alphaBlocks.data() + static_cast<std::size_t>(y / kAlphaBlock) * columns;
+        const std::uint8_t* alpha = _pixels.data() + static_cast<std::size_t>(y) * _width * 4 + 3;
+        for (int x = 0; x < _width; ++x)
+            blocks[x / kAlphaBlock] = std::max(blocks[x / kAlphaBlock], alpha[static_cast<std::size_t>(x) * 4]);
+    }
+}
+
+std::uint8_t Texture::MaxAlpha(glm::ivec4 rect) const {
+    const int x0 = std::max(0, rect.x), y0 = std::max(0, rect.y);
+    const int x1 = std::min(_width, rect.x + rect.z), y1 = std::min(_height, rect.y + rect.w);
+    if (x0 >= x1 || y0 >= y1) return 0;
+    if (_alphaBlocks.empty()) {
+        Restore();
+        SummariseAlpha();
+    }
+    const int columns = (_width + kAlphaBlock - 1) / kAlphaBlock;
+    std::uint8_t most = 0;
+    for (int by = y0 / kAlphaBlock; by <= (y1 - 1) / kAlphaBlock; ++by)
+        for (int bx = x0 / kAlphaBlock; bx <= (x1 - 1) / kAlphaBlock; ++bx)
+            most = std::max(most, _alphaBlocks[static_cast<std::size_t>(by) * columns + bx]);
+    return most;
 }
 
 void Texture::UploadPending() {

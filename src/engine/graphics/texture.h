@@ -38,6 +38,13 @@ public:
     /// Bytes of pixels held on the CPU now: none once a picture from a file or from memory is uploaded.
     std::size_t CpuBytes() const { return _pixels.size(); }
 
+    /// The highest alpha inside a rectangle of pixels (x, y from the top left, width, height), read from a summary
+    /// by blocks of `kAlphaBlock` pixels square that the texture keeps beside its GL copy: the blocks the rectangle
+    /// touches count whole, so the answer may take in a few pixels around it, never fewer. 0 for a rectangle
+    /// outside the texture.
+    std::uint8_t MaxAlpha(glm::ivec4 rect) const;
+    static constexpr int kAlphaBlock = 4;
+
     /// Uploads if needed and returns the GL name. Needs a current GL context.
     unsigned Bind() const;
     /// Uploads every texture made so far that is still alive and has changes not yet uploaded, so that a scene
@@ -48,6 +55,8 @@ private:
     Texture() = default;
     /// Brings back pixels let go after the upload (transparent, and logged, when the file cannot be read again).
     void Restore() const;
+    /// Fills `_alphaBlocks` from the pixels.
+    void SummariseAlpha() const;
     int _width = 0, _height = 0;
     bool _mipmaps = true;
     mutable std::vector<std::uint8_t> _pixels;
@@ -59,6 +68,8 @@ private:
     /// The drawing context the texture name belongs to: another window's context uploads its own.
     mutable void* _context = nullptr;
     mutable bool _dirty = true;
+    /// The highest alpha of each block, rows from the top; empty until asked for or uploaded, and after a change.
+    mutable std::vector<std::uint8_t> _alphaBlocks;
 };
 
 /// Writes RGBA8 pixels (rows from the top) as a PNG file; false and `error` when it cannot.
