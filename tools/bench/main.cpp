@@ -14,8 +14,9 @@
 //       (so no cache answers) while the game runs frames: the time from the ask to the rows, and the longest frame
 //       meanwhile, which would hold the query if it ran on the main thread. The first load of each board also builds
 //       the store's index for it; it is reported apart.
-// launch: seconds from the process start to the first picture, to home, and from the play command to the start
-//       hint; with --clock virtual the same on the virtual clock, which counts only the waits the game makes.
+// launch: seconds from the process start to the first picture (and the CPU time spent by then), to home, and from
+//       the play command to the start hint; with --clock virtual the same on the virtual clock, which counts the
+//       waits the game makes, in frames paced at 60 a second so that work on other threads takes real time.
 #include "bench_fixtures.h"
 #include "bench_game.h"
 #include "bench_profiles.h"
@@ -49,6 +50,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Cadenzo::Bench {
@@ -322,7 +324,10 @@ void ListWork(benchmark::State& state) { DragList(state, false); }
 void ListDrawn(benchmark::State& state) { DragList(state, true); }
 
 /// Runs frames until `done`, each as long as the real time since the last one (or 1/60 s on the virtual clock);
-/// returns the seconds that passed on the clock the game ran by.
+/// returns the seconds that passed on the clock the game ran by. On the virtual clock every frame also lasts at
+/// least 1/60 s of real time, as on a device that shows 60 frames a second: the work the game hands to other
+/// threads (decoding a song, reading files) then takes as many frames as it would there, where frames that came
+/// faster would count it several times over.
 template <class Done>
 double RunUntil(BenchGame& game, Done done, double limitSeconds) {
     double elapsed = 0;
@@ -330,12 +335,13 @@ double RunUntil(BenchGame& game, Done done, double limitSeconds) {
     while (!done()) {
         if (elapsed > limitSeconds) throw std::runtime_error("launch: waited too long");
         double seconds = 1.0 / 60;
+        const auto start = std::chrono::steady_clock::now();
         if (g_bench.realClock) {
-            const auto now = std::chrono::steady_clock::now();
-            seconds = std::max(1e-4, std::chrono::duration<double>(now - last).count());
-            last = now;
+            seconds = std::max(1e-4, std::chrono::duration<double>(start - last).count());
+            last = start;
         }
         game.Frame(true, seconds);
+        if (!g_bench.realClock) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
         elapsed += seconds;
     }
     return elapsed;
@@ -354,6 +360,10 @@ int RunLaunch(const Options& options) {
     game.Frame(true, 1.0 / 60);
     FinishDrawing();
     const double firstPicture = atMain + since();
+    // CPU time of every thread since the process began: unlike the wall clock, not stretched by a busy machine.
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const double firstPictureCpu = static_cast<double>(cpu.tv_sec) + cpu.tv_nsec * 1e-9;
     double clock = 1.0 / 60;
     clock += RunUntil(game, [] { return ViewFullyShown("UISonglist"); }, 60);
     const double home = g_bench.realClock ? atMain + since() : clock;
@@ -362,8 +372,10 @@ int RunLaunch(const Options& options) {
     game.Command("start " + songId + " duet");  // one frame
     double hint = 1.0 / 60 + RunUntil(game, [&] { return HintTakesDrag(game) || CardUp(); }, 60);
     if (g_bench.realClock) hint = std::chrono::duration<double>(std::chrono::steady_clock::now() - playStart).count();
-    std::printf("{\"clock\":\"%s\",\"first_picture_s\":%.3f,\"home_s\":%.3f,\"play_to_hint_s\":%.3f}\n",
-                g_bench.realClock ? "real" : "virtual", firstPicture, home, hint);
+    std::printf(
+        "{\"clock\":\"%s\",\"first_picture_s\":%.3f,\"first_picture_cpu_s\":%.3f,\"home_s\":%.3f,"
+        "\"play_to_hint_s\":%.3f}\n",
+        g_bench.realClock ? "real" : "virtual", firstPicture, firstPictureCpu, home, hint);
     return 0;
 }
 

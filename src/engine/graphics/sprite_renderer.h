@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -14,17 +16,23 @@ class Material;
 
 enum class SpriteDrawMode { Simple, Sliced };
 
+/// The part of each of the nine cells of a sliced sprite worth drawing, as fractions of the cell (x0, y0, x1, y1,
+/// y from the cell's bottom), cells from the bottom left row by row; a cell with x1 <= x0 is left out.
+using SliceCells = std::array<glm::vec4, 9>;
+
 /// The vertices (local units, y up) and indices of a sprite drawn at `size`: one quad when simple, nine when
-/// sliced (the borders keep their size, scaled down together when the size is smaller than the borders). `hollow`
-/// leaves the middle quad of a sliced sprite out.
+/// sliced (the borders keep their size, scaled down together when the size is smaller than the borders). `cells`
+/// draws only those parts of a sliced sprite's cells.
 void BuildSpriteGeometry(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 size, bool flipX, bool flipY,
                          glm::u8vec4 color, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
-                         bool hollow = false);
+                         const SliceCells* cells = nullptr);
 
-/// Whether the middle of a sliced sprite drawn at `size` with `pixelsPerUnit` screen pixels per local unit shades
-/// no pixel with `material` (nullptr: the default): its picture is clear there, with the margin that filtering
-/// reads around it, and the blend keeps what is below a clear pixel. An outline's middle is all of it but its rim.
-bool SlicedMiddleIsClear(const Sprite& sprite, glm::vec2 size, glm::vec2 pixelsPerUnit, const Material* material);
+/// The parts of the cells of a sliced sprite drawn at `size`, with `pixelsPerUnit` screen pixels per local unit and
+/// `material` (nullptr: the default), that can shade a pixel: what lies clear in the picture, farther from
+/// anything visible than filtering reads, changes nothing below it and is cut away. An outline keeps its rim.
+/// nullopt when every cell is drawn whole.
+std::optional<SliceCells> VisibleSliceCells(const Sprite& sprite, glm::vec2 size, glm::vec2 pixelsPerUnit,
+                                            const Material* material);
 
 /// Draws a sprite at its object's transform.
 class SpriteRenderer final : public Renderable {

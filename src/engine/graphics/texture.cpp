@@ -28,9 +28,22 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
     texture->_width = width;
     texture->_height = height;
     texture->_mipmaps = mipmaps;
-    texture->_pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
-    if (pixels.size() >= texture->_pixels.size())
-        std::memcpy(texture->_pixels.data(), pixels.data(), texture->_pixels.size());
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    if (pixels.size() >= bytes)
+        texture->_pixels.assign(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(bytes));
+    else
+        texture->_pixels.assign(bytes, 0);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromOwnedPixels(int width, int height, std::vector<std::uint8_t>&& pixels,
+                                                  bool mipmaps) {
+    if (pixels.size() != static_cast<std::size_t>(width) * height * 4)
+        return FromPixels(width, height, std::span<const std::uint8_t>(pixels), mipmaps);
+    auto texture = FromPixels(0, 0, std::span<const std::uint8_t>(), mipmaps);
+    texture->_width = width;
+    texture->_height = height;
+    texture->_pixels = std::move(pixels);
     return texture;
 }
 
@@ -51,7 +64,7 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& wha
         std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
-    auto texture = Texture::FromPixels(rgba->w, rgba->h, pixels);
+    auto texture = Texture::FromOwnedPixels(rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
     return texture;
 }
@@ -168,20 +181,27 @@ void Texture::SummariseAlpha() const {
     }
 }
 
-std::uint8_t Texture::MaxAlpha(glm::ivec4 rect) const {
+glm::ivec4 Texture::VisibleBounds(glm::ivec4 rect) const {
     const int x0 = std::max(0, rect.x), y0 = std::max(0, rect.y);
     const int x1 = std::min(_width, rect.x + rect.z), y1 = std::min(_height, rect.y + rect.w);
-    if (x0 >= x1 || y0 >= y1) return 0;
+    if (x0 >= x1 || y0 >= y1) return {x0, y0, 0, 0};
     if (_alphaBlocks.empty()) {
         Restore();
         SummariseAlpha();
     }
     const int columns = (_width + kAlphaBlock - 1) / kAlphaBlock;
-    std::uint8_t most = 0;
+    int left = columns, right = -1, top = -1, bottom = -1;
     for (int by = y0 / kAlphaBlock; by <= (y1 - 1) / kAlphaBlock; ++by)
-        for (int bx = x0 / kAlphaBlock; bx <= (x1 - 1) / kAlphaBlock; ++bx)
-            most = std::max(most, _alphaBlocks[static_cast<std::size_t>(by) * columns + bx]);
-    return most;
+        for (int bx = x0 / kAlphaBlock; bx <= (x1 - 1) / kAlphaBlock; ++bx) {
+            if (_alphaBlocks[static_cast<std::size_t>(by) * columns + bx] == 0) continue;
+            left = std::min(left, bx), right = std::max(right, bx);
+            if (top < 0) top = by;
+            bottom = by;
+        }
+    if (right < 0) return {x0, y0, 0, 0};
+    const int vx0 = std::max(x0, left * kAlphaBlock), vx1 = std::min(x1, (right + 1) * kAlphaBlock);
+    const int vy0 = std::max(y0, top * kAlphaBlock), vy1 = std::min(y1, (bottom + 1) * kAlphaBlock);
+    return {vx0, vy0, vx1 - vx0, vy1 - vy0};
 }
 
 void Texture::UploadPending() {

@@ -20,6 +20,9 @@ public:
     /// `pixels` holds width * height * 4 bytes, rows from the top.
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const std::uint8_t> pixels,
                                                bool mipmaps = true);
+    /// The same, taking over the pixels instead of copying them.
+    static std::shared_ptr<Texture> FromOwnedPixels(int width, int height, std::vector<std::uint8_t>&& pixels,
+                                                    bool mipmaps = true);
     /// Loads a PNG (or any format SDL_image reads); nullptr and `error` set when it cannot.
     static std::shared_ptr<Texture> Load(const std::string& path, std::string& error);
     /// Decodes a PNG or JPEG held in memory; nullptr and `error` set when the bytes are not a picture.
@@ -38,12 +41,13 @@ public:
     /// Bytes of pixels held on the CPU now: none once a picture from a file or from memory is uploaded.
     std::size_t CpuBytes() const { return _pixels.size(); }
 
-    /// The highest alpha inside a rectangle of pixels (x, y from the top left, width, height), read from a summary
-    /// by blocks of `kAlphaBlock` pixels square that the texture keeps beside its GL copy: the blocks the rectangle
-    /// touches count whole, so the answer may take in a few pixels around it, never fewer. 0 for a rectangle
-    /// outside the texture.
-    std::uint8_t MaxAlpha(glm::ivec4 rect) const;
+    /// What the renderers ask of a picture's alpha is answered from a summary by blocks of `kAlphaBlock` pixels
+    /// square, kept beside the GL copy: the blocks a rectangle touches count whole, so an answer may take in a
+    /// few pixels around the rectangle, never fewer.
     static constexpr int kAlphaBlock = 4;
+    /// The smallest rectangle (x, y from the top left, width, height) of whole blocks holding every pixel of `rect`
+    /// that is not clear, cut to `rect`; width 0 when all of it is clear.
+    glm::ivec4 VisibleBounds(glm::ivec4 rect) const;
 
     /// Uploads if needed and returns the GL name. Needs a current GL context.
     unsigned Bind() const;

@@ -113,7 +113,7 @@ private:
             }
             _entries[name] = {entry.at, {w, h}};
         }
-        _texture = Engine::Texture::FromPixels(kAtlasWidth, height, pixels);
+        _texture = Engine::Texture::FromOwnedPixels(kAtlasWidth, height, std::move(pixels));
     }
 
     std::shared_ptr<Engine::Texture> _texture;

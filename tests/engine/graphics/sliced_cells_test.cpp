@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -32,21 +33,21 @@ Sprite OutlineSprite(std::shared_ptr<Texture> texture) {
     return s;
 }
 
-TEST(TextureAlpha, SummaryCoversTheTouchedBlocksAndFollowsChanges) {
+TEST(TextureAlpha, VisibleBoundsCoverTheTouchedBlocksAndFollowChanges) {
     std::vector<std::uint8_t> pixels(16 * 16 * 4, 0);
     pixels[(2 * 16 + 9) * 4 + 3] = 200;
     const auto t = Texture::FromPixels(16, 16, pixels, false);
-    EXPECT_EQ(t->MaxAlpha({0, 0, 8, 16}), 0);
-    EXPECT_EQ(t->MaxAlpha({8, 0, 8, 8}), 200);
-    EXPECT_EQ(t->MaxAlpha({10, 3, 1, 1}), 200);  // the pixel's block, not the pixel
-    EXPECT_EQ(t->MaxAlpha({12, 0, 4, 16}), 0);
-    EXPECT_EQ(t->MaxAlpha({20, 20, 4, 4}), 0);  // outside
-    const std::uint8_t faint[4] = {0, 0, 0, 50};
-    t->SetPixels(1, 1, 1, 1, faint);
-    EXPECT_EQ(t->MaxAlpha({0, 0, 4, 4}), 50);
+    EXPECT_EQ(t->VisibleBounds({0, 0, 16, 16}), glm::ivec4(8, 0, 4, 4));   // the pixel's block, not the pixel
+    EXPECT_EQ(t->VisibleBounds({10, 1, 6, 15}), glm::ivec4(10, 1, 2, 3));  // cut to the rectangle asked about
+    EXPECT_EQ(t->VisibleBounds({0, 0, 8, 16}).z, 0);
+    EXPECT_EQ(t->VisibleBounds({20, 20, 4, 4}).z, 0);  // outside
+    const std::uint8_t faint[4] = {0, 0, 0, 1};
+    t->SetPixels(1, 13, 1, 1, faint);
+    EXPECT_EQ(t->VisibleBounds({0, 0, 16, 16}), glm::ivec4(0, 0, 12, 16));
 }
 
-TEST(SlicedMiddle, IsLeftOutOnlyWhereNothingBelowWouldChange) {
+TEST(SlicedCells, KeepOnlyWhatCanShadeAPixel) {
+    // 48 x 48 with borders of 16: the rim is 2 texels, so a side cell keeps its outer 2 + 2 (block) + 4 (filter).
     const auto outline = Texture::FromPixels(48, 48, Outline(48, 2), false);
     const auto filled = Texture::FromPixels(48, 48, std::vector<std::uint8_t>(48 * 48 * 4, 255), false);
     // A stray pixel three texels inside the middle, which linear filtering reads.
@@ -55,29 +56,38 @@ TEST(SlicedMiddle, IsLeftOutOnlyWhereNothingBelowWouldChange) {
     const Material premultiplied(Shader::Sprite(), BlendMode::Premultiplied);
     Sprite noBorder = OutlineSprite(outline);
     noBorder.border = glm::vec4(0);
+    const glm::vec4 whole{0, 0, 1, 1}, none{0, 0, 0, 0};
+    const glm::vec4 left{0, 0, 0.5f, 1}, right{0.5f, 0, 1, 1}, bottom{0, 0, 1, 0.5f}, top{0, 0.5f, 1, 1};
+    const SliceCells cut = {whole, bottom, whole, left, none, right, whole, top, whole};
+    const SliceCells all = {whole, whole, whole, whole, whole, whole, whole, whole, whole};
     struct Case {
         const char* what;
         Sprite sprite;
         glm::vec2 size;
         float screenPixelsPerUnit;
         const Material* material;
-        bool clear;
+        std::optional<SliceCells> cells;
     } cases[] = {
-        {"an outline drawn larger than its picture", OutlineSprite(outline), {3, 2}, 100, nullptr, true},
-        {"the same, glowing", OutlineSprite(outline), {3, 2}, 100, &Material::Additive(), true},
-        {"the same, drawn opaque", OutlineSprite(outline), {3, 2}, 100, &opaque, false},
-        {"the same, premultiplied", OutlineSprite(outline), {3, 2}, 100, &premultiplied, false},
-        {"the same at nine texels a pixel", OutlineSprite(outline), {0.5f, 0.5f}, 10, nullptr, false},
-        {"a filled panel", OutlineSprite(filled), {3, 2}, 100, nullptr, false},
-        {"a pixel within reach of the filter", OutlineSprite(nearRim), {3, 2}, 100, nullptr, false},
-        {"no border", noBorder, {3, 2}, 100, nullptr, false},
+        {"an outline drawn larger than its picture", OutlineSprite(outline), {3, 2}, 100, nullptr, cut},
+        {"the same, glowing", OutlineSprite(outline), {3, 2}, 100, &Material::Additive(), cut},
+        {"the same, drawn opaque", OutlineSprite(outline), {3, 2}, 100, &opaque, std::nullopt},
+        {"the same, premultiplied", OutlineSprite(outline), {3, 2}, 100, &premultiplied, std::nullopt},
+        {"the same at nine texels a pixel", OutlineSprite(outline), {0.5f, 0.5f}, 10, nullptr, all},
+        {"a filled panel", OutlineSprite(filled), {3, 2}, 100, nullptr, all},
+        {"no border", noBorder, {3, 2}, 100, nullptr, std::nullopt},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SlicedMiddleIsClear(c.sprite, c.size, glm::vec2(c.screenPixelsPerUnit), c.material), c.clear)
-            << c.what;
+    for (const Case& c : cases) {
+        const auto cells = VisibleSliceCells(c.sprite, c.size, glm::vec2(c.screenPixelsPerUnit), c.material);
+        ASSERT_EQ(cells.has_value(), c.cells.has_value()) << c.what;
+        if (cells)
+            for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ((*cells)[i], (*c.cells)[i]) << c.what << ", cell " << i;
+    }
+    const auto stray = VisibleSliceCells(OutlineSprite(nearRim), {3, 2}, glm::vec2(100), nullptr);
+    ASSERT_TRUE(stray);
+    EXPECT_GT((*stray)[4].z, (*stray)[4].x) << "a pixel within reach of the filter keeps part of the middle";
 }
 
-/// Draws a sliced sprite with all nine quads, as sprites were drawn before the middle could be left out.
+/// Draws a sliced sprite with all nine quads whole.
 class WholeSlices final : public Renderable {
 public:
     Sprite sprite;
@@ -95,7 +105,7 @@ private:
     std::vector<std::uint32_t> _indices;
 };
 
-TEST(SlicedMiddle, LeavingItOutDrawsTheSamePicture) {
+TEST(SlicedCells, CuttingThemDrawsTheSamePicture) {
     Testing::GlScene gl({120, 100});
     if (!gl.window) GTEST_SKIP() << gl.error;
     // The outline comes from a PNG, as the board's pictures do: its pixels go once it is uploaded, its alpha
@@ -110,8 +120,8 @@ TEST(SlicedMiddle, LeavingItOutDrawsTheSamePicture) {
     ASSERT_TRUE(texture) << error;
     texture->Bind();
     EXPECT_EQ(texture->CpuBytes(), 0u);
-    EXPECT_EQ(texture->MaxAlpha({16, 16, 16, 16}), 0);
-    EXPECT_EQ(texture->MaxAlpha({0, 16, 4, 16}), 255);
+    EXPECT_EQ(texture->VisibleBounds({4, 4, 40, 40}).z, 0);
+    EXPECT_EQ(texture->VisibleBounds({0, 16, 8, 16}), glm::ivec4(0, 16, 4, 16));
 
     Scene& scene = gl.MainScene();
     auto& camera = scene.CreateObject("camera").AddComponent<Camera>();
@@ -132,7 +142,7 @@ TEST(SlicedMiddle, LeavingItOutDrawsTheSamePicture) {
     sliced.SetSortingOrder(1);
 
     gl.runtime->RunFrame(1.0 / 60);
-    EXPECT_EQ(gl.renderer->Triangles(), 2 + 16);  // the middle's two are left out
+    EXPECT_EQ(gl.renderer->Triangles(), 2 + 16);  // the middle's two are left out, the sides cut to the rim
     const auto hollow = gl.renderer->ReadPixels();
 
     slicedObject.SetActive(false);
