@@ -140,14 +140,24 @@ std::optional<SliceCells> VisibleSliceCells(const Sprite& sprite, glm::vec2 size
 
 void SpriteRenderer::Collect(DrawList& list, const Camera& camera) {
     const glm::mat4& m = GetTransform().LocalToWorld();
-    std::optional<SliceCells> cells;
-    if (_mode == SpriteDrawMode::Sliced) {
+    const SliceCells* cells = nullptr;
+    if (_mode == SpriteDrawMode::Sliced && _sprite.texture) {
         // What the local axes measure on screen (a turn about y narrows x).
         const glm::vec2 scale{glm::length(glm::vec2(m[0])), glm::length(glm::vec2(m[1]))};
-        cells = VisibleSliceCells(_sprite, _size, scale * camera.PixelsPerUnit(), _material);
+        const CellsKey key{_sprite.texture.get(),
+                           _sprite.texture->Revision(),
+                           _sprite.rect,
+                           _sprite.border,
+                           _size,
+                           scale * camera.PixelsPerUnit(),
+                           _material};
+        if (_cellsFor != key) {
+            _cells = VisibleSliceCells(_sprite, key.size, key.pixelsPerUnit, _material);
+            _cellsFor = key;
+        }
+        if (_cells) cells = &*_cells;
     }
-    BuildSpriteGeometry(_sprite, _mode, _size, _flipX, _flipY, _color.ToBytes(), _vertices, _indices,
-                        cells ? &*cells : nullptr);
+    BuildSpriteGeometry(_sprite, _mode, _size, _flipX, _flipY, _color.ToBytes(), _vertices, _indices, cells);
     for (Vertex& v : _vertices) v.position = glm::vec3(m * glm::vec4(v.position, 1));
     list.AddTriangles(_vertices, _indices, Key(), _material, _sprite.texture.get());
 }

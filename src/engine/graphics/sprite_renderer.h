@@ -38,7 +38,10 @@ std::optional<SliceCells> VisibleSliceCells(const Sprite& sprite, glm::vec2 size
 class SpriteRenderer final : public Renderable {
 public:
     const Sprite& GetSprite() const { return _sprite; }
-    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    void SetSprite(Sprite sprite) {
+        _sprite = std::move(sprite);
+        _cellsFor.reset();
+    }
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& c) { _color = c; }
     bool FlipX() const { return _flipX; }
@@ -62,6 +65,17 @@ private:
     SpriteDrawMode _mode = SpriteDrawMode::Simple;
     glm::vec2 _size{1, 1};
     const Material* _material = nullptr;
+    /// The visible cells of a sliced sprite, kept while what they depend on stays as it was.
+    struct CellsKey {
+        const Texture* texture = nullptr;
+        std::uint32_t revision = 0;
+        glm::vec4 rect{0}, border{0};
+        glm::vec2 size{0}, pixelsPerUnit{0};
+        const Material* material = nullptr;
+        bool operator==(const CellsKey&) const = default;
+    };
+    std::optional<CellsKey> _cellsFor;
+    std::optional<SliceCells> _cells;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
 };

@@ -131,6 +131,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
         }
     }
     _alphaBlocks.clear();
+    ++_revision;
     // The pixels no longer match their file or encoded bytes, which could not bring them back: they stay here.
     _source.clear();
     _encoded.reset();

@@ -36,6 +36,8 @@ public:
     glm::vec2 Size() const { return {_width, _height}; }
     /// Replaces a rectangle of pixels (rows from the top); uploaded before the next draw.
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    /// Counts the changes made with SetPixels, for those who keep what they read of the pixels.
+    std::uint32_t Revision() const { return _revision; }
     /// The pixels on the CPU (read back from the file when they were let go).
     std::span<const std::uint8_t> Pixels() const;
     /// Bytes of pixels held on the CPU now: none once a picture from a file or from memory is uploaded.
@@ -72,6 +74,7 @@ private:
     /// The drawing context the texture name belongs to: another window's context uploads its own.
     mutable void* _context = nullptr;
     mutable bool _dirty = true;
+    std::uint32_t _revision = 0;
     /// The highest alpha of each block, rows from the top; empty until asked for or uploaded, and after a change.
     mutable std::vector<std::uint8_t> _alphaBlocks;
 };

@@ -154,6 +154,14 @@ TEST(SlicedCells, CuttingThemDrawsTheSamePicture) {
     gl.runtime->RunFrame(1.0 / 60);
     EXPECT_EQ(gl.renderer->Triangles(), 2 + 18);
     EXPECT_TRUE(gl.renderer->ReadPixels() == hollow);
+
+    // A change to the picture is seen: a dot in the middle brings the middle back.
+    whole.GetGameObject().SetActive(false);
+    slicedObject.SetActive(true);
+    const std::uint8_t dot[4] = {255, 255, 255, 255};
+    texture->SetPixels(24, 24, 1, 1, dot);
+    gl.runtime->RunFrame(1.0 / 60);
+    EXPECT_EQ(gl.renderer->Triangles(), 2 + 18);
     std::filesystem::remove_all(dir);
 }
 
