@@ -72,8 +72,7 @@ def play(args, fps, chart):
                 runs.append(to_result(drive, args.limit))
             drive.close()
         except Failure as failure:
-            if drive.process.poll() is None:
-                drive.process.kill()
+            drive.kill()
             runs.append({"failed": str(failure)})
     return runs
 

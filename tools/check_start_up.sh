@@ -92,5 +92,18 @@ done
 # A button's name may have spaces: the whole name is looked for, not read as a pixel.
 [[ "${answers[2]:-}" == *"no such button"* ]] || fail "driver: tap did not look for the whole name: ${answers[2]:-}"
 
+# The driver ends on SIGTERM, even in the middle of a long command.
+mkfifo "$work/commands"
+SDL_AUDIODRIVER=dummy "$bin/cadenzo-drive" --data-dir "$work/data" <"$work/commands" >/dev/null 2>&1 &
+driver=$!
+exec 4>"$work/commands"  # held open, so the driver waits for a line
+echo "wait 3600" >&4
+sleep 2
+kill -TERM "$driver"
+for _ in $(seq 1 50); do kill -0 "$driver" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$driver" 2>/dev/null; then fail "driver: still running after SIGTERM"; kill -KILL "$driver"; fi
+wait "$driver" 2>/dev/null
+exec 4>&-
+
 [ "$failures" -eq 0 ] && echo "start-up and driver command lines: all as expected"
 exit $((failures > 0))

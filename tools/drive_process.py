@@ -12,10 +12,11 @@ NOW = "2026-03-01T09:30:00Z"
 
 
 class DriveProcess:
-    def __init__(self, bin_dir, data, seed, log, extra=(), env=None):
+    def __init__(self, bin_dir, data, seed, log, extra=(), env=None, now=NOW, program=None):
+        """`program` names the driver itself when it is not `bin_dir`'s cadenzo-drive; `log` takes its stderr."""
         environment = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="offscreen", **(env or {}))
-        command = [os.path.join(bin_dir, "cadenzo-drive"), "--data-dir", data, "--seed", str(seed), "--now", NOW,
-                   *extra]
+        command = [program or os.path.join(bin_dir, "cadenzo-drive"), "--data-dir", data, "--seed", str(seed),
+                   "--now", now, *extra]
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log,
                                         env=environment, text=True, bufsize=1)
         self.answers = queue.Queue()

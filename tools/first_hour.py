@@ -177,6 +177,8 @@ class Player:
             raise Failure(f"the duet came back at another note: {paused.get('time')} s before, {back.get('time')} s")
         if not (after and before and after > before):
             raise Failure(f"the new sensitivity was not kept: {before} before, {after} after")
+        if "drag" in back and abs(back["drag"] - after) > 1e-4:
+            raise Failure(f"the duet came back moving by {back['drag']}, not the new {after}")
         self.reach("duet calibrated")
 
     def on_result(self, song):

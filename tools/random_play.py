@@ -12,14 +12,14 @@ same data folder. The same seed gives the same stream; the commands of each laun
 
 import argparse
 import collections
-import json
 import os
 import random
-import select
 import subprocess
 import sys
 import tempfile
 import time
+
+from drive_process import DriveProcess
 
 # Words a player might type, in several scripts, with the odd control character and an over-long one.
 TEXTS = [
@@ -35,25 +35,25 @@ class Failure(Exception):
 
 
 class Drive:
-    """One driver process: a command out, one JSON answer back, with a time limit per command."""
+    """One driver process for the play tools: a command out, one JSON answer back, with a time limit per command.
+    A hang or an ended driver is a Failure that names the command; the last commands and the end of the game's log
+    come with it."""
 
     launches = 0
 
     def __init__(self, args, data_dir, extra=()):
-        # One drawing thread: the software renderer's pool only costs time at these sizes.
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="offscreen", LP_NUM_THREADS="1")
-        command = [args.driver, "--data-dir", data_dir, "--seed", str(args.seed), "--now", args.now,
-                   "--size", args.size, "--fps", str(args.fps), "--log", *extra]
         self.stderr = tempfile.TemporaryFile()
-        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr,
-                                        env=env, bufsize=0)
+        # One drawing thread: the software renderer's pool only costs time at these sizes.
+        self.game = DriveProcess(os.path.dirname(args.driver), data_dir, args.seed, self.stderr,
+                                 extra=("--size", args.size, "--fps", str(args.fps), "--log", *extra),
+                                 env={"LP_NUM_THREADS": "1"}, now=args.now, program=args.driver)
+        self.process = self.game.process
         # One file a launch: LOG.1, LOG.2, ...
         Drive.launches += 1
         self.log = open(f"{args.log}.{Drive.launches}", "w") if args.log else None
         self.limit = args.timeout
         self.sent = 0
         self.tolerated = 0  # commands allowed to fail, which still set the driver's exit code
-        self.buffer = b""
         self.recent = collections.deque(maxlen=30)  # the last commands, printed with a failure
 
     def __call__(self, line):
@@ -61,40 +61,30 @@ class Drive:
         if self.log:
             self.log.write(line + "\n")
             self.log.flush()
-        try:
-            self.process.stdin.write((line + "\n").encode())
-        except BrokenPipeError:
-            raise Failure(f"the driver is gone before '{line}'") from None
         self.sent += 1
-        deadline = time.monotonic() + self.limit
-        while b"\n" not in self.buffer:
-            left = deadline - time.monotonic()
-            if left <= 0:
-                raise Failure(f"no answer to '{line}' within {self.limit} s (a hang)")
-            ready, _, _ = select.select([self.process.stdout], [], [], left)
-            if ready:
-                chunk = os.read(self.process.stdout.fileno(), 65536)
-                if not chunk:
-                    raise Failure(f"the driver ended during '{line}' (exit {self.process.wait()})")
-                self.buffer += chunk
-        answer, self.buffer = self.buffer.split(b"\n", 1)
-        return json.loads(answer)
+        answer = self.game.ask(line, self.limit)
+        if answer is not None:
+            return answer
+        try:
+            code = self.process.wait(timeout=1)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"no answer to '{line}' within {self.limit} s (a hang)") from None
+        raise Failure(f"the driver ended during '{line}' (exit {code})")
 
     def tail(self, lines=40):
         self.stderr.seek(0)
         log = self.stderr.read().decode(errors="replace").splitlines()[-lines:]
         return "\n".join(["last commands: " + " | ".join(self.recent), "end of the game's log:", *log])
 
+    def kill(self):
+        """Ends a driver that is still running, after a failure."""
+        if self.process.poll() is None:
+            self.game.kill()
+
     def close(self):
-        try:
-            self.process.stdin.close()
-        except BrokenPipeError:
-            pass
-        try:
-            code = self.process.wait(timeout=self.limit)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            raise Failure("the driver did not quit at the end of its input") from None
+        code = self.game.finish(self.limit)
+        if code is None:
+            raise Failure("the driver did not quit at the end of its input")
         if code != 0 and not (code == 1 and self.tolerated):
             raise Failure(f"the driver exited with {code}")
 
@@ -253,7 +243,12 @@ class Player:
                     self.send(f"touch 7 {verb} {x} {at}")
                 continue
             choices = self.buttons()
-            closers = [b for b in choices if b["name"] in ("Close", "Back", "AdClose") or "CLOSE" in b["text"].upper()]
+            # A player looking for home reads the buttons: the ones that close, confirm or lead home come first.
+            closers = [
+                b for b in choices
+                if b["name"] in ("Close", "Back", "AdClose", "Ok", "Home") or "CLOSE" in b["text"].upper()
+                or b["text"].strip().upper() == "OK"
+            ]
             if closers and self.rng.random() < 0.7:
                 b = self.rng.choice(closers)
                 self.send(f"tap {b['x']} {b['y']}")
@@ -297,9 +292,7 @@ class Player:
                     raise
                 # Noted with the launch's commands and the log's end; the stream goes on in a fresh launch.
                 self.failures.append(f"event {self.events}, launch {Drive.launches}: {failure}\n{self.drive.tail(60)}")
-                if self.drive.process.poll() is None:
-                    self.drive.process.kill()
-                    self.drive.process.wait()
+                self.drive.kill()
                 self.commands += self.drive.sent
                 self.events += 1
                 self.drive = Drive(self.args, self.data_dir)
@@ -336,9 +329,7 @@ def main():
             player.drive.close()
         except Failure as failure:
             drive = player.drive
-            if drive.process.poll() is None:
-                drive.process.kill()
-                drive.process.wait()
+            drive.kill()
             print(f"seed {args.seed}: FAILED after {player.events} events ({drive.sent} commands of this launch): "
                   f"{failure}")
             print(drive.tail())

@@ -6,11 +6,14 @@ game=$(realpath "$1")
 out=${2:-build/smoke}
 mkdir -p "$out"
 data=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+shown=$(mktemp)
+# The server picks a free display itself and writes its number once it listens.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$shown" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
-sleep 1
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$data" "$shown"' EXIT
+for _ in $(seq 1 50); do [ -s "$shown" ] && break; sleep 0.1; done
+if [ ! -s "$shown" ]; then echo "smoke: the virtual display did not start"; exit 1; fi
+display=:$(head -n1 "$shown")
 DISPLAY=$display "$game" --data-dir "$data" >"$out/game.log" 2>&1 &
 pid=$!
 for _ in $(seq 1 50); do

@@ -187,8 +187,7 @@ def main():
             run.play_until_result(600, disturb)
             drive.close()
         except Failure as failure:
-            if drive.process.poll() is None:
-                drive.process.kill()
+            drive.kill()
             print(json.dumps({"case": args.case, "failed": str(failure)}))
             print(drive.tail(), file=sys.stderr)
             return 1

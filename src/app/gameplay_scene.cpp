@@ -1,5 +1,6 @@
 #include "app/gameplay_scene.h"
 
+#include "app/main_camera.h"
 #include "app/scene_links.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
@@ -79,6 +80,27 @@ std::shared_ptr<RhythmTile::Core::RhythmConfig> GameplayTrack() {
     return config;
 }
 
+RhythmInstaller& AddRhythmInstaller(Engine::Scene& scene, Engine::GameObject& track) {
+    auto& installerObject = scene.CreateObject("RhythmInstaller");
+    installerObject.SetActive(false);
+    auto core = std::make_shared<RhythmTile::Core::RhythmCore>(
+        GameplayTrack(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
+    auto& installer = installerObject.AddComponent<RhythmInstaller>(core, true);
+    installer.SetRoot(&track);
+    return installer;
+}
+
+void AddTouchPads(PlayerInputModule& input, Engine::GameObject& board, PlayerController& player1,
+                  PlayerController& player2, bool duet, const Engine::Bounds2D& area) {
+    if (!duet) {
+        input._playerTouchPads.emplace_back(&BoardTemplates::TouchPad(board, player1, area));
+        return;
+    }
+    const float middle = area.Center().x;
+    input._playerTouchPads.emplace_back(&BoardTemplates::TouchPad(board, player1, {area.min, {middle, area.max.y}}));
+    input._playerTouchPads.emplace_back(&BoardTemplates::TouchPad(board, player2, {{middle, area.min.y}, area.max}));
+}
+
 std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
     auto assets = std::make_shared<GameplayAssets>();
     assets->modeConfig = GameModeConfig::Load();
@@ -134,11 +156,7 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
 
 void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<GameplayAssets> assets) {
     scenes.Register(kGameplaySceneName, [assets = std::move(assets)](Engine::Scene& scene) {
-        auto& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
-        auto& camera = cameraObject.AddComponent<Engine::Camera>();
-        camera.SetOrthographicSize(5);  // ten units high
-        camera.SetBackground(Engine::Color::Hex("#0E0B26"));
+        Engine::GameObject& cameraObject = AddMainCamera(scene).GetGameObject();
         CameraShake& shake = AddCameraShake(cameraObject, BoardGeometry::Shared().cameraShake);
 
         // The scene's own event system: the flow switches the screen layer's off during a run.
@@ -182,12 +200,8 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         PlayerController& player2 = BoardTemplates::Figure(board, geometry, 2, 0.f, logic, alignment);
         BoardTemplates::MissSensor(board, geometry, logic, alignment);
 
-        auto& installerObject = scene.CreateObject("RhythmInstaller");
-        installerObject.SetActive(false);
-        auto core = std::make_shared<RhythmTile::Core::RhythmCore>(
-            GameplayTrack(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
-        auto& installer = installerObject.AddComponent<RhythmInstaller>(core, true);
-        installer.SetRoot(&track);
+        RhythmInstaller& installer = AddRhythmInstaller(scene, track);
+        Engine::GameObject& installerObject = installer.GetGameObject();
 
         auto& mode = installerObject.AddComponent<GameModeControlModule>();
         mode._gameModeConfig = assets->modeConfig;
@@ -207,15 +221,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         input.touchLayer = Engine::Physics2D::GetMask({BoardTemplates::TOUCH_LAYER});
         // Touch pads cover the whole screen: one in single mode, the two halves in duet.
         constexpr float kHalfWidth = 6.f, kHalfHeight = 6.f;
-        if (duet) {
-            input._playerTouchPads.emplace_back(
-                &BoardTemplates::TouchPad(board, player1, {{-kHalfWidth, -kHalfHeight}, {0, kHalfHeight}}));
-            input._playerTouchPads.emplace_back(
-                &BoardTemplates::TouchPad(board, player2, {{0, -kHalfHeight}, {kHalfWidth, kHalfHeight}}));
-        } else {
-            input._playerTouchPads.emplace_back(
-                &BoardTemplates::TouchPad(board, player1, {{-kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight}}));
-        }
+        AddTouchPads(input, board, player1, player2, duet, {{-kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight}});
         auto& end = installerObject.AddComponent<ProcessingDataAtEndGameModule>();
         end._coreLoopContextFlow = assets->flow.get();
         auto& analytics = installerObject.AddComponent<AnalyticEventModule>();

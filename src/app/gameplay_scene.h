@@ -3,11 +3,15 @@
 #include <memory>
 
 namespace Engine {
+class GameObject;
+class Scene;
 class SceneManager;
-}
+struct Bounds2D;
+}  // namespace Engine
 namespace RhythmTile::Core {
 class RhythmConfig;
-}
+class RhythmInstaller;
+}  // namespace RhythmTile::Core
 namespace RhythmTile::Module {
 class ViewModule;
 }
@@ -19,6 +23,8 @@ class ContentLoaderModule;
 class CoreLoopContextFlow;
 class GameCoreLogic;
 class GameModeConfig;
+class PlayerController;
+class PlayerInputModule;
 class ScoreCaculatorModule;
 class ThemeAPLoaderModule;
 class ThemeViewModule;
@@ -46,6 +52,15 @@ inline constexpr const char* kHomeSceneName = "Home";
 /// The track as drawn: vertical, origin at the centre, 12 units from the bottom edge of the window to its top,
 /// with the figures' line at -2.5.
 std::shared_ptr<RhythmTile::Core::RhythmConfig> GameplayTrack();
+
+/// A scene's rhythm installer over the gameplay track, on an object "RhythmInstaller" that stays switched off until
+/// its modules are in; the tiles go under `track`.
+RhythmTile::Core::RhythmInstaller& AddRhythmInstaller(Engine::Scene& scene, Engine::GameObject& track);
+
+/// The figures' touch pads over `area`: all of it for the first figure, or in duet its left half for the first and
+/// its right half for the second.
+void AddTouchPads(PlayerInputModule& input, Engine::GameObject& board, PlayerController& player1,
+                  PlayerController& player2, bool duet, const Engine::Bounds2D& area);
 
 /// Registers the "GamePlay" scene: its camera, the track and the installer with the modules in their order.
 void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<GameplayAssets> assets);

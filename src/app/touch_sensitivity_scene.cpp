@@ -1,6 +1,7 @@
 #include "app/touch_sensitivity_scene.h"
 
 #include "app/gameplay_scene.h"
+#include "app/main_camera.h"
 #include "app/scene_links.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/physics_2d.h"
@@ -69,19 +70,15 @@ private:
 };
 }  // namespace
 
-void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, std::shared_ptr<GameModeConfig> modeConfig,
-                                   std::shared_ptr<const IPlayerSkinCatalogue> skins,
-                                   std::shared_ptr<TouchSensitivityFlow> flow) {
+void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, const std::shared_ptr<GameModeConfig>& modeConfig,
+                                   const std::shared_ptr<const IPlayerSkinCatalogue>& skins,
+                                   const std::shared_ptr<TouchSensitivityFlow>& flow) {
     flow->applyTouchConfig = [config = std::weak_ptr<GameModeConfig>(modeConfig)] {
         if (auto held = config.lock()) held->ApplyTouchConfig();
     };
     scenes.Register(GameUIManager::kTouchSensitivityScene, [modeConfig, skins, flow](Engine::Scene& scene) {
         const bool duet = flow->GetGameMode() == GameMode::Duet;
-        auto& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.GetTransform().SetLocalPosition({0, kCameraY, -10});
-        auto& camera = cameraObject.AddComponent<Engine::Camera>();
-        camera.SetOrthographicSize(5);
-        camera.SetBackground(Engine::Color::Hex("#0E0B26"));
+        Engine::Camera& camera = AddMainCamera(scene, kCameraY);
         // Over a paused song, this scene draws after (and over) the song's camera.
         camera.SetDepth(10);
 
@@ -104,12 +101,8 @@ void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, std::shared_ptr
         dress.skins = skins;
         dress.figures = {&player1, &player2};
 
-        auto& installerObject = scene.CreateObject("RhythmInstaller");
-        installerObject.SetActive(false);
-        auto core = std::make_shared<RhythmTile::Core::RhythmCore>(
-            GameplayTrack(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
-        auto& installer = installerObject.AddComponent<RhythmInstaller>(core, true);
-        installer.SetRoot(&track);
+        RhythmInstaller& installer = AddRhythmInstaller(scene, track);
+        Engine::GameObject& installerObject = installer.GetGameObject();
 
         auto& content = installerObject.AddComponent<ContentTouchSensitivityLoader>();
         content._touchSensitivityFlow = flow;
@@ -127,15 +120,7 @@ void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, std::shared_ptr
         auto& input = installerObject.AddComponent<PlayerInputModule>();
         input.touchLayer = Engine::Physics2D::GetMask({BoardTemplates::TOUCH_LAYER});
         constexpr float kHalfWidth = 6.f, kTop = 6.f;
-        if (duet) {
-            input._playerTouchPads.emplace_back(
-                &BoardTemplates::TouchPad(board, player1, {{-kHalfWidth, kTouchBottom}, {0, kTop}}));
-            input._playerTouchPads.emplace_back(
-                &BoardTemplates::TouchPad(board, player2, {{0, kTouchBottom}, {kHalfWidth, kTop}}));
-        } else {
-            input._playerTouchPads.emplace_back(
-                &BoardTemplates::TouchPad(board, player1, {{-kHalfWidth, kTouchBottom}, {kHalfWidth, kTop}}));
-        }
+        AddTouchPads(input, board, player1, player2, duet, {{-kHalfWidth, kTouchBottom}, {kHalfWidth, kTop}});
 
         // The scene's screen lives on the screen layer, drawn by the UI camera over this scene's, and goes with it.
         // A song's screen under it stays hidden meanwhile.

@@ -1,10 +1,12 @@
 #include "app/touch_sensitivity_scene.h"
 
+#include "engine/physics/collider_2d.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game/board/player_controller.h"
 #include "game/board/player_movement.h"
+#include "game/board/tile_base.h"
 #include "game/calibration/touch_sensitive_for_ts_scene.h"
 #include "game/calibration/touch_sensitivity_controller.h"
 #include "game/calibration/touch_sensitivity_flow.h"
@@ -79,9 +81,11 @@ TEST_F(CalibrationScene, TheFirstDragStartsTheChartAndMovesByTheTriedValue) {
     int started = 0;
     Controller()->OnStartGame.Add([&started] { ++started; });
 
+    ASSERT_TRUE(Widget()._touchSencitiveVFX->ActiveSelf()) << "the hint shows until play starts";
     const float centre = X(0);
     Controller()->OnTouchMove(Figure(0), {0.2f, 0, 0});
     EXPECT_EQ(State(), GameState::Playing);
+    EXPECT_FALSE(Widget()._touchSencitiveVFX->ActiveSelf());
     EXPECT_NEAR(X(0), centre + 0.2f * 1.5f, 1e-4f) << "the saved value, copied as the one being tried";
     Controller()->OnTouchMove(Figure(0), {0.1f, 0, 0});
     EXPECT_EQ(started, 1) << "further drags only move the figure";
@@ -142,6 +146,36 @@ TEST_F(CalibrationScene, TheChartLoopsByItselfAndNoRestartOutlivesTheScene) {
     EXPECT_EQ(runtime.Scenes().Persistent().Find("TouchSensitivityScreen"), nullptr);
     EXPECT_TRUE(controller.expired());
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
+}
+
+// The last tile at the bottom ends the play and the chart starts again by itself, unless the value changes while
+// that end is waited out: then it stays paused for the next drag.
+TEST_F(CalibrationScene, TheLastTileLoopsTheChartUnlessTheValueChangesMeanwhile) {
+    Open(GameMode::Single);
+    const int count = Controller()->RhythmCore()->Notes().Count();
+    auto lastTileAtTheBottom = [&] {
+        TileBase* last = nullptr;
+        for (int frame = 0; frame < 60 * 30 && !last; ++frame) {
+            Frames(1);
+            std::vector<TileBase*> tiles;
+            Scene().Find("Track")->GetComponentsInChildren<TileBase>(tiles);
+            for (TileBase* tile : tiles)
+                if (tile->GetNoteData() && tile->GetNoteData()->Index() >= count) last = tile;
+        }
+        ASSERT_NE(last, nullptr) << "the last tile comes";
+        auto* collider = last->GetGameObject().GetComponentInChildren<Engine::Collider2D>();
+        ASSERT_NE(collider, nullptr);
+        Controller()->OnTileContactBottom(*collider);
+    };
+    for (bool change : {false, true}) {
+        SCOPED_TRACE(change ? "changed" : "unchanged");
+        Controller()->OnTouchMove(Figure(0), {0.1f, 0, 0});
+        lastTileAtTheBottom();
+        if (change) Widget().OnPlusBtnClick();
+        Seconds(1.2);
+        EXPECT_EQ(State(), change ? GameState::Paused : GameState::Playing);
+        EXPECT_LT(SongTime(), 0.5f) << "back at the start";
+    }
 }
 
 // Apply saves the value on show even when it was not changed, and from then on it is the player's own: start-up

@@ -1,7 +1,8 @@
 // cadenzo-bench: frame costs of the real game off screen, on the virtual clock the driver uses.
 //
 //   cadenzo-bench [--scene song|list|launch|board] [--song ID] [--chart-notes N] [--catalogue N]
-//                 [--clock virtual|real] [--profiles N] [--fill-sources] [game and driver options]
+//                 [--clock virtual|real] [--profiles N] [--alloc-stacks N] [--fill-sources]
+//                 [game and driver options]
 //                 [Google Benchmark options]
 //
 // song: the densest duet chart played by the bot, once for the game's own work per frame (steps and draw lists)
@@ -10,6 +11,8 @@
 //       (in screens: 1 is every pixel once) and the draws that cover half the screen. --fill-sources prints a
 //       mid-song frame's pixels by camera and object.
 // list: the home song list dragged up and down, work and drawn.
+//       With --alloc-stacks N the call stacks of the first N allocations of each quiet frame are kept, and the
+//       commonest are printed with their source lines after the run.
 // board: N profiles (100,000) in the local store, then each of the six leaderboards loaded by a manager of its own
 //       (so no cache answers) while the game runs frames: the time from the ask to the rows, and the longest frame
 //       meanwhile, which would hold the query if it ran on the main thread. The first load of each board also builds
@@ -17,6 +20,7 @@
 // launch: seconds from the process start to the first picture (and the CPU time spent by then), to home, and from
 //       the play command to the start hint; with --clock virtual the same on the virtual clock, which counts the
 //       waits the game makes, in frames paced at 60 a second so that work on other threads takes real time.
+#include "alloc_report.h"
 #include "bench_fixtures.h"
 #include "bench_game.h"
 #include "bench_profiles.h"
@@ -65,6 +69,7 @@ struct BenchOptions {
     int listFrames = 1200;
     int profiles = 100000;
     bool fillSources = false;  ///< print where a mid-song frame's pixels come from
+    int allocationStacks = 0;  ///< stacks kept per quiet frame; 0: none
 };
 
 BenchOptions g_bench;
@@ -72,6 +77,7 @@ BenchOptions g_bench;
 double g_measureUntil = 0;
 std::unique_ptr<BenchGame> g_game;
 std::string g_songId;
+AllocationReport g_allocations;
 
 /// Seconds since this process was started, from the kernel's record of its start (10 ms steps).
 double SecondsSinceProcessStart() {
@@ -187,6 +193,7 @@ void PlaySong(benchmark::State& state, bool draw) {
         if (timeBefore > 2 && game.Score() == scoreBefore) {
             ++quietFrames;
             if (cost.allocations > 0) ++quietFramesAllocating;
+            g_allocations.Add(AllocationStacks::Kept());
             mostQuietAllocations = std::max(mostQuietAllocations, cost.allocations);
         }
     }
@@ -412,6 +419,8 @@ int main(int argc, char** argv) {
             g_bench.profiles = std::stoi(value());
         else if (a == "--fill-sources")
             g_bench.fillSources = true;
+        else if (a == "--alloc-stacks")
+            g_bench.allocationStacks = std::stoi(value());
         else if (a == "--list-frames")
             g_bench.listFrames = std::stoi(value());
         else
@@ -490,8 +499,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cadenzo-bench: --scene takes song, list, launch or board\n");
             return 2;
         }
+        if (g_bench.allocationStacks > 0) AllocationStacks::Record(g_bench.allocationStacks);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
+        if (!g_allocations.Empty()) {
+            std::fprintf(stderr, "Allocations in quiet frames, commonest first:\n");
+            g_allocations.Print(stderr, 60);
+        }
         g_game.reset();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cadenzo-bench: %s\n", e.what());

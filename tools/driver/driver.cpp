@@ -4,6 +4,7 @@
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/game_core_logic.h"
+#include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/score_caculator_module.h"
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
@@ -30,7 +31,9 @@
 #include "game/config/firebase_config.h"
 #include "game/gameplay/game_stats.h"
 #include "game/navigation/game_ui_manager.h"
+#include "game/navigation/shop_minimal_popup_args.h"
 #include "game/navigation/trial_popup_data.h"
+#include "game/navigation/tutorial_type.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/navigation/yes_no_popup_data.h"
 #include "game/progression/level_reward_data.h"
@@ -156,12 +159,13 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                 const int count = w.size() >= 3 ? static_cast<int>(ParseNumber(w[2])) : 1;
                 router->PushView(w[1], {count, std::function<void()>([] {})});
             } else if (w[1] == UIViewName::UILevelFeatureReward) {
-                // A sample level row: coins, skip-it items and duet mode.
-                LevelRewardData row{
-                    w.size() >= 3 ? static_cast<int>(ParseNumber(w[2])) : 3,
-                    9,
-                    FeatureLevel::DualMode,
-                    {RewardData{GameItemType::COIN, 1500, {}, false}, RewardData{GameItemType::SKIPIT, 2, {}, false}}};
+                // A sample level row: coins, a skin, skip-it items and duet mode.
+                LevelRewardData row{w.size() >= 3 ? static_cast<int>(ParseNumber(w[2])) : 3,
+                                    9,
+                                    FeatureLevel::DualMode,
+                                    {RewardData{GameItemType::COIN, 1500, {}, false},
+                                     RewardData{GameItemType::SKIN, 0, "skin_robo", false},
+                                     RewardData{GameItemType::SKIPIT, 2, {}, false}}};
                 router->PushView(w[1], {std::move(row)});
             } else if (w[1] == UIViewName::UITrialSongPopup) {
                 // A sample coin-locked song: the offer of tier N, or with "reward" the reward step.
@@ -176,12 +180,29 @@ Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps
                     s.OnRecordDeserialize();
                     return s;
                 }();
-                if (w.size() >= 3 && w[2] == "reward")
-                    router->PushView(
-                        w[1], {TrialPopupData::CreateTrialRewardStep(song, std::make_shared<GameStats>(), [] {})});
-                else
+                if (w.size() >= 3 && w[2] == "reward") {
+                    // A trial play of four stars (three and the gold medal).
+                    auto stats = std::make_shared<GameStats>();
+                    for (int i = 0; i < 4; ++i) stats->CollectStar();
+                    stats->AddScoreWithoutMul(48210);
+                    router->PushView(w[1], {TrialPopupData::CreateTrialRewardStep(song, std::move(stats), [] {})});
+                } else {
                     router->PushView(
                         w[1], {TrialPopupData::CreateTrialStep(song, w.size() >= 3 ? int(ParseNumber(w[2])) : 0)});
+                }
+            } else if (w[1] == UIViewName::UITutorialPopup) {
+                // The cards named by number (1 single, 2 long, 3 curve, 4 swipe), shown one after another.
+                UITutorialPopup::TutorialList cards;
+                for (std::size_t i = 2; i < w.size(); ++i)
+                    cards.push_back(static_cast<UITutorialPopup::TutorialType>(static_cast<int>(ParseNumber(w[i]))));
+                router->PushView(w[1], {std::move(cards)});
+            } else if (w[1] == UIViewName::UIShopMinimalPopup) {
+                // The coin packs as the revive opens them, or with "skipit" the skip-it packs.
+                const bool coins = w.size() < 3 || w[2] != "skipit";
+                router->PushView(w[1], {UIShopMinimalPopup::MinimalPopupArgs{coins, [] {}}});
+            } else if (w[1] == UIViewName::UIAdBreak) {
+                // The action that would show the interstitial once the countdown ends.
+                router->PushView(w[1], {std::function<void()>([] {})});
             } else if (w[1] == UIViewName::UIRateUs || w[1] == UIViewName::UIFeedback ||
                        w[1] == UIViewName::UIGuidingDuetMode) {
                 router->PushView(w[1], {std::function<void()>([] {})});
@@ -382,6 +403,10 @@ std::string Driver::SongState() const {
     song["multiplier"] = stats.Multiplier();
     song["stars"] = stats.StarCollected();
     song["hearts"] = session->GetGameMeta().HeartCount();
+    // The factor a sideways drag of this run moves its figures by.
+    if (const GameModeConfig* mode = gameplay->modeConfig.get())
+        song["drag"] = session->GetGameMode() == GameMode::Duet ? mode->touchConfig.dragSencitiveDuet
+                                                                : mode->touchConfig.dragSencitiveNormal;
     return song.dump();
 }
 

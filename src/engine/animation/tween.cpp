@@ -1,5 +1,6 @@
 #include "engine/animation/tween.h"
 
+#include "engine/core/block_pool.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
@@ -124,7 +125,7 @@ void Tween::Kill(bool complete) {
 }
 
 std::shared_ptr<Sequence> Sequence::Create(const Lifetime* owner) {
-    auto s = std::make_shared<Sequence>(owner);
+    auto s = MakePooled<Sequence>(owner);
     s->Play();
     return s;
 }
@@ -177,47 +178,47 @@ TweenPtr Play(std::shared_ptr<ValueTween<T>> t) {
 }  // namespace
 
 TweenPtr Value(const Lifetime* owner, float from, float to, float duration, std::function<void(float)> set) {
-    auto t = std::make_shared<ValueTween<float>>(
+    auto t = MakePooled<ValueTween<float>>(
         owner, duration, [from] { return from; }, [set = std::move(set)](const float& v) { set(v); }, to);
     t->From(from);
     return Play(t);
 }
 
 TweenPtr Move(Transform& t, glm::vec3 to, float duration) {
-    return Play(std::make_shared<ValueTween<glm::vec3>>(
+    return Play(MakePooled<ValueTween<glm::vec3>>(
         &t.Owner(), duration, [&t] { return t.Position(); }, [&t](const glm::vec3& v) { t.SetPosition(v); }, to));
 }
 
 TweenPtr MoveLocal(Transform& t, glm::vec3 to, float duration) {
-    return Play(std::make_shared<ValueTween<glm::vec3>>(
+    return Play(MakePooled<ValueTween<glm::vec3>>(
         &t.Owner(), duration, [&t] { return t.LocalPosition(); }, [&t](const glm::vec3& v) { t.SetLocalPosition(v); },
         to));
 }
 
 TweenPtr MoveAnchored(GameObject& o, glm::vec2 to, float duration) {
-    return Play(std::make_shared<ValueTween<glm::vec2>>(
+    return Play(MakePooled<ValueTween<glm::vec2>>(
         &o, duration, [&o] { return o.GetTransform().EnsureRect().anchoredPosition; },
         [&o](const glm::vec2& v) { o.GetTransform().EnsureRect().anchoredPosition = v; }, to));
 }
 
 TweenPtr Scale(Transform& t, glm::vec3 to, float duration) {
-    return Play(std::make_shared<ValueTween<glm::vec3>>(
+    return Play(MakePooled<ValueTween<glm::vec3>>(
         &t.Owner(), duration, [&t] { return t.LocalScale(); }, [&t](const glm::vec3& v) { t.SetLocalScale(v); }, to));
 }
 
 TweenPtr Fade(CanvasGroup& g, float to, float duration) {
-    return Play(std::make_shared<ValueTween<float>>(
+    return Play(MakePooled<ValueTween<float>>(
         &g, duration, [&g] { return g.alpha; }, [&g](const float& v) { g.alpha = v; }, to));
 }
 
 TweenPtr Fade(Graphic& g, float to, float duration) {
-    return Play(std::make_shared<ValueTween<float>>(
+    return Play(MakePooled<ValueTween<float>>(
         &g, duration, [&g] { return g.GetColor().a; }, [&g](const float& v) { g.SetColor(g.GetColor().WithAlpha(v)); },
         to));
 }
 
 TweenPtr Tint(Graphic& g, Color to, float duration) {
-    return Play(std::make_shared<ValueTween<Color>>(
+    return Play(MakePooled<ValueTween<Color>>(
         &g, duration, [&g] { return g.GetColor(); }, [&g](const Color& v) { g.SetColor(v); }, to));
 }
 

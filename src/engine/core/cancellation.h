@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/block_pool.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +18,7 @@ struct CancellationState {
         std::uint32_t waitId;
     };
     bool cancelled = false;
-    std::vector<Waiter> waiters;
+    std::vector<Waiter, PoolAllocator<Waiter>> waiters;
     std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
     std::uint64_t nextCallbackId = 1;
 
@@ -57,7 +59,7 @@ private:
 /// OperationCanceled. A running task is never freed by it.
 class CancellationSource {
 public:
-    CancellationSource() : _state(std::make_shared<Detail::CancellationState>()) {}
+    CancellationSource() : _state(MakePooled<Detail::CancellationState>()) {}
     CancellationToken Token() const { return CancellationToken(_state); }
     bool IsCancellationRequested() const { return _state->cancelled; }
     void Cancel();

@@ -13,6 +13,7 @@
 // Coroutine lambdas must not capture: their captures die with the lambda object. Pass state as parameters, or
 // use Engine::Async(owner, callable), which keeps the callable inside the task.
 
+#include "engine/core/block_pool.h"
 #include "engine/core/cancellation.h"
 #include "engine/core/life.h"
 
@@ -73,7 +74,7 @@ public:
         std::uint32_t waitId = 0;
         std::function<void()> callback;  ///< a plain callback
     };
-    std::vector<Continuation> continuations;
+    std::vector<Continuation, PoolAllocator<Continuation>> continuations;
     int handles = 0;
     bool observed = false;
 
@@ -181,15 +182,18 @@ template <class T>
 class PromiseBase {
 public:
     template <class... A>
-    explicit PromiseBase(const A&... args) : _state(std::make_shared<TaskState<T>>()) {
+    explicit PromiseBase(const A&... args) : _state(MakePooled<TaskState<T>>()) {
         _state->running = true;
         (BindFirst(args), ...);
         if (!_state->owner) BindPending(*_state);
     }
-    PromiseBase() : _state(std::make_shared<TaskState<T>>()) {
+    PromiseBase() : _state(MakePooled<TaskState<T>>()) {
         _state->running = true;
         BindPending(*_state);
     }
+    // Frames come from the block pool: a coroutine started every few frames reuses the last one's memory.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Free(frame, size); }
     ~PromiseBase() {
         // Reached when the frame is freed, either after the final suspension or where it waited.
         _state->UnlinkOwner();
@@ -363,7 +367,7 @@ Task<T> Detail::PromiseBase<T>::get_return_object() {
 template <class T = void>
 class TaskSource {
 public:
-    TaskSource() : _state(std::make_shared<Detail::TaskState<T>>()) {}
+    TaskSource() : _state(MakePooled<Detail::TaskState<T>>()) {}
     Task<T> GetTask() const { return Task<T>(_state); }
     bool IsDone() const { return _state->IsDone(); }
 

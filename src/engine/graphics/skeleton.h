@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/block_pool.h"
 #include "engine/core/event.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/renderable.h"
@@ -150,6 +151,9 @@ private:
         bool loop = false;
         float time = 0, delay = 0;
         float mixDuration = 0, mixTime = 0;
+        // Every animation started makes an entry: the pool hands back the one the last start let go.
+        static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+        static void operator delete(void* entry, std::size_t size) noexcept { BlockPool::Free(entry, size); }
     };
     struct Track {
         std::unique_ptr<Entry> current, previous;

@@ -157,9 +157,13 @@ void SpriteRenderer::Collect(DrawList& list, const Camera& camera) {
         }
         if (_cells) cells = &*_cells;
     }
-    BuildSpriteGeometry(_sprite, _mode, _size, _flipX, _flipY, _color.ToBytes(), _vertices, _indices, cells);
-    for (Vertex& v : _vertices) v.position = glm::vec3(m * glm::vec4(v.position, 1));
-    list.AddTriangles(_vertices, _indices, Key(), _material, _sprite.texture.get());
+    // The draw list copies the geometry, so every sprite builds it in the same scratch storage: a sprite drawn for
+    // the first time takes no memory of its own.
+    thread_local std::vector<Vertex> vertices;
+    thread_local std::vector<std::uint32_t> indices;
+    BuildSpriteGeometry(_sprite, _mode, _size, _flipX, _flipY, _color.ToBytes(), vertices, indices, cells);
+    for (Vertex& v : vertices) v.position = glm::vec3(m * glm::vec4(v.position, 1));
+    list.AddTriangles(vertices, indices, Key(), _material, _sprite.texture.get());
 }
 
 }  // namespace Engine

@@ -76,8 +76,6 @@ private:
     };
     std::optional<CellsKey> _cellsFor;
     std::optional<SliceCells> _cells;
-    std::vector<Vertex> _vertices;
-    std::vector<std::uint32_t> _indices;
 };
 
 }  // namespace Engine

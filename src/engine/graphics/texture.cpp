@@ -18,13 +18,34 @@ std::vector<std::weak_ptr<Texture>>& Made() {
     static std::vector<std::weak_ptr<Texture>> made;
     return made;
 }
+/// The list's length after its last pruning.
+std::size_t& MadeAfterPruning() {
+    static std::size_t count = 0;
+    return count;
+}
+
+void PruneMade() {
+    std::erase_if(Made(), [](const std::weak_ptr<Texture>& t) { return t.expired(); });
+    MadeAfterPruning() = Made().size();
+}
+
+/// Lists a texture about to be handed out. The expired entries go when pending textures are uploaded, or when the
+/// list has doubled since it was last pruned, so that a long stretch without uploads keeps it bounded.
+std::shared_ptr<Texture> Listed(std::shared_ptr<Texture> texture) {
+    if (!texture) return texture;
+    if (Made().size() >= 2 * MadeAfterPruning() + 64) PruneMade();
+    Made().push_back(texture);
+    return texture;
+}
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> pixels,
                                              bool mipmaps) {
+    return Listed(Unlisted(width, height, pixels, mipmaps));
+}
+
+std::shared_ptr<Texture> Texture::Unlisted(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps) {
     std::shared_ptr<Texture> texture(new Texture());
-    std::erase_if(Made(), [](const std::weak_ptr<Texture>& t) { return t.expired(); });
-    Made().push_back(texture);
     texture->_width = width;
     texture->_height = height;
     texture->_mipmaps = mipmaps;
@@ -47,8 +68,7 @@ std::shared_ptr<Texture> Texture::FromOwnedPixels(int width, int height, std::ve
     return texture;
 }
 
-namespace {
-std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what, std::string& error) {
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* loaded, const std::string& what, std::string& error) {
     if (!loaded) {
         error = "cannot read image " + what + ": " + IMG_GetError();
         return nullptr;
@@ -64,14 +84,13 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& wha
         std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
-    auto texture = Texture::FromOwnedPixels(rgba->w, rgba->h, std::move(pixels));
+    auto texture = Unlisted(rgba->w, rgba->h, pixels, true);
     SDL_FreeSurface(rgba);
     return texture;
 }
-}  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& error) {
-    auto texture = FromSurface(IMG_Load(path.c_str()), path, error);
+    auto texture = Listed(FromSurface(IMG_Load(path.c_str()), path, error));
     if (texture) texture->_source = path;
     return texture;
 }
@@ -108,7 +127,7 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
         error = "cannot read image from memory: no bytes";
         return nullptr;
     }
-    auto texture = FromSurface(DecodeSurface(bytes), "from memory", error);
+    auto texture = Listed(FromSurface(DecodeSurface(bytes), "from memory", error));
     // The encoded bytes are a fraction of the pixels: keeping them lets the pixels go after the upload.
     if (texture) texture->_encoded = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
     return texture;
@@ -207,7 +226,7 @@ glm::ivec4 Texture::VisibleBounds(glm::ivec4 rect) const {
 
 void Texture::UploadPending() {
     if (!SDL_GL_GetCurrentContext()) return;  // nothing draws yet: the first draw uploads
-    std::erase_if(Made(), [](const std::weak_ptr<Texture>& t) { return t.expired(); });
+    PruneMade();
     for (const auto& weak : Made())
         if (const auto texture = weak.lock(); texture && (texture->_dirty || !texture->_id)) texture->Bind();
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace Engine {
 
 /// An RGBA8 image on the GPU, linearly filtered with mipmaps. The pixels stay on the CPU until the first draw
@@ -59,6 +61,10 @@ public:
 
 private:
     Texture() = default;
+    /// A texture that `UploadPending` does not know of yet; the makers that hand one out list it.
+    static std::shared_ptr<Texture> Unlisted(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps);
+    /// The pixels of a loaded surface (freed here) as an unlisted texture; nullptr and `error` when there are none.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what, std::string& error);
     /// Brings back pixels let go after the upload (transparent, and logged, when the file cannot be read again).
     void Restore() const;
     /// Fills `_alphaBlocks` from the pixels.

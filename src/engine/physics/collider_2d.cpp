@@ -112,7 +112,11 @@ bool PartsOverlap(const ColliderShapes& a, glm::vec2 shiftA, const ColliderShape
 
 }  // namespace
 
-Collider2D::Collider2D() : _sequence(g_nextSequence++) {}
+// The shapes' storage is made with the collider, most often as its object is built at load, rather than on its
+// first step in the trigger world; a box or a circle never needs more.
+Collider2D::Collider2D() : _sequence(g_nextSequence++), _shapes(std::make_unique<ColliderShapes>()) {
+    _shapes->parts.reserve(2);
+}
 
 Collider2D::~Collider2D() {
     if (_world) _world->Remove(*this);

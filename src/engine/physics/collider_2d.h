@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -128,6 +129,11 @@ public:
     const std::vector<glm::vec2>& Points() const { return _points; }
     void SetPoints(std::vector<glm::vec2> points) {
         _points = std::move(points);
+        MarkShapeDirty();
+    }
+    /// Copies the points into the storage the collider already has, for chains set again and again.
+    void AssignPoints(std::span<const glm::vec2> points) {
+        _points.assign(points.begin(), points.end());
         MarkShapeDirty();
     }
     float Radius() const { return _radius; }

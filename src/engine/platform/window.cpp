@@ -13,6 +13,9 @@ namespace Engine {
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
     // Off screen there is no display to look for: draw into the offscreen driver's surface.
     if (options.hidden && !SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A hidden window reads no events, so a quit event made from SIGTERM or SIGINT would wait for ever: leave the
+    // signals their default action there.
+    if (options.hidden) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Asked for a visible window with no display named, the drivers SDL tries print their own complaints first.
     auto named = [](const char* name) {
         const char* value = SDL_getenv(name);

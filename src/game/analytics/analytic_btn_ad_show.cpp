@@ -15,6 +15,7 @@ void AnalyticBtnAdShow::EnableTrack(bool enable) {
 
 void AnalyticBtnAdShow::OnEnable() {
     _visibleTimer = 0;
+    _measured = false;
     InitializeAsync().Forget();
 }
 
@@ -50,9 +51,22 @@ float AnalyticBtnAdShow::GetVisibleRatio() const {
     return std::clamp(seen / area, 0.f, 1.f);
 }
 
+float AnalyticBtnAdShow::CurrentVisibleRatio() {
+    const Engine::Transform& t = GetTransform();
+    const glm::vec2 screen = Engine::Canvas::RenderSize();
+    if (_measured && t.Version() == _measuredVersion && t.Rect()->rect == _measuredRect && screen == _measuredScreen)
+        return _measuredRatio;
+    _measuredRatio = GetVisibleRatio();
+    _measuredVersion = t.Version();
+    _measuredRect = t.Rect()->rect;
+    _measuredScreen = screen;
+    _measured = true;
+    return _measuredRatio;
+}
+
 void AnalyticBtnAdShow::Update() {
     if (!_isInitialized || !_trackingEnabled || _isTracked || !GetTransform().Rect()) return;
-    if (GetVisibleRatio() < requiredVisibleRatio) {
+    if (CurrentVisibleRatio() < requiredVisibleRatio) {
         _visibleTimer = 0;
         return;
     }

@@ -4,6 +4,9 @@
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 
+#include <glm/glm.hpp>
+
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -37,6 +40,11 @@ public:
     /// Switches measuring on or off and restarts the count; a valid show already taken stays taken.
     void EnableTrack(bool enable);
     void SetAdPosition(std::string position) { adPosition = std::move(position); }
+    /// For a button that offers a video to unlock a song: measuring goes on only when the player holds no skip-it
+    /// item, since an item would pay instead of the video.
+    void TrackWhenNoSkipit(int skipitItems) {
+        if (skipitItems <= 0) EnableTrack(true);
+    }
     /// The share of the button's rectangle that lies on the screen, 0 to 1.
     float GetVisibleRatio() const;
     /// The button has been seen long enough. Nothing is sent for it yet.
@@ -55,12 +63,20 @@ protected:
 
 private:
     Engine::Task<> InitializeAsync();
+    /// The visible share, measured again only when the button, a parent, its rectangle or the screen changed.
+    float CurrentVisibleRatio();
 
     Engine::Handle<Engine::Canvas> _canvas;
     float _visibleTimer = 0;
     bool _trackingEnabled = true;
     bool _isTracked = false;
     bool _isInitialized = false;
+    // What the last measurement saw.
+    bool _measured = false;
+    std::uint64_t _measuredVersion = 0;
+    glm::vec4 _measuredRect{0};
+    glm::vec2 _measuredScreen{0};
+    float _measuredRatio = 0;
 };
 
 }  // namespace Cadenzo

@@ -14,7 +14,9 @@ void FrameTopClip::Start() {
 }
 
 void FrameTopClip::LateUpdate() {
-    for (Engine::SpriteRenderer* s : _sprites) s->SetEnabled(s->GetTransform().Position().y <= topY);
+    // Only a crossing of the edge changes a sprite; the rest of the frame leaves its flag alone.
+    for (Engine::SpriteRenderer* s : _sprites)
+        if (const bool shown = s->GetTransform().Position().y <= topY; shown != s->Enabled()) s->SetEnabled(shown);
 }
 
 }  // namespace Cadenzo

@@ -18,6 +18,10 @@ public:
     /// The world height of the frame's top edge.
     float topY = BoardGeometry::Shared().frameTopY;
 
+    /// Room for a tile's pictures is made with the tile, as its pool is filled at load, rather than when the tile
+    /// first comes into play.
+    FrameTopClip() { _sprites.reserve(16); }
+
 protected:
     void Start() override;
     void LateUpdate() override;

@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "game/config/firebase_config.h"
+#include "kit/assets/transform_extensions.h"
 
 #include <cmath>
 
@@ -55,9 +56,7 @@ void SpriteSizeByResolution::Execute() {
 void DeathZonePosition::Execute() {
     const IResolutionScale* module = ResolutionModule();
     if (!module) return;
-    glm::vec3 p = GetTransform().Position();
-    p.y += module->GetDeathZoneAdd();
-    GetTransform().SetPosition(p);
+    GameKit::TransformExtensions::SetY(GetTransform(), GetTransform().Position().y + module->GetDeathZoneAdd());
 }
 
 void FrameDistance::Awake() {

@@ -53,6 +53,9 @@ Engine::Task<> ThemeViewModule::Init(RhythmTile::Core::RhythmCore& rhythmCore) {
         view->OnViewHide.Remove(_hideConnection);
         _showConnection = view->OnViewShow.Add([this](RootNode* r) { OnViewShow(r); });
         _hideConnection = view->OnViewHide.Add([this](RootNode* r) { OnViewHide(r); });
+        view->OnViewsPrepared.Remove(_preparedConnection);
+        _preparedConnection =
+            view->OnViewsPrepared.Add([this](RhythmTile::Core::RhythmCore& core) { PrepareForChart(core); });
     }
     _orderLayer = 0;
     _tilesActiveds.clear();
@@ -67,6 +70,7 @@ void ThemeViewModule::InstallTile(TileBase& tile) {
 Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
     while (!_poolRoot) co_await Engine::NextFrame(token);
     ClearPools();
+    _chartNeeds = {};
     _retiredTilePools.clear();
     _retiredVfxPools.clear();
     Engine::GameObject* root = _poolRoot.Get();
@@ -76,6 +80,7 @@ Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
         auto prefab = [this, build = definition.prefab](Engine::GameObject& parent) -> TileBase& {
             TileBase& tile = build(parent);
             InstallTile(tile);
+            tile.PrepareForUse(_chartNeeds);
             return tile;
         };
         auto pool = std::make_unique<SinglePool<TileBase>>(prefab, root);
@@ -96,6 +101,40 @@ Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
         _poolSwipeSmoothVFX = std::make_unique<SinglePool<TileVFX>>(_swipeSmoothVFX, root);
         _poolSwipeSmoothVFX->Wramup(2);
     }
+}
+
+void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) {
+    // A note is shown by the pool of its type, else by that of its fallback type, as OnViewShow picks them.
+    auto poolOf = [this](const RhythmTile::Core::RhythmNoteData& data) -> const SinglePool<TileBase>* {
+        const auto* note = dynamic_cast<const NoteData*>(&data);
+        if (!note) return nullptr;
+        auto it = _poolTiles.find(note->GetNoteType());
+        if (it == _poolTiles.end()) it = _poolTiles.find(note->FallbackType());
+        return it == _poolTiles.end() ? nullptr : it->second.get();
+    };
+    // What the notes ask of a tile, for each pool and for the whole chart (tiles a pool makes later get the latter).
+    auto gather = [](TileBase::ChartNeeds& needs, NoteData& note) {
+        needs.pathPoints = std::max(needs.pathPoints, note.ChildNotes().size() + 1);
+        needs.bonusTimes = std::max(needs.bonusTimes, note.BonusTime().size());
+        if (!note.ChildNotes().empty() &&
+            (!needs.longestPath || note.ChildNotes().size() > needs.longestPath->ChildNotes().size()))
+            needs.longestPath = std::static_pointer_cast<NoteData>(note.shared_from_this());
+    };
+    std::map<const SinglePool<TileBase>*, TileBase::ChartNeeds> poolNeeds;
+    _chartNeeds = {};
+    for (int i = 0; i < core.Notes().Count(); ++i)
+        if (auto* note = dynamic_cast<NoteData*>(core.GetNoteAt(i))) {
+            gather(_chartNeeds, *note);
+            if (const auto* pool = poolOf(*note)) gather(poolNeeds[pool], *note);
+        }
+    for (auto& [type, pool] : _poolTiles) {
+        const SinglePool<TileBase>* wanted = pool.get();
+        const int peak = core.PeakNotesInView([&](const auto& data) { return poolOf(data) == wanted; });
+        if (peak > 0) pool->Wramup(peak);
+        const TileBase::ChartNeeds& needs = poolNeeds[wanted];
+        pool->ForEachItem([&needs](TileBase& tile) { tile.PrepareForUse(needs); });
+    }
+    _tilesActiveds.reserve(static_cast<std::size_t>(core.PeakNotesInView()));
 }
 
 TileVFX* ThemeViewModule::GetVFX(const NoteData& note) {
@@ -185,9 +224,11 @@ void ThemeViewModule::Shutdown() {
     if (auto* view = _viewModule.Value()) {
         view->OnViewShow.Remove(_showConnection);
         view->OnViewHide.Remove(_hideConnection);
+        view->OnViewsPrepared.Remove(_preparedConnection);
     }
-    _showConnection = _hideConnection = 0;
+    _showConnection = _hideConnection = _preparedConnection = 0;
     ClearPools();
+    _chartNeeds = {};
     _tilesActiveds.clear();
 }
 

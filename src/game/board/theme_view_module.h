@@ -65,8 +65,11 @@ private:
     void InstallTile(TileBase& tile);
     void ClearPools();
     Engine::Task<> CreatePools(Engine::CancellationToken token);
+    /// Tops each tile pool up to the most tiles of its kind that the chart shows at once.
+    void PrepareForChart(const RhythmTile::Core::RhythmCore& core);
 
     std::vector<TileTypeDefinition> _typeDefinitions;
+    TileBase::ChartNeeds _chartNeeds;
     VfxTemplate _swipeVFX, _swipeSmoothVFX;
     RhythmTile::Core::InterfaceReference<RhythmTile::Module::ViewModule> _viewModule;
     RhythmTile::Core::InterfaceReference<IResolutionScale> _alignmentResolutionModule;
@@ -83,6 +86,7 @@ private:
     std::vector<std::unique_ptr<Orvak::Kit::GamePool::SinglePool<TileBase>>> _retiredTilePools;
     std::vector<std::unique_ptr<Orvak::Kit::GamePool::SinglePool<TileVFX>>> _retiredVfxPools;
     Engine::Event<RhythmTile::Module::RootNode*>::Connection _showConnection = 0, _hideConnection = 0;
+    Engine::Event<RhythmTile::Core::RhythmCore&>::Connection _preparedConnection = 0;
 };
 
 }  // namespace Cadenzo

@@ -45,6 +45,15 @@ public:
                  RhythmTile::Core::InterfaceReference<IResolutionScale> alignment,
                  RhythmTile::Core::InterfaceReference<IBoardGameLogic> gameCoreLogic);
     virtual void Init(std::shared_ptr<NoteData> note);
+    /// The most any note of the chart asks of one tile.
+    struct ChartNeeds {
+        std::size_t pathPoints = 0;  ///< points of a hold's path, its start included
+        std::size_t bonusTimes = 0;
+        std::shared_ptr<NoteData> longestPath;  ///< the note with the most child notes, if any has one
+    };
+    /// Runs when the pool makes the tile and again when a chart is loaded, so that the tile's first use in a song
+    /// builds nothing that could have been built before it.
+    virtual void PrepareForUse(const ChartNeeds& needs) {}
     virtual void SetState(TileState state);
     /// True when the contact counts (the game logic then announces a hit).
     virtual bool CallContactingPlayer(PlayerController* player, ContactAction action) = 0;

@@ -29,6 +29,26 @@ void TileLong::Init(std::shared_ptr<NoteData> note) {
     }
 }
 
+void TileLong::PrepareForUse(const ChartNeeds& needs) {
+    // The trail's material and mesh set-up happen on its first Init; doing it here keeps them out of the song.
+    if (_trail) {
+        _trail->Init(*this);
+        _trail->Reserve(needs.pathPoints + kCurveEndPoints);
+    }
+    linePoints.reserve(needs.pathPoints + kCurveEndPoints);
+    _bonusTimeTriggeredStatus.reserve(needs.bonusTimes);
+    // Laying the chart's longest path once gives the trail's slices, mesh and collider their room before the
+    // song; the tile's first real use lays its own path over it.
+    auto core = Rhythm();
+    if (!_trail || !core || !needs.longestPath) return;
+    const NoteData& note = *needs.longestPath;
+    glm::vec3 origin{0};
+    core->TryGetPositionByLaneATime(note.LaneIndex(), note.TimeAppears(), glm::vec3(0), origin);
+    FillPath(note, *core, origin);
+    _trail->SetCurve(linePoints);
+    linePoints.clear();
+}
+
 void TileLong::Rerender() {
     TileBase::Rerender();
     _timeHolding = 0;
@@ -46,15 +66,18 @@ void TileLong::Rerender() {
 
 void TileLong::BuildPath() {
     linePoints.assign(1, glm::vec3(0));
-    const glm::vec3 p0 = GetTransform().Position();
     auto core = Rhythm();
-    if (core && GetNoteData())
-        for (const auto& child : GetNoteData()->ChildNotes()) {
-            glm::vec3 q{0};
-            core->TryGetPositionByLaneATime(child.laneIndex, child.timeAppears, glm::vec3(0), q);
-            linePoints.push_back(q - p0);
-        }
+    if (core && GetNoteData()) FillPath(*GetNoteData(), *core, GetTransform().Position());
     if (_trail) _trail->SetCurve(linePoints);
+}
+
+void TileLong::FillPath(const NoteData& note, const RhythmTile::Core::RhythmCore& core, const glm::vec3& origin) {
+    linePoints.assign(1, glm::vec3(0));
+    for (const auto& child : note.ChildNotes()) {
+        glm::vec3 q{0};
+        core.TryGetPositionByLaneATime(child.laneIndex, child.timeAppears, glm::vec3(0), q);
+        linePoints.push_back(q - origin);
+    }
 }
 
 float TileLong::Progress() const { return _trail ? _trail->Progress() : 0.f; }

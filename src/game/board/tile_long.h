@@ -26,6 +26,7 @@ public:
     TrailBase* Trail() const { return _trail; }
 
     void Init(std::shared_ptr<NoteData> note) override;
+    void PrepareForUse(const ChartNeeds& needs) override;
     bool CallContactingPlayer(PlayerController* player, ContactAction action) override;
     void EndTile(ContactAction action, PlayerController* player) override;
     void Rerender() override;
@@ -42,11 +43,16 @@ protected:
 
 private:
     void BuildPath();
+    /// The path of `note` from its head at `origin`, into linePoints.
+    void FillPath(const NoteData& note, const RhythmTile::Core::RhythmCore& core, const glm::vec3& origin);
     void UpdateFollowingEffect(bool playing);
     void UpdateBonusTimes();
     void EndFollowingEffect();
     float RemainY() const;
     Engine::Task<> HideTrailNextFrame();
+
+    /// A curved trail adds a point after the start and one before the end where its path turns.
+    static constexpr std::size_t kCurveEndPoints = 2;
 
     TrailBase* _trail = nullptr;
     std::vector<glm::vec3> linePoints;

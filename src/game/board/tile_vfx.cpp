@@ -9,14 +9,6 @@
 
 namespace Cadenzo {
 
-namespace {
-void ForEachInTree(Engine::ParticleSystem& root, void (*action)(Engine::ParticleSystem&)) {
-    std::vector<Engine::ParticleSystem*> systems;
-    root.GetGameObject().GetComponentsInChildren(systems, true);
-    for (auto* s : systems) action(*s);
-}
-}  // namespace
-
 void TileVFX::Play(bool autoStop) {
     GetGameObject().SetActive(true);
     for (Engine::ParticleSystem* system : _systems)
@@ -27,9 +19,27 @@ void TileVFX::Play(bool autoStop) {
     if (autoStop) StopByDurationAsync(duration).Forget();
 }
 
+void TileVFX::SetParticles(std::vector<Engine::ParticleSystem*> systems) {
+    _systems = std::move(systems);
+    // Room for the largest tree now, so that stopping in the middle of a song takes none.
+    std::size_t largest = 0;
+    for (Engine::ParticleSystem* system : _systems)
+        if (system) {
+            _tree.clear();
+            system->GetGameObject().GetComponentsInChildren(_tree, true);
+            largest = std::max(largest, _tree.size());
+        }
+    _tree.clear();
+    _tree.reserve(largest);
+}
+
 void TileVFX::Stop() {
     for (Engine::ParticleSystem* system : _systems)
-        if (system) ForEachInTree(*system, [](Engine::ParticleSystem& s) { s.Stop(); });
+        if (system) {
+            _tree.clear();
+            system->GetGameObject().GetComponentsInChildren(_tree, true);
+            for (Engine::ParticleSystem* s : _tree) s->Stop();
+        }
 }
 
 Engine::Task<> TileVFX::StopByDurationAsync(float seconds) {

@@ -20,7 +20,7 @@ public:
     float duration = 0.6f;
 
     /// The systems that play; the first is the one Play clears and starts (with its children).
-    void SetParticles(std::vector<Engine::ParticleSystem*> systems) { _systems = std::move(systems); }
+    void SetParticles(std::vector<Engine::ParticleSystem*> systems);
     const std::vector<Engine::ParticleSystem*>& Particles() const { return _systems; }
 
     /// Activates the effect and starts its particles; with `autoStop` it goes back to its pool after `duration`.
@@ -36,6 +36,8 @@ public:
 
 private:
     std::vector<Engine::ParticleSystem*> _systems;
+    /// The systems under one of `_systems`, gathered again at each stop into the same storage.
+    std::vector<Engine::ParticleSystem*> _tree;
 };
 
 /// The effect that follows a figure along a held tile and fades out when the hold ends.

@@ -44,6 +44,8 @@ public:
     /// The world point of the path at the figure's height along the trail.
     virtual glm::vec3 GetPositionAtProgress() const = 0;
     void ResetTrail() { SetProgress(0); }
+    /// Makes room for paths of up to `points` points.
+    virtual void Reserve(std::size_t points) {}
     virtual void SetProgress(float progress);
 
     float Progress() const { return _progress; }

@@ -56,10 +56,10 @@ void TrailCurve::SetCurve(std::vector<glm::vec3>& points) {
         if (Differ(last.x, beforeLast.x)) points.insert(points.end() - 1, {last.x, last.y - curveEndOffset, last.z});
     }
     _localPosition4Curve.clear();
-    std::vector<glm::vec2> edge;
+    _edge.clear();
     for (const glm::vec3& p : points) {
         _localPosition4Curve.emplace_back(p.x, 0, p.y);
-        edge.emplace_back(p.x, p.y);
+        _edge.emplace_back(p.x, p.y);
     }
     if (!_localPosition4Curve.empty()) {
         _localPosition4Curve.back().z -= GetTransform().LocalPosition().y;
@@ -67,7 +67,7 @@ void TrailCurve::SetCurve(std::vector<glm::vec3>& points) {
     } else {
         _maxY = 0;
     }
-    if (_edgeCollider) _edgeCollider->SetPoints(std::move(edge));
+    if (_edgeCollider) _edgeCollider->AssignPoints(_edge);
     if (_endCap && !points.empty()) _endCap->SetLocalPosition({points.back().x, points.back().y, 0});
     if (_curvyTile) {
         _curvyTile->SetPositions(_localPosition4Curve);

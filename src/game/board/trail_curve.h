@@ -28,6 +28,10 @@ public:
     float MaxY() const override { return _maxY; }
     Engine::Renderable* Renderer() const override { return _renderer; }
     void SetCurve(std::vector<glm::vec3>& points) override;
+    void Reserve(std::size_t points) override {
+        _localPosition4Curve.reserve(points);
+        _edge.reserve(points);
+    }
     glm::vec3 GetPositionAtProgress() const override;
     void SetProgress(float progress) override;
     /// Hides the outer band.
@@ -51,6 +55,7 @@ private:
     float _curveStartOffset = 0;
     float _maxY = 0;
     std::vector<glm::vec3> _localPosition4Curve;
+    std::vector<glm::vec2> _edge;  ///< the collider's chain, built in the same storage at every curve
 };
 
 }  // namespace Cadenzo

@@ -99,8 +99,11 @@ void TouchSensitivityController::OnTileContactBottom(Engine::Collider2D& tileCol
 
 Engine::Task<> TouchSensitivityController::WaitForEndGame() {
     const Engine::CancellationToken token = ShutdownCancellationToken();
+    const int rewinds = _rewinds;
     co_await Engine::Until([this] { return GetTileContactCount() <= 0; }, token);
     co_await Engine::Delay(kEndDelay, token);
+    // A change of the value meanwhile has rewound the chart to wait for a drag: that play's end starts nothing.
+    if (rewinds != _rewinds) co_return;
     FinishGame(true);
 }
 
@@ -127,8 +130,9 @@ void TouchSensitivityController::RewindNotes() {
 }
 
 void TouchSensitivityController::OnTouchSencitiveChanged() {
-    // A restart still pending would start the chart that the change has just paused.
+    // A restart still pending, or an end still being waited out, would start the chart that the change pauses.
     _ctsDelayToLoop.Cancel();
+    ++_rewinds;
     if (auto core = _rhythmCore.lock()) {
         core->SetCurrentTime(TIME_TO_START_GAME);
         RewindNotes();

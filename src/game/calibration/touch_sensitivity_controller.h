@@ -58,6 +58,8 @@ private:
     std::shared_ptr<TouchSensitivityFlow> _touchSensitivityFlow;
     RhythmTile::Core::InterfaceReference<TouchSensitivitySceneMode> _touchSensitivitySceneMode;
     Engine::CancellationSource _ctsDelayToLoop;
+    /// Counts the changes of the value, each of which rewinds the chart.
+    int _rewinds = 0;
 };
 
 }  // namespace Cadenzo

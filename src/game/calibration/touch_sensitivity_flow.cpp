@@ -18,7 +18,7 @@ void TouchSensitivityFlow::ApplyTouchSencitive() {
         setting.SetTouchDuetSencitive(DragSencitiveDuet());
     else
         setting.SetTouchNormalSencitive(DragSencitiveNormal());
-    if (applyTouchConfig) applyTouchConfig();
+    ApplyTouchConfig();
     dragSencitiveNormal.reset();
     dragSencitiveDuet.reset();
 }

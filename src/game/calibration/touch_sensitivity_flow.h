@@ -28,6 +28,9 @@ public:
     /// the game's touch configuration and forgets both tried values.
     void ApplyTouchSencitive() override;
 
+    void ApplyTouchConfig() override {
+        if (applyTouchConfig) applyTouchConfig();
+    }
     /// Makes the game's touch configuration take the saved factors; the wiring sets it to the game-mode layout's.
     std::function<void()> applyTouchConfig;
 

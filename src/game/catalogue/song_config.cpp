@@ -208,4 +208,10 @@ Engine::Task<std::shared_ptr<Engine::Sprite>> SongConfig::GetSongCoverAsync() co
         .LoadAsSprite();
 }
 
+std::shared_ptr<Engine::Sprite> SongConfig::CachedSongCover() const {
+    std::shared_ptr<Engine::Sprite> cached;
+    if (songCover.empty() || !CoreKit::Webloader2::AWebRequestHandle::HasData(songCover, cached)) return nullptr;
+    return cached;
+}
+
 }  // namespace Cadenzo

@@ -106,6 +106,9 @@ public:
     Engine::Task<std::shared_ptr<const std::string>> GetContentAsync(std::string url, GameMode mode) const;
     Engine::Task<std::shared_ptr<Engine::AudioClip>> GetPreviewAudioClipAsync() const;
     Engine::Task<std::shared_ptr<Engine::Sprite>> GetSongCoverAsync() const;
+    /// The cover sprite when the web loader already holds it in memory, so that it can show in this frame; null
+    /// otherwise (nothing is fetched).
+    std::shared_ptr<Engine::Sprite> CachedSongCover() const;
 
     /// The lock value of a token text: "ad" and "gold" exactly, split on ";".
     static SongUnlockType ParseUnlockType(std::string_view text);

@@ -6,6 +6,7 @@
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/align_resolution_module.h"
 #include "game/gameplay/game_mode_config.h"
+#include "kit/assets/transform_extensions.h"
 #include "rhythm/core/rhythm_core.h"
 
 namespace Cadenzo {
@@ -49,9 +50,7 @@ void SetUpFigureCorners(GameMode mode, const GameModeConfig& config, PlayerContr
 }
 
 void PlaceOnFigureLine(RhythmTile::Core::RhythmCore& core, Engine::GameObject& group) {
-    glm::vec3 position = group.GetTransform().Position();
-    position.y = core.Config().coner.RhythmCentroidPoint();
-    group.GetTransform().SetPosition(position);
+    GameKit::TransformExtensions::SetY(group.GetTransform(), core.Config().coner.RhythmCentroidPoint());
 }
 
 const std::string& GameModeControlModule::ModuleName() const { return kName; }

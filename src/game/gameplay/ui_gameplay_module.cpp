@@ -13,6 +13,7 @@
 #include "game/gameplay/song_pictures.h"
 #include "game/navigation/tutorial_type.h"
 #include "game/navigation/ui_view_name.h"
+#include "kit/assets/transform_extensions.h"
 #include "kit/views/ui_view_manager.h"
 #include "rhythm/core/rhythm_core.h"
 
@@ -96,11 +97,9 @@ Engine::Task<> UIGameplayModule::Init(RhythmTile::Core::RhythmCore&) {
     if (auto* loader = _contentLoaderModule.Value()) _contentInfo = loader->GetContentInfo();
     if (session && initHeartGroup) initHeartGroup(session->GetGameMeta());
     if (_pauseButtonObj) _pauseButtonObj->SetActive(!session || session->GetGameRule() != GameRule::Tutorial);
-    if (_handTipGroup && _bottomDeath) {
-        glm::vec3 position = _handTipGroup->GetTransform().Position();
-        position.y = _bottomDeath->GetTransform().Position().y + _offsetYToBottom;
-        _handTipGroup->GetTransform().SetPosition(position);
-    }
+    if (_handTipGroup && _bottomDeath)
+        GameKit::TransformExtensions::SetY(_handTipGroup->GetTransform(),
+                                           _bottomDeath->GetTransform().Position().y + _offsetYToBottom);
 }
 
 void UIGameplayModule::Shutdown() {

@@ -10,6 +10,8 @@
 #include "game/sound/game_sound.h"
 #include "game/sound/sound_fx_general.h"
 
+#include <utility>
+
 namespace Cadenzo {
 
 namespace {
@@ -153,6 +155,10 @@ Engine::Task<> GameUIManager::ShowTouchSensitivityScene(std::function<void()> on
 }
 
 Engine::Task<> GameUIManager::HideTouchSensitivityScene() {
+    // One way back per opening: a second tap on a closing button finds the close under way, and a song paused
+    // under the scene is continued once.
+    if (_isHidingTouchSensitivityScene) co_return;
+    _isHidingTouchSensitivityScene = true;
     ShowLoading();
     co_await Engine::DelayRealtime(kSettleSeconds);
     if (Engine::SceneManager* scenes = Engine::SceneManager::Current()) {
@@ -164,11 +170,9 @@ Engine::Task<> GameUIManager::HideTouchSensitivityScene() {
     }
     co_await Engine::NextFrame();
     HideLoading();
-    if (_onHideTouchSensitivityScene) {
-        // Copied first: the callback may open the scene again and replace the stored one.
-        auto callback = _onHideTouchSensitivityScene;
-        callback();
-    }
+    _isHidingTouchSensitivityScene = false;
+    // Taken first: the callback may open the scene again and store its own.
+    if (auto callback = std::exchange(_onHideTouchSensitivityScene, nullptr)) callback();
 }
 
 void GameUIManager::ShowTouchSensitivitySceneAtHome() {

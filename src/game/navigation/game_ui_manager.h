@@ -98,6 +98,7 @@ private:
 
     bool _isPerformSetType = false;
     std::function<void()> _onHideTouchSensitivityScene;
+    bool _isHidingTouchSensitivityScene = false;
     std::shared_ptr<Cadenzo::ContextUIFlow> _subscribedFlow;
 };
 

@@ -4,8 +4,8 @@
 
 namespace Cadenzo {
 
-/// What the router and the calibration question need of the calibration scene's flow: the mode it runs in and
-/// the apply of what the player chose.
+/// What the router and the sensitivity screens need of the calibration scene's flow: the mode it runs in, the
+/// apply of what the player chose, and handing saved factors to the game.
 class ITouchSensitivityFlow {
 public:
     virtual ~ITouchSensitivityFlow() = default;
@@ -13,6 +13,8 @@ public:
     /// Writes the pending sensitivity of the calibrated mode (the saved one when none is pending) to the settings,
     /// applies it and clears what was pending.
     virtual void ApplyTouchSencitive() = 0;
+    /// Makes the game's touch configuration take the saved drag factors, for a song that is already running.
+    virtual void ApplyTouchConfig() = 0;
 };
 
 }  // namespace Cadenzo

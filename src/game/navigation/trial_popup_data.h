@@ -12,8 +12,8 @@ class SongConfig;
 /// reward of unlocking it together with the play's result.
 struct TrialPopupData {
     /// A catalogue row; rows live as long as the catalogue.
-    const SongConfig* song = nullptr;
-    bool isReward = false;
+    const SongConfig* songConfig = nullptr;
+    bool isTrialRewardStep = false;
     /// The offer's tier of the trial-reward table.
     int trialIndex = 0;
     /// The trial play's result (reward step).

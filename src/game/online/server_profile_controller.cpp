@@ -53,7 +53,8 @@ Engine::Task<> ServerProfileController::UpdateAsync() {
         co_await Engine::Delay(1.0);
         double now = Engine::Time::TimeSinceStart();
         if (!_adapter) continue;
-        for (IServerProfile* profile : std::vector<IServerProfile*>(_profiles.begin(), _profiles.end())) {
+        _round.assign(_profiles.begin(), _profiles.end());
+        for (IServerProfile* profile : _round) {
             float interval = profile->UpdateIntervalSeconds();
             if (interval <= 0) continue;
             auto last = _lastUpdateTimes.find(profile);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace Cadenzo::ServerProfile {
 
@@ -43,6 +44,8 @@ private:
     std::set<IServerProfile*> _profiles;
     std::map<IServerProfile*, double> _lastUpdateTimes;
     std::set<IServerProfile*> _inFlight;
+    /// The profiles of one round, copied so that a profile may leave meanwhile; kept to reuse its storage.
+    std::vector<IServerProfile*> _round;
     bool _logUpdates = true;
 };
 

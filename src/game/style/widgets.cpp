@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/progression/medal_asset_level.h"
 #include "game/style/button_interactive.h"
 #include "game/style/canvas_fit.h"
 #include "game/style/sprites.h"
@@ -224,6 +225,12 @@ void LightStars(const Engine::Handle<Engine::GameObject> (&stars)[3], int count)
     for (int i = 0; i < 3; ++i)
         if (Engine::GameObject* star = stars[i].Get())
             if (Engine::GameObject* lit = star->Find("Lit")) lit->SetActive(i < count);
+}
+
+void ShowMedal(const Engine::Handle<Engine::Image>& medal, int level) {
+    Engine::Image* image = medal.Get();
+    if (!image) return;
+    if (auto path = MedalAssetLevel::Shipped().GetMedalSprite(level)) Apply(*image, Picture(*path));
 }
 
 Node CoinCounter(std::string name) {

@@ -16,6 +16,10 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+class Image;
+}
+
 namespace Cadenzo::Style {
 
 using GameKit::Layout::Node;
@@ -99,6 +103,9 @@ Node ProgressBar(std::string name, float width, float height, Engine::Color fill
 Node StarRow(std::string name, float starSize = 40, float spacing = 8);
 /// Lights the first `count` stars of a row built by `StarRow` and dims the rest.
 void LightStars(const Engine::Handle<Engine::GameObject> (&stars)[3], int count);
+/// Shows on `medal` (when there is one) the picture the shipped medal table gives medal level `level`; a level the
+/// table does not list leaves the picture as it is.
+void ShowMedal(const Engine::Handle<Engine::Image>& medal, int level);
 /// The coin counter of the top bar: a dark pill with the coin and the amount ("Amount").
 Node CoinCounter(std::string name);
 /// A slider on a rounded bar: a fill ("Fill") up to the value and a round handle ("Handle"); an Engine::Slider.

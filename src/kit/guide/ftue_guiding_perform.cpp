@@ -8,27 +8,9 @@
 
 namespace GameKit::FTUE {
 
-namespace {
-void FindTargets(Engine::Scene& scene, std::vector<FTUEGuidingTarget*>& out) {
-    for (auto& root : scene.Roots()) root->GetComponentsInChildren<FTUEGuidingTarget>(out, false);
-}
-}  // namespace
-
 Engine::Task<> FTUEGuidingPerform::Perform() {
-    _cachedTargetSet.clear();
     GetGameObject().SetActive(true);
-
-    std::vector<FTUEGuidingTarget*> found;
-    if (auto* scenes = Engine::SceneManager::Current()) {
-        FindTargets(scenes->Persistent(), found);
-        for (Engine::Scene* scene : scenes->LoadedScenes()) FindTargets(*scene, found);
-    }
-    for (FTUEGuidingTarget* target : found) {
-        if (target->TargetId != _targetId) continue;
-        Engine::Handle<FTUEGuidingTarget> handle(target);
-        if (std::find(_cachedTargetSet.begin(), _cachedTargetSet.end(), handle) == _cachedTargetSet.end())
-            _cachedTargetSet.push_back(handle);
-    }
+    _cachedTargetSet = FTUEGuidingTarget::FindAll(_targetId);
     for (auto& target : _cachedTargetSet)
         if (target) target->ShowFTUEGuiding();
 

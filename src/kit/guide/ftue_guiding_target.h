@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace GameKit::FTUE {
 
@@ -20,6 +22,9 @@ public:
     void ShowFTUEGuiding();
     /// Removes the element's canvas, if it has one.
     void HideFTUEGuidingTarget();
+
+    /// Every target with this id in the loaded scenes (the persistent one first), each once.
+    static std::vector<Engine::Handle<FTUEGuidingTarget>> FindAll(std::string_view targetId);
 };
 
 }  // namespace GameKit::FTUE

@@ -61,6 +61,12 @@ public:
         return item;
     }
 
+    /// Calls `f` with every live item the provider made or handed out, free or not.
+    template <class F>
+    void ForEachItem(F&& f) {
+        for (auto& [item, slot] : _hashSetAll)
+            if (slot.member && slot.handle) f(*item);
+    }
     bool Contains(T* item) const {
         auto it = item ? _hashSetAll.find(item) : _hashSetAll.end();
         return it != _hashSetAll.end() && it->second.member;

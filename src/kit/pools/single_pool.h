@@ -28,6 +28,10 @@ public:
     T* Get() { return Pool().Get(); }
     void Release(T* item) { Pool().Release(item); }
     void ReleaseAll() { Pool().ReleaseAll(); }
+    template <class F>
+    void ForEachItem(F&& f) {
+        if (_pool) _pool->ForEachItem(std::forward<F>(f));
+    }
     /// Destroys every item ever made, handed out or not; the next use starts afresh.
     void Clear() {
         if (!_pool) return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace RhythmTile::Core {
 
@@ -47,6 +49,31 @@ void RhythmCore::AddCurrentTime(float delta) {
 
 void RhythmCore::Report(RhythmNoteData& note, bool inside) {
     note.UpdateInConerRect(inside, [this](RhythmNoteData& n) { OnInOutConerRect.Invoke(n); });
+}
+
+int RhythmCore::PeakNotesInView(const std::function<bool(const RhythmNoteData&)>& counted) const {
+    // A note enters once its start is within the window's top edge of the clock's cursor and leaves once its end
+    // has passed the bottom edge. The scans take notes in order, so a note enters no earlier than the one before it
+    // and leaves no earlier either: a short note beside a long one stays until the long one goes.
+    std::vector<std::pair<float, int>> edges;
+    const int count = _noteDataCollection->Count();
+    edges.reserve(static_cast<std::size_t>(count) * 2);
+    float enter = -std::numeric_limits<float>::infinity(), leave = enter;
+    for (int i = 0; i < count; ++i) {
+        const RhythmNoteData& note = At(i);
+        enter = std::max(enter, note.StartCursorWithCentroid() - _rhythmConfig->coner.top);
+        leave = std::max({leave, enter, note.EndCursorWithCentroid() - _rhythmConfig->coner.bottom});
+        if (counted && !counted(note)) continue;
+        edges.emplace_back(enter, 1);
+        edges.emplace_back(leave, -1);
+    }
+    // At one cursor, entries count before exits: the count errs on the high side.
+    std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first || (a.first == b.first && a.second > b.second);
+    });
+    int inside = 0, peak = 0;
+    for (const auto& [cursor, change] : edges) peak = std::max(peak, inside += change);
+    return peak;
 }
 
 void RhythmCore::ForwardScan() {

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <memory>
 
 namespace RhythmTile::Core {
@@ -51,6 +52,9 @@ public:
         return _rhythmConfig->IsCursorInsideConer(cursor - CurrentTimeToCursor());
     }
     void ReCaculateNoteInTopBot();
+    /// The most notes that are inside the window at the same time over the whole chart, among those `counted`
+    /// accepts (all when empty): what the views of the notes need made in advance. Read after Init.
+    int PeakNotesInView(const std::function<bool(const RhythmNoteData&)>& counted = {}) const;
     RhythmNoteData* GetNoteAt(int index) const { return _noteDataCollection->GetNoteDataAt(index); }
 
     /// s, clamped to [3, 50]; default 3.

@@ -234,8 +234,8 @@ SliceGenerator::PointAndDirection SliceGenerator::HandleStretchCurve(int& index,
     AddSubSlice(index, a, f1);
     AddSliceCF(index, f1, dir1, 1);
     if (innerCurve > 0) {
-        for (const glm::vec3& p : GenerateArc(y, g1, g2, subAngle))
-            AddSliceAB(index, cross.left + (p - b), cross.right + (p - b));
+        GenerateArc(y, g1, g2, subAngle, _arc);
+        for (const glm::vec3& p : _arc) AddSliceAB(index, cross.left + (p - b), cross.right + (p - b));
     } else {
         AddSliceAB(index, cross.left, cross.right);
     }
@@ -243,16 +243,14 @@ SliceGenerator::PointAndDirection SliceGenerator::HandleStretchCurve(int& index,
     return {f2, dir2};
 }
 
-std::vector<glm::vec3> SliceGenerator::GenerateArc(const glm::vec3& center, const glm::vec3& p1, const glm::vec3& p2,
-                                                   float stepDegree) {
+void SliceGenerator::GenerateArc(const glm::vec3& center, const glm::vec3& p1, const glm::vec3& p2, float stepDegree,
+                                 std::vector<glm::vec3>& points) {
     const glm::vec3 d1 = V::SafeNormalize(p1 - center), d2 = V::SafeNormalize(p2 - center);
     const float radius = glm::length(center - p1);
     const int n = StepCount(V::Angle(d1, d2), stepDegree, false);
-    std::vector<glm::vec3> points;
-    points.reserve(static_cast<std::size_t>(n));
+    points.clear();
     for (int k = 1; k <= n; ++k)
         points.push_back(center + V::Slerp(d1, d2, static_cast<float>(k) / static_cast<float>(n + 1)) * radius);
-    return points;
 }
 
 }  // namespace Braxel::CurveMesh

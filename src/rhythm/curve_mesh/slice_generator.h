@@ -29,9 +29,10 @@ public:
     void SetPositions(const std::vector<glm::vec3>& points) { positions = points; }
     /// Rebuilds the slices; with fewer than two positions they stay as they were.
     void GenerateSlices();
-    /// The points of the arc around `center` from P1 to P2, `stepDegree` apart at most, ends excluded.
-    static std::vector<glm::vec3> GenerateArc(const glm::vec3& center, const glm::vec3& p1, const glm::vec3& p2,
-                                              float stepDegree);
+    /// Replaces `points` with those of the arc around `center` from P1 to P2, `stepDegree` apart at most, ends
+    /// excluded; the caller keeps the buffer so that rebuilding a curve does not allocate.
+    static void GenerateArc(const glm::vec3& center, const glm::vec3& p1, const glm::vec3& p2, float stepDegree,
+                            std::vector<glm::vec3>& points);
 
 private:
     using PointAndDirection = std::pair<glm::vec3, glm::vec3>;
@@ -64,6 +65,7 @@ private:
 
     SliceList _slices;
     std::vector<glm::vec3> _drawable;
+    std::vector<glm::vec3> _arc;
     static SliceList& Pool();
 };
 

@@ -91,7 +91,14 @@ void ViewModule::OnInOutConerRect(Core::RhythmNoteData& data) {
 }
 
 void ViewModule::OnGameStateChanged(GameState state) {
-    if (state == GameState::Inited) Reposition();
+    if (state != GameState::Inited) return;
+    Reposition();
+    if (auto core = _rhythmCore.lock()) {
+        const int peak = core->PeakNotesInView();
+        if (_tilePool && _poolRoot) _tilePool->Wramup(std::max(kWarmUp, peak));
+        _notesActives.reserve(static_cast<std::size_t>(peak));
+        OnViewsPrepared.Invoke(*core);
+    }
 }
 
 void ViewModule::Reposition() {

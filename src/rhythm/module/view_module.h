@@ -33,6 +33,9 @@ public:
     Engine::Event<RootNode*> OnViewShow;
     /// A note left the window; its root is already back in the pool (nullptr when it was destroyed meanwhile).
     Engine::Event<RootNode*> OnViewHide;
+    /// The chart is placed for a run and the roots it needs at once are made; listeners make their own views ahead
+    /// too, so that no note's arrival builds one in the middle of the song.
+    Engine::Event<Core::RhythmCore&> OnViewsPrepared;
 
     const std::string& ModuleName() const override;
     const std::vector<std::string>* ModuleRegisterList() const override;

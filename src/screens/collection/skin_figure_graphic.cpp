@@ -1,5 +1,6 @@
 #include "screens/collection/skin_figure_graphic.h"
 
+#include "engine/core/random.h"
 #include "engine/graphics/skeleton.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
@@ -52,6 +53,28 @@ void SkinFigureGraphic::SetData(std::shared_ptr<const Engine::SkeletonData> data
     if (lo.x > hi.x) lo = hi = glm::vec2(0);
     _boundsMin = lo;
     _boundsMax = hi;
+}
+
+void SkinFigureGraphic::StartIdleLoop() {
+    if (_idleLoopRunning) return;
+    _idleLoopRunning = true;
+    IdleLoop(Engine::Handle<SkinFigureGraphic>(this)).Forget();
+}
+
+Engine::Task<> SkinFigureGraphic::IdleLoop(Engine::Handle<SkinFigureGraphic> self) {
+    Engine::Random& random = Engine::Random::Shared();
+    while (self) {
+        float played = 0;
+        if (Engine::AnimationState* state = self->State()) {
+            const char* flourish = random.Range(0, 2) == 0 ? ANIM_IDLE_3 : ANIM_IDLE_4;
+            state->AddAnimation(0, flourish, false);
+            state->AddAnimation(0, ANIM_IDLE_1, true);
+            for (const char* name : {flourish, ANIM_IDLE_1})
+                if (const auto* a = self->Data()->FindAnimation(name)) played += a->duration;
+        }
+        // Never queue faster than the entries play, so the queue stays short.
+        co_await Engine::DelayRealtime(std::max(random.Range(2.f, 4.f), played));
+    }
 }
 
 void SkinFigureGraphic::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/task.h"
 #include "engine/ui/graphic.h"
 
 #include <glm/glm.hpp>
@@ -20,6 +21,11 @@ namespace Cadenzo {
 /// nothing.
 class SkinFigureGraphic final : public Engine::Graphic {
 public:
+    /// The skeleton's idles: the looping one and the two short flourishes.
+    static constexpr const char* ANIM_IDLE_1 = "idle1";
+    static constexpr const char* ANIM_IDLE_3 = "idle3";
+    static constexpr const char* ANIM_IDLE_4 = "idle4";
+
     SkinFigureGraphic();
     ~SkinFigureGraphic() override;
 
@@ -29,6 +35,9 @@ public:
     Engine::AnimationState* State() { return _state.get(); }
     /// The skeleton shown, or nullptr.
     const Engine::SkeletonData* Data() const { return _data.get(); }
+    /// Plays the idle for as long as the graphic lives: a short flourish ("idle3" or "idle4") and back to the
+    /// looping "idle1", every 2 to 4 s of real time. One loop a graphic: later calls leave the running one.
+    void StartIdleLoop();
 
     void BuildMesh(Engine::UiMesh& mesh, Engine::Color tint) const override;
 
@@ -36,11 +45,14 @@ protected:
     void Update() override;
 
 private:
+    static Engine::Task<> IdleLoop(Engine::Handle<SkinFigureGraphic> self);
+
     std::shared_ptr<const Engine::SkeletonData> _data;
     std::unique_ptr<Engine::Skeleton> _skeleton;
     std::unique_ptr<Engine::AnimationState> _state;
     /// The setup pose's bounds in skeleton pixels: lower left and upper right.
     glm::vec2 _boundsMin{0}, _boundsMax{0};
+    bool _idleLoopRunning = false;
 };
 
 }  // namespace Cadenzo

@@ -1,7 +1,6 @@
 #include "screens/collection/ui_collection_item.h"
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/graphics/skeleton.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/game_object.h"
@@ -16,6 +15,7 @@
 #include "game/player/user_data_profile.h"
 #include "game/style/sprites.h"
 #include "screens/collection/skin_figure_graphic.h"
+#include "screens/collection/skin_preview.h"
 
 #include <algorithm>
 
@@ -23,15 +23,6 @@ namespace Cadenzo {
 
 namespace {
 UserDataProfile* Profile() { return UserDataProfile::IsInstanceNull() ? nullptr : &UserDataProfile::Instance(); }
-
-/// A skin's collection picture: its preview inside the skin's folder, or the folder's own picture.
-const Style::UiSprite* SkinPreview(const PlayerSkinConfig& skin) {
-    const auto path = SkinData::GetPreviewPath(skin);
-    if (!path) return nullptr;
-    if (const auto& preview = Style::Picture(*path + "/preview"); preview.found) return &preview;
-    const auto& whole = Style::Picture(*path);
-    return whole.found ? &whole : nullptr;
-}
 
 void ShowBuyFailure(UnlockType type, const char* coinText) {
     GameUIManager* router = GameUIManager::Instance();
@@ -89,25 +80,8 @@ bool UICollectionItemSkin::ShowFigure(const PlayerSkinConfig& skin) {
     // The figure is fitted to its box by its own bounds, so the table's anchor offset, meant for a figure placed
     // by its feet, is not added.
     skinFigure->SetData(std::move(data));
-    if (!_idleLoopRunning) IdleLoop().Forget();
+    skinFigure->StartIdleLoop();
     return true;
-}
-
-Engine::Task<> UICollectionItemSkin::IdleLoop() {
-    _idleLoopRunning = true;
-    Engine::Random& random = Engine::Random::Shared();
-    while (true) {
-        float played = 0;
-        if (Engine::AnimationState* state = skinFigure ? skinFigure->State() : nullptr) {
-            const char* flourish = random.Range(0, 2) == 0 ? ANIM_IDLE_3 : ANIM_IDLE_4;
-            state->AddAnimation(0, flourish, false);
-            state->AddAnimation(0, ANIM_IDLE_1, true);
-            for (const char* name : {flourish, ANIM_IDLE_1})
-                if (const auto* a = skinFigure->Data()->FindAnimation(name)) played += a->duration;
-        }
-        // Never queue faster than the entries play, so the queue stays short.
-        co_await Engine::DelayRealtime(std::max(random.Range(2.f, 4.f), played));
-    }
 }
 
 const std::string& UICollectionItemSkin::SkinId() const {

@@ -4,6 +4,7 @@
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "game/catalogue/skin_type.h"
+#include "screens/collection/skin_figure_graphic.h"
 
 #include <functional>
 #include <string>
@@ -18,7 +19,6 @@ namespace Cadenzo {
 
 struct CollectionConfig;
 struct PlayerSkinConfig;
-class SkinFigureGraphic;
 
 /// What an item's buttons show: owned or not, how it is sold, and the videos watched so far.
 struct UnlockDataUIProgress {
@@ -42,10 +42,10 @@ public:
 class UICollectionItemSkin final : public Engine::Component {
 public:
     static constexpr const char* RESOURCE_PREFIX = "PlayerAssets";
-    static constexpr const char* ANIM_IDLE_1 = "idle1";
+    static constexpr const char* ANIM_IDLE_1 = SkinFigureGraphic::ANIM_IDLE_1;
     static constexpr const char* ANIM_IDLE_2 = "idle2";
-    static constexpr const char* ANIM_IDLE_3 = "idle3";
-    static constexpr const char* ANIM_IDLE_4 = "idle4";
+    static constexpr const char* ANIM_IDLE_3 = SkinFigureGraphic::ANIM_IDLE_3;
+    static constexpr const char* ANIM_IDLE_4 = SkinFigureGraphic::ANIM_IDLE_4;
 
     Engine::Handle<Engine::VisualStateSwitcher> visualState;
     Engine::Handle<UICollectionItemSkinButtonGroup> btnGroup;
@@ -65,12 +65,9 @@ public:
 private:
     /// Shows the skeleton of a skeletal skin; false when it has none that loads.
     bool ShowFigure(const PlayerSkinConfig& skin);
-    /// For as long as the item lives: a short idle (3 or 4) and back to the looping idle 1, every 2 to 4 s.
-    Engine::Task<> IdleLoop();
 
     const PlayerSkinConfig* _skin = nullptr;
     std::function<void(const std::string&)> _onSelected;
-    bool _idleLoopRunning = false;
     bool _isOn = false;
 };
 

@@ -1,8 +1,5 @@
 #include "screens/discovery/discovery_cells.h"
 
-#include "game/progression/medal_asset_level.h"
-#include "game/style/sprites.h"
-
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -38,9 +35,9 @@ void D_Song1Item::SetData(const SongConfig* song, CategoryType type) {
     const bool bought = profile && profile->IsSongBought(song->songId, GameMode::Single);
     const bool adLock = !bought && song->IsAdLock(GameMode::Single);
     if (gameObjectAd) gameObjectAd->SetActive(adLock);
-    if (btnAdShow && adLock && profile && profile->Skipit() <= 0) {
+    if (btnAdShow && adLock && profile) {
         btnAdShow->SetAdPosition("discovery");
-        btnAdShow->EnableTrack(true);
+        btnAdShow->TrackWhenNoSkipit(profile->Skipit());
     }
     if (gameObjectCoin) gameObjectCoin->SetActive(!bought && song->IsGoldLock(GameMode::Single));
     const bool recent = type == CategoryType::Recently_Played;
@@ -51,11 +48,7 @@ void D_Song1Item::SetData(const SongConfig* song, CategoryType type) {
     if (vsPlayed) vsPlayed->SetState(played ? VS_PLAYED : VS_NOT_PLAYED);
     const int starCount = profile ? profile->GetSongStar(song->songId, GameMode::Single) : 0;
     Style::LightStars(stars, starCount);
-    if (medal && recent) {
-        const int medalLevel = profile ? profile->GetSongMedal(song->songId, GameMode::Single) : 0;
-        if (auto path = MedalAssetLevel::Shipped().GetMedalSprite(medalLevel))
-            Style::Apply(*medal, Style::Picture(*path));
-    }
+    if (recent) Style::ShowMedal(medal, profile ? profile->GetSongMedal(song->songId, GameMode::Single) : 0);
 }
 
 Engine::Task<> D_Song1Item::LoadCover(const SongConfig* song) {

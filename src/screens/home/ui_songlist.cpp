@@ -5,6 +5,7 @@
 #include "engine/ui/visual_state_switcher.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/navigation/game_ui_manager.h"
+#include "game/navigation/guiding_target_id.h"
 #include "game/navigation/trial_popup_data.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/player/user_data_api.h"
@@ -119,7 +120,7 @@ void UISonglist::CheckDuetModeLockFeature() {
 }
 
 void UISonglist::OnGuidingPerforming(const std::string& targetId) {
-    if (targetId == "FeatureLevel") SetGameMode(GameMode::Duet);
+    if (targetId == GuidingTargetId::FeatureLevel) SetGameMode(GameMode::Duet);
 }
 
 void UISonglist::UpdateEmptyNote() {

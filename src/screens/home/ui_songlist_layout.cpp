@@ -1,7 +1,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/navigation/guiding_target_id.h"
 #include "game/style/widgets.h"
+#include "kit/guide/ftue_guiding_target.h"
 #include "kit/layout/node.h"
 #include "screens/home/home_layout_metrics.h"
 #include "screens/home/ui_songlist.h"
@@ -70,7 +72,11 @@ Toolkit::UIView::UIView* BuildUISonglist(Engine::GameObject& root) {
                                    .Children({
                                        ModeButton("Single", "Single", &UISonglist::OnSingleClick,
                                                   &UISonglist::vsSingleMode),
-                                       ModeButton("Duet", "Duet", &UISonglist::OnDuetClick, &UISonglist::vsDuetMode),
+                                       ModeButton("Duet", "Duet", &UISonglist::OnDuetClick, &UISonglist::vsDuetMode)
+                                           .With<GameKit::FTUE::FTUEGuidingTarget>(
+                                               [](auto& t) { t.TargetId = GuidingTargetId::GuidingDuetMode; })
+                                           .With<GameKit::FTUE::FTUEGuidingTarget>(
+                                               [](auto& t) { t.TargetId = GuidingTargetId::FeatureLevel; }),
                                    })),
                     SearchBarNode("SearchBar").Top(kTopBarHeight + 140).Pivot(0.5f, 1).Bind(&UISonglist::searchBar),
                 })

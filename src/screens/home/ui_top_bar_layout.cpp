@@ -1,6 +1,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/navigation/guiding_target_id.h"
 #include "game/style/widgets.h"
+#include "kit/guide/ftue_guiding_target.h"
 #include "kit/layout/node.h"
 #include "screens/home/ui_top_bar.h"
 
@@ -45,13 +47,17 @@ Toolkit::UIView::UIView* BuildUITopBar(Engine::GameObject& root) {
                                    .At(Anchor::TopLeft)
                                    .Pivot(0, 1)
                                    .Offset(196, -42)
-                                   .Size(300, 56),
+                                   .Size(300, 56)
+                                   .With<GameKit::FTUE::FTUEGuidingTarget>(
+                                       [](auto& t) { t.TargetId = GuidingTargetId::GuidingStar; }),
                                Layout::Box("StarGuide")
                                    .At(Anchor::TopLeft)
                                    .Pivot(0, 1)
                                    .Offset(190, -102)
                                    .Size(330, 56)
                                    .With<StarLevelUI>()
+                                   .With<GameKit::FTUE::FTUEGuidingTarget>(
+                                       [](auto& t) { t.TargetId = GuidingTargetId::GuidingStar; })
                                    .OnClick(&UITopBar::OnShowGuidingStar)
                                    .Children({
                                        Style::ProgressBar("Bar", 150, 26).At(Anchor::Left).Offset(30, 0),

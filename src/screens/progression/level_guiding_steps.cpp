@@ -7,9 +7,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/catalogue/skin_data.h"
+#include "game/figure/player_view_templates.h"
 #include "game/progression/game_data.h"
 #include "game/progression/level_reward_data.h"
 #include "game/style/sprites.h"
+#include "screens/collection/skin_figure_graphic.h"
+#include "screens/collection/skin_preview.h"
 
 #include <algorithm>
 #include <cctype>
@@ -110,13 +113,30 @@ bool RewardSkinFTUE::CanPerformByConfig(const std::any& config) {
         Engine::Log::Error("Skin config not found: " + skin->RewardId);
         return false;
     }
-    const std::optional<std::string> path = SkinData::GetPreviewPath(*config_);
-    const Style::UiSprite* sprite = path ? &Style::Picture(*path) : nullptr;
-    if (!sprite || !sprite->found) {
-        Engine::Log::Error("Skin asset not found: " + config_->skinAsset);
-        return false;
+    const auto showFigure = [this](bool figure) {
+        if (_skinSpineGraphic) _skinSpineGraphic->GetGameObject().SetActive(figure);
+        if (_skinImage) _skinImage->GetGameObject().SetActive(!figure);
+    };
+    if (config_->isSpine) {
+        std::shared_ptr<const Engine::SkeletonData> skeleton = LoadFigureSkeleton(config_->skinAsset);
+        if (!skeleton || !_skinSpineGraphic) {
+            Engine::Log::Error("Skin asset not found: " + config_->skinAsset);
+            return false;
+        }
+        showFigure(true);
+        // The graphic fits the skeleton to its box by its own bounds, so the anchor offset, meant for a figure
+        // placed by its feet, is not added.
+        _skinSpineGraphic->SetData(std::move(skeleton));
+        _skinSpineGraphic->StartIdleLoop();
+    } else {
+        const Style::UiSprite* sprite = SkinPreview(*config_);
+        if (!sprite) {
+            Engine::Log::Error("Skin asset not found: " + config_->skinAsset);
+            return false;
+        }
+        showFigure(false);
+        if (_skinImage) Style::Apply(*_skinImage, *sprite);
     }
-    if (_skinImage) Style::Apply(*_skinImage, *sprite);
     PutPartsOffRight();
     return true;
 }

@@ -14,6 +14,7 @@ class Label;
 namespace Cadenzo {
 
 struct LevelRewardData;
+class SkinFigureGraphic;
 
 /// A guiding step of the level-up popup whose parts slide in from the right and out to the left, one after the
 /// other. The config these steps take is a `LevelRewardData`.
@@ -76,9 +77,11 @@ public:
     bool CanPerformByConfig(const std::any& config) override;
 };
 
-/// The row's first SKIN reward, when it is new and its picture exists.
+/// The row's first SKIN reward, when it is new and its picture exists: a skeletal skin plays its idle in
+/// `_skinSpineGraphic`, a sprite skin shows its still picture in `_skinImage`.
 class RewardSkinFTUE final : public SlideGuidingStep {
 public:
+    Engine::Handle<SkinFigureGraphic> _skinSpineGraphic;
     Engine::Handle<Engine::Image> _skinImage;
     RewardSkinFTUE() : SlideGuidingStep(0.9, 1.0) {}
     bool CanPerformByConfig(const std::any& config) override;

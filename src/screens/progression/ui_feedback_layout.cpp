@@ -28,7 +28,7 @@ Toolkit::UIView::UIView* BuildUIFeedback(Engine::GameObject& root) {
                             Style::Paragraph("Text", "What would make the game better for you?",
                                              Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
                                 .Top(180)
-                                .Size(760, 110),
+                                .Size(840, 110),
                             Style::Card("Field", Style::Raised, 24)
                                 .Top(320)
                                 .Size(780, 280)
@@ -37,8 +37,10 @@ Toolkit::UIView::UIView* BuildUIFeedback(Engine::GameObject& root) {
                                         "Placeholder", "Type here...",
                                         Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::UpperLeft))
                                         .Fill(32, 32, 32, 28),
+                                    // The box holds several lines, so the text wraps rather than ending in "...".
                                     Style::Label("Typed", "", Style::Body().Aligned(Engine::Alignment::UpperLeft))
-                                        .Fill(32, 32, 32, 28),
+                                        .Fill(32, 32, 32, 28)
+                                        .Configure<Engine::Label>([](Engine::Label& l) { l.wrap = true; }),
                                 })
                                 .AfterBuild([](Engine::GameObject& o, const GameKit::Layout::BuildContext& ctx) {
                                     auto& field = o.AddComponent<Engine::InputField>();

@@ -15,9 +15,6 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr double kPauseSeconds = 0.2;
 
-void CollectTargets(Engine::Scene& scene, std::vector<GameKit::FTUE::FTUEGuidingTarget*>& out) {
-    for (auto& root : scene.Roots()) root->GetComponentsInChildren<GameKit::FTUE::FTUEGuidingTarget>(out, false);
-}
 }  // namespace
 
 UIGuidingPopup::GuideFacts UIGuidingPopup::CurrentFacts() {
@@ -33,27 +30,15 @@ UIGuidingPopup::GuideFacts UIGuidingPopup::CurrentFacts() {
 
 Engine::Task<> UIGuidingPopup::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) {
     if (_popUpGuideTransform) _popUpGuideTransform->SetActive(false);
-    if (!args.empty()) {
-        const auto* action = args.TryGet<std::function<void()>>(0);
-        _onShowComplete = action ? *action : nullptr;
-    }
+    // Without data (the top bar's way) nothing runs after the pop-out: an earlier show's action is not kept.
+    const auto* action = args.empty() ? nullptr : args.TryGet<std::function<void()>>(0);
+    _onShowComplete = action ? *action : nullptr;
     ReportBeforeShow();
     return Engine::Task<>::Completed();
 }
 
 Engine::Task<> UIGuidingPopup::AfterShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {
-    _cachedTargetSet.clear();
-    std::vector<GameKit::FTUE::FTUEGuidingTarget*> found;
-    if (auto* scenes = Engine::SceneManager::Current()) {
-        CollectTargets(scenes->Persistent(), found);
-        for (Engine::Scene* scene : scenes->LoadedScenes()) CollectTargets(*scene, found);
-    }
-    for (auto* target : found) {
-        Engine::Handle<GameKit::FTUE::FTUEGuidingTarget> handle(target);
-        if (target->TargetId == _targetId &&
-            std::find(_cachedTargetSet.begin(), _cachedTargetSet.end(), handle) == _cachedTargetSet.end())
-            _cachedTargetSet.push_back(handle);
-    }
+    _cachedTargetSet = GameKit::FTUE::FTUEGuidingTarget::FindAll(_targetId);
     ShowPopUpGuide().Forget();
     ReportAfterShow();
     return Engine::Task<>::Completed();

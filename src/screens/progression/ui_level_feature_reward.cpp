@@ -39,10 +39,9 @@ Engine::Task<> UILevelFeatureReward::AfterShow(Toolkit::UIView::ViewArgs args, E
         return Engine::Task<>::Completed();
     }
     featureLevelConfig = *row;
-    if (args.size() >= 3) {
-        const auto* callback = args.TryGet<std::function<void(const std::string&)>>(2);
-        OnGuidingPerforming = callback ? *callback : nullptr;
-    }
+    // The popup serves every level-up: data without a callback runs the chain without the last show's one.
+    const auto* callback = args.size() >= 3 ? args.TryGet<std::function<void(const std::string&)>>(2) : nullptr;
+    OnGuidingPerforming = callback ? *callback : nullptr;
     Perform().Forget();
     return Engine::Task<>::Completed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/navigation/guiding_target_id.h"
 #include "game/progression/level_reward_data.h"
 #include "kit/views/ui_view.h"
 
@@ -23,7 +24,7 @@ namespace Cadenzo {
 /// told each step's target id before the step runs.
 class UILevelFeatureReward final : public Toolkit::UIView::UIView {
 public:
-    static constexpr const char* FEATURE_TARGET_ID = "FeatureLevel";
+    static constexpr const char* FEATURE_TARGET_ID = GuidingTargetId::FeatureLevel;
 
     std::vector<Engine::Handle<GameKit::FTUE::FTUEGuidingPerform>> _ftueGuidingPerforms;
     Engine::Handle<Engine::Button> _button;

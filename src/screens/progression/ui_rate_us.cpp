@@ -27,27 +27,29 @@ void UIRateUs::RunClosed() {
 void UIRateUs::OnRateUsButtonClick() {
     if (_answered) return;
     _answered = true;
-    ReviewFlow().Forget();
+    if (_blockScreen) _blockScreen->SetActive(true);
+    // The flow holds the closed action itself, so that the song list's wait ends even if the prompt goes first.
+    auto closed = std::move(_onRatingClosed);
+    _onRatingClosed = nullptr;
+    ReviewFlow(Engine::Handle<UIRateUs>(this), std::move(closed)).Forget();
 }
 
-Engine::Task<> UIRateUs::ReviewFlow() {
-    if (_blockScreen) _blockScreen->SetActive(true);
-    Sdk::IInAppReview& review = Sdk::IInAppReview::Current();
-    const Sdk::ReviewRequestResult request = co_await review.RequestReviewFlow();
+Engine::Task<> UIRateUs::ReviewFlow(Engine::Handle<UIRateUs> self, std::function<void()> closed) {
+    const Sdk::ReviewRequestResult request = co_await Sdk::IInAppReview::Current().RequestReviewFlow();
     if (request.error != Sdk::ReviewErrorCode::NoError) {
         Engine::Log::Error(std::string(Sdk::ToString(request.error)));
-        review.OpenStorePage();
+        Sdk::IInAppReview::Current().OpenStorePage();
     } else {
-        const Sdk::ReviewErrorCode launch = co_await review.LaunchReviewFlow(request.ticket);
+        const Sdk::ReviewErrorCode launch = co_await Sdk::IInAppReview::Current().LaunchReviewFlow(request.ticket);
         if (launch != Sdk::ReviewErrorCode::NoError) {
             Engine::Log::Error("Error when showing review: " + std::string(Sdk::ToString(launch)));
-            review.OpenStorePage();
+            Sdk::IInAppReview::Current().OpenStorePage();
         }
     }
-    if (_blockScreen) _blockScreen->SetActive(false);
-    UserDataProfile::Instance().SetRated(true);
-    RunClosed();
-    Hide();
+    if (self && self->_blockScreen) self->_blockScreen->SetActive(false);
+    if (!UserDataProfile::IsInstanceNull()) UserDataProfile::Instance().SetRated(true);
+    if (closed) closed();
+    if (self) self->Hide();
 }
 
 void UIRateUs::OnFeedbackButtonClick() {

@@ -21,7 +21,7 @@ public:
     void HideAndCallback();
 
 private:
-    Engine::Task<> ReviewFlow();
+    static Engine::Task<> ReviewFlow(Engine::Handle<UIRateUs> self, std::function<void()> closed);
     void RunClosed();
     bool _answered = false;
 };

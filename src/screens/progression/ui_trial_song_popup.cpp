@@ -10,14 +10,16 @@
 #include "game/analytics/analytic_event_song.h"
 #include "game/analytics/event_groups.h"
 #include "game/catalogue/song_config.h"
+#include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/game_stats.h"
 #include "game/online/remote_image_extension.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/game_data.h"
-#include "game/progression/level_data.h"
 #include "game/progression/medal_detail_source.h"
+#include "game/progression/song_click_event.h"
 #include "game/sound/game_sound.h"
 #include "game/style/sprites.h"
+#include "screens/session/ui_game_result.h"
 
 #include <algorithm>
 
@@ -31,37 +33,37 @@ Engine::Task<> UITrialSongPopup::BeforeShow(Toolkit::UIView::ViewArgs args, Engi
     _onButtonPerform = nullptr;
     if (_analyticBtnAdShow) _analyticBtnAdShow->EnableTrack(false);
     const TrialPopupData* data = args.TryGet<TrialPopupData>(0);
-    if (!data || !data->song) return Engine::Task<>::Completed();
-    if (_offerPart) _offerPart->SetActive(!data->isReward);
-    if (_rewardPart) _rewardPart->SetActive(data->isReward);
-    ShowGeneral(*data->song, token).Forget();
-    if (data->isReward)
+    if (!data || !data->songConfig) return Engine::Task<>::Completed();
+    if (_offerPart) _offerPart->SetActive(!data->isTrialRewardStep);
+    if (_rewardPart) _rewardPart->SetActive(data->isTrialRewardStep);
+    ShowGeneral(Engine::Handle<UITrialSongPopup>(this), data->songConfig, token).Forget();
+    if (data->isTrialRewardStep)
         FillReward(*data);
     else
         FillOffer(*data);
     return Engine::Task<>::Completed();
 }
 
-Engine::Task<> UITrialSongPopup::ShowGeneral(const SongConfig& song, Engine::CancellationToken token) {
-    if (_songName) _songName->SetText(song.songName);
-    if (_songAuthor) _songAuthor->SetText(song.author);
-    const std::string songId = song.songId;
-    const int difficulty = int(song.GetDifficultyByMode(GameMode::Single));
-    std::shared_ptr<Engine::Sprite> cover = co_await song.GetSongCoverAsync();
+Engine::Task<> UITrialSongPopup::ShowGeneral(Engine::Handle<UITrialSongPopup> self, const SongConfig* song,
+                                             Engine::CancellationToken token) {
+    if (self->_songName) self->_songName->SetText(song->songName);
+    if (self->_songAuthor) self->_songAuthor->SetText(song->author);
+    std::shared_ptr<Engine::Sprite> cover = co_await song->GetSongCoverAsync();
     // A slow cover may arrive after the popup has closed: the preview then stays off.
-    if (token.IsCancellationRequested()) co_return;
-    if (cover && cover->texture && _songIcon) {
-        _songIcon->SetColor(Engine::Color::White());
-        ShowSprite(*_songIcon, std::move(cover));
+    if (!self || token.IsCancellationRequested()) co_return;
+    if (cover && cover->texture && self->_songIcon) {
+        self->_songIcon->SetColor(Engine::Color::White());
+        ShowSprite(*self->_songIcon, std::move(cover));
     }
-    if (_songTag) {
+    if (self->_songTag) {
         const IMedalDetailSource* source = IMedalDetailSource::Current().get();
+        const int difficulty = int(song->GetDifficultyByMode(GameMode::Single));
         const std::string tag = source ? source->GetSongDifficultyTagPicture(difficulty) : std::string();
         const Style::UiSprite* sprite = tag.empty() ? nullptr : &Style::Picture(tag);
-        if (sprite && sprite->found) Style::Apply(*_songTag, *sprite);
-        _songTag->GetGameObject().SetActive(sprite && sprite->found);
+        if (sprite && sprite->found) Style::Apply(*self->_songTag, *sprite);
+        self->_songTag->GetGameObject().SetActive(sprite && sprite->found);
     }
-    GameSound::PlayPreviewBGMById(songId, BGM_PLACEMENT::Trial, false).Forget();
+    GameSound::PlayPreviewBGMById(song->songId, BGM_PLACEMENT::Trial, false).Forget();
 }
 
 void UITrialSongPopup::SetButtonState(ButtonState state) {
@@ -75,12 +77,15 @@ void UITrialSongPopup::FillOffer(const TrialPopupData& data) {
     if (_subTrialText) _subTrialText->SetText(SUB_TRIAL_TEXTS[index]);
     if (_tagTrialText) _tagTrialText->SetText(TAG_TRIAL_TEXTS[index]);
     SetButtonState(ButtonState::Trial);
-    const SongConfig* song = data.song;
+    const SongConfig* song = data.songConfig;
     _onButtonPerform = [song] {
-        if (TrialPopupData::TrialStarter& start = TrialPopupData::Starter())
-            start(*song);
-        else
+        TrialPopupData::TrialStarter& start = TrialPopupData::Starter();
+        if (!start) {
             Engine::Log::Warning("UITrialSongPopup: no song session flow is connected; the trial does not start");
+            return;
+        }
+        start(*song);
+        LogSongClickBySongConfig(*song, GameMode::Single, "trial", "trial", -1);
     };
 }
 
@@ -89,16 +94,8 @@ void UITrialSongPopup::FillReward(const TrialPopupData& data) {
     if (_tagTrialText) _tagTrialText->SetText(TAG_REWARD_TEXT);
     const auto [stars, medal] =
         data.gameStats ? GameData::GetStarAndMedalFromGameStats(*data.gameStats) : std::pair<int, int>{0, 0};
-    for (int i = 0; i < 3; ++i)
-        if (_rewardStars[i]) _rewardStars[i]->SetActive(i < stars);
-    if (_rewardScore)
-        _rewardScore->SetText(Engine::FormatGrouped(std::int64_t(data.gameStats ? data.gameStats->ScoreInt() : 0)));
-    if (_rewardMedal) {
-        static constexpr const char* kMedals[] = {"", "GOLD", "PLATINUM", "DIAMOND"};
-        _rewardMedal->SetText(kMedals[std::clamp(medal, 0, 3)]);
-        if (_rewardMedalTag) _rewardMedalTag->SetActive(medal > 0);
-    }
-    const SongConfig& song = *data.song;
+    if (_trialRewardStats) _trialRewardStats->SetStats(stars, data.gameStats ? data.gameStats->ScoreInt() : 0, medal);
+    const SongConfig& song = *data.songConfig;
     const UserDataProfile& profile = UserDataProfile::Instance();
     if (song.IsFreeLock(GameMode::Single)) {
         SetButtonState(ButtonState::Free);
@@ -113,37 +110,27 @@ void UITrialSongPopup::FillReward(const TrialPopupData& data) {
     } else {
         SetButtonState(ButtonState::Ad);
     }
-    _onButtonPerform = [this, data] { Unlock(data).Forget(); };
+    _onButtonPerform = [self = Engine::Handle<UITrialSongPopup>(this), data] { Unlock(self, data).Forget(); };
 }
 
-Engine::Task<> UITrialSongPopup::Unlock(TrialPopupData data) {
-    if (_ctsPerform) _ctsPerform->Cancel();
-    _ctsPerform.emplace();
-    const Engine::CancellationToken token = _ctsPerform->Token();
+Engine::Task<> UITrialSongPopup::Unlock(Engine::Handle<UITrialSongPopup> self, TrialPopupData data) {
+    std::optional<Engine::CancellationSource>& pending = self->_ctsPerform;
+    if (pending) pending->Cancel();
+    const Engine::CancellationToken token = pending.emplace().Token();
     const GameStats empty;
     const UnlockSongResult result = co_await GameData::TryToUnlockSongAndUpdateStats(
-        *data.song, GameMode::Single, data.gameStats ? *data.gameStats : empty, token);
+        *data.songConfig, GameMode::Single, data.gameStats ? *data.gameStats : empty, token);
     if (!result.isSuccess || token.IsCancellationRequested()) co_return;
-    LogSongUnlock(*data.song);
+    LogSongUnlock(*data.songConfig);
     if (data.onDoneReward) data.onDoneReward();
-    Hide();
+    if (self) self->Hide();
 }
 
 void UITrialSongPopup::LogSongUnlock(const SongConfig& song) {
     // The popup's own song: the session's song may be another one, or none after a restart.
-    SongGroup group;
-    group.songId = song.songId;
-    group.songName = song.songName;
-    group.songDifficulty = Engine::EnumToString(song.GetDifficultyByMode(GameMode::Single));
-    group.songMode = "Single";
-    group.songPlayType = "trial";
-    group.songUnlockType = song.unlockType;
-    group.location = "trial";
-    group.connection = AnalyticEventSong::GetConnection();
-    const UserDataProfile& profile = UserDataProfile::Instance();
-    WalletGroup wallet{LevelData::Instance().StarToLevel(profile.TotalStar()), profile.TotalStar(), profile.Gold(),
-                       profile.Skipit()};
-    AnalyticEventSong::LogSongUnlock(group, wallet);
+    const std::string& playType = AnalyticPlayValues::SongPlayType;
+    AnalyticEventSong::LogSongUnlock(CatalogueSongGroup(song, GameMode::Single, playType, playType, -1),
+                                     CurrentWallet());
 }
 
 void UITrialSongPopup::OnButtonPerform() {

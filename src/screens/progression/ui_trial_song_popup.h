@@ -19,6 +19,7 @@ struct Sprite;
 namespace Cadenzo {
 
 class AnalyticBtnAdShow;
+class UIStatsGroup;
 
 /// The trial-song popup ("UITrialSongPopup"): offers a locked song for one free play, and after that play offers to
 /// unlock it by its own lock together with the play's result. Data: element 0 a `TrialPopupData`.
@@ -43,11 +44,8 @@ public:
     /// The offer step's and the reward step's parts ("Off" and "On").
     Engine::Handle<Engine::GameObject> _offerPart;
     Engine::Handle<Engine::GameObject> _rewardPart;
-    /// The reward's stars, score and medal.
-    std::array<Engine::Handle<Engine::GameObject>, 3> _rewardStars;
-    Engine::Handle<Engine::Label> _rewardScore;
-    Engine::Handle<Engine::Label> _rewardMedal;
-    Engine::Handle<Engine::GameObject> _rewardMedalTag;
+    /// The trial play's stars, score and medal.
+    Engine::Handle<UIStatsGroup> _trialRewardStats;
     /// One object per button state, shown alone.
     std::array<Engine::Handle<Engine::GameObject>, 5> _buttonStates;
     /// The price on the coin button.
@@ -67,11 +65,12 @@ public:
     static std::size_t TextIndex(int trialIndex);
 
 private:
-    Engine::Task<> ShowGeneral(const SongConfig& song, Engine::CancellationToken token);
+    static Engine::Task<> ShowGeneral(Engine::Handle<UITrialSongPopup> self, const SongConfig* song,
+                                      Engine::CancellationToken token);
     void FillOffer(const TrialPopupData& data);
     void FillReward(const TrialPopupData& data);
     void SetButtonState(ButtonState state);
-    Engine::Task<> Unlock(TrialPopupData data);
+    static Engine::Task<> Unlock(Engine::Handle<UITrialSongPopup> self, TrialPopupData data);
     static void LogSongUnlock(const SongConfig& song);
 
     std::function<void()> _onButtonPerform;

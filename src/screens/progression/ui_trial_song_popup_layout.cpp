@@ -1,9 +1,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/visual_state_switcher.h"
 #include "game/analytics/analytic_btn_ad_show.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/progression/ui_trial_song_popup.h"
+#include "screens/session/ui_game_result.h"
 
 namespace Cadenzo {
 
@@ -24,18 +26,27 @@ Node ButtonLook(State state, std::string text, Style::Accent accent, const std::
         });
 }
 
-/// A dim slot with its star, lit by the popup.
+/// A step that stores this object's component C in a member of the stats group above it.
+template <class C>
+Node::Step ToStats(Engine::Handle<C> UIStatsGroup::* member) {
+    return [member](Engine::GameObject& o, const GameKit::Layout::BuildContext&) {
+        o.GetComponentInParent<UIStatsGroup>()->*member = Engine::Handle<C>(o.GetComponent<C>());
+    };
+}
+
+/// A dim slot whose star lights in its "On" state.
 Node RewardStar(int index) {
     const float size = index == 1 ? 130 : 104;
     return Node("Slot" + std::to_string(index))
         .Preferred(size, size)
         .Size(size, size)
         .Child(Style::Icon("Dim", "star_slot", size, Engine::Color::White()))
-        .Child(Style::Icon("Star", "star_gold", size, Engine::Color::White())
-                   .AfterBuild([index](Engine::GameObject& o, const GameKit::Layout::BuildContext& ctx) {
-                       ctx.OwnerAs<UITrialSongPopup>()._rewardStars[std::size_t(index)] =
-                           Engine::Handle<Engine::GameObject>(o);
-                   }));
+        .Child(Style::Icon("Star", "star_gold", size, Engine::Color::White()))
+        .AfterBuild(Style::States({{"On", {"Star"}}, {"Off", {}}}))
+        .AfterBuild([](Engine::GameObject& o, const GameKit::Layout::BuildContext&) {
+            o.GetComponentInParent<UIStatsGroup>()->_starVS.emplace_back(
+                *o.GetComponent<Engine::VisualStateSwitcher>());
+        });
 }
 }  // namespace
 
@@ -91,6 +102,8 @@ Toolkit::UIView::UIView* BuildUITrialSongPopup(Engine::GameObject& root) {
                                 .Size(820, 150)
                                 .Hidden()
                                 .Bind(&UITrialSongPopup::_rewardPart)
+                                .With<UIStatsGroup>()
+                                .Bind(&UITrialSongPopup::_trialRewardStats)
                                 .Children({
                                     Layout::Row("Stars", 10)
                                         .Size(380, 130)
@@ -102,16 +115,19 @@ Toolkit::UIView::UIView* BuildUITrialSongPopup(Engine::GameObject& root) {
                                         }),
                                     Style::Label("Score", "0", Style::Display().Sized(76))
                                         .At(Anchor::Right)
-                                        .Size(400, 90)
-                                        .Offset(-10, 20)
-                                        .Bind(&UITrialSongPopup::_rewardScore),
-                                    Style::Label("Medal", "", Style::Heading().Sized(36).Colored(Style::Gold))
+                                        .Size(300, 90)
+                                        .Offset(-110, 0)
+                                        .AfterBuild(ToStats(&UIStatsGroup::_scoreText)),
+                                    Node("Medal")
                                         .At(Anchor::Right)
-                                        .Size(400, 50)
-                                        .Offset(-10, -50)
+                                        .Size(110, 110)
+                                        .Offset(-10, 0)
                                         .Hidden()
-                                        .Bind(&UITrialSongPopup::_rewardMedal)
-                                        .Bind(&UITrialSongPopup::_rewardMedalTag),
+                                        .With<Engine::Image>([](Engine::Image& i) {
+                                            i.preserveAspect = true;
+                                            i.raycastTarget = false;
+                                        })
+                                        .AfterBuild(ToStats(&UIStatsGroup::_medalIcon)),
                                 }),
                             Node("Main").Bottom(80).Size(600, 140).Children({
                                 ButtonLook(State::Trial, "PLAY TRIAL", Style::Accent::Cyan, "icon_play"),

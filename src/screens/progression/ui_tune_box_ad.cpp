@@ -91,7 +91,7 @@ Engine::Task<> UITuneBoxGiftClaim::PlayClaimGiftAnimation() {
         Engine::GameObject& lid = *_lid;
         const glm::vec2 at = lid.GetTransform().EnsureRect().anchoredPosition;
         Engine::Tweens::MoveAnchored(lid, at + glm::vec2(160, 260), kOpenSeconds)->SetEase(Engine::Ease::OutCubic);
-        Engine::Tweens::Fade(*lid.GetComponent<Engine::Graphic>(), 0, kOpenSeconds);
+        if (auto* group = lid.GetComponent<Engine::CanvasGroup>()) Engine::Tweens::Fade(*group, 0, kOpenSeconds);
     }
     if (_box)
         Engine::Tweens::Scale(_box->GetTransform(), glm::vec3(1.15f), kOpenSeconds / 2)
@@ -111,6 +111,7 @@ void UITuneBoxGiftClaim::PlaySoundGiftOpen() {
 // --- the popup ---
 
 Engine::Task<> UITuneBoxAd::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) {
+    _leaving = false;
     if (const int* value = args.TryGet<int>(0)) {
         _tuneBoxIndex = *value == 0 ? 3 : *value;
         if (_fillImageGift) _fillImageGift->fillAmount = 0;
@@ -214,16 +215,21 @@ float UITuneBoxAd::FlyHeight(float fromY) {
 }
 
 void UITuneBoxAd::Hide() {
+    // A second tap while the popup fades out would lead on to the result screen twice.
+    if (_leaving) return;
+    _leaving = true;
     if (_onClosed) _onClosed();
     UIView::Hide();
 }
 
 void UITuneBoxAd::PlaySongReward() {
+    if (_leaving) return;
     if (!_songReward) {
         Engine::Log::Error(kNoSong);
         Hide();
         return;
     }
+    _leaving = true;
     // Starting the song replaces every view without this popup's Hide: the close action does not run.
     SongData::PlaySong(*_songReward, GameMode::Single, "tunebox", -1, false);
 }

@@ -74,7 +74,7 @@ public:
 /// day's counted tune-box ads modulo 3 as an int, element 1 the close action (`std::function<void()>`).
 class UITuneBoxAd final : public Toolkit::UIView::UIView {
 public:
-    static constexpr const char* MESSAGE_NORMAL = " Thanks for watching! \na free tune is on the way";
+    static constexpr const char* MESSAGE_NORMAL = "Thanks for watching! \na free tune is on the way";
     static constexpr const char* MESSAGE_GIFT = "You kept the rhythm going -\nNow enjoy your reward!";
     /// The least height the gift flies up by, in canvas units.
     static constexpr float kGiftFlyHeight = 1300;
@@ -96,7 +96,7 @@ public:
     Engine::Handle<Engine::CanvasGroup> _canvasGroupSongReward;
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
-    /// Runs the close action, when there is one, then hides.
+    /// Runs the close action, when there is one, then hides; once a show.
     void Hide() override;
     void PlaySongReward();
 
@@ -113,6 +113,8 @@ private:
     int _tuneBoxIndex = 0;
     const SongConfig* _songReward = nullptr;
     std::function<void()> _onClosed;
+    /// This show has been closed or its song started: later taps change nothing.
+    bool _leaving = false;
 };
 
 Toolkit::UIView::UIView* BuildUITuneBoxAd(Engine::GameObject& root);

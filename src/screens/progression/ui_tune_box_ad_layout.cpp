@@ -27,6 +27,7 @@ Node GiftBox(std::string name, float size) {
                 .Size(size, lidHeight)
                 .At(Anchor::Bottom)
                 .Offset(0, size * 0.6f)
+                .With<Engine::CanvasGroup>()  // the lid fades out with its ribbon and bow
                 .Children({
                     Style::Art("Ribbon", "panel_r24", Style::Gold).Size(size * 0.16f, lidHeight),
                     Style::Icon("Bow", "icon_gift", size * 0.3f, Style::Gold).At(Anchor::Top).Offset(0, size * 0.18f),
@@ -65,6 +66,7 @@ Node::Step Collect(std::vector<Engine::Handle<C>> UITuneBoxAd::* member) {
 
 Toolkit::UIView::UIView* BuildUITuneBoxAd(Engine::GameObject& root) {
     return &Layout::Screen<UITuneBoxAd>("UITuneBoxAd")
+                .Then(Style::FitsWideScreens())
                 .Children({
                     Style::Backdrop(0.92f),
                     Style::Art("Glow", "glow", Style::Violet.WithAlpha(0.3f)).Size(1500, 1500).Offset(0, 160),

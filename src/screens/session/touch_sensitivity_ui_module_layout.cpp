@@ -14,8 +14,8 @@ using GameKit::Layout::BuildContext;
 using GameKit::Layout::Node;
 
 TouchSensitivityUIModule& BuildTouchSensitivityUI(Engine::GameObject& parent,
-                                                  std::shared_ptr<TouchSensitivityFlow> flow,
-                                                  std::weak_ptr<TouchSensitivityController> controller) {
+                                                  const std::shared_ptr<TouchSensitivityFlow>& flow,
+                                                  const std::weak_ptr<TouchSensitivityController>& controller) {
     const bool duet = flow && flow->GetGameMode() == GameMode::Duet;
     return Node("TouchSensitivityUI")
         .Fill()

@@ -15,7 +15,7 @@ class TouchSensitivityUIModule;
 /// The calibration scene's screen, under `parent` (a canvas): the title and the mode over the track, the close
 /// button, and at the bottom the sensitivity control of the calibrated mode with Apply, which shows a little later.
 TouchSensitivityUIModule& BuildTouchSensitivityUI(Engine::GameObject& parent,
-                                                  std::shared_ptr<TouchSensitivityFlow> flow,
-                                                  std::weak_ptr<TouchSensitivityController> controller);
+                                                  const std::shared_ptr<TouchSensitivityFlow>& flow,
+                                                  const std::weak_ptr<TouchSensitivityController>& controller);
 
 }  // namespace Cadenzo

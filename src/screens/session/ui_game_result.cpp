@@ -11,6 +11,7 @@
 #include "game/analytics/analytic_event_song.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/config/firebase_config.h"
+#include "game/flow/catalogue_song.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/flow/run_services.h"
 #include "game/gameplay/analytic_play_values.h"
@@ -25,6 +26,7 @@
 #include "game/sound/sound_fx_general.h"
 #include "game/style/sprites.h"
 #include "game/style/widgets.h"
+#include "kit/widgets/marquee_text.h"
 #include "screens/session/session_song_group.h"
 
 #include <algorithm>
@@ -49,13 +51,27 @@ bool IsBought(const SongConfig& song, GameMode mode) {
 void SetText(const Engine::Handle<Engine::Label>& label, std::string text) {
     if (label) label->SetText(std::move(text));
 }
+/// A label with a marquee gets the text on every copy and measures it again, so that a long text scrolls.
+void SetMarqueeText(const Engine::Handle<Engine::Label>& label, const std::string& text) {
+    if (!label) return;
+    if (auto* marquee = label->GetGameObject().GetComponent<GameKit::MarqueeText>())
+        marquee->SetText(text);
+    else
+        label->SetText(text);
+}
 void SetAll(const std::vector<Engine::Handle<Engine::GameObject>>& objects, bool active) {
     for (const auto& o : objects)
         if (o) o->SetActive(active);
 }
-const SongConfig* CatalogueSong(const SongSessionContext& session) {
+const SongConfig* CatalogueEntry(const SongSessionContext& session) {
     auto* catalogue = SongDataConfigAsset::Instance();
     return catalogue && session.SongConfig() ? catalogue->GetSongConfig(session.SongConfig()->SongId()) : nullptr;
+}
+/// The next-song and tutorial buttons start the song as the next run of the same road: the play type and order
+/// of the list the last song came from stay, and no list click is reported.
+SongSessionContext* StartNext(const SongConfig& song, GameMode mode) {
+    auto* flow = CoreLoopContextFlow::Instance();
+    return flow ? flow->PlaySong(CatalogueSong::Of(&song), mode) : nullptr;
 }
 constexpr const char* kMedalPictures[] = {"Medals/medal_0", "Medals/medal_1", "Medals/medal_2", "Medals/medal_3"};
 }  // namespace
@@ -129,9 +145,9 @@ Engine::Task<> UIGameResult::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::
                          : std::make_shared<GameResultContext>(SongStatsData{}, SongStatsData{}, false, false);
     SetText(textMeshProScore, "0");
     const SongSessionContext* session = Session();
-    const SongConfig* song = session ? CatalogueSong(*session) : nullptr;
-    SetText(textMeshProSongName, session && session->SongConfig() ? session->SongConfig()->SongName() : "");
-    SetText(textMeshProSingle, song ? song->author : "");
+    const SongConfig* song = session ? CatalogueEntry(*session) : nullptr;
+    SetMarqueeText(textMeshProSongName, session && session->SongConfig() ? session->SongConfig()->SongName() : "");
+    SetMarqueeText(textMeshProSingle, song ? song->author : "");
     _gameMode = session ? session->GetGameMode() : GameMode::Single;
     _isTutorial = session && session->GetGameRule() == GameRule::Tutorial;
     const bool isTrial = session && session->GetGameRule() == GameRule::TrialSong;
@@ -314,8 +330,7 @@ void UIGameResult::NextSong() {
     if (IsBought(*_nextSong, _gameMode) || (!daily.empty() && _nextSong->songId == daily)) {
         Engine::Log::Info("NextSong: Daily Free Song");
         TakeWayOut();
-        SongData::PlaySong(*_nextSong, _gameMode, AnalyticPlayValues::SongPlayType, AnalyticPlayValues::SongOrder - 1,
-                           false);
+        StartNext(*_nextSong, _gameMode);
         return;
     }
     UnlockAndPlay(_nextSong).Forget();
@@ -329,8 +344,7 @@ Engine::Task<> UIGameResult::UnlockAndPlay(const SongConfig* song) {
         _leaving = false;
         co_return;
     }
-    SongData::PlaySong(*song, _gameMode, AnalyticPlayValues::SongPlayType, AnalyticPlayValues::SongOrder - 1,
-                       result.isRW);
+    if (SongSessionContext* next = StartNext(*song, _gameMode)) next->GetGameMeta().SetHasRWInSession(result.isRW);
 }
 
 void UIGameResult::ReplaySong() {
@@ -360,8 +374,7 @@ void UIGameResult::GotoHome() {
 void UIGameResult::NextInTutorial() {
     if (!_nextSong || !TakeWayOut()) return;
     SongData::GiftSongForFree(_nextSong->songId, _gameMode);
-    SongData::PlaySong(*_nextSong, _gameMode, AnalyticPlayValues::SongPlayType, AnalyticPlayValues::SongOrder - 1,
-                       false);
+    StartNext(*_nextSong, _gameMode);
 }
 
 void UIGameResult::PlayRecommended(std::size_t row) {

@@ -1,8 +1,11 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
+#include "kit/widgets/marquee_text.h"
 #include "screens/session/ui_game_result.h"
 
 namespace Cadenzo {
@@ -14,6 +17,26 @@ namespace Layout = GameKit::Layout;
 
 namespace {
 using Label = Engine::Handle<Engine::Label>;
+
+/// Makes a one-line label scroll sideways when its text is wider than its box: two copies in the label's style
+/// run under a mask, and the label itself shows when the text fits.
+void Marquee(Engine::GameObject& o, const BuildContext&) {
+    auto* label = o.GetComponent<Engine::Label>();
+    o.AddComponent<Engine::RectMask>();
+    auto& marquee = o.AddComponent<GameKit::MarqueeText>();
+    marquee.originalTMP = Label(label);
+    const glm::vec2 size = Engine::RectOf(o).sizeDelta;
+    for (auto [copy, name] : {std::pair{&marquee.t1, "Scroll1"}, std::pair{&marquee.t2, "Scroll2"}}) {
+        Engine::Label& text = marquee.CreateMarqueeText(name, size);
+        text.fontSize = label->fontSize;
+        text.SetColor(label->GetColor());
+        text.alignment = Engine::Alignment::MiddleLeft;
+        text.wrap = false;
+        text.raycastTarget = false;
+        text.SetGlyphSource(label->GlyphSource());
+        *copy = Label(text);
+    }
+}
 
 Label LabelAt(Engine::GameObject& o, const char* path) { return Label(o.Find(path)->GetComponent<Engine::Label>()); }
 
@@ -117,25 +140,35 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                     Style::Label("SongName", "", Style::Title().Sized(72))
                         .Top(70)
                         .Size(960, 100)
-                        .Bind(&UIGameResult::textMeshProSongName),
+                        .Bind(&UIGameResult::textMeshProSongName)
+                        .AfterBuild(&Marquee),
                     Style::Label("Author", "", Style::Caption().Sized(40).Colored(Style::Cyan))
                         .Top(165)
                         .Size(900, 56)
-                        .Bind(&UIGameResult::textMeshProSingle),
-                    Node("Difficulty")
+                        .Bind(&UIGameResult::textMeshProSingle)
+                        .AfterBuild(&Marquee),
+                    // The difficulty, and beside it in a trial run the trial mark: a row keeps whichever show centred.
+                    Layout::Row("Tags", 16)
                         .Top(232)
-                        .Size(170, 52)
-                        .With<Engine::Image>([](Engine::Image& i) {
-                            i.preserveAspect = true;
-                            i.raycastTarget = false;
-                        })
-                        .With<SongDifficultyTag>([](SongDifficultyTag& tag) {
-                            tag.difficultySprites = {"Tags/tag_normal", "Tags/tag_hard", "Tags/tag_extreme"};
-                        })
-                        .AfterBuild([](Engine::GameObject& o, const BuildContext& ctx) {
-                            auto* tag = o.GetComponent<SongDifficultyTag>();
-                            tag->imageDifficulty = Engine::Handle<Engine::Image>(o.GetComponent<Engine::Image>());
-                            ctx.OwnerAs<UIGameResult>().songDifficultyTag = Engine::Handle<SongDifficultyTag>(*tag);
+                        .Size(600, 52)
+                        .Children({
+                            Node("Difficulty")
+                                .Size(170, 52)
+                                .With<Engine::Image>([](Engine::Image& i) {
+                                    i.preserveAspect = true;
+                                    i.raycastTarget = false;
+                                })
+                                .With<SongDifficultyTag>([](SongDifficultyTag& tag) {
+                                    tag.difficultySprites = {"Tags/tag_normal", "Tags/tag_hard", "Tags/tag_extreme"};
+                                })
+                                .AfterBuild([](Engine::GameObject& o, const BuildContext& ctx) {
+                                    auto* tag = o.GetComponent<SongDifficultyTag>();
+                                    tag->imageDifficulty =
+                                        Engine::Handle<Engine::Image>(o.GetComponent<Engine::Image>());
+                                    ctx.OwnerAs<UIGameResult>().songDifficultyTag =
+                                        Engine::Handle<SongDifficultyTag>(*tag);
+                                }),
+                            Style::Tag("Trial", "TRIAL", Style::Gold, 180, 52).Hidden(),
                         }),
                     Node("Stars").Top(0).Size(1080, 560).Children({
                         Star("Star0", 190, -250, 340),
@@ -160,7 +193,6 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                         .Top(760)
                         .Hidden()
                         .Bind(&UIGameResult::gameObjectNewBest),
-                    Style::Tag("Trial", "TRIAL", Style::Gold, 180, 52).Top(300).Hidden(),
                     Style::Card("Counts", Style::Panel)
                         .Top(850)
                         .Size(1000, 190)
@@ -182,12 +214,12 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                         .Top(1160)
                         .Size(1000, 464)
                         .Children({SongRowNode(0), SongRowNode(1), SongRowNode(2)}),
-                    Node("Buttons")
+                    // A row, so that the next button stays centred when a trial run hides the replay.
+                    Layout::Row("Buttons", 50)
                         .Bottom(70)
                         .Size(1000, 160)
                         .Children({
                             Style::RoundButton("Home", "icon_home", 150)
-                                .At(Anchor::Left)
                                 .OnClick(&UIGameResult::GotoHome)
                                 .Child(Style::Art("Notify", "circle", Style::Pink)
                                            .At(Anchor::TopRight)
@@ -195,9 +227,7 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                                            .Size(36, 36)
                                            .Hidden()),
                             NextButton(),
-                            Style::RoundButton("Replay", "icon_replay", 150)
-                                .At(Anchor::Right)
-                                .OnClick(&UIGameResult::ReplaySong),
+                            Style::RoundButton("Replay", "icon_replay", 150).OnClick(&UIGameResult::ReplaySong),
                             Style::PillButton("TutorialNext", "NEXT", Style::Accent::Cyan, 700, 150)
                                 .OnClick(&UIGameResult::NextInTutorial)
                                 .Hidden(),
@@ -218,7 +248,7 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                     auto& screen = ctx.OwnerAs<UIGameResult>();
                     Gather(screen.gameObjectHideInTutorial, o, {"Stars", "Medal", "PlayNext"});
                     Gather(screen.gameObjectHideInTrialSong, o, {"Buttons/Replay"});
-                    Gather(screen.gameObjectShowInTrialSong, o, {"Trial"});
+                    Gather(screen.gameObjectShowInTrialSong, o, {"Tags/Trial"});
                 })
                 .BuildViewInto<UIGameResult>(root);
 }

@@ -83,14 +83,15 @@ Engine::Task<> UIRevive::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::Canc
 }
 
 Engine::Task<> UIRevive::AfterShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {
-    ShowNoThanksLater().Forget();
+    ShowNoThanksLater(_show).Forget();
     co_return;
 }
 
-Engine::Task<> UIRevive::ShowNoThanksLater() {
+Engine::Task<> UIRevive::ShowNoThanksLater(int show) {
     SetActive(_noThanksButton, false);
     co_await Engine::Delay(kNoThanksDelay);
-    SetActive(_noThanksButton, true);
+    // A show that came after this one waits its own time.
+    if (show == _show) SetActive(_noThanksButton, true);
 }
 
 void UIRevive::UpdatePriceAndStates() {

@@ -73,7 +73,7 @@ private:
     void ShowCtaHint();
     void ShowAdButtonStage(bool isAbAd);
     void Answer(const ReviveResult& result);
-    Engine::Task<> ShowNoThanksLater();
+    Engine::Task<> ShowNoThanksLater(int show);
 
     ReviveAnswer onReviveCallback;
     int _price = 0;

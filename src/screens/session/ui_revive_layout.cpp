@@ -46,12 +46,13 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                         .Configure<Engine::Image>([](Engine::Image& i) { i.SetColor(Style::Panel.WithAlpha(0.95f)); })
                         .Hidden()
                         .Bind(&UIRevive::_abDimDim),
-                    // The offer keeps the shape of the reference screen, centred on taller ones.
+                    // The offer keeps the shape of the reference screen, centred on taller ones. It ends above
+                    // the player's figure (about 1400 from the top), which stays in view below the decline.
                     Node("Content")
                         .Size(1080, 1920)
                         .Children({
                             Node("Heading")
-                                .Top(300)
+                                .Top(290)
                                 .Size(960, 220)
                                 .Children({
                                     Style::Label("Title", "Keep going?", Style::Title().Sized(84))
@@ -65,9 +66,9 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                                 })
                                 .AfterBuild(Style::VisualStates({{"AB_Ad", {"AdLine"}}, {"Normal", {}}}))
                                 .Bind(&UIRevive::_vsABAd),
-                            CountDownRing("CountDown", 400).Top(560).Bind(&UIRevive::_countDown),
+                            CountDownRing("CountDown", 380).Top(440).Bind(&UIRevive::_countDown),
                             Style::Tag("CtaHint", "", Style::Pink, 600, 70)
-                                .Top(1030)
+                                .Top(845)
                                 .Hidden()
                                 .Bind(&UIRevive::_ctaHint)
                                 .AfterBuild([](Engine::GameObject& tag, const BuildContext& ctx) {
@@ -75,7 +76,7 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                                         Engine::Handle<Engine::Label>(tag.GetComponentInChildren<Engine::Label>(true));
                                 }),
                             Layout::Column("Buttons", 40)
-                                .Top(1120)
+                                .Top(930)
                                 .Size(700, 300)
                                 .Children({
                                     Style::PricePillButton("Coin", "REVIVE", Style::Accent::Gold)
@@ -91,7 +92,7 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                                                                  {UIRevive::AD, {"Ad"}}}))
                                 .Bind(&UIRevive::_btnState),
                             Style::TextButton("NoThanks", "No, thanks", Style::Caption().Sized(46))
-                                .Top(1460)
+                                .Top(1260)
                                 .Width(520)
                                 .OnClick(&UIRevive::OnSkip)
                                 .Bind(&UIRevive::_noThanksButton),

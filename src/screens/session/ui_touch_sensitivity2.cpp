@@ -37,6 +37,10 @@ void UITouchSensitivity2::OnSencitiveChanged(TouchSencitive&, float) {
 
 void UITouchSensitivity2::OnConfirmTouchSencitivity() {
     if (_touchSencitive) _touchSencitive->SetSencitiveToUserDataFromSlider();
+    // The song under the prompt is already running: it moves by the new value from its first drag, not the next
+    // song's.
+    if (auto* router = GameUIManager::Instance(); router && router->TouchSensitivityFlow)
+        router->TouchSensitivityFlow->ApplyTouchConfig();
     Hide();
 }
 

@@ -36,7 +36,17 @@ void Place(Engine::GameObject* part, glm::vec2 at) {
 // The field's figure line and where a finger rests under the figure.
 constexpr float kLine = -150;
 constexpr glm::vec2 kFinger{36, -80};
+// How far above the line the head of a curved tile rides.
+constexpr float kHeadAbove = 70;
 }  // namespace
+
+float UITutorialAnimation::CurveX(float y) {
+    const float bends = (y - kCurveCorner) / kCurveRise;
+    const float whole = std::floor(bends);
+    const float along = bends - whole;
+    const bool rising = static_cast<long>(whole) % 2 == 0;  // from the left corner to the right one
+    return rising ? -kCurveReach + 2 * kCurveReach * along : kCurveReach - 2 * kCurveReach * along;
+}
 
 void UITutorialAnimation::PlayTutorialAnimation() {
     OnDisable();
@@ -76,26 +86,26 @@ void UITutorialAnimation::PlayTutorialAnimation() {
             break;
         }
         case TutorialType::ZigZag: {
-            // The curve comes down through the line; its head, and the finger with the figure under it, follow
-            // each bend left, right and back.
+            // The curve scrolls down through the line, two bends a pass. The figure, with the finger under it,
+            // stays on the curve where it crosses the line, and the curve's head a little above it, so the
+            // card shows the figure following each bend left and right.
             Engine::GameObject* path = GetGameObject().Find("Path");
-            const glm::vec2 a{-120, kLine}, b{120, kLine}, head{0, 70};
-            const auto lin = Engine::Ease::Linear;
-            sequence->AppendCallback([=] {
-                Place(tile, a + head);
-                Place(figure, a);
-                Place(hand, a + kFinger);
-                if (path) Place(path, {0, 0});
-                hand->GetTransform().SetLocalScale(glm::vec3(1));
+            const Engine::Handle<Engine::GameObject> pathHandle =
+                path ? Engine::Handle<Engine::GameObject>(*path) : Engine::Handle<Engine::GameObject>();
+            const Engine::Handle<Engine::GameObject> tileHandle(*tile), figureHandle(*figure), handHandle(*hand);
+            // The curve starts with its left corner on the line.
+            const float first = kLine - kCurveCorner;
+            sequence->AppendCallback([=] { hand->GetTransform().SetLocalScale(glm::vec3(1)); });
+            auto ride = Engine::Tweens::Value(this, 0, 1, t, [=](float p) {
+                const float offset = first - 2 * kCurveRise * p;
+                const float x = CurveX(kLine - offset);
+                Place(pathHandle.Get(), {0, offset});
+                Place(figureHandle.Get(), {x, kLine});
+                Place(handHandle.Get(), glm::vec2(x, kLine) + kFinger);
+                Place(tileHandle.Get(), {CurveX(kLine + kHeadAbove - offset), kLine + kHeadAbove});
             });
-            sequence->Append(Slide(this, figure, a, b, t * 0.5f, lin));
-            sequence->Join(Slide(this, hand, a + kFinger, b + kFinger, t * 0.5f, lin));
-            sequence->Join(Slide(this, tile, a + head, b + head, t * 0.5f, lin));
-            if (path) sequence->Join(Slide(this, path, {0, 0}, {0, -140}, t * 0.5f, lin));
-            sequence->Append(Slide(this, figure, b, a, t * 0.5f, lin));
-            sequence->Join(Slide(this, hand, b + kFinger, a + kFinger, t * 0.5f, lin));
-            sequence->Join(Slide(this, tile, b + head, a + head, t * 0.5f, lin));
-            if (path) sequence->Join(Slide(this, path, {0, -140}, {0, -280}, t * 0.5f, lin));
+            ride->SetEase(Engine::Ease::Linear);
+            sequence->Append(ride);
             break;
         }
         case TutorialType::Swipe: {

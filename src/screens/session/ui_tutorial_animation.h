@@ -17,6 +17,14 @@ public:
     static constexpr const char* ANIMATION_NAME = "Tutorial";
     /// Seconds of one pass of the gesture.
     static constexpr float kPass = 1.6f;
+    /// The curve of a curved-tile card, in the card's units: straight bends that rise `kCurveRise` each while
+    /// crossing from x = -`kCurveReach` to +`kCurveReach` and back, a corner on the left at height
+    /// `kCurveCorner` (in the curve's own frame). The card draws it and its animation rides it.
+    static constexpr float kCurveRise = 140;
+    static constexpr float kCurveReach = 120;
+    static constexpr float kCurveCorner = -80;
+    /// Where the curve crosses height `y` of its own frame.
+    static float CurveX(float y);
 
     UITutorialPopup::TutorialType kind = UITutorialPopup::TutorialType::Normal;
 

@@ -5,6 +5,12 @@
 #include "screens/session/ui_tutorial_animation.h"
 #include "screens/session/ui_tutorial_popup.h"
 
+#include <glm/glm.hpp>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace Cadenzo::UITutorialPopup {
 
 using GameKit::Layout::Anchor;
@@ -29,15 +35,23 @@ Node TileOf(TutorialType type) {
     }
 }
 
-/// The bends of a curved tile, drawn behind its moving head.
+/// The bends of a curved tile, drawn behind its moving head: enough of them above and below the line that the
+/// field stays covered while the animation scrolls them down by two bends.
 Node CurvePath() {
     const Engine::Color ribbon = Style::Green.WithAlpha(0.55f);
-    return Node("Path").Fill().Children({
-        Style::Art("Bend0", "bar", ribbon).Size(278, 22).Offset(0, -10).Rotation(30.26f),
-        Style::Art("Bend1", "bar", ribbon).Size(278, 22).Offset(0, 130).Rotation(-30.26f),
-        Style::Art("Bend2", "bar", ribbon).Size(278, 22).Offset(0, 270).Rotation(30.26f),
-        Style::Art("Bend3", "bar", ribbon).Size(278, 22).Offset(0, 410).Rotation(-30.26f),
-    });
+    constexpr float rise = UITutorialAnimation::kCurveRise, reach = UITutorialAnimation::kCurveReach;
+    const float length = std::hypot(2 * reach, rise);
+    const float slope = glm::degrees(std::atan2(rise, 2 * reach));
+    std::vector<Node> bends;
+    for (int k = -1; k <= 5; ++k) {
+        const bool rising = k % 2 == 0;
+        const float middle = UITutorialAnimation::kCurveCorner + rise * (static_cast<float>(k) + 0.5f);
+        bends.push_back(Style::Art("Bend" + std::to_string(k + 1), "bar", ribbon)
+                            .Size(length, 22)
+                            .Offset(0, middle)
+                            .Rotation(rising ? slope : -slope));
+    }
+    return Node("Path").Fill().Children(std::move(bends));
 }
 
 /// One card: lanes, the tile, the figure and the hand that shows the gesture.

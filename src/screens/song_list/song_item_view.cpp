@@ -18,13 +18,10 @@
 #include "game/progression/daily_free_song_manager.h"
 #include "game/progression/game_data.h"
 #include "game/progression/level_data.h"
-#include "game/progression/medal_asset_level.h"
 #include "game/progression/song_click_event.h"
 #include "game/progression/song_data.h"
 #include "game/sound/game_sound.h"
-#include "game/style/sprites.h"
 #include "game/style/widgets.h"
-#include "kit/web/a_web_request_handle.h"
 #include "screens/song_list/song_list_rows.h"
 #include "screens/widgets/time_left_today.h"
 
@@ -131,11 +128,7 @@ void SongItemView::DoUISetup() {
         score->SetText(Engine::FormatGrouped(std::int64_t(best)));
     }
     Style::LightStars(stars, starCount);
-    if (medal) {
-        const int medalLevel = profile ? profile->GetSongMedal(song.songId, _gameMode) : 0;
-        if (auto path = MedalAssetLevel::Shipped().GetMedalSprite(medalLevel))
-            Style::Apply(*medal, Style::Picture(*path));
-    }
+    Style::ShowMedal(medal, profile ? profile->GetSongMedal(song.songId, _gameMode) : 0);
     SongDifficulty difficulty = song.GetDifficultyByMode(_gameMode);
     if (difficulty == SongDifficulty::tutorial) difficulty = SongDifficulty::normal;
     if (difficultyTag) difficultyTag->SetActive(difficulty != SongDifficulty::normal);
@@ -182,7 +175,7 @@ void SongItemView::DoUISetupButton() {
             vsButtonCoinEnough->SetState(profile && profile->Gold() >= value ? "Enough" : "Not_Enough");
     } else {
         vsButton->SetState("ad");
-        if (analyticBtnAdShow && !(profile && profile->Skipit() > 0)) analyticBtnAdShow->EnableTrack(true);
+        if (analyticBtnAdShow) analyticBtnAdShow->TrackWhenNoSkipit(profile ? profile->Skipit() : 0);
     }
 }
 
@@ -283,9 +276,7 @@ void SongItemView::ShowMedalDetailed() {
 Engine::Task<> SongItemView::LoadSongCoverAsync(std::string songId) {
     if (!cover) co_return;
     // A cover already in memory shows in the same frame, so a reload of the list does not blink.
-    std::shared_ptr<Engine::Sprite> cached;
-    if (!_songConfig->songCover.empty() &&
-        CoreKit::Webloader2::AWebRequestHandle::HasData(_songConfig->songCover, cached) && cached) {
+    if (std::shared_ptr<Engine::Sprite> cached = _songConfig->CachedSongCover()) {
         ShowSprite(*cover, std::move(cached));
         cover->GetGameObject().SetActive(true);
         co_return;

@@ -8,6 +8,7 @@
 #include "game/progression/daily_free_song_manager.h"
 #include "game/progression/game_data.h"
 #include "game/progression/level_data.h"
+#include "screens/song_list/ui_search_bar.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,24 +17,6 @@
 namespace Cadenzo {
 
 namespace {
-
-const char* GroupName(SongListFilter::SongFilterGroup group) {
-    switch (group) {
-        case SongListFilter::SongFilterGroup::All:
-            return "All";
-        case SongListFilter::SongFilterGroup::Collected:
-            return "Collected";
-        case SongListFilter::SongFilterGroup::Normal:
-            return "Normal";
-        case SongListFilter::SongFilterGroup::Hard:
-            return "Hard";
-        case SongListFilter::SongFilterGroup::Extreme:
-            return "Extreme";
-        case SongListFilter::SongFilterGroup::Dynamic:
-            return "Dynamic";
-    }
-    return "All";
-}
 
 class GameFacts final : public ISongListFacts {
 public:
@@ -126,7 +109,7 @@ const ISongListFacts& GameSongListFacts() {
 namespace SongListRules {
 
 std::string FilterGroupToKey(const SongListFilter& filter) {
-    std::string key = GroupName(filter.filterGroup);
+    std::string key = UISearchBar::Name(filter.filterGroup);
     key += "_";
     if (filter.dynamicFilterConfig) key += filter.dynamicFilterConfig->filter;
     return key;

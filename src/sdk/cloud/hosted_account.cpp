@@ -6,8 +6,10 @@
 #include "engine/net/url.h"
 #include "engine/platform/file_system.h"
 #include "sdk/cloud/document_store.h"
+#include "sdk/cloud/hosted_answer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <optional>
 
@@ -34,10 +36,9 @@ double Seconds(const Engine::Json& answer, const char* name) {
     const Engine::Json* value = answer.Find(name);
     if (value && value->IsNumber()) return value->AsDouble();
     if (value && value->IsString()) {
-        try {
-            return std::stod(value->AsString());
-        } catch (const std::exception&) {
-        }
+        const std::string& text = value->AsString();
+        double seconds = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), seconds).ec == std::errc()) return seconds;
     }
     return 3600;
 }
@@ -57,7 +58,7 @@ struct HostedAccount::State {
     std::string accountId;
     std::string accessToken;
     std::string refreshToken;
-    Clock::time_point expires{};
+    Clock::time_point expires;
     bool failed = false;
     std::optional<Engine::Task<>> inFlight;
 };
@@ -83,8 +84,9 @@ Engine::Task<std::string> HostedAccount::Current(std::shared_ptr<State> state, b
         if (state->failed) throw StoreError("not signed in to the hosted store");
         if (!state->accessToken.empty() && Clock::now() < state->expires)
             co_return wantAccount ? state->accountId : state->accessToken;
-        if (!state->inFlight || state->inFlight->IsCompleted()) state->inFlight = Authenticate(state);
-        Engine::Task<> running = *state->inFlight;
+        std::optional<Engine::Task<>>& inFlight = state->inFlight;
+        if (!inFlight.has_value() || inFlight.value().IsCompleted()) inFlight = Authenticate(state);
+        Engine::Task<> running = inFlight.value();
         co_await running;
     }
     throw StoreError("the hosted store gave no usable token");
@@ -121,15 +123,12 @@ Engine::Task<> HostedAccount::Authenticate(std::shared_ptr<State> state) {
             co_await Authenticate(state);
             co_return;
         }
-        if (!response.ok)
-            throw StoreError(response.status ? "the sign-in was answered " + std::to_string(response.status)
-                                             : "the sign-in failed: " + response.error);
-        auto answer = Engine::Json::TryParse(response.Text());
-        if (!answer || !answer->IsObject()) throw StoreError("the sign-in answer is not a JSON object");
-        std::string account = TextField(*answer, refreshing ? "user_id" : "localId");
-        std::string access = TextField(*answer, refreshing ? "id_token" : "idToken");
-        std::string refresh = TextField(*answer, refreshing ? "refresh_token" : "refreshToken");
-        double life = Seconds(*answer, refreshing ? "expires_in" : "expiresIn");
+        const Engine::Json answer = HostedAnswer(response, "the sign-in service");
+        if (!answer.IsObject()) throw StoreError("the sign-in answer is not a JSON object");
+        std::string account = TextField(answer, refreshing ? "user_id" : "localId");
+        std::string access = TextField(answer, refreshing ? "id_token" : "idToken");
+        std::string refresh = TextField(answer, refreshing ? "refresh_token" : "refreshToken");
+        double life = Seconds(answer, refreshing ? "expires_in" : "expiresIn");
         if (!IsValidDocumentId(account)) throw StoreError("the account id cannot name a document");
         if (!firstSignIn && account != state->accountId) throw StoreError("the refresh answered another account");
         double margin = std::min(kExpiryMargin, life / 2);

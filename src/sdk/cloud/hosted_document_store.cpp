@@ -2,6 +2,7 @@
 
 #include "engine/net/http.h"
 #include "engine/net/url.h"
+#include "sdk/cloud/hosted_answer.h"
 
 #include <limits>
 
@@ -106,14 +107,7 @@ private:
 };
 
 /// The answer as a JSON value, or StoreError for a failure or an answer that is not JSON.
-Json Answer(const Engine::HttpResponse& response) {
-    if (!response.ok)
-        throw StoreError(response.status ? "the hosted store answered " + std::to_string(response.status)
-                                         : "the hosted store cannot be reached: " + response.error);
-    auto parsed = Json::TryParse(response.Text());
-    if (!parsed) throw StoreError("the hosted store answered something that is not JSON");
-    return std::move(*parsed);
-}
+Json Answer(const Engine::HttpResponse& response) { return HostedAnswer(response, "the hosted store"); }
 
 /// Runs `read` over an answer; a JSON value of the wrong shape is a StoreError, like any other nonsense.
 template <class F>
@@ -139,16 +133,28 @@ Json Filter(const std::string& field, const char* op, const Json& value) {
     return wrapped;
 }
 
+std::string DocumentPath(const std::string& collection, const std::string& id) {
+    return "/" + Engine::PercentEncode(collection) + "/" + Engine::PercentEncode(id);
+}
+
 Engine::Task<std::optional<Json>> GetDocument(Requests requests, std::string collection, std::string id) {
     CheckRequest(collection, id);
-    auto response = co_await requests.Send(
-        {"/" + Engine::PercentEncode(collection) + "/" + Engine::PercentEncode(id), std::nullopt, true});
+    auto response = co_await requests.Send({DocumentPath(collection, id), std::nullopt, true});
     if (response.status == 404) co_return std::nullopt;
     Json answer = Answer(response);
     co_return Reading([&]() -> std::optional<Json> {
         if (!answer.IsObject()) throw StoreError("the hosted store answered a document that is not an object");
         return DecodeFields(answer.Find("fields"));
     });
+}
+
+/// Whether the document is there. The read's mask names only the document's name, so no field comes back.
+Engine::Task<bool> DocumentExists(Requests requests, std::string collection, std::string id) {
+    auto response =
+        co_await requests.Send({DocumentPath(collection, id) + "?mask.fieldPaths=__name__", std::nullopt, true});
+    if (response.status == 404) co_return false;
+    if (!Answer(response).IsObject()) throw StoreError("the hosted store answered a document that is not an object");
+    co_return true;
 }
 
 Engine::Task<MergeResult> MergeDocument(Requests requests, MergeRequest request) {
@@ -158,7 +164,7 @@ Engine::Task<MergeResult> MergeDocument(Requests requests, MergeRequest request)
         throw StoreError("not a field name: counter");
     MergeResult result;
     // Whether it was there is only told, never relied on: the commit below is one atomic step by itself.
-    result.existed = (co_await GetDocument(requests, request.collection, request.id)).has_value();
+    result.existed = co_await DocumentExists(requests, request.collection, request.id);
 
     Json document = Json::MakeObject();
     document.Set("name", requests.Root() + "/" + request.collection + "/" + request.id);

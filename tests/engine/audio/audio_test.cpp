@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kRate = 48000;
 
+/// Where a sample frame's left channel stands in an interleaved stereo buffer.
+constexpr std::size_t LeftSample(std::size_t frame) { return 2 * frame; }
+
 std::shared_ptr<AudioClip> Constant(std::int64_t frames, float value) {
     return std::make_shared<AudioClip>("constant", kRate,
                                        std::vector<float>(static_cast<std::size_t>(frames) * 2, value));
@@ -172,7 +175,7 @@ TEST_F(AudioFixture, VolumeIsPlayerTimesGroupTimesMaster) {
         audio.SetMasterVolume(c.master);
         audio.SetMasterMute(c.masterMute);
         const auto out = Mix(1024);  // a change glides across one block
-        EXPECT_NEAR(out[2 * 700], c.expected, 1e-6) << c.player << " " << c.group << " " << c.master;
+        EXPECT_NEAR(out[LeftSample(700)], c.expected, 1e-6) << c.player << " " << c.group << " " << c.master;
     }
     // From full to none: the first block glides down instead of stepping.
     audio.SetMasterMute(false);
@@ -180,8 +183,8 @@ TEST_F(AudioFixture, VolumeIsPlayerTimesGroupTimesMaster) {
     source->SetVolume(0);
     const auto glide = audio.Advance(512);
     EXPECT_NEAR(glide[0], 0.5f, 0.01f);
-    EXPECT_NEAR(glide[2 * 256], 0.25f, 0.01f);
-    EXPECT_EQ(glide[2 * 511], 0.0f);
+    EXPECT_NEAR(glide[LeftSample(256)], 0.25f, 0.01f);
+    EXPECT_EQ(glide[LeftSample(511)], 0.0f);
 }
 
 TEST_F(AudioFixture, LoopWrapsExactly) {
@@ -294,9 +297,10 @@ TEST_F(AudioFixture, FiltersSeeTheSourceAndTheMix) {
 }
 
 TEST_F(AudioFixture, SpectrumPeaksAtTheTone) {
-    std::vector<float> tone(kRate * 2);
+    std::vector<float> tone(LeftSample(kRate));
     for (int i = 0; i < kRate; ++i)
-        tone[i * 2] = tone[i * 2 + 1] = 0.5f * std::sin(2 * std::numbers::pi_v<float> * 3000.0f * i / kRate);
+        tone[LeftSample(i)] = tone[LeftSample(i) + 1] =
+            0.5f * std::sin(2 * std::numbers::pi_v<float> * 3000.0f * i / kRate);
     source->SetClip(std::make_shared<AudioClip>("tone", kRate, std::move(tone)));
     source->Play();
     auto& other = scene->CreateObject("other").AddComponent<AudioSource>();
@@ -323,7 +327,7 @@ TEST_F(AudioFixture, SpectrumPeaksAtTheTone) {
 }
 
 TEST_F(AudioFixture, StallHoldsTheMixAndCutsTheFrame) {
-    source->SetClip(Constant(10 * kRate, 0.5f));
+    source->SetClip(Constant(std::int64_t{10} * kRate, 0.5f));
     source->Play();
     runtime.RunFrame(1.0 / 60);
     const double before = Time::UnscaledTimeSinceStart();
@@ -350,7 +354,7 @@ struct DriftingDeviceFixture : AudioFixture, ::testing::WithParamInterface<doubl
 INSTANTIATE_TEST_SUITE_P(Rates, DriftingDeviceFixture, ::testing::Values(1.001, 0.999));
 
 TEST_P(DriftingDeviceFixture, SteeringKeepsMusicAndFrameClockTogetherForTenMinutes) {
-    source->SetClip(Constant(10 * kRate, 0.5f));
+    source->SetClip(Constant(std::int64_t{10} * kRate, 0.5f));
     source->SetLoop(true);
     runtime.RunFrame(1.0 / 60);
     source->Play();
@@ -370,7 +374,7 @@ TEST_P(DriftingDeviceFixture, SteeringKeepsMusicAndFrameClockTogetherForTenMinut
 }
 
 TEST_F(AudioFixture, SteeringSmoothsADeviceThatPlaysWholeBuffersAgainstUnevenFrames) {
-    source->SetClip(Constant(10 * kRate, 0.5f));
+    source->SetClip(Constant(std::int64_t{10} * kRate, 0.5f));
     source->SetLoop(true);
     source->Play();
     const double start = Time::UnscaledTimeSinceStart();
@@ -417,7 +421,7 @@ TEST_P(NoSoundCard, WarnsOnceAndTimeStillMoves) {
         runtime.RunFrame(0);
         runtime.RunFrame(0);
         auto& source = runtime.Scenes().ActiveScene()->CreateObject("music").AddComponent<AudioSource>();
-        source.SetClip(Constant(2 * kRate, 0.5f));
+        source.SetClip(Constant(std::int64_t{2} * kRate, 0.5f));
         source.Play();
         for (int i = 0; i < 60; ++i) runtime.RunFrame(1.0 / 60);
         EXPECT_NEAR(source.GetTime(), 1.0, 0.002);
@@ -475,7 +479,7 @@ TEST_F(AudioFixture, DecodedMp3ClickIsMixedThroughASourceAtItsTime) {
     source->Play();
     auto out = Mix(kRate / 2);
     auto [at, peak] = Loudest(out);
-    EXPECT_NEAR(static_cast<double>(at), 9600, kRate / 1000);
+    EXPECT_NEAR(static_cast<double>(at), 9600, kRate / 1000.0);
     EXPECT_NEAR(std::abs(peak), 0.4f, 0.08f);
     // The mono file reaches both channels alike.
     EXPECT_FLOAT_EQ(out[static_cast<std::size_t>(at) * 2 + 1], peak);
@@ -486,7 +490,7 @@ TEST_F(AudioFixture, DecodedMp3ClickIsMixedThroughASourceAtItsTime) {
     source->SetTime(0.15);
     source->Play();
     std::tie(at, peak) = Loudest(Mix(kRate / 4));
-    EXPECT_NEAR(static_cast<double>(at), 2400, kRate / 1000);
+    EXPECT_NEAR(static_cast<double>(at), 2400, kRate / 1000.0);
     EXPECT_NEAR(std::abs(peak), 0.8f, 0.15f);
     Mix(kRate / 2);
     EXPECT_FALSE(source->IsPlaying());

@@ -33,6 +33,7 @@ protected:
 
 TEST_F(TuneBoxOffer, EachInterstitialFillsTheBoxAThirdAndTheThirdOpensIt) {
     std::vector<std::optional<int>> shown;
+    shown.reserve(4);
     for (int i = 0; i < 4; ++i) shown.push_back(ResultRoadAds::CountTuneBoxOffer({}, Profile(), false));
     EXPECT_EQ(shown, (std::vector<std::optional<int>>{1, 2, 0, 1}));
     EXPECT_EQ(Profile().GetTuneBoxAdData().totalAdByDay, 4);

@@ -125,22 +125,31 @@ TEST(BoardHolds, ZeroLengthHoldIsCompleteAtOnceAndEnds) {
 }
 
 TEST(BoardHolds, CurvedHoldFollowsItsPathToTheOtherLane) {
-    BoardWorld world({Hold(1, 1.f, 2, 1.f, 3, NoteType::Long | NoteType::Curve)}, 0.f);
-    ASSERT_TRUE(PlayToHit(world, 1.5f));
-    auto* tile = dynamic_cast<TileLong*>(world.logic->hits[0].tile.Get());
-    ASSERT_NE(dynamic_cast<TileZigZag*>(tile), nullptr);
-    const auto& points = tile->LinePoints();
-    ASSERT_GE(points.size(), 3u);
-    EXPECT_NEAR(points.back().x, 0.8f, 1e-4);
-    EXPECT_NEAR(points.back().y, kSpeed * 1.f, 1e-3);
-    // The figure follows the ribbon sideways and stays on it.
-    for (float t = 1.05f; t < 2.f; t += 0.05f) {
-        world.RunTo(t);
-        world.MoveFigureTo(tile->Trail()->GetPositionAtProgress().x);
+    // Pooled tiles lay the chart's longest path at load: with a longer curve later in the chart, the first hold
+    // must still be shown, hit and followed along its own path.
+    auto zigzag = Note(2, 4.f, 0, NoteType::Long | NoteType::Curve, 2.f);
+    for (int k = 1; k <= 4; ++k) zigzag->AddChildNote(k % 2 == 1 ? 4 : 0, 4.f + 0.5f * static_cast<float>(k));
+    for (const bool longerLater : {false, true}) {
+        SCOPED_TRACE(longerLater);
+        std::vector<std::shared_ptr<NoteData>> notes{Hold(1, 1.f, 2, 1.f, 3, NoteType::Long | NoteType::Curve)};
+        if (longerLater) notes.push_back(zigzag);
+        BoardWorld world(notes, 0.f);
+        ASSERT_TRUE(PlayToHit(world, 1.5f));
+        auto* tile = dynamic_cast<TileLong*>(world.logic->hits[0].tile.Get());
+        ASSERT_NE(dynamic_cast<TileZigZag*>(tile), nullptr);
+        const auto& points = tile->LinePoints();
+        ASSERT_GE(points.size(), 3u);
+        EXPECT_NEAR(points.back().x, 0.8f, 1e-4);
+        EXPECT_NEAR(points.back().y, kSpeed * 1.f, 1e-3);
+        // The figure follows the ribbon sideways and stays on it.
+        for (float t = 1.05f; t < 2.f; t += 0.05f) {
+            world.RunTo(t);
+            world.MoveFigureTo(tile->Trail()->GetPositionAtProgress().x);
+        }
+        world.RunTo(2.3f);
+        EXPECT_EQ(tile->GetTileState(), TileState::Ended);
+        EXPECT_GT(tile->Progress(), 0.9f);
     }
-    world.RunTo(2.3f);
-    EXPECT_EQ(tile->GetTileState(), TileState::Ended);
-    EXPECT_GT(tile->Progress(), 0.9f);
 }
 
 // While a hold is held its tile slides on below the figure: no picture of it may be left down there, and once it

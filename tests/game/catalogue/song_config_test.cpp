@@ -123,6 +123,7 @@ TEST(SongConfigTest, EmptyUrlsLoadNothing) {
     EXPECT_FALSE(content.ok);
     EXPECT_EQ(nullptr, frames.Await(song.GetPreviewAudioClipAsync()));
     EXPECT_EQ(nullptr, frames.Await(song.GetSongCoverAsync()));
+    EXPECT_EQ(nullptr, song.CachedSongCover());
 }
 
 }  // namespace

@@ -166,19 +166,25 @@ TEST(GameplayFlow, TwoMissesSpendTheHeartsThenRevivesCostThreeFiveAndEightUntilA
         world.Seconds(3);
         run.Start();
     }
-    // Then each revive is paid in its own way, at the price of its place in the run.
+    // Then each revive is paid in its own way, at the price of its place in the run, and the run goes on from the
+    // missed tile with the way it was paid; only a watched video marks the run.
+    std::vector<std::string> reasons;
+    world.logic->OnReviveAtTileEvt.Add(std::function<void(TileBase*, const std::string&)>(
+        [&](TileBase*, const std::string& reason) { reasons.push_back(reason); }));
     const struct {
         int price;
         ReviveResult answer;
         int goldAfter;
+        bool markedByVideo;
     } revives[] = {
-        {3, {true, ReviveResult::Type::Coin, "Coin"}, 97},
-        {5, {true, ReviveResult::Type::Ad, "Ad"}, 97},
-        {8, {true, ReviveResult::Type::SkipIt, "Ad"}, 97},
+        {3, {true, ReviveResult::Type::Coin, "Coin"}, 97, false},
+        {5, {true, ReviveResult::Type::SkipIt, "Ad"}, 97, false},
+        {8, {true, ReviveResult::Type::Ad, "Ad"}, 97, true},
+        {8, {true, ReviveResult::Type::Coin, "Coin"}, 89, true},  // the price stays at the last step
     };
     int note = 2;
     for (const auto& revive : revives) {
-        SCOPED_TRACE(revive.price);
+        SCOPED_TRACE(note);
         miss(note++);
         ASSERT_EQ(world.views->Count("UIRevive"), 1);
         const auto answer = std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0]);
@@ -186,13 +192,14 @@ TEST(GameplayFlow, TwoMissesSpendTheHeartsThenRevivesCostThreeFiveAndEightUntilA
         answer(revive.answer);
         world.Seconds(3);
         EXPECT_EQ(world.profile.gold, revive.goldAfter);
+        EXPECT_EQ(meta.HasRWInSession(), revive.markedByVideo);
         EXPECT_EQ(run.state->GetGameState(), GameState::Playing);
         run.Start();
     }
-    EXPECT_EQ(meta.ReviveCount(), 3);
-    EXPECT_TRUE(meta.HasRWInSession()) << "the video revive marks the run";
+    EXPECT_EQ(meta.ReviveCount(), 4);
+    EXPECT_EQ(reasons, (std::vector<std::string>{"Coin", "Ad", "Ad", "Coin"}));
 
-    // The price stays at the last step; declining it ends the run with its result.
+    // Declining ends the run with its result.
     miss(note);
     ASSERT_EQ(world.views->Count("UIRevive"), 1);
     EXPECT_EQ(std::any_cast<int>(world.views->showing["UIRevive"][1]), 8);
@@ -201,7 +208,7 @@ TEST(GameplayFlow, TwoMissesSpendTheHeartsThenRevivesCostThreeFiveAndEightUntilA
     world.Seconds(4);
     EXPECT_NE(run.state->GetGameState(), GameState::Playing);
     EXPECT_EQ(world.views->Count("UIGameResult"), 1);
-    EXPECT_EQ(world.profile.gold, 97);
+    EXPECT_EQ(world.profile.gold, 89);
 }
 
 TEST(GameplayFlow, AnUnreadableChartOffersRetryAndHomeAndWritesNothing) {

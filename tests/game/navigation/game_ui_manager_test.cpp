@@ -22,6 +22,7 @@ public:
     std::vector<GameMode> modes;
     void SetGameMode(GameMode mode) override { modes.push_back(mode); }
     void ApplyTouchSencitive() override {}
+    void ApplyTouchConfig() override {}
 };
 
 /// A view that acts on itself from inside one of its own steps.
@@ -210,6 +211,24 @@ TEST_F(RouterFixture, TheCalibrationSceneLoadsBehindTheLoadingScreenAndReturnsTo
     EXPECT_FALSE(Showing("UILoading"));
     EXPECT_TRUE(Showing("UICollection"));
     EXPECT_EQ(again, 1);
+}
+
+// A second close of one opening (a second tap on Apply, or a close with nothing open) does not come back again.
+TEST_F(RouterFixture, TheCalibrationSceneComesBackOncePerOpening) {
+    runtime.Scenes().Register(GameUIManager::kTouchSensitivityScene, [](Engine::Scene&) {});
+    int back = 0;
+    router->ShowTouchSensitivityScene([&back] { ++back; }).Forget();
+    Seconds(0.5);
+    router->HideTouchSensitivityScene().Forget();
+    Frames(1);
+    router->HideTouchSensitivityScene().Forget();
+    Seconds(0.5);
+    EXPECT_EQ(back, 1);
+    EXPECT_FALSE(Showing("UILoading"));
+    router->HideTouchSensitivityScene().Forget();
+    Seconds(0.5);
+    EXPECT_EQ(back, 1);
+    EXPECT_FALSE(Showing("UILoading"));
 }
 
 // Without a calibration scene to load, the request comes straight back to the tab: nothing is hidden for good.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -140,6 +141,26 @@ TEST(SongClock, ABigJumpRecomputesTheWindowAndAnEmptyChartHasNone) {
     empty->Init();
     empty->AddCurrentTime(5);
     EXPECT_EQ(empty->TopIndex(), 0);
+}
+
+TEST(SongClock, PeakInViewFollowsTheWindowsOrderOfExits) {
+    auto core = std::make_shared<RhythmCore>(Track(), Chart());
+    core->Init();
+    auto only = [](std::initializer_list<int> indices) {
+        return [set = std::vector<int>(indices)](const RhythmNoteData& n) {
+            return std::find(set.begin(), set.end(), n.Index()) != set.end();
+        };
+    };
+    // From the crossings above: 1, 2 and 3 are in from -2.5 s, and 3 waits for 2 until 5.5 s while 4 is in from
+    // 4.5 s. Taken alone, 3 would have left at 2.5 s and never met 4.
+    EXPECT_EQ(core->PeakNotesInView(), 3);
+    EXPECT_EQ(core->PeakNotesInView(only({3, 4})), 2);
+    EXPECT_EQ(core->PeakNotesInView(only({1, 5})), 1);
+    EXPECT_EQ(core->PeakNotesInView(only({})), 0);
+
+    auto empty = std::make_shared<RhythmCore>(Track(), std::make_shared<NoteDataCollection>());
+    empty->Init();
+    EXPECT_EQ(empty->PeakNotesInView(), 0);
 }
 
 }  // namespace

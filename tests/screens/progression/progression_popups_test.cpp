@@ -1,6 +1,7 @@
 // The level-up, tune-box, guide, rating and feedback popups, driven through their own buttons.
 
 #include "engine/core/clock.h"
+#include "engine/graphics/skeleton.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/test_folder.h"
 #include "engine/scene/game_object.h"
@@ -12,11 +13,13 @@
 #include "game/player/user_data_profile.h"
 #include "kit/guide/ftue_guiding_target.h"
 #include "kit/support/log_capture.h"
+#include "screens/collection/skin_figure_graphic.h"
 #include "screens/progression/level_guiding_steps.h"
 #include "screens/progression/ui_feedback.h"
 #include "screens/progression/ui_guiding_popup.h"
 #include "screens/progression/ui_level_feature_reward.h"
 #include "screens/progression/ui_rate_us.h"
+#include "screens/progression/ui_text_guiding_duet.h"
 #include "screens/progression/ui_tune_box_ad.h"
 #include "screens/screen_fixture.h"
 #include "sdk/review/in_app_review.h"
@@ -114,7 +117,43 @@ TEST_F(PopupFixture, ALevelRowRunsItsStepsInOrderEachUntilTheButtonAndThenHides)
         EXPECT_EQ(amounts, c.amounts);
         EXPECT_FALSE(Showing("UILevelFeatureReward"));
         EXPECT_TRUE(view._button->onClick.IsEmpty());
+
+        // Shown again with the row alone: the chain runs without the callback of the show before.
+        const std::size_t told = ids.size();
+        Push("UILevelFeatureReward", {c.row});
+        for (int step = 0; step < 8 && Showing("UILevelFeatureReward"); ++step) {
+            ClickLevelButton();
+            Seconds(2.4);
+        }
+        EXPECT_FALSE(Showing("UILevelFeatureReward"));
+        EXPECT_EQ(ids.size(), told);
     }
+}
+
+TEST_F(PopupFixture, ANewSkeletalSkinIsPresentedByItsPlayingFigureAndAnUnknownSkinIsSkipped) {
+    std::vector<std::string> ids;
+    const auto run = [&](std::string skinId) {
+        ids.clear();
+        Push("UILevelFeatureReward",
+             {LevelRewardData{4, 0, FeatureLevel::Empty, {Reward(GameItemType::SKIN, 0, std::move(skinId))}},
+              std::any(), std::function<void(const std::string&)>([&](const std::string& id) { ids.push_back(id); })});
+        for (int step = 0; step < 4 && Showing("UILevelFeatureReward"); ++step) {
+            ClickLevelButton();
+            Seconds(2.4);
+        }
+    };
+    run("skin_beat");  // drawn as a skeleton
+    EXPECT_EQ(ids, (std::vector<std::string>{"UpgradeLevel", "RewardSkin"}));
+    auto& view = ViewOf<UILevelFeatureReward>("UILevelFeatureReward");
+    auto* figure = view.GetGameObject().Find("Steps/Skin/SkinRoot/Figure");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->ActiveSelf());
+    EXPECT_FALSE(view.GetGameObject().Find("Steps/Skin/SkinRoot/Image")->ActiveSelf());
+    EXPECT_NE(figure->GetComponent<SkinFigureGraphic>()->State()->Current(0), nullptr) << "the idle plays";
+
+    run("skin_none");
+    EXPECT_EQ(ids, std::vector<std::string>{"UpgradeLevel"});
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Skin config not found: skin_none"), 1);
 }
 
 TEST_F(PopupFixture, LevelUpWithoutARowLogsAndHides) {
@@ -151,6 +190,7 @@ TEST_F(PopupFixture, TuneBoxTicksShowTheDaysProgressAndOnlyTheNewestAnimates) {
         }
         EXPECT_EQ(view._textMessage->Text(), UITuneBoxAd::MESSAGE_NORMAL);
         Tap("UITuneBoxAd", "Box/Close");
+        Tap("UITuneBoxAd", "Box/Close");  // again, while it fades out
         EXPECT_EQ(closed, 1);
         Seconds(1);
     }
@@ -200,6 +240,12 @@ TEST_F(PopupFixture, AGuideLiftsEveryTargetOfItsIdAndRunsItsActionBeforePuttingT
     EXPECT_EQ(lifted, 2);
     EXPECT_TRUE(view.CachedTargets().empty());
     EXPECT_FALSE(Showing("UIGuidingDuetMode"));
+
+    // The line on what unlocks duet mode keeps its text while no level grants it.
+    auto& line = *view.GetGameObject().GetComponentInChildren<UITextGuidingDuet>(true);
+    EXPECT_EQ(line._text->Text(), "Collect stars         &\nUpgrade your level");
+    line.SetText(9, 3);
+    EXPECT_EQ(line._text->Text(), "Collect 9         &\nUpgrade to level 3");
 }
 
 // --- rating and feedback ---
@@ -256,6 +302,35 @@ TEST_F(PopupFixture, EveryWayOutOfTheRatingPromptRunsItsActionOnceAndOnlyRatingO
     }
     EXPECT_EQ(review->storePages, 1);  // the failed request falls back to the store page
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "NetworkError"), 1);
+}
+
+/// A review whose request ends only when the test says so.
+class HeldReview final : public Sdk::IInAppReview {
+public:
+    Engine::Task<Sdk::ReviewRequestResult> RequestReviewFlow() override {
+        co_await Engine::Until([this] { return released; });
+        co_return Sdk::ReviewRequestResult{Sdk::ReviewErrorCode::NoError, {"t"}};
+    }
+    Engine::Task<Sdk::ReviewErrorCode> LaunchReviewFlow(Sdk::ReviewTicket) override {
+        co_return Sdk::ReviewErrorCode::NoError;
+    }
+    void OpenStorePage() override {}
+    bool released = false;
+};
+
+TEST_F(PopupFixture, ARatingPromptGoneDuringTheReviewStillEndsTheHomeWaitAndMarksRated) {
+    auto review = std::make_shared<HeldReview>();
+    Sdk::IInAppReview::SetCurrent(review);
+    UserDataProfile::Instance().SetRated(false);
+    int closed = 0;
+    Push("UIRateUs", {std::function<void()>([&] { ++closed; })});
+    Tap("UIRateUs", "Card/Rate");
+    Engine::Destroy(&ViewOf<UIRateUs>("UIRateUs").GetGameObject());
+    Frames(2);
+    review->released = true;
+    Frames(3);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(UserDataProfile::Instance().GetRatingData().isRated);
 }
 
 TEST_F(PopupFixture, FeedbackIsSentOnceAMinuteAndATooShortTextAlsoStartsTheWait) {

@@ -2,12 +2,16 @@
 
 #include "engine/platform/paths.h"
 #include "engine/platform/test_folder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/visual_state_switcher.h"
 #include "game/analytics/analytic_btn_ad_show.h"
 #include "game/catalogue/song_config.h"
 #include "game/gameplay/game_stats.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "screens/screen_fixture.h"
+#include "screens/session/ui_game_result.h"
 
 namespace Cadenzo {
 namespace {
@@ -98,6 +102,27 @@ TEST_F(TrialFixture, TheRewardButtonFollowsTheSongsLock) {
         EXPECT_EQ(view._analyticBtnAdShow->IsTracked(), c.seen);
         Close();
     }
+}
+
+TEST_F(TrialFixture, TheRewardShowsTheTrialsStarsScoreAndMedal) {
+    auto stats = std::make_shared<GameStats>();
+    for (int i = 0; i < 5; ++i) stats->CollectStar();  // three stars and the platinum medal
+    stats->AddScoreWithoutMul(12345);
+    const SongConfig song = Song("");
+    UITrialSongPopup& view = Show({TrialPopupData::CreateTrialRewardStep(song, stats, [] {})});
+    UIStatsGroup& shown = *view._trialRewardStats;
+    ASSERT_EQ(shown._starVS.size(), 3u);
+    for (const auto& star : shown._starVS) EXPECT_EQ(star->CurrentState(), "On");
+    EXPECT_EQ(shown._scoreText->Text(), "12,345");
+    EXPECT_TRUE(shown._medalIcon->GetGameObject().ActiveSelf());
+    Close();
+
+    stats = std::make_shared<GameStats>();
+    stats->CollectStar();
+    UIStatsGroup& one = *Show({TrialPopupData::CreateTrialRewardStep(song, stats, [] {})})._trialRewardStats;
+    EXPECT_EQ(one._starVS[0]->CurrentState(), "On");
+    EXPECT_EQ(one._starVS[1]->CurrentState(), "Off");
+    EXPECT_FALSE(one._medalIcon->GetGameObject().ActiveSelf());
 }
 
 TEST_F(TrialFixture, ShownWithoutDataTheButtonDoesNothing) { EXPECT_FALSE(Show({}).HasButtonAction()); }

@@ -78,6 +78,7 @@ TEST_F(TuneBoxReward, TheThirdAdGivesASongBeforeTheGiftOpensAndPlayingItSkipsThe
     ASSERT_TRUE(View()._goSongReward->ActiveSelf());
     EXPECT_EQ(View()._textSongName->Text(), "Paper Lanterns");
     View().PlaySongReward();
+    View().PlaySongReward();  // a second tap starts nothing more
     EXPECT_EQ(started, (std::vector<std::pair<std::string, std::string>>{{"1", "tunebox"}}));
     EXPECT_EQ(closed, 0);
 }

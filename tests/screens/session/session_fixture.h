@@ -18,6 +18,7 @@ namespace Cadenzo::Testing {
 /// A song whose content never arrives: enough for a run record that a screen reads.
 class RunSong final : public IPlayableSong {
 public:
+    explicit RunSong(std::string name = "Tidal Glass") : _name(std::move(name)) {}
     const std::string& SongId() const override { return _id; }
     const std::string& SongName() const override { return _name; }
     const std::string& Skin() const override { return _empty; }
@@ -29,7 +30,7 @@ public:
     Engine::Task<SongContent> GetContentAndClipAsync(GameMode) const override { co_return SongContent{}; }
 
 private:
-    std::string _id = "7", _name = "Tidal Glass", _empty;
+    std::string _id = "7", _name, _empty;
 };
 
 /// The counts, score and stars of the sample run the result screen's tests show.

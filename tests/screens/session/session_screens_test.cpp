@@ -9,15 +9,18 @@
 #include "game/ads/rewarded_video.h"
 #include "game/calibration/touch_sencitive.h"
 #include "game/catalogue/song_data_config_asset.h"
+#include "game/config/firebase_config.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/content_loader_module.h"
 #include "game/gameplay/game_core_logic.h"
+#include "game/navigation/shop_minimal_popup_args.h"
 #include "game/navigation/touch_sensitivity_flow_ref.h"
 #include "game/player/feature_level.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_setting.h"
+#include "kit/layout/node.h"
 #include "screens/screen_fixture.h"
 #include "screens/session/result_recommendations.h"
 #include "screens/session/session_fixture.h"
@@ -33,6 +36,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace Cadenzo {
@@ -40,6 +44,16 @@ namespace {
 
 using ::testing::ElementsAre;
 using Type = ReviveResult::Type;
+
+/// The coin shop as the revive offer opens it: it keeps what it was opened with.
+class StandInShop final : public Toolkit::UIView::UIView {
+public:
+    static inline std::optional<UIShopMinimalPopup::MinimalPopupArgs> opened;
+    Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) override {
+        if (const auto* shop = args.TryGet<UIShopMinimalPopup::MinimalPopupArgs>(0)) opened = *shop;
+        co_return;
+    }
+};
 
 struct SessionScreens : Testing::ScreenFixture {
     std::filesystem::path folder =
@@ -61,7 +75,11 @@ struct SessionScreens : Testing::ScreenFixture {
                {"UIGameResult", &BuildUIGameResult},
                {"UITutorialPopup", &UITutorialPopup::BuildUITutorialPopup},
                {"UITouchSensitivity2", &BuildUITouchSensitivity2},
-               {"UIConfirmTouchSencivity", &BuildUIConfirmTouchSencivity}});
+               {"UIConfirmTouchSencivity", &BuildUIConfirmTouchSencivity},
+               {"UIShopMinimalPopup", [](Engine::GameObject& root) {
+                    return &GameKit::Layout::Screen<StandInShop>("UIShopMinimalPopup").BuildViewInto<StandInShop>(root);
+                }}});
+        StandInShop::opened.reset();
         UIRevive::OnCountDownChanged().Add([this](int s) { ticks.push_back(s); }, &router->GetGameObject());
     }
     void TearDown() override {
@@ -159,6 +177,62 @@ TEST_F(SessionScreens, ReviveAnswersOnceByTheWayItWasPaid) {
     }
 }
 
+// The remote ad-only variant takes over only when the video is the one way to pay; its hint shows whenever the
+// variant is on.
+TEST_F(SessionScreens, TheAdOnlyVariantShowsOnlyWhenAVideoIsTheOneWayToPay) {
+    FirebaseConfig::SetInstance(std::make_shared<FirebaseConfig>());
+    const struct {
+        bool remoteOn;
+        bool coinFeature;
+        const char* state;
+        bool adOnly;
+    } cases[] = {
+        {true, false, UIRevive::AD, true},
+        {false, false, UIRevive::AD, false},
+        {true, true, UIRevive::COIN, false},  // the coin feature stays from here on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.remoteOn << c.coinFeature);
+        FirebaseConfig::Instance()->Data().useInGameRevive = c.remoteOn;
+        FirebaseConfig::Instance()->Data().CTAReviveHint = "Keep the streak";
+        if (c.coinFeature) Profile().AddFeature(FeatureLevel::Coin);
+        Profile().AddGold(10 - Profile().Gold());
+        UIRevive& revive = ShowRevive(3);
+        EXPECT_EQ(ButtonState(revive), c.state);
+        EXPECT_EQ(revive._abDimDim->ActiveSelf(), c.adOnly);
+        EXPECT_EQ(revive._oldDim->ActiveSelf(), !c.adOnly);
+        EXPECT_EQ(revive._vsABAd->CurrentState(), c.adOnly ? "AB_Ad" : "Normal");
+        EXPECT_EQ(revive._skipItReplacerOnRivive->CurrentState(),
+                  c.adOnly ? UIRevive::STAGE_NONABAD : UIRevive::STAGE_NONSKIPIT);
+        EXPECT_EQ(revive._ctaHint->ActiveSelf(), c.remoteOn);
+        if (c.remoteOn) EXPECT_EQ(revive._ctaHintText->Text(), "Keep the streak");
+        revive.OnSkip();
+        Frames(30);
+    }
+    FirebaseConfig::ResetInstance();
+}
+
+TEST_F(SessionScreens, ShortOfCoinsTheCoinButtonOpensTheShopAndAfterAPurchaseRevives) {
+    Profile().AddFeature(FeatureLevel::Coin);
+    Profile().AddGold(2 - Profile().Gold());
+    UIRevive& revive = ShowRevive(3);
+    EXPECT_EQ(ButtonState(revive), UIRevive::COIN_AD);
+    EXPECT_EQ(revive._goldText->GetColor(), revive._goldTextNotEnoughMaterial);
+    Tap("UIRevive", "Content/Buttons/Coin");
+    ASSERT_TRUE(StandInShop::opened);
+    EXPECT_TRUE(StandInShop::opened->IsCoinShop);
+    Seconds(8);
+    EXPECT_TRUE(answers.empty()) << "the countdown waits while the shop is open";
+    Profile().AddGold(5);
+    StandInShop::opened->OnShopClose();
+    EXPECT_EQ(ButtonState(revive), UIRevive::COIN);
+    EXPECT_EQ(revive._goldText->GetColor(), revive._goldTextMaterial);
+    Tap("UIRevive", "Content/Buttons/Coin");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].type, Type::Coin);
+    EXPECT_TRUE(answers[0].isSuccess);
+}
+
 TEST_F(SessionScreens, AFailedVideoFreezesTheCountdownUntilAButtonEndsThePopup) {
     UIRevive& revive = ShowRevive();
     Seconds(1.5);
@@ -183,6 +257,19 @@ TEST_F(SessionScreens, AFailedVideoFreezesTheCountdownUntilAButtonEndsThePopup) 
     late({true, false});
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(answers[0].isSuccess);
+}
+
+TEST_F(SessionScreens, TheDeclineButtonWaitsThreeSecondsIntoEveryShow) {
+    UIRevive& revive = ShowRevive();
+    Seconds(1);
+    EXPECT_FALSE(revive._noThanksButton->ActiveSelf());
+    revive.OnSkip();
+    Frames(30);
+    ShowRevive();
+    Seconds(2);
+    EXPECT_FALSE(revive._noThanksButton->ActiveSelf()) << "the first show's three seconds are over, not this one's";
+    Seconds(1.5);
+    EXPECT_TRUE(revive._noThanksButton->ActiveSelf());
 }
 
 TEST_F(SessionScreens, AReviveWithoutItsPriceClosesWithoutAnswering) {
@@ -261,11 +348,11 @@ struct ResultScreen : SessionScreens {
     std::shared_ptr<CoreLoopContextFlow> flow;
     SongSessionContext* session = nullptr;
 
-    void StartRun(GameRule rule) {
+    void StartRun(GameRule rule, std::string songName = "Tidal Glass") {
         CoreLoopContextFlow::ResetInstance();
         flow = std::make_shared<CoreLoopContextFlow>(std::make_shared<ContentLoaderModule>(), "GamePlay", "Home");
         CoreLoopContextFlow::SetInstance(flow);
-        session = flow->PlaySong(std::make_shared<Testing::RunSong>());
+        session = flow->PlaySong(std::make_shared<Testing::RunSong>(std::move(songName)));
         session->SetGameRule(rule);
         Testing::FillSampleRun(*session);
         Frames(2);
@@ -315,7 +402,7 @@ TEST_F(ResultScreen, ButtonsStartTheirRoadOnceAndATrialRunCannotReplay) {
     ShowResult(0, 0, 0, false);
     auto& result = ViewOf<UIGameResult>("UIGameResult");
     EXPECT_FALSE(Active("Buttons/Replay")) << "a locked trial song would replay for free";
-    EXPECT_TRUE(Active("Trial"));
+    EXPECT_TRUE(Active("Tags/Trial"));
     result.ReplaySong();
     EXPECT_EQ(flow->SongSessionContext(), session);
 
@@ -336,6 +423,20 @@ TEST_F(ResultScreen, ButtonsStartTheirRoadOnceAndATrialRunCannotReplay) {
     EXPECT_EQ(AnalyticPlayValues::SongOrder, -1);
     Tap("UIGameResult", "Buttons/Replay");
     EXPECT_EQ(flow->SongSessionContext(), replay);
+}
+
+TEST_F(ResultScreen, ASongNameWiderThanItsLineScrollsAndAShortOneStandsStill) {
+    for (const std::string& name : {std::string("Tidal Glass"), std::string(60, 'W')}) {
+        SCOPED_TRACE(name);
+        StartRun(GameRule::Normal, name);
+        ShowResult(0, 0, 0, false);
+        auto& result = ViewOf<UIGameResult>("UIGameResult");
+        const bool scrolls = name.size() > 20;
+        EXPECT_EQ(result.textMeshProSongName->Text(), name);
+        EXPECT_EQ(result.textMeshProSongName->Enabled(), !scrolls);
+        EXPECT_EQ(Active("SongName/Scroll1"), scrolls);
+        EXPECT_EQ(Text("UIGameResult", "SongName/Scroll2"), name);
+    }
 }
 
 TEST_F(ResultScreen, TheTutorialCountsOnlyTheScoreAndOffersOneButton) {
@@ -380,6 +481,20 @@ TEST_F(TutorialCards, ACardPlaysItsGestureAndClosesWhenThePlayerPerformsIt) {
     const glm::vec2 start = animation->GetTransform().EnsureRect().anchoredPosition;
     Seconds(0.5);
     EXPECT_NE(animation->GetTransform().EnsureRect().anchoredPosition, start) << "the hand moves";
+    // Through the pass, the figure sits where the scrolling curve crosses its line.
+    auto at = [this](const char* part) {
+        return AdapterOf("UITutorialPopup")
+            .View()
+            ->GetGameObject()
+            .Find(std::string("Card/Field/ZigZag/") + part)
+            ->GetTransform()
+            .EnsureRect()
+            .anchoredPosition;
+    };
+    for (int step = 0; step < 6; ++step, Seconds(0.2)) {
+        const glm::vec2 figure = at("Figure"), path = at("Path");
+        EXPECT_NEAR(figure.x, UITutorialAnimation::CurveX(figure.y - path.y), 1.f) << "step " << step;
+    }
 
     Drag({0, 60});
     EXPECT_TRUE(Showing("UITutorialPopup")) << "too short";
@@ -420,6 +535,17 @@ TEST_F(TutorialCards, ACardPlaysItsGestureAndClosesWhenThePlayerPerformsIt) {
 }
 
 TEST_F(SessionScreens, TheSensitivityPromptConfirmsOnlyAfterItsDelayAndStoresATenth) {
+    // The song under the prompt takes the saved value at once.
+    struct Flow final : ITouchSensitivityFlow {
+        std::vector<float> handedOver;
+        void SetGameMode(GameMode) override {}
+        void ApplyTouchSencitive() override {}
+        void ApplyTouchConfig() override {
+            handedOver.push_back(UserDataAPI::Static()->Setting().TouchNormalSencitive());
+        }
+    };
+    auto flow = std::make_shared<Flow>();
+    router->TouchSensitivityFlow = flow;
     UserDataAPI::Static()->Setting().SetTouchNormalSencitive(1.5f);
     router->PushView("UITouchSensitivity2");
     Frames(30);
@@ -435,6 +561,7 @@ TEST_F(SessionScreens, TheSensitivityPromptConfirmsOnlyAfterItsDelayAndStoresATe
     prompt._touchSencitive->sliderSencitive->SetValue(2.25f);
     Tap("UITouchSensitivity2", "Card/Confirm");
     EXPECT_FLOAT_EQ(UserDataAPI::Static()->Setting().TouchNormalSencitive(), 2.2f) << "a half goes to the even tenth";
+    EXPECT_THAT(flow->handedOver, ::testing::ElementsAre(2.2f)) << "handed to the running song once it is saved";
     Frames(30);
     EXPECT_FALSE(Showing("UITouchSensitivity2"));
 }
@@ -462,6 +589,7 @@ TEST_F(SessionScreens, TheCalibrationQuestionAppliesOnlyOnApplyAndClosesTheScene
         int applied = 0;
         void SetGameMode(GameMode) override {}
         void ApplyTouchSencitive() override { ++applied; }
+        void ApplyTouchConfig() override {}
     };
     auto flow = std::make_shared<Flow>();
     router->TouchSensitivityFlow = flow;
@@ -486,6 +614,10 @@ struct Recommendations : SessionScreens {
         SessionScreens::SetUp();
         catalogue = Testing::LoadShippedCatalogue([this] { Frames(1); });
         ASSERT_GE(catalogue->AllSongConfigs().size(), 4u) << "the shipped song table";
+    }
+    void TearDown() override {
+        SongDataConfigAsset::ResetInstance();
+        SessionScreens::TearDown();
     }
 };
 
@@ -525,6 +657,39 @@ TEST_F(Recommendations, AfterASongFromTheListItsAuthorsOwnedSongsComeFirst) {
     ASSERT_FALSE(ordinary.empty());
     EXPECT_EQ(ordinary.front()->songId, owned.front() == played ? owned[1]->songId : owned.front()->songId)
         << "otherwise the owned never-scored songs in their own order";
+}
+
+// The next-song button starts its song as the next run of the same road: the list's play type and order stay,
+// and the new run is not taken for one started from the result's list.
+TEST_F(Recommendations, TheNextSongKeepsThePlayTypeAndIsNotTakenForAListStart) {
+    SongDataConfigAsset::SetInstance(catalogue);
+    auto flow = std::make_shared<CoreLoopContextFlow>(std::make_shared<ContentLoaderModule>(), "GamePlay", "Home");
+    CoreLoopContextFlow::SetInstance(flow);
+    SongSessionContext* played = flow->PlaySong(std::make_shared<Testing::RunSong>());
+    played->GetGameMeta().SetFromRecommendedSongListResult(true);
+    AnalyticPlayValues::SongPlayType = "result";
+    AnalyticPlayValues::SongOrder = 2;
+    Frames(2);
+    router->GoToScreen("UIGameResult",
+                       {std::make_shared<GameResultContext>(SongStatsData{}, SongStatsData{}, false, true)});
+    Frames(2);
+    auto& result = ViewOf<UIGameResult>("UIGameResult");
+    const SongConfig* next = result.NextSongConfig();
+    ASSERT_NE(next, nullptr);
+    Profile().BuySong(next->songId, GameMode::Single);
+    Tap("UIGameResult", "Buttons/Next");
+    SongSessionContext* started = flow->SongSessionContext();
+    ASSERT_NE(started, played);
+    EXPECT_EQ(started->SongConfig()->SongId(), next->songId);
+    EXPECT_FALSE(started->GetGameMeta().FromRecommendedSongListResult());
+    EXPECT_EQ(AnalyticPlayValues::SongPlayType, "result");
+    EXPECT_EQ(AnalyticPlayValues::SongOrder, 2);
+    // The rows' covers are read off the main thread: let them land before the screen goes.
+    for (int i = 0; i < 5000 && Engine::Http::OpenRequestCount() > 0; ++i) {
+        Engine::Http::Pump();
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 }  // namespace

@@ -188,6 +188,25 @@ TEST_F(HostedStoreTest, AMissingDocumentIsAnAnswerNotALoggedFailure) {
     EXPECT_FALSE(logged.empty());
 }
 
+TEST_F(HostedStoreTest, AMergeAsksOnlyWhetherTheDocumentIsThere) {
+    Json big = Score(1);
+    big.Set("notes", std::string(4096, 'x'));
+    EXPECT_FALSE(Await(_store->Merge({"Things", "a", big, {}})).existed);
+    EXPECT_TRUE(Await(_store->Merge({"Things", "a", Score(2), {}})).existed);
+    int masked = 0;
+    for (const auto& line : _server->Received()) {
+        if (line.rfind("GET ", 0) != 0) continue;
+        EXPECT_NE(line.find("mask.fieldPaths=__name__"), std::string::npos) << line;
+        ++masked;
+    }
+    EXPECT_EQ(masked, 2);
+    // A plain read still brings every field.
+    auto stored = Await(_store->Get("Things", "a"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["score"].AsInt64(), 2);
+    EXPECT_EQ((*stored)["notes"].AsString().size(), 4096u);
+}
+
 TEST_F(HostedStoreTest, ValuesRoundTripThroughTheServiceTypes) {
     Json nested = Json::MakeObject();
     nested.Set("list", Json(Json::Array{Json(1), Json("two"), Json(nullptr), Json(true)}));

@@ -141,7 +141,7 @@ private:
         std::string rest = path.substr(Root().size());
         auto body = post ? Json::TryParse(request.body) : std::optional<Json>(Json());
         if (!body) return Reply(response, 400, Error(400, "not JSON"));
-        if (!post) return GetDocument(rest.substr(1), response);
+        if (!post) return GetDocument(rest.substr(1), request, response);
         if (rest == ":commit") return Commit(*body, response);
         if (rest == ":runQuery") return RunQuery(*body, response);
         return Create(rest.substr(1), *body, response);
@@ -154,11 +154,19 @@ private:
         return document;
     }
 
-    void GetDocument(const std::string& key, httplib::Response& response) {
+    /// A read with a mask answers only the (top-level) fields it names; "__name__" names no field.
+    void GetDocument(const std::string& key, const httplib::Request& request, httplib::Response& response) {
         if (std::count(key.begin(), key.end(), '/') != 1) return Reply(response, 400, Error(400, "not a document"));
         auto found = _documents.find(key);
         if (found == _documents.end()) return Reply(response, 404, Error(404, "NOT_FOUND"));
-        Reply(response, 200, Named(key, found->second));
+        const std::size_t masked = request.get_param_value_count("mask.fieldPaths");
+        if (masked == 0) return Reply(response, 200, Named(key, found->second));
+        Json fields = Json::MakeObject();
+        for (std::size_t i = 0; i < masked; ++i) {
+            const std::string name = request.get_param_value("mask.fieldPaths", i);
+            if (const Json* value = found->second.Find(name)) fields.Set(name, *value);
+        }
+        Reply(response, 200, Named(key, fields));
     }
 
     void Create(const std::string& collection, Json& body, httplib::Response& response) {

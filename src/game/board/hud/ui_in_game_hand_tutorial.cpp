@@ -1,6 +1,7 @@
 #include "game/board/hud/ui_in_game_hand_tutorial.h"
 
 #include "engine/scene/game_object.h"
+#include "kit/assets/transform_extensions.h"
 
 namespace Cadenzo {
 
@@ -16,9 +17,7 @@ void UIInGameHandTutorial::OnEnable() {
         if (Engine::RectData* rect = o->GetTransform().Rect()) {
             rect->anchoredPosition.x = x;
         } else {
-            glm::vec3 p = o->GetTransform().LocalPosition();
-            p.x = x;
-            o->GetTransform().SetLocalPosition(p);
+            GameKit::TransformExtensions::SetLocalX(o->GetTransform(), x);
         }
         o->GetTransform().Invalidate();
     };
