@@ -105,7 +105,7 @@ list() {
 }
 
 launch() {
-  echo "== launch (median of $runs; virtual: the waits the game makes, real: the wall clock)"
+  echo "== launch (median of $runs; virtual: the waits the game makes, in frames paced at 60 a second; real: the wall clock)"
   for clock in virtual real; do
     for i in $(seq 1 "$runs"); do
       "$bin/cadenzo-bench" --scene launch --clock $clock --data-dir "$(veteran)" --seed 7 \
@@ -116,7 +116,7 @@ launch() {
 import json, statistics, sys
 virtual, real = ([json.loads(l) for l in open(f) if l.startswith("{")] for f in sys.argv[1:])
 m = lambda rows, k: statistics.median(r[k] for r in rows)
-print(f"first picture {m(real, 'first_picture_s'):.3f} s")
+print(f"first picture {m(real, 'first_picture_s'):.3f} s (CPU of all threads by then {m(real, 'first_picture_cpu_s'):.3f} s)")
 print(f"home {m(real, 'home_s'):.3f} s, waits {m(virtual, 'home_s'):.3f} s, "
       f"beyond the waits {m(real, 'home_s') - m(virtual, 'home_s'):.3f} s")
 print(f"play to hint {m(real, 'play_to_hint_s'):.3f} s, waits {m(virtual, 'play_to_hint_s'):.3f} s, "

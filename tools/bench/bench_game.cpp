@@ -8,6 +8,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/runtime.h"
+#include "fill_meter.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/game_core_logic.h"
 #include "game/gameplay/game_stats.h"
@@ -51,7 +52,17 @@ void BenchGame::SetBot(bool on) {
     }
 }
 
-void BenchGame::BuildDrawLists() {
+namespace {
+/// "camera / parent / object": enough to tell the board's layers from the screens'.
+std::string SourceName(const Engine::Camera& camera, const Engine::Renderable& r) {
+    const Engine::GameObject& object = r.GetGameObject();
+    std::string name = camera.GetGameObject().Name() + " / ";
+    if (const Engine::GameObject* parent = object.Parent()) name += parent->Name() + " / ";
+    return name + object.Name();
+}
+}  // namespace
+
+void BenchGame::BuildDrawLists(FillCounts* fill) {
     // The renderer's own collection, camera by camera, without the GL calls that follow it.
     std::vector<Engine::Camera*>& cameras = _cameras;
     cameras.clear();
@@ -69,8 +80,13 @@ void BenchGame::BuildDrawLists() {
         _list.Clear();
         auto* world = camera.GetGameObject().GetScene().FindExtension<Engine::RenderWorld>();
         if (!world) return;
-        for (Engine::Renderable* r : world->Renderables())
-            if (camera.Sees(r->GetGameObject().Layer())) r->Collect(_list, camera);
+        const glm::mat4 viewProjection = camera.ViewProjection();
+        for (Engine::Renderable* r : world->Renderables()) {
+            if (!camera.Sees(r->GetGameObject().Layer())) continue;
+            const std::size_t before = _list.Commands().size();
+            r->Collect(_list, camera);
+            if (fill) AddFill(_list, before, viewProjection, size, SourceName(camera, *r), *fill);
+        }
         Engine::BuildBatches(_list, camera.ViewProjection(), _indices, _batches);
     };
     for (Engine::Camera* base : cameras) {
@@ -78,6 +94,12 @@ void BenchGame::BuildDrawLists() {
         for (Engine::Camera* overlay : base->Stack())
             if (overlay && overlay->IsActiveAndEnabled()) draw(*overlay);
     }
+}
+
+FillCounts BenchGame::MeasureFill() {
+    FillCounts fill;
+    BuildDrawLists(&fill);
+    return fill;
 }
 
 namespace {

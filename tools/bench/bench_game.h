@@ -5,6 +5,7 @@
 #include "driver.h"
 #include "engine/graphics/batch.h"
 #include "engine/graphics/draw_list.h"
+#include "fill_meter.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,8 +53,11 @@ public:
     int Score() const;
     bool SongPlaying() const;
 
+    /// The pixels the current frame fills, collected as the renderer collects it (nothing is drawn).
+    FillCounts MeasureFill();
+
 private:
-    void BuildDrawLists();
+    void BuildDrawLists(FillCounts* fill = nullptr);
 
     Options _options;
     GameHost _host;

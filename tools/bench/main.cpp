@@ -1,12 +1,15 @@
 // cadenzo-bench: frame costs of the real game off screen, on the virtual clock the driver uses.
 //
 //   cadenzo-bench [--scene song|list|launch|board] [--song ID] [--chart-notes N] [--catalogue N]
-//                 [--clock virtual|real] [--profiles N] [--alloc-stacks N] [game and driver options]
+//                 [--clock virtual|real] [--profiles N] [--alloc-stacks N] [--fill-sources]
+//                 [game and driver options]
 //                 [Google Benchmark options]
 //
 // song: the densest duet chart played by the bot, once for the game's own work per frame (steps and draw lists)
 //       and once drawn by the GL driver; percentiles, draw calls, heap allocations of frames without a hit, and
-//       texture uploads and shader compiles while the song runs.
+//       texture uploads and shader compiles while the song runs; drawn frames also count the pixels they fill
+//       (in screens: 1 is every pixel once) and the draws that cover half the screen. --fill-sources prints a
+//       mid-song frame's pixels by camera and object.
 // list: the home song list dragged up and down, work and drawn.
 //       With --alloc-stacks N the call stacks of the first N allocations of each quiet frame are kept, and the
 //       commonest are printed with their source lines after the run.
@@ -14,8 +17,9 @@
 //       (so no cache answers) while the game runs frames: the time from the ask to the rows, and the longest frame
 //       meanwhile, which would hold the query if it ran on the main thread. The first load of each board also builds
 //       the store's index for it; it is reported apart.
-// launch: seconds from the process start to the first picture, to home, and from the play command to the start
-//       hint; with --clock virtual the same on the virtual clock, which counts only the waits the game makes.
+// launch: seconds from the process start to the first picture (and the CPU time spent by then), to home, and from
+//       the play command to the start hint; with --clock virtual the same on the virtual clock, which counts the
+//       waits the game makes, in frames paced at 60 a second so that work on other threads takes real time.
 #include "alloc_report.h"
 #include "bench_fixtures.h"
 #include "bench_game.h"
@@ -23,6 +27,7 @@
 #include "frame_samples.h"
 #include "gl_counter.h"
 
+#include "engine/graphics/renderer.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/platform_events.h"
 #include "engine/platform/pointer_collector.h"
@@ -39,6 +44,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +54,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Cadenzo::Bench {
@@ -61,6 +68,7 @@ struct BenchOptions {
     bool realClock = false;
     int listFrames = 1200;
     int profiles = 100000;
+    bool fillSources = false;  ///< print where a mid-song frame's pixels come from
     int allocationStacks = 0;  ///< stacks kept per quiet frame; 0: none
 };
 
@@ -134,13 +142,25 @@ void SetPercentiles(benchmark::State& state, const std::string& prefix, const Fr
     state.counters[prefix + "max_ms"] = samples.Max();
 }
 
+/// Where one frame's pixels come from, largest first, in screens' worth.
+void PrintFillSources(const FillCounts& fill, double screen, float songTime) {
+    std::vector<std::pair<double, std::string>> sources;
+    for (const auto& [name, pixels] : fill.bySource) sources.emplace_back(pixels / screen, name);
+    std::sort(sources.rbegin(), sources.rend());
+    std::fprintf(stderr, "fill at %.1f s: %.2f screens, %.2f blended, %d large draws (%d blended)\n", songTime,
+                 fill.pixels / screen, fill.blendedPixels / screen, fill.largeDraws, fill.largeBlended);
+    for (const auto& [screens, name] : sources)
+        if (screens >= 0.005) std::fprintf(stderr, "  %6.3f  %s\n", screens, name.c_str());
+}
+
 /// Plays the song from its start hint to its end with the bot, one measured frame at a time.
 void PlaySong(benchmark::State& state, bool draw) {
     BenchGame& game = *g_game;
     StartSong(game, g_songId);
     game.SetBot(true);
     const GlCounts before = CurrentGlCounts();
-    FrameSamples frames, cpu, calls;
+    FrameSamples frames, cpu, calls, fillPixels, blendedPixels, largeDraws, largeBlended;
+    bool sourcesPrinted = false;
     std::uint64_t quietFrames = 0, quietFramesAllocating = 0, mostQuietAllocations = 0;
     double total = 0;
     // The clock starts with the drag on the hint; the first seconds are the lead-in of an empty track.
@@ -157,7 +177,21 @@ void PlaySong(benchmark::State& state, bool draw) {
         frames.Add(cost.milliseconds);
         cpu.Add(cost.cpuMilliseconds);
         total += cost.milliseconds;
-        if (draw) calls.Add(cost.drawCalls);
+        if (draw) {
+            calls.Add(cost.drawCalls);
+            // In screens' worth of pixels, so that 1 is every pixel shaded once.
+            const FillCounts fill = game.MeasureFill();
+            const glm::ivec2 size = game.Host().GetRenderer().RenderSize();
+            const double screen = static_cast<double>(size.x) * size.y;
+            fillPixels.Add(fill.pixels / screen);
+            blendedPixels.Add(fill.blendedPixels / screen);
+            largeDraws.Add(fill.largeDraws);
+            largeBlended.Add(fill.largeBlended);
+            if (g_bench.fillSources && !sourcesPrinted && game.SongTime() > 20) {
+                sourcesPrinted = true;
+                PrintFillSources(fill, screen, game.SongTime());
+            }
+        }
         // Mid-song and no hit: the clock ran on and the score stood still.
         if (timeBefore > 2 && game.Score() == scoreBefore) {
             ++quietFrames;
@@ -177,6 +211,11 @@ void PlaySong(benchmark::State& state, bool draw) {
         state.counters["texture_uploads"] = static_cast<double>(after.textureUploads - before.textureUploads);
         state.counters["shader_compiles"] = static_cast<double>(after.shaderCompiles - before.shaderCompiles);
         state.counters["program_links"] = static_cast<double>(after.programLinks - before.programLinks);
+        state.counters["fill_screens_p50"] = fillPixels.Percentile(0.5);
+        state.counters["fill_screens_max"] = fillPixels.Max();
+        state.counters["blended_screens_p50"] = blendedPixels.Percentile(0.5);
+        state.counters["large_draws_p50"] = largeDraws.Percentile(0.5);
+        state.counters["large_blended_p50"] = largeBlended.Percentile(0.5);
     }
     state.counters["quiet_frames"] = static_cast<double>(quietFrames);
     state.counters["quiet_frames_allocating"] = static_cast<double>(quietFramesAllocating);
@@ -295,7 +334,10 @@ void ListWork(benchmark::State& state) { DragList(state, false); }
 void ListDrawn(benchmark::State& state) { DragList(state, true); }
 
 /// Runs frames until `done`, each as long as the real time since the last one (or 1/60 s on the virtual clock);
-/// returns the seconds that passed on the clock the game ran by.
+/// returns the seconds that passed on the clock the game ran by. On the virtual clock every frame also lasts at
+/// least 1/60 s of real time, as on a device that shows 60 frames a second: the work the game hands to other
+/// threads (decoding a song, reading files) then takes as many frames as it would there, where frames that came
+/// faster would count it several times over.
 template <class Done>
 double RunUntil(BenchGame& game, Done done, double limitSeconds) {
     double elapsed = 0;
@@ -303,12 +345,13 @@ double RunUntil(BenchGame& game, Done done, double limitSeconds) {
     while (!done()) {
         if (elapsed > limitSeconds) throw std::runtime_error("launch: waited too long");
         double seconds = 1.0 / 60;
+        const auto start = std::chrono::steady_clock::now();
         if (g_bench.realClock) {
-            const auto now = std::chrono::steady_clock::now();
-            seconds = std::max(1e-4, std::chrono::duration<double>(now - last).count());
-            last = now;
+            seconds = std::max(1e-4, std::chrono::duration<double>(start - last).count());
+            last = start;
         }
         game.Frame(true, seconds);
+        if (!g_bench.realClock) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
         elapsed += seconds;
     }
     return elapsed;
@@ -327,6 +370,10 @@ int RunLaunch(const Options& options) {
     game.Frame(true, 1.0 / 60);
     FinishDrawing();
     const double firstPicture = atMain + since();
+    // CPU time of every thread since the process began: unlike the wall clock, not stretched by a busy machine.
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const double firstPictureCpu = static_cast<double>(cpu.tv_sec) + cpu.tv_nsec * 1e-9;
     double clock = 1.0 / 60;
     clock += RunUntil(game, [] { return ViewFullyShown("UISonglist"); }, 60);
     const double home = g_bench.realClock ? atMain + since() : clock;
@@ -335,8 +382,10 @@ int RunLaunch(const Options& options) {
     game.Command("start " + songId + " duet");  // one frame
     double hint = 1.0 / 60 + RunUntil(game, [&] { return HintTakesDrag(game) || CardUp(); }, 60);
     if (g_bench.realClock) hint = std::chrono::duration<double>(std::chrono::steady_clock::now() - playStart).count();
-    std::printf("{\"clock\":\"%s\",\"first_picture_s\":%.3f,\"home_s\":%.3f,\"play_to_hint_s\":%.3f}\n",
-                g_bench.realClock ? "real" : "virtual", firstPicture, home, hint);
+    std::printf(
+        "{\"clock\":\"%s\",\"first_picture_s\":%.3f,\"first_picture_cpu_s\":%.3f,\"home_s\":%.3f,"
+        "\"play_to_hint_s\":%.3f}\n",
+        g_bench.realClock ? "real" : "virtual", firstPicture, firstPictureCpu, home, hint);
     return 0;
 }
 
@@ -371,6 +420,8 @@ int main(int argc, char** argv) {
             g_bench.realClock = value() == "real";
         else if (a == "--profiles")
             g_bench.profiles = std::stoi(value());
+        else if (a == "--fill-sources")
+            g_bench.fillSources = true;
         else if (a == "--alloc-stacks")
             g_bench.allocationStacks = std::stoi(value());
         else if (a == "--list-frames")

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -48,19 +49,30 @@ std::shared_ptr<Texture> Texture::Unlisted(int width, int height, std::span<cons
     texture->_width = width;
     texture->_height = height;
     texture->_mipmaps = mipmaps;
-    texture->_pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
-    if (pixels.size() >= texture->_pixels.size())
-        std::memcpy(texture->_pixels.data(), pixels.data(), texture->_pixels.size());
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    if (pixels.size() >= bytes)
+        texture->_pixels.assign(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(bytes));
+    else
+        texture->_pixels.assign(bytes, 0);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromOwnedPixels(int width, int height, std::vector<std::uint8_t>&& pixels,
+                                                  bool mipmaps) {
+    if (pixels.size() != static_cast<std::size_t>(width) * height * 4)
+        return FromPixels(width, height, std::span<const std::uint8_t>(pixels), mipmaps);
+    auto texture = FromPixels(0, 0, std::span<const std::uint8_t>(), mipmaps);
+    texture->_width = width;
+    texture->_height = height;
+    texture->_pixels = std::move(pixels);
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromMaker(int width, int height, std::vector<std::uint8_t> pixels,
                                             std::function<std::vector<std::uint8_t>()> make, bool mipmaps) {
-    auto texture = FromPixels(width, height, {}, mipmaps);
-    if (pixels.size() == texture->_pixels.size())
-        texture->_pixels = std::move(pixels);
-    else
+    if (pixels.size() != static_cast<std::size_t>(width) * height * 4)
         Log::Error("a made picture of {}x{} came with {} bytes of pixels", width, height, pixels.size());
+    auto texture = FromOwnedPixels(width, height, std::move(pixels), mipmaps);
     texture->_make = std::move(make);
     return texture;
 }
@@ -155,6 +167,8 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
                         &pixels[(static_cast<std::size_t>(row) * width + col) * 4], 4);
         }
     }
+    _alphaBlocks.clear();
+    ++_revision;
     // The pixels no longer match their file, encoded bytes or maker, which could not bring them back: they stay here.
     _source.clear();
     _encoded.reset();
@@ -184,13 +198,49 @@ unsigned Texture::Bind() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         if (_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         // The GL keeps its own copy; a picture from a file, from memory or from a maker can be brought back
-        // should another context need it.
+        // should another context need it. What the renderers ask of its alpha is kept.
         if (!_source.empty() || _encoded || _make) {
+            if (_alphaBlocks.empty()) SummariseAlpha();
             std::vector<std::uint8_t>().swap(_pixels);
             _released = true;
         }
     }
     return _id;
+}
+
+void Texture::SummariseAlpha() const {
+    const int columns = (_width + kAlphaBlock - 1) / kAlphaBlock, rows = (_height + kAlphaBlock - 1) / kAlphaBlock;
+    _alphaBlocks.assign(static_cast<std::size_t>(columns) * rows, 0);
+    if (_pixels.size() < static_cast<std::size_t>(_width) * _height * 4) return;
+    for (int y = 0; y < _height; ++y) {
+        std::uint8_t* blocks = _alphaBlocks.data() + static_cast<std::size_t>(y / kAlphaBlock) * columns;
+        const std::uint8_t* alpha = _pixels.data() + static_cast<std::size_t>(y) * _width * 4 + 3;
+        for (int x = 0; x < _width; ++x)
+            blocks[x / kAlphaBlock] = std::max(blocks[x / kAlphaBlock], alpha[static_cast<std::size_t>(x) * 4]);
+    }
+}
+
+glm::ivec4 Texture::VisibleBounds(glm::ivec4 rect) const {
+    const int x0 = std::max(0, rect.x), y0 = std::max(0, rect.y);
+    const int x1 = std::min(_width, rect.x + rect.z), y1 = std::min(_height, rect.y + rect.w);
+    if (x0 >= x1 || y0 >= y1) return {x0, y0, 0, 0};
+    if (_alphaBlocks.empty()) {
+        Restore();
+        SummariseAlpha();
+    }
+    const int columns = (_width + kAlphaBlock - 1) / kAlphaBlock;
+    int left = columns, right = -1, top = -1, bottom = -1;
+    for (int by = y0 / kAlphaBlock; by <= (y1 - 1) / kAlphaBlock; ++by)
+        for (int bx = x0 / kAlphaBlock; bx <= (x1 - 1) / kAlphaBlock; ++bx) {
+            if (_alphaBlocks[static_cast<std::size_t>(by) * columns + bx] == 0) continue;
+            left = std::min(left, bx), right = std::max(right, bx);
+            if (top < 0) top = by;
+            bottom = by;
+        }
+    if (right < 0) return {x0, y0, 0, 0};
+    const int vx0 = std::max(x0, left * kAlphaBlock), vx1 = std::min(x1, (right + 1) * kAlphaBlock);
+    const int vy0 = std::max(y0, top * kAlphaBlock), vy1 = std::min(y1, (bottom + 1) * kAlphaBlock);
+    return {vx0, vy0, vx1 - vx0, vy1 - vy0};
 }
 
 void Texture::UploadPending() {

@@ -28,6 +28,9 @@ public:
     /// if another context or a reader needs them after the upload let them go.
     static std::shared_ptr<Texture> FromMaker(int width, int height, std::vector<std::uint8_t> pixels,
                                               std::function<std::vector<std::uint8_t>()> make, bool mipmaps = true);
+    /// The same, taking over the pixels instead of copying them.
+    static std::shared_ptr<Texture> FromOwnedPixels(int width, int height, std::vector<std::uint8_t>&& pixels,
+                                                    bool mipmaps = true);
     /// Loads a PNG (or any format SDL_image reads); nullptr and `error` set when it cannot.
     static std::shared_ptr<Texture> Load(const std::string& path, std::string& error);
     /// Decodes a PNG or JPEG held in memory; nullptr and `error` set when the bytes are not a picture.
@@ -41,10 +44,20 @@ public:
     glm::vec2 Size() const { return {_width, _height}; }
     /// Replaces a rectangle of pixels (rows from the top); uploaded before the next draw.
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    /// Counts the changes made with SetPixels, for those who keep what they read of the pixels.
+    std::uint32_t Revision() const { return _revision; }
     /// The pixels on the CPU (read back from the file when they were let go).
     std::span<const std::uint8_t> Pixels() const;
     /// Bytes of pixels held on the CPU now: none once a picture from a file, from memory or from a maker is uploaded.
     std::size_t CpuBytes() const { return _pixels.size(); }
+
+    /// What the renderers ask of a picture's alpha is answered from a summary by blocks of `kAlphaBlock` pixels
+    /// square, kept beside the GL copy: the blocks a rectangle touches count whole, so an answer may take in a
+    /// few pixels around the rectangle, never fewer.
+    static constexpr int kAlphaBlock = 4;
+    /// The smallest rectangle (x, y from the top left, width, height) of whole blocks holding every pixel of `rect`
+    /// that is not clear, cut to `rect`; width 0 when all of it is clear.
+    glm::ivec4 VisibleBounds(glm::ivec4 rect) const;
 
     /// Uploads if needed and returns the GL name. Needs a current GL context.
     unsigned Bind() const;
@@ -60,6 +73,8 @@ private:
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what, std::string& error);
     /// Brings back pixels let go after the upload (transparent, and logged, when the file cannot be read again).
     void Restore() const;
+    /// Fills `_alphaBlocks` from the pixels.
+    void SummariseAlpha() const;
     int _width = 0, _height = 0;
     bool _mipmaps = true;
     mutable std::vector<std::uint8_t> _pixels;
@@ -72,6 +87,9 @@ private:
     /// The drawing context the texture name belongs to: another window's context uploads its own.
     mutable void* _context = nullptr;
     mutable bool _dirty = true;
+    std::uint32_t _revision = 0;
+    /// The highest alpha of each block, rows from the top; empty until asked for or uploaded, and after a change.
+    mutable std::vector<std::uint8_t> _alphaBlocks;
 };
 
 /// Writes RGBA8 pixels (rows from the top) as a PNG file; false and `error` when it cannot.
