@@ -24,34 +24,52 @@
 namespace Cadenzo {
 namespace {
 
-// Loads the song's scene (registered once in `runtime`) and lets its first frames run; the scene, or null.
-Engine::Scene* LoadGameplay(Engine::Runtime& runtime) {
-    runtime.Scenes().LoadSceneAsync(kGameplaySceneName);
-    for (int i = 0; i < 10; ++i) runtime.RunFrame(1.0 / 60);
-    return runtime.Scenes().ActiveScene();
-}
+// The log silenced for as long as it lives.
+struct QuietLog {
+    QuietLog() : previous(Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {})) {}
+    ~QuietLog() { Engine::Log::SetSink(std::move(previous)); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+    Engine::Log::Sink previous;
+};
 
-// Loading the scene twice in a row (a replay) initialises the content loader once for each load, and each
-// load's installation waits for its own content.
-TEST(GameplayScene, EveryLoadInstallsAfreshAndWaitsForItsContent) {
-    auto previous = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-    {
-        Engine::Runtime runtime;
-        auto assets = GameplayAssets::Create();
-        RegisterGameplayScene(runtime.Scenes(), assets);
-        for (int load = 1; load <= 2; ++load) {
-            const Engine::Scene* scene = LoadGameplay(runtime);
-            ASSERT_NE(scene, nullptr);
-            EXPECT_EQ(scene->Name(), "GamePlay");
-            EXPECT_EQ(assets->contentLoader->InitCount(), load);
-            EXPECT_TRUE(assets->contentLoader->IsContentInited());
-            EXPECT_FALSE(assets->contentLoader->IsDone());
-        }
+// A runtime with the song's scene registered, the log quiet; when it goes it shuts the runtime down and clears the
+// song's shared configuration, and the log speaks again only once the runtime is gone.
+struct SceneHost {
+    SceneHost() { RegisterGameplayScene(runtime.Scenes(), assets); }
+    ~SceneHost() {
         runtime.Shutdown();
         CoreLoopContextFlow::ResetInstance();
         ScoreModeConfig::ResetInstance();
     }
-    Engine::Log::SetSink(std::move(previous));
+    SceneHost(const SceneHost&) = delete;
+    SceneHost& operator=(const SceneHost&) = delete;
+
+    // Loads the song's scene and lets its first frames run; the scene, or null.
+    Engine::Scene* Load() {
+        runtime.Scenes().LoadSceneAsync(kGameplaySceneName);
+        for (int i = 0; i < 10; ++i) runtime.RunFrame(1.0 / 60);
+        return runtime.Scenes().ActiveScene();
+    }
+
+    QuietLog quiet;
+    Engine::Runtime runtime;
+    std::shared_ptr<GameplayAssets> assets = GameplayAssets::Create();
+};
+
+// Loading the scene twice in a row (a replay) initialises the content loader once for each load, and each
+// load's installation waits for its own content.
+TEST(GameplayScene, EveryLoadInstallsAfreshAndWaitsForItsContent) {
+    SceneHost host;
+    auto& assets = host.assets;
+    for (int load = 1; load <= 2; ++load) {
+        const Engine::Scene* scene = host.Load();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->Name(), "GamePlay");
+        EXPECT_EQ(assets->contentLoader->InitCount(), load);
+        EXPECT_TRUE(assets->contentLoader->IsContentInited());
+        EXPECT_FALSE(assets->contentLoader->IsDone());
+    }
 }
 
 // The song's own source does not go through the mixer: the music switch silences it for every run.
@@ -65,43 +83,33 @@ TEST(GameplayScene, TheMusicSwitchSilencesTheSong) {
         void SetActiveVibration(bool) override {}
         Engine::Event<bool>& OnMusicSettingChanged() override { return changed; }
     } settings;
-    auto previous = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
     IPlayerSettings::SetCurrent(&settings);
     {
-        Engine::Runtime runtime;
-        auto assets = GameplayAssets::Create();
-        RegisterGameplayScene(runtime.Scenes(), assets);
+        SceneHost host;
         for (bool music : {false, true}) {
             settings.music = music;
-            const auto* source = LoadGameplay(runtime)->Find("RhythmInstaller")->GetComponent<Engine::AudioSource>();
+            const auto* source = host.Load()->Find("RhythmInstaller")->GetComponent<Engine::AudioSource>();
             ASSERT_NE(source, nullptr);
             EXPECT_EQ(source->Mute(), !music);
         }
-        runtime.Shutdown();
-        CoreLoopContextFlow::ResetInstance();
-        ScoreModeConfig::ResetInstance();
     }
     IPlayerSettings::SetCurrent(nullptr);
-    Engine::Log::SetSink(std::move(previous));
 }
 
 // The board is laid out in world units and the in-song screen in canvas units: on every screen shape the screen's
 // pause control must lie on the board's pause disc, at its size, and the board's background must fill the width.
 TEST(GameplayScene, ThePauseControlLiesOnTheBoardsDiscOnEveryScreenShape) {
-    auto previous = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
     const glm::vec2 before = Engine::Canvas::RenderSize();
     for (const glm::vec2 size : {glm::vec2(1080, 1920), glm::vec2(768, 1024), glm::vec2(1080, 2340)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Engine::Canvas::SetRenderSize(size);
         {
-            Engine::Runtime runtime;
-            auto assets = GameplayAssets::Create();
-            RegisterGameplayScene(runtime.Scenes(), assets);
-            Engine::Scene* scene = LoadGameplay(runtime);
+            SceneHost host;
+            Engine::Scene* scene = host.Load();
             ASSERT_NE(scene, nullptr);
             Engine::GameObject* disc = scene->Find("ThemeBoard/ThemeBoard/PauseButton");
             Engine::GameObject* background = scene->Find("ThemeBoard/ThemeBoard/Background");
-            Engine::GameObject* hud = runtime.Scenes().Persistent().Find("InSongHud");
+            Engine::GameObject* hud = host.runtime.Scenes().Persistent().Find("InSongHud");
             Engine::GameObject* control = hud ? hud->Find("Pause") : nullptr;
             ASSERT_TRUE(disc && background && control);
 
@@ -126,96 +134,75 @@ TEST(GameplayScene, ThePauseControlLiesOnTheBoardsDiscOnEveryScreenShape) {
             EXPECT_NEAR(discCentre.y, (low.y + high.y) / 2, 2);
             EXPECT_NEAR(discDiameter, high.x - low.x, 0.03f * discDiameter);
             EXPECT_GE(worldWidth(*background) * perUnit + 1, size.x);
-            runtime.Shutdown();
-            CoreLoopContextFlow::ResetInstance();
-            ScoreModeConfig::ResetInstance();
         }
     }
     Engine::Canvas::SetRenderSize(before);
-    Engine::Log::SetSink(std::move(previous));
 }
 
 // Tiles count their drawing order down by one for every tile shown, so late in a long song it is far below zero:
 // the board's own pictures must still draw under any tile, and its score row and celebration over every tile.
 TEST(GameplayScene, TheBoardDrawsUnderEveryTileAndItsScoreRowOver) {
-    auto previous = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-    {
-        Engine::Runtime runtime;
-        auto assets = GameplayAssets::Create();
-        RegisterGameplayScene(runtime.Scenes(), assets);
-        Engine::Scene* scene = LoadGameplay(runtime);
-        ASSERT_NE(scene, nullptr);
-        Engine::GameObject* board = scene->Find("ThemeBoard/ThemeBoard");
-        ASSERT_NE(board, nullptr);
-        // The board's parts that stay over the tiles, by the name of the part or of one of its parents.
-        auto over = [](const Engine::GameObject& part) {
-            for (const Engine::GameObject* o = &part; o; o = o->Parent())
-                for (const char* name : {"ScoreBG", "PauseButton", "AllClear", "PerfectClear"})
-                    if (o->Name() == name) return true;
-            return false;
-        };
-        // Sorting layer first, then order: the lowest and the highest key a tile part can have.
-        auto key = [](const Engine::Renderable& r) { return std::pair(r.SortingLayer(), r.SortingOrder()); };
-        const auto tileLow = std::pair(BoardSorting::Tile, std::numeric_limits<int>::min());
-        const auto tileHigh = std::pair(BoardSorting::TileMarker, std::numeric_limits<int>::max());
-        std::vector<Engine::Renderable*> parts;
-        board->GetComponentsInChildren<Engine::Renderable>(parts, true);
-        int above = 0;
-        for (Engine::Renderable* part : parts) {
-            SCOPED_TRACE(part->GetGameObject().Name());
-            if (over(part->GetGameObject())) {
-                EXPECT_GT(key(*part), tileHigh);
-                ++above;
-            } else {
-                EXPECT_LT(key(*part), tileLow);
-            }
+    SceneHost host;
+    Engine::Scene* scene = host.Load();
+    ASSERT_NE(scene, nullptr);
+    Engine::GameObject* board = scene->Find("ThemeBoard/ThemeBoard");
+    ASSERT_NE(board, nullptr);
+    // The board's parts that stay over the tiles, by the name of the part or of one of its parents.
+    auto over = [](const Engine::GameObject& part) {
+        for (const Engine::GameObject* o = &part; o; o = o->Parent())
+            for (const char* name : {"ScoreBG", "PauseButton", "AllClear", "PerfectClear"})
+                if (o->Name() == name) return true;
+        return false;
+    };
+    // Sorting layer first, then order: the lowest and the highest key a tile part can have.
+    auto key = [](const Engine::Renderable& r) { return std::pair(r.SortingLayer(), r.SortingOrder()); };
+    const auto tileLow = std::pair(BoardSorting::Tile, std::numeric_limits<int>::min());
+    const auto tileHigh = std::pair(BoardSorting::TileMarker, std::numeric_limits<int>::max());
+    std::vector<Engine::Renderable*> parts;
+    board->GetComponentsInChildren<Engine::Renderable>(parts, true);
+    int above = 0;
+    for (Engine::Renderable* part : parts) {
+        SCOPED_TRACE(part->GetGameObject().Name());
+        if (over(part->GetGameObject())) {
+            EXPECT_GT(key(*part), tileHigh);
+            ++above;
+        } else {
+            EXPECT_LT(key(*part), tileLow);
         }
-        // The panel, the disc and three parts of each celebration; the rest is many more.
-        EXPECT_GE(above, 8);
-        EXPECT_GT(parts.size(), 20u);
-        runtime.Shutdown();
-        CoreLoopContextFlow::ResetInstance();
-        ScoreModeConfig::ResetInstance();
     }
-    Engine::Log::SetSink(std::move(previous));
+    // The panel, the disc and three parts of each celebration; the rest is many more.
+    EXPECT_GE(above, 8);
+    EXPECT_GT(parts.size(), 20u);
 }
 
 // A decoded song is tens of MiB: once its result is on the way it must not wait for the scene to go, which
 // happens only after the next song has been decoded beside it. Its length stays, for the run's progress.
 TEST(GameplayScene, TheFinishedSongsMusicGoesWhenItsResultIsShown) {
-    auto previous = Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-    {
-        Engine::Runtime runtime;
-        auto assets = GameplayAssets::Create();
-        RegisterGameplayScene(runtime.Scenes(), assets);
-        Engine::Scene* scene = LoadGameplay(runtime);
-        ASSERT_NE(scene, nullptr);
-        auto clip = std::make_shared<const Engine::AudioClip>("song", 48000, std::vector<float>(48000 * 2 * 4, 0.f));
-        std::weak_ptr<const Engine::AudioClip> held = clip;
-        assets->contentLoader
-            ->SetContentData(std::move(clip), R"({"BPM":120,"notes":[{"timeAppear":1.0,"block":0}]})", nullptr,
-                             assets->contentLoader->InitCount() - 1)
-            .Forget();
-        for (int i = 0; i < 10 && !assets->contentLoader->IsDone(); ++i) runtime.RunFrame(1.0 / 60);
-        ASSERT_TRUE(assets->contentLoader->IsDone());
-        auto* installer = scene->Find("RhythmInstaller");
-        auto* music = installer->GetComponent<RhythmTile::Module::AudioRhythmModule>()->AudioSource();
-        ASSERT_NE(music, nullptr);
-        EXPECT_FALSE(held.expired());
-        EXPECT_FLOAT_EQ(music->ClipLength(), 4);
+    SceneHost host;
+    auto& runtime = host.runtime;
+    auto& assets = host.assets;
+    Engine::Scene* scene = host.Load();
+    ASSERT_NE(scene, nullptr);
+    auto clip = std::make_shared<const Engine::AudioClip>("song", 48000, std::vector<float>(48000 * 2 * 4, 0.f));
+    std::weak_ptr<const Engine::AudioClip> held = clip;
+    assets->contentLoader
+        ->SetContentData(std::move(clip), R"({"BPM":120,"notes":[{"timeAppear":1.0,"block":0}]})", nullptr,
+                         assets->contentLoader->InitCount() - 1)
+        .Forget();
+    for (int i = 0; i < 10 && !assets->contentLoader->IsDone(); ++i) runtime.RunFrame(1.0 / 60);
+    ASSERT_TRUE(assets->contentLoader->IsDone());
+    auto* installer = scene->Find("RhythmInstaller");
+    auto* music = installer->GetComponent<RhythmTile::Module::AudioRhythmModule>()->AudioSource();
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(held.expired());
+    EXPECT_FLOAT_EQ(music->ClipLength(), 4);
 
-        assets->flow
-            ->GotoResultScreen(std::make_shared<GameResultContext>(SongStatsData{}, SongStatsData{}, false, true))
-            .Forget();
-        runtime.RunFrame(1.0 / 60);
-        EXPECT_TRUE(held.expired()) << "the clip is still held";
-        EXPECT_EQ(installer->GetComponent<Engine::AudioSource>()->Clip(), nullptr);
-        EXPECT_FLOAT_EQ(music->ClipLength(), 4);
-        runtime.Shutdown();
-        CoreLoopContextFlow::ResetInstance();
-        ScoreModeConfig::ResetInstance();
-    }
-    Engine::Log::SetSink(std::move(previous));
+    assets->flow->GotoResultScreen(std::make_shared<GameResultContext>(SongStatsData{}, SongStatsData{}, false, true))
+        .Forget();
+    runtime.RunFrame(1.0 / 60);
+    EXPECT_TRUE(held.expired()) << "the clip is still held";
+    EXPECT_EQ(installer->GetComponent<Engine::AudioSource>()->Clip(), nullptr);
+    EXPECT_FLOAT_EQ(music->ClipLength(), 4);
 }
 
 }  // namespace
