@@ -14,8 +14,8 @@ Task<> FailAfter(int frames) {
 }
 Task<> SucceedAfter(int frames) { co_await Frames(frames); }
 
-// The variadic WhenAll leaves at the first failure in argument order, while the others still run; the vector
-// form waits for every task, as both are documented to. Disabled until the variadic form is fixed.
+// Both forms wait for every task before they report a failure: an early failure does not end them while another
+// task still runs.
 TEST(WhenAll, VariadicFormWaitsForEveryTaskWhenAnEarlierOneFails) {
     Scheduler scheduler;
     scheduler.MakeCurrent();
@@ -31,7 +31,7 @@ TEST(WhenAll, VariadicFormWaitsForEveryTaskWhenAnEarlierOneFails) {
     step();
     EXPECT_FALSE(slow.IsCompleted());
     EXPECT_FALSE(vectorAll.IsCompleted());
-    EXPECT_FALSE(all.IsCompleted());  // fails: already faulted while `slow` runs
+    EXPECT_FALSE(all.IsCompleted());
     step();
     EXPECT_TRUE(vectorAll.IsFaulted());
     EXPECT_TRUE(all.IsFaulted());
