@@ -1,4 +1,5 @@
 #include "app/gameplay_scene.h"
+#include "game/board/hud/ui_in_game_hand_tutorial.h"
 
 #include "app/main_camera.h"
 #include "app/scene_links.h"
@@ -267,7 +268,9 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         };
 
         auto& hint = scene.CreateObject("StartHint");
-        hint.AddComponent<StartHint>().SetModule(ui);
+        auto& startHint = hint.AddComponent<StartHint>();
+        startHint.SetModule(ui);
+        startHint.SetPicture(hud.hand->GetGameObject());
         ui._swipeTextHint = &hint;
 
         // Before the core: alignment first, then content, rules, the theme's pictures, the views and the mode.

@@ -53,6 +53,11 @@ TEST_F(CoveredSongDragTest, ADragOverThePausePopupOrTheCalibrationSceneLeavesThe
     const StartHint* hint = scene->FindObjectOfType<StartHint>();
     ASSERT_NE(nullptr, module);
     ASSERT_TRUE(hint && hint->TakesDrag());
+    // The player sees the hint: the swinging hand on the in-song screen.
+    const Engine::GameObject* hud = host.Runtime().Scenes().Persistent().Find("InSongHud");
+    const Engine::GameObject* hand = hud ? hud->Find("InGameHud/HandHint") : nullptr;
+    ASSERT_NE(nullptr, hand);
+    EXPECT_TRUE(hand->ActiveInHierarchy());
 
     module->PauseGame();
     ASSERT_TRUE(RunUntil(host, [] { return FullyShown(UIViewName::UIPause); }, 5));
@@ -82,6 +87,7 @@ TEST_F(CoveredSongDragTest, ADragOverThePausePopupOrTheCalibrationSceneLeavesThe
     ASSERT_TRUE(RunUntil(host, [&] { return hint->TakesDrag(); }, 10));
     DragAcrossTheScreen(host);
     EXPECT_EQ(GameState::Playing, SongState(host));
+    EXPECT_FALSE(hand->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -31,6 +31,20 @@ bool SongIsCovered() {
 
 }  // namespace
 
+void StartHint::SetPicture(Engine::GameObject& picture) {
+    _picture = Engine::Handle<Engine::GameObject>(picture);
+    ShowPicture(IsActiveAndEnabled());
+}
+
+void StartHint::OnDisable() {
+    _dragged = 0;
+    ShowPicture(false);
+}
+
+void StartHint::ShowPicture(bool shown) {
+    if (Engine::GameObject* picture = _picture.Get()) picture->SetActive(shown);
+}
+
 bool StartHint::TakesDrag() const {
     const UIGameplayModule* module = _module.Get();
     return IsActiveAndEnabled() && module && module->IsUIReady() && !SongIsCovered();
