@@ -12,16 +12,27 @@
 namespace Engine {
 namespace {
 
+// A 2x1 picture (red, then half-clear blue), written as PNG by the engine itself.
+const std::uint8_t kSample[] = {255, 0, 0, 255, 0, 0, 255, 128};
+
+// Writes the sample under `name` in the test folder; its path, or empty with `error` set.
+std::string WriteSample(const std::string& name, std::string& error) {
+    const std::string path = ::testing::TempDir() + name;
+    return SavePng(path, 2, 1, kSample, error) ? path : std::string();
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 TEST(TextureDecode, DecodesAPictureFromMemoryAndRefusesOtherBytes) {
     std::string error;
     ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
-    // A 2x1 picture written by the engine itself, read back from memory.
-    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 128};
-    const std::string path = ::testing::TempDir() + "decode.png";
-    ASSERT_TRUE(SavePng(path, 2, 1, pixels, error)) << error;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    auto texture = Texture::Decode(bytes, error);
+    // The sample read back from memory.
+    const std::string path = WriteSample("decode.png", error);
+    ASSERT_FALSE(path.empty()) << error;
+    auto texture = Texture::Decode(ReadBytes(path), error);
     ASSERT_NE(texture, nullptr) << error;
     EXPECT_EQ(texture->Width(), 2);
     EXPECT_EQ(texture->Height(), 1);
@@ -34,14 +45,14 @@ TEST(TextureDecode, DecodesAPictureFromMemoryAndRefusesOtherBytes) {
 TEST(TextureLoad, APictureFromAFileComesBackAfterItsUploadLetItsPixelsGo) {
     std::string error;
     ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
-    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 128};
-    const std::string path = ::testing::TempDir() + "released.png";
-    ASSERT_TRUE(SavePng(path, 2, 1, pixels, error)) << error;
+    const std::string path = WriteSample("released.png", error);
+    ASSERT_FALSE(path.empty()) << error;
     auto texture = Texture::Load(path, error);
     ASSERT_NE(texture, nullptr) << error;
     EXPECT_NE(texture->Bind(), 0u);
     const auto back = texture->Pixels();
-    EXPECT_EQ(std::vector<std::uint8_t>(back.begin(), back.end()), std::vector<std::uint8_t>(pixels, pixels + 8));
+    EXPECT_EQ(std::vector<std::uint8_t>(back.begin(), back.end()),
+              std::vector<std::uint8_t>(std::begin(kSample), std::end(kSample)));
     // A change after the upload starts from the pixels read back.
     const std::uint8_t green[] = {0, 255, 0, 255};
     texture->SetPixels(1, 0, 1, 1, green);
@@ -52,18 +63,16 @@ TEST(TextureLoad, APictureFromAFileComesBackAfterItsUploadLetItsPixelsGo) {
 TEST(TextureDecode, APictureFromMemoryLetsItsPixelsGoOnceUploadedAndKeepsLaterChanges) {
     std::string error;
     ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
-    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 255, 128};
-    const std::string path = ::testing::TempDir() + "decode-release.png";
-    ASSERT_TRUE(SavePng(path, 2, 1, pixels, error)) << error;
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    auto texture = Texture::Decode(bytes, error);
+    const std::string path = WriteSample("decode-release.png", error);
+    ASSERT_FALSE(path.empty()) << error;
+    auto texture = Texture::Decode(ReadBytes(path), error);
     ASSERT_NE(texture, nullptr) << error;
     EXPECT_EQ(texture->CpuBytes(), 8u);
     EXPECT_NE(texture->Bind(), 0u);
     EXPECT_EQ(texture->CpuBytes(), 0u);
     const auto back = texture->Pixels();
-    EXPECT_EQ(std::vector<std::uint8_t>(back.begin(), back.end()), std::vector<std::uint8_t>(pixels, pixels + 8));
+    EXPECT_EQ(std::vector<std::uint8_t>(back.begin(), back.end()),
+              std::vector<std::uint8_t>(std::begin(kSample), std::end(kSample)));
     // Changed pixels cannot be decoded again, so they stay on the CPU through the next upload.
     const std::uint8_t green[] = {0, 255, 0, 255};
     texture->SetPixels(1, 0, 1, 1, green);
@@ -75,7 +84,7 @@ TEST(TextureDecode, APictureFromMemoryLetsItsPixelsGoOnceUploadedAndKeepsLaterCh
 TEST(TextureMaker, MadePixelsGoOnceUploadedAndTheMakerBringsThemBack) {
     std::string error;
     ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
-    const std::vector<std::uint8_t> pixels = {255, 0, 0, 255, 0, 0, 255, 128};
+    const std::vector<std::uint8_t> pixels(std::begin(kSample), std::end(kSample));
     int made = 0;
     auto texture = Texture::FromMaker(2, 1, pixels, [&] {
         ++made;
