@@ -1,6 +1,6 @@
 #include "engine/core/block_pool.h"
-#include "engine/core/scheduler.h"
 #include "engine/core/task.h"
+#include "scheduler_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -81,13 +81,8 @@ Task<> WaitOnce(const int*& local) {
 }
 
 TEST(BlockPool, CoroutineStartedAfterAnotherReusesItsFrame) {
-    Scheduler scheduler;
-    scheduler.MakeCurrent();
-    auto step = [&] {
-        scheduler.BeginStep(1.0 / 60, 1.0 / 60);
-        scheduler.RunContinuations();
-        scheduler.RunEndOfStep();
-    };
+    Testing::SchedulerLoop loop;
+    auto step = [&] { loop.Step(); };
     const int* first = nullptr;
     const int* second = nullptr;
     Task<> a = WaitOnce(first);

@@ -1,6 +1,6 @@
 #include "engine/core/task.h"
 #include "engine/core/log.h"
-#include "engine/core/scheduler.h"
+#include "scheduler_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +38,7 @@ public:
     }
 };
 
-struct Loop {
-    Scheduler scheduler;
-    Loop() { scheduler.MakeCurrent(); }
-    void Step(double dt = 1.0 / 60) {
-        scheduler.BeginStep(dt, dt);
-        scheduler.RunContinuations();
-        scheduler.RunEndOfStep();
-    }
-};
+using Loop = Testing::SchedulerLoop;
 
 Task<int> Value(int v) { co_return v; }
 Task<int> AfterFrames(int frames, int v) {

@@ -1,5 +1,5 @@
-#include "engine/core/scheduler.h"
 #include "engine/core/task.h"
+#include "scheduler_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,8 @@ Task<> SucceedAfter(int frames) { co_await Frames(frames); }
 // Both forms wait for every task before they report a failure: an early failure does not end them while another
 // task still runs.
 TEST(WhenAll, VariadicFormWaitsForEveryTaskWhenAnEarlierOneFails) {
-    Scheduler scheduler;
-    scheduler.MakeCurrent();
-    auto step = [&] {
-        scheduler.BeginStep(1.0 / 60, 1.0 / 60);
-        scheduler.RunContinuations();
-        scheduler.RunEndOfStep();
-    };
+    Testing::SchedulerLoop loop;
+    auto step = [&] { loop.Step(); };
     Task<> slow = SucceedAfter(3);
     Task<> all = WhenAll(FailAfter(1), slow);
     Task<> vectorAll = WhenAll(std::vector<Task<>>{FailAfter(1), slow});
