@@ -87,7 +87,7 @@ void BenchGame::BuildDrawLists(FillCounts* fill) {
             r->Collect(_list, camera);
             if (fill) AddFill(_list, before, viewProjection, size, SourceName(camera, *r), *fill);
         }
-        Engine::BuildBatches(_list, camera.ViewProjection(), _indices, _batches);
+        Engine::BuildBatches(_list, viewProjection, _indices, _batches);
     };
     for (Engine::Camera* base : cameras) {
         draw(*base);
