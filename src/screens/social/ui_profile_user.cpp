@@ -1,5 +1,4 @@
 #include "screens/social/ui_profile_user.h"
-#include "screens/social/name_initial.h"
 #include "screens/social/player_avatar.h"
 
 #include "engine/core/log.h"
@@ -78,7 +77,7 @@ void UIProfileUser::OnUserNameChanged(const std::string&) {
     if (!_isOwner) return;
     const GeneralStatisticsData& mine = Profile().GetGeneralStatisticsData();
     if (userNameText) userNameText->SetText(mine.UserNameCombined());
-    if (initialText) initialText->SetText(NameInitial(mine.UserName()));
+    ShowPlayerAvatar(avatarImage.Get(), initialText.Get(), mine.AvatarId(), mine.UserName());
 }
 
 void UIProfileUser::OnEditNameButtonClick() {
