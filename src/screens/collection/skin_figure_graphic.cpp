@@ -4,6 +4,7 @@
 #include "engine/graphics/skeleton.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "game/figure/player_view_spine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,10 +67,11 @@ Engine::Task<> SkinFigureGraphic::IdleLoop(Engine::Handle<SkinFigureGraphic> sel
     while (self) {
         float played = 0;
         if (Engine::AnimationState* state = self->State()) {
-            const char* flourish = random.Range(0, 2) == 0 ? ANIM_IDLE_3 : ANIM_IDLE_4;
+            const char* flourish =
+                random.Range(0, 2) == 0 ? PlayerViewSpine::ANIM_IDLE_3 : PlayerViewSpine::ANIM_IDLE_4;
             state->AddAnimation(0, flourish, false);
-            state->AddAnimation(0, ANIM_IDLE_1, true);
-            for (const char* name : {flourish, ANIM_IDLE_1})
+            state->AddAnimation(0, PlayerViewSpine::ANIM_IDLE_1, true);
+            for (const char* name : {flourish, PlayerViewSpine::ANIM_IDLE_1})
                 if (const auto* a = self->Data()->FindAnimation(name)) played += a->duration;
         }
         // Never queue faster than the entries play, so the queue stays short.

@@ -21,11 +21,6 @@ namespace Cadenzo {
 /// nothing.
 class SkinFigureGraphic final : public Engine::Graphic {
 public:
-    /// The skeleton's idles: the looping one and the two short flourishes.
-    static constexpr const char* ANIM_IDLE_1 = "idle1";
-    static constexpr const char* ANIM_IDLE_3 = "idle3";
-    static constexpr const char* ANIM_IDLE_4 = "idle4";
-
     SkinFigureGraphic();
     ~SkinFigureGraphic() override;
 

@@ -1,8 +1,6 @@
 #include "screens/collection/ui_collection_item.h"
 
 #include "engine/core/log.h"
-#include "engine/graphics/skeleton.h"
-#include "engine/platform/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

@@ -41,12 +41,6 @@ public:
 /// animations; a sprite skin shows its still picture.
 class UICollectionItemSkin final : public Engine::Component {
 public:
-    static constexpr const char* RESOURCE_PREFIX = "PlayerAssets";
-    static constexpr const char* ANIM_IDLE_1 = SkinFigureGraphic::ANIM_IDLE_1;
-    static constexpr const char* ANIM_IDLE_2 = "idle2";
-    static constexpr const char* ANIM_IDLE_3 = SkinFigureGraphic::ANIM_IDLE_3;
-    static constexpr const char* ANIM_IDLE_4 = SkinFigureGraphic::ANIM_IDLE_4;
-
     Engine::Handle<Engine::VisualStateSwitcher> visualState;
     Engine::Handle<UICollectionItemSkinButtonGroup> btnGroup;
     Engine::Handle<Engine::Image> skinImage;

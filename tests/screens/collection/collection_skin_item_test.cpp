@@ -1,6 +1,7 @@
 #include "engine/graphics/skeleton.h"
 #include "engine/ui/image.h"
 #include "game/catalogue/player_skin_config.h"
+#include "game/figure/player_view_spine.h"
 #include "screens/collection/skin_figure_graphic.h"
 #include "screens/collection/ui_collection_item.h"
 #include "screens/screen_fixture.h"
@@ -36,14 +37,14 @@ TEST_F(CollectionSkinItem, ASkeletalSkinPlaysItsIdleAndASpriteSkinStaysAPicture)
     Engine::AnimationState& state = *skeletal.skinFigure->State();
     ASSERT_NE(state.Current(0), nullptr);
     const std::string first = state.Current(0)->name;
-    EXPECT_TRUE(first == UICollectionItemSkin::ANIM_IDLE_3 || first == UICollectionItemSkin::ANIM_IDLE_4) << first;
+    EXPECT_TRUE(first == PlayerViewSpine::ANIM_IDLE_3 || first == PlayerViewSpine::ANIM_IDLE_4) << first;
     // The short idle hands over to the looping one, and the loop comes round again.
     std::set<std::string> played{first};
     for (int i = 0; i < 12 * 60; ++i) {
         Frames(1);
         if (state.Current(0)) played.insert(state.Current(0)->name);
     }
-    EXPECT_TRUE(played.contains(UICollectionItemSkin::ANIM_IDLE_1));
+    EXPECT_TRUE(played.contains(PlayerViewSpine::ANIM_IDLE_1));
     EXPECT_GE(played.size(), 2u);
     Engine::UiMesh mesh;
     skeletal.skinFigure->BuildMesh(mesh, Engine::Color::White());
