@@ -61,11 +61,12 @@ std::shared_ptr<Texture> Texture::FromOwnedPixels(int width, int height, std::ve
                                                   bool mipmaps) {
     if (pixels.size() != static_cast<std::size_t>(width) * height * 4)
         return FromPixels(width, height, std::span<const std::uint8_t>(pixels), mipmaps);
-    auto texture = FromPixels(0, 0, std::span<const std::uint8_t>(), mipmaps);
+    std::shared_ptr<Texture> texture(new Texture());
     texture->_width = width;
     texture->_height = height;
+    texture->_mipmaps = mipmaps;
     texture->_pixels = std::move(pixels);
-    return texture;
+    return Listed(std::move(texture));
 }
 
 std::shared_ptr<Texture> Texture::FromMaker(int width, int height, std::vector<std::uint8_t> pixels,
