@@ -18,6 +18,7 @@
 #include "game/board/hud/hud_run.h"
 #include "game/board/hud/in_game_hud.h"
 #include "game/board/hud/progressbar_multipler.h"
+#include "game/board/hud/wow_text_ui.h"
 #include "game/board/player_controller.h"
 #include "game/board/player_touch_pad.h"
 #include "game/board/theme_view_module.h"
@@ -206,6 +207,11 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
             const SongSessionContext* session = flow->SongSessionContext();
             return session ? session->GetGameMode() : GameMode::Single;
         };
+        // The judgement of every scored hit, beside and above the figures' line.
+        WowTextUI::Build(board, RhythmTile::Core::InterfaceReference<ScoreCaculatorModule>::Weak(assets->scoring),
+                         BoardSorting::Effect)
+            .GetTransform()
+            .SetLocalPosition({1.1f, geometry.figureLineY + 1.7f, 0});
         for (PlayerController* figure : {&player1, &player2})
             ConnectPlayerAnimation(*figure, assets->coreLogic, assets->themeView, playedMode,
                                    UIRevive::OnCountDownChanged());
