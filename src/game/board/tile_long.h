@@ -32,8 +32,9 @@ public:
     void Rerender() override;
     void OnExitPlayerWithProgress(PlayerController& player, float progress, float remainY);
 
+    bool IsHeldTile() const override { return true; }
     /// The trail's progress.
-    float Progress() const;
+    float Progress() const override;
     const std::vector<glm::vec3>& LinePoints() const { return linePoints; }
     float TimeHolding() const { return _timeHolding; }
     TileVFX* FollowingEffect() const { return _vfx.Get(); }
