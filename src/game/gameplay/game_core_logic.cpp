@@ -181,14 +181,18 @@ void GameCoreLogic::OnTouchMove(PlayerController& player, glm::vec3 dir) {
 void GameCoreLogic::OnTouchSwipe(PlayerController& player) {
     if (!IsPlaying()) return;
     bool cacheIt = true;
-    // The handlers of a hit may change the sets: walk a copy, in contact order.
-    std::vector<Engine::Handle<TileBase>> tiles;
-    for (TileBase* tile : _tileViewsContacts.Tiles(player)) tiles.emplace_back(tile);
+    // The handlers of a hit may change the sets: walk a copy, in contact order. The copy's room is kept; a swipe
+    // inside a handler would find it taken and make its own.
+    std::vector<Engine::Handle<TileBase>> tiles = std::move(_swipedTiles);
+    tiles.clear();
+    _tileViewsContacts.AppendTiles(player, tiles);
     for (const auto& handle : tiles) {
         TileBase* tile = handle.Get();
         if (!tile || !tile->GetNoteData() || !tile->HasSwipeFlag()) continue;
         cacheIt = !AnounceContact(player, *tile, ContactAction::Swipe, ContactSide::PerfectPlusBox);
     }
+    tiles.clear();
+    _swipedTiles = std::move(tiles);
     if (cacheIt) SwipeTimeOf(player) = Engine::Time::TimeSinceStart();
     OnSwipePerformedEvt.Invoke(player);
 }
