@@ -29,6 +29,8 @@ namespace {
 const std::string kName = "GameCoreLogic";
 const std::vector<std::string> kRegister{"PlayerInputModule", "ThemeViewModule", "GameStateControlModule",
                                          "AudioRhythmModule"};
+/// Room made at each song for the tiles one swipe walks; a figure touches only a few at once.
+constexpr std::size_t kSwipedTilesKept = 8;
 
 /// The standard back-in easing: a little forward first, then the whole way.
 float InBack(float t) {
@@ -69,6 +71,7 @@ Engine::Task<> GameCoreLogic::Init(RhythmTile::Core::RhythmCore& rhythmCore) {
     _tileIndexCollected = 0;
     _isReviving = _isFinishing = _isGameStarted = false;
     _tileViewsContacts.Clear();
+    _swipedTiles.reserve(kSwipedTilesKept);
     _playerTimeSwipeCache.clear();
     _ctsRevive = Engine::CancellationSource();
     co_return;
