@@ -1,6 +1,7 @@
 #include "engine/graphics/texture.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/mipmap_chain.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -177,6 +178,20 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
     _dirty = true;
 }
 
+namespace {
+/// Uploads the levels below the first of the bound texture. They are made here rather than by the GL: a software
+/// driver draws its own chain with a program that it compiles first, which costs a launch more than the whole
+/// chain of every picture on its first screen.
+void UploadMipmaps(std::span<const std::uint8_t> pixels, glm::ivec2 size) {
+    std::vector<std::uint8_t> level;
+    for (int index = 1; size != glm::ivec2(1); ++index) {
+        level = NextMipmapLevel(index == 1 ? pixels : std::span<const std::uint8_t>(level), size);
+        size = NextMipmapSize(size);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
+}
+}  // namespace
+
 unsigned Texture::Bind() const {
     if (_id && _context != SDL_GL_GetCurrentContext()) {
         _id = 0;
@@ -197,7 +212,7 @@ unsigned Texture::Bind() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        if (_mipmaps) UploadMipmaps(_pixels, {_width, _height});
         // The GL keeps its own copy; a picture from a file, from memory or from a maker can be brought back
         // should another context need it. What the renderers ask of its alpha is kept.
         if (!_source.empty() || _encoded || _make) {
