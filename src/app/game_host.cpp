@@ -42,6 +42,7 @@
 #include "game/player/user_data_profile.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
+#include "game/style/sprites.h"
 #include "game/theme/theme_ap_loader_module.h"
 #include "kit/settings/settings.h"
 #include "kit/web/file_api.h"
@@ -52,6 +53,7 @@
 #include "sdk/cloud/hosted_document_store.h"
 #include "sdk/cloud/sqlite_document_store.h"
 
+#include <future>
 #include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -121,6 +123,9 @@ bool GameHost::Start(std::string& error) {
         error = *problem;
         return false;
     }
+    // The interface atlas is composed while the window and its GL context are made, which make no textures; the
+    // first screen needs it.
+    auto atlas = std::async(std::launch::async, [] { Style::PrepareKitAtlas(); });
     _window = Engine::Window::Create(
         {.width = _options.width, .height = _options.height, .hidden = _mode == Mode::Offscreen}, error);
     if (!_window) return false;
@@ -145,6 +150,7 @@ bool GameHost::Start(std::string& error) {
     _events->Fingers().SetPlayField(glm::vec4(0, 0, glm::vec2(_renderer->RenderSize())));
     // Outcomes that arrive off the frame loop (a rewarded video that pays for a song) are acted on through it.
     MainThread::Initialize(_runtime->Scenes());
+    atlas.get();
     BuildScreenLayer();
     // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));

@@ -150,6 +150,8 @@ std::map<std::string, UiSprite>& Cache() {
 }
 }  // namespace
 
+void PrepareKitAtlas() { KitAtlas::Shared(); }
+
 const UiSprite& Sprite(const std::string& name) {
     auto [it, added] = Cache().try_emplace("UI/" + name);
     UiSprite& sprite = it->second;

@@ -23,6 +23,9 @@ struct UiSprite {
     glm::vec4 rect{0};                         ///< the picture's pixels in `texture`: x, y from the top left, w, h
 };
 
+/// Composes the kit's shared atlas now instead of at the first kit picture asked for. It may run on another thread
+/// while the main thread makes no textures; a `Sprite` asked for meanwhile waits for it.
+void PrepareKitAtlas();
 /// Loads a kit picture once; a missing one is logged once and draws as plain white.
 const UiSprite& Sprite(const std::string& name);
 /// Shows `sprite` on an image (sliced when it has borders).
