@@ -26,4 +26,11 @@ std::vector<std::uint8_t> NextMipmapLevel(std::span<const std::uint8_t> pixels, 
     return out;
 }
 
+std::vector<std::vector<std::uint8_t>> MipmapChain(std::span<const std::uint8_t> pixels, glm::ivec2 size) {
+    std::vector<std::vector<std::uint8_t>> levels;
+    for (; size != glm::ivec2(1); size = NextMipmapSize(size))
+        levels.push_back(NextMipmapLevel(levels.empty() ? pixels : std::span<const std::uint8_t>(levels.back()), size));
+    return levels;
+}
+
 }  // namespace Engine

@@ -13,6 +13,9 @@ namespace Engine {
 /// `pixels` holds size.x * size.y * 4 bytes.
 std::vector<std::uint8_t> NextMipmapLevel(std::span<const std::uint8_t> pixels, glm::ivec2 size);
 
+/// Every level below the picture itself, down to 1 x 1.
+std::vector<std::vector<std::uint8_t>> MipmapChain(std::span<const std::uint8_t> pixels, glm::ivec2 size);
+
 /// The size of the level after one of `size`.
 constexpr glm::ivec2 NextMipmapSize(glm::ivec2 size) {
     return {size.x > 1 ? size.x / 2 : 1, size.y > 1 ? size.y / 2 : 1};

@@ -170,6 +170,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
         }
     }
     _alphaBlocks.clear();
+    _levels.clear();
     ++_revision;
     // The pixels no longer match their file, encoded bytes or maker, which could not bring them back: they stay here.
     _source.clear();
@@ -182,15 +183,19 @@ namespace {
 /// Uploads the levels below the first of the bound texture. They are made here rather than by the GL: a software
 /// driver draws its own chain with a program that it compiles first, which costs a launch more than the whole
 /// chain of every picture on its first screen.
-void UploadMipmaps(std::span<const std::uint8_t> pixels, glm::ivec2 size) {
-    std::vector<std::uint8_t> level;
-    for (int index = 1; size != glm::ivec2(1); ++index) {
-        level = NextMipmapLevel(index == 1 ? pixels : std::span<const std::uint8_t>(level), size);
+void UploadMipmaps(const std::vector<std::vector<std::uint8_t>>& levels, glm::ivec2 size) {
+    for (std::size_t index = 0; index < levels.size(); ++index) {
         size = NextMipmapSize(size);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), GL_RGBA8, size.x, size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, levels[index].data());
     }
 }
 }  // namespace
+
+void Texture::PrepareUpload() {
+    if (_mipmaps && _levels.empty()) _levels = MipmapChain(_pixels, {_width, _height});
+    if (_alphaBlocks.empty()) SummariseAlpha();
+}
 
 unsigned Texture::Bind() const {
     if (_id && _context != SDL_GL_GetCurrentContext()) {
@@ -212,7 +217,10 @@ unsigned Texture::Bind() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (_mipmaps) UploadMipmaps(_pixels, {_width, _height});
+        if (_mipmaps) {
+            UploadMipmaps(_levels.empty() ? MipmapChain(_pixels, {_width, _height}) : _levels, {_width, _height});
+            std::vector<std::vector<std::uint8_t>>().swap(_levels);
+        }
         // The GL keeps its own copy; a picture from a file, from memory or from a maker can be brought back
         // should another context need it. What the renderers ask of its alpha is kept.
         if (!_source.empty() || _encoded || _make) {

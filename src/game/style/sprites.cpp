@@ -138,6 +138,8 @@ private:
             for (auto& [name, entry] : pictures) entry.picture.reset();
             return again;
         });
+        // Composed off the main thread, the atlas makes its smaller levels there too.
+        _texture->PrepareUpload();
     }
 
     std::shared_ptr<Engine::Texture> _texture;

@@ -59,7 +59,10 @@ TEST(MipmapChain, APictureDrawnAtHalfItsSizeShowsTheMeanOfItsPixels) {
             }
         auto& object = scene.CreateObject("checks");
         object.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
-        object.AddComponent<SpriteRenderer>().SetSprite(Sprite::Whole(Texture::FromPixels(size.x, size.y, pixels)));
+        auto texture = Texture::FromPixels(size.x, size.y, pixels);
+        // The odd one has its levels made ahead, as a picture composed off the main thread does.
+        if (size.x % 2) texture->PrepareUpload();
+        object.AddComponent<SpriteRenderer>().SetSprite(Sprite::Whole(texture));
         gl.runtime->RunFrame(1.0 / 60);
         const auto shown = gl.renderer->ReadPixels();
         const glm::u8vec4 middle = Testing::GlScene::Pixel(shown, 100, 50, 50);
