@@ -21,4 +21,11 @@ constexpr glm::ivec2 NextMipmapSize(glm::ivec2 size) {
     return {size.x > 1 ? size.x / 2 : 1, size.y > 1 ? size.y / 2 : 1};
 }
 
+/// The number of levels of a full chain for a picture of `size`, the picture itself included.
+inline int MipmapLevelCount(glm::ivec2 size) {
+    int count = 1;
+    for (; size != glm::ivec2(1); size = NextMipmapSize(size)) ++count;
+    return count;
+}
+
 }  // namespace Engine

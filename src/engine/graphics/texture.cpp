@@ -180,14 +180,14 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
 }
 
 namespace {
-/// Uploads the levels below the first of the bound texture. They are made here rather than by the GL: a software
-/// driver draws its own chain with a program that it compiles first, which costs a launch more than the whole
-/// chain of every picture on its first screen.
+/// Uploads the levels below the first into the bound texture's storage. They are made here rather than by the GL:
+/// a software driver draws its own chain with a program that it compiles first, which costs a launch more than
+/// the whole chain of every picture on its first screen.
 void UploadMipmaps(const std::vector<std::vector<std::uint8_t>>& levels, glm::ivec2 size) {
     for (std::size_t index = 0; index < levels.size(); ++index) {
         size = NextMipmapSize(size);
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), GL_RGBA8, size.x, size.y, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, levels[index].data());
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        levels[index].data());
     }
 }
 }  // namespace
@@ -202,21 +202,30 @@ unsigned Texture::Bind() const {
         _id = 0;
         _dirty = true;
     }
+    bool allocate = false;
     if (!_id) {
         glGenTextures(1, &_id);
         _context = SDL_GL_GetCurrentContext();
+        allocate = true;
     }
     glBindTexture(GL_TEXTURE_2D, _id);
+    if (_dirty && (_width <= 0 || _height <= 0)) _dirty = false;  // nothing to show
     if (_dirty) {
         _dirty = false;
         Restore();
+        if (allocate) {
+            // Storage of a fixed size for the picture and every level below it, laid out once; later changes
+            // are written into it.
+            glTexStorage2D(GL_TEXTURE_2D, _mipmaps ? MipmapLevelCount({_width, _height}) : 1, GL_RGBA8, _width,
+                           _height);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Rows are stored from the top; texture coordinates put v = 0 at the top row as well.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
         if (_mipmaps) {
             UploadMipmaps(_levels.empty() ? MipmapChain(_pixels, {_width, _height}) : _levels, {_width, _height});
             std::vector<std::vector<std::uint8_t>>().swap(_levels);

@@ -68,6 +68,10 @@ TEST(MipmapChain, APictureDrawnAtHalfItsSizeShowsTheMeanOfItsPixels) {
         const glm::u8vec4 middle = Testing::GlScene::Pixel(shown, 100, 50, 50);
         EXPECT_NEAR(middle.x, 128, 6);
         EXPECT_NEAR(middle.z, 128, 6);
+        // A change is written into the storage the first upload laid out, every level with it.
+        texture->SetPixels(0, 0, size.x, size.y, std::vector<std::uint8_t>(pixels.size(), 255));
+        gl.runtime->RunFrame(1.0 / 60);
+        EXPECT_EQ(Testing::GlScene::Pixel(gl.renderer->ReadPixels(), 100, 50, 50), glm::u8vec4(255));
         Destroy(&object);
         gl.runtime->RunFrame(1.0 / 60);
     }
