@@ -1,10 +1,11 @@
 #include "engine/net/http.h"
 
 #include "engine/core/log.h"
-#include "engine/net/curl_library.h"
 #include "engine/net/url.h"
 #include "engine/platform/file_system.h"
 
+#include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -67,6 +68,80 @@ struct Finished {
     std::uint64_t id = 0;
     HttpResponse response;
 };
+
+/// The functions of the transfer library that the web client uses. The library is opened by the transfer thread at
+/// the first web request instead of with the program: together with the two dozen libraries it needs, loading it
+/// took a few per cent of a launch, all of it before the first picture.
+struct CurlLibrary {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_setopt) multi_setopt = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+
+    /// Opens the library once (and initialises it); every later call gives the same answer. Null, with `error`
+    /// saying why, when it or one of its functions is missing. Safe from any thread.
+    static const CurlLibrary* Load(std::string& error);
+};
+
+template <class F>
+bool Find(void* library, const char* name, F& function, std::string& error) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    if (!function && error.empty()) error = std::string("the network library has no ") + name;
+    return function != nullptr;
+}
+const CurlLibrary* CurlLibrary::Load(std::string& error) {
+    static CurlLibrary library;
+    static std::string failure;
+    static bool loaded = false;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            failure = std::string("the network library cannot be loaded: ") + (why ? why : "libcurl.so.4 is missing");
+            return;
+        }
+        CurlLibrary& l = library;
+        bool ok = Find(handle, "curl_global_init", l.global_init, failure);
+        ok = Find(handle, "curl_easy_init", l.easy_init, failure) && ok;
+        ok = Find(handle, "curl_easy_setopt", l.easy_setopt, failure) && ok;
+        ok = Find(handle, "curl_easy_getinfo", l.easy_getinfo, failure) && ok;
+        ok = Find(handle, "curl_easy_cleanup", l.easy_cleanup, failure) && ok;
+        ok = Find(handle, "curl_easy_strerror", l.easy_strerror, failure) && ok;
+        ok = Find(handle, "curl_slist_append", l.slist_append, failure) && ok;
+        ok = Find(handle, "curl_slist_free_all", l.slist_free_all, failure) && ok;
+        ok = Find(handle, "curl_multi_init", l.multi_init, failure) && ok;
+        ok = Find(handle, "curl_multi_setopt", l.multi_setopt, failure) && ok;
+        ok = Find(handle, "curl_multi_add_handle", l.multi_add_handle, failure) && ok;
+        ok = Find(handle, "curl_multi_remove_handle", l.multi_remove_handle, failure) && ok;
+        ok = Find(handle, "curl_multi_perform", l.multi_perform, failure) && ok;
+        ok = Find(handle, "curl_multi_info_read", l.multi_info_read, failure) && ok;
+        ok = Find(handle, "curl_multi_poll", l.multi_poll, failure) && ok;
+        ok = Find(handle, "curl_multi_wakeup", l.multi_wakeup, failure) && ok;
+        ok = Find(handle, "curl_multi_cleanup", l.multi_cleanup, failure) && ok;
+        if (!ok) return;  // the handle stays open: nothing else would close it cleanly
+        if (l.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            failure = "the network library cannot be initialised";
+            return;
+        }
+        loaded = true;
+    });
+    error = failure;
+    return loaded ? &library : nullptr;
+}
 
 /// The transfer library, once the transfer thread has loaded it; asked for only where a transfer exists.
 const CurlLibrary& Curl() {
