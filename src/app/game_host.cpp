@@ -48,6 +48,7 @@
 #include "kit/web/file_api.h"
 #include "kit/web/web_media.h"
 #include "screens/session/ui_pause.h"
+#include "screens/widgets/ui_loading.h"
 #include "screens/widgets/ui_setting.h"
 #include "sdk/cloud/document_store.h"
 #include "sdk/cloud/hosted_document_store.h"
@@ -123,9 +124,12 @@ bool GameHost::Start(std::string& error) {
         error = *problem;
         return false;
     }
-    // The interface atlas is composed while the window and its GL context are made, which make no textures; the
-    // first screen needs it.
-    auto atlas = std::async(std::launch::async, [] { Style::PrepareKitAtlas(); });
+    // The interface atlas is composed, and the loading screen's own pictures are read, while the window and its GL
+    // context are made, which make no textures; the first picture needs them all.
+    auto ahead = std::async(std::launch::async, [] {
+        Style::PrepareKitAtlas();
+        return Style::PicturesAhead::Read(LoadingPictures());
+    });
     _window = Engine::Window::Create(
         {.width = _options.width, .height = _options.height, .hidden = _mode == Mode::Offscreen}, error);
     if (!_window) return false;
@@ -150,7 +154,7 @@ bool GameHost::Start(std::string& error) {
     _events->Fingers().SetPlayField(glm::vec4(0, 0, glm::vec2(_renderer->RenderSize())));
     // Outcomes that arrive off the frame loop (a rewarded video that pays for a song) are acted on through it.
     MainThread::Initialize(_runtime->Scenes());
-    atlas.get();
+    ahead.get().Keep();
     BuildScreenLayer();
     // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));

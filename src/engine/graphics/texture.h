@@ -107,6 +107,8 @@ public:
     static TextureCache& Shared();
     /// The texture at `path`, loading it on the first request; nullptr (logged) when it cannot be read.
     std::shared_ptr<Texture> Get(const std::string& path);
+    /// Makes `texture`, read from `path` elsewhere, the one that `Get` gives while anyone holds it.
+    void Put(const std::string& path, const std::shared_ptr<Texture>& texture) { _textures[path] = texture; }
     void Clear() { _textures.clear(); }
 
 private:
