@@ -6,6 +6,7 @@
 #include "game/player/feature_level.h"
 #include "kit/views/ui_view.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -105,10 +106,16 @@ public:
     Engine::Handle<UICoinShopScroller> coinShopScroller;
     /// States "Coin", "SkipIt".
     Engine::Handle<Engine::VisualStateSwitcher> coinShopVisualState;
+    /// The card that holds the title and the packs; it is as tall as what it shows.
+    Engine::Handle<Engine::GameObject> card;
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     Engine::Task<> AfterHide(Engine::CancellationToken token) override;
     void Close() { Hide(); }
+
+    /// The card's height for that many packs, canvas units: its title, the rows of packs (or the note that stands
+    /// in for none) and its margin. Beyond three rows the packs go on below the card.
+    static float CardHeight(std::size_t packs);
 
 private:
     std::optional<MinimalPopupArgs> _args;
