@@ -103,6 +103,11 @@ namespace UIShopMinimalPopup {
 /// The small shop ("UIShopMinimalPopup"): only coin packs or only skip-it packs, and a close button.
 class UIShopMinimalPopup final : public Toolkit::UIView::UIView {
 public:
+    /// The note when nothing of the kind is on sale: this card has no daily bonus over it, as the Shop tab has.
+    static constexpr const char* TEXT_NO_COIN_PACKS = "No coin packs on sale right now. New levels bring coins.";
+    static constexpr const char* TEXT_NO_SKIPIT_PACKS =
+        "No skip-it packs on sale right now. New levels bring skip-its.";
+
     Engine::Handle<UICoinShopScroller> coinShopScroller;
     /// States "Coin", "SkipIt".
     Engine::Handle<Engine::VisualStateSwitcher> coinShopVisualState;
