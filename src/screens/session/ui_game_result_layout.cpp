@@ -167,7 +167,13 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                         .Size(1000, 70)
                         .Bind(&UIGameResult::playNextTitle),
                     SongCellListNode("Songs")
-                        .Fill(40, UIGameResult::kButtonsRoom, 40, UIGameResult::kRowsTop)
+                        .Fill(0, UIGameResult::kButtonsRoom, 0, UIGameResult::kRowsTop)
+                        .AfterBuild([](Engine::GameObject& o, const BuildContext&) {
+                            // As tall as the screen leaves, and as wide as the cards above it on any shape.
+                            Engine::RectData& r = Engine::RectOf(o);
+                            r.anchorMin.x = r.anchorMax.x = 0.5f;
+                            r.sizeDelta.x = 1000;
+                        })
                         .Bind(&UIGameResult::recommendedList),
                     // A row, so that the next button stays centred when a trial run hides the replay.
                     Layout::Row("Buttons", 50)
