@@ -75,6 +75,10 @@ class Run:
                 self.send("tap " + ("Cancel" if "Cancel" in names else "Confirm"))
             elif (state.get("song") or {}).get("state") == "Playing":
                 return
+            elif "UIGameResult" in state.get("views", []):
+                return  # the ad was the one at the song's end: the result comes next, not more play
+            elif "UITuneBoxAd" in state.get("views", []) and "Close" in names:
+                self.send("tap Close")
             else:
                 self.send("wait 0.25")
         raise Failure("the song did not go on after the interruption")
