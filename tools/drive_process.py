@@ -84,6 +84,9 @@ class Drive:
 
     def __init__(self, args, data_dir, extra=()):
         self.stderr = tempfile.TemporaryFile()
+        # A tool that looks at no picture may draw only one frame in so many; the game's logic runs every frame.
+        if getattr(args, "draw_every", 1) != 1:
+            extra = ("--draw-every", str(args.draw_every), *extra)
         # One drawing thread: the software renderer's pool only costs time at these sizes.
         self.game = DriveProcess(os.path.dirname(args.driver), data_dir, args.seed, self.stderr,
                                  extra=("--size", args.size, "--fps", str(args.fps), "--log", *extra),

@@ -48,8 +48,7 @@ class Player:
         self.args = args
         self.data_dir = data_dir
         self.rng = random.Random(args.seed)
-        # Only the pictures a failure might want are drawn: the game's logic runs every frame all the same.
-        self.drive = Drive(args, data_dir, extra=("--draw-every", str(args.draw_every)))
+        self.drive = Drive(args, data_dir)
         self.reached = {}  # milestone -> game minute it was reached
         self.clock = 0.0  # game seconds waited so far
         self.still = 0.0  # game seconds with no button and nothing moving

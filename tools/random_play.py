@@ -250,6 +250,8 @@ def main():
     parser.add_argument("--events", type=int, default=2000)
     parser.add_argument("--size", default="180x320", help="a small screen keeps the software renderer quick")
     parser.add_argument("--fps", type=int, default=30)
+    parser.add_argument("--draw-every", type=int, default=10,
+                        help="draw one frame in this many (1: every frame); the others update and lay out alike")
     parser.add_argument("--now", default="2026-03-01T09:30:00Z")
     parser.add_argument("--probe-every", type=int, default=250)
     parser.add_argument("--probe-taps", type=int, default=40)
