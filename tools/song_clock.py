@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from random_play import Drive, Failure  # noqa: E402
+from drive_process import Drive, Failure  # noqa: E402
 
 
 class Run:

@@ -193,6 +193,10 @@ void Renderer::Render() {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawCameras(true);
+}
+
+void Renderer::DrawCameras(bool submit) {
     _cameras.clear();
     _runtime.Scenes().ForEachScene([&](Scene& scene) {
         if (auto* world = scene.FindExtension<RenderWorld>())
@@ -205,14 +209,17 @@ void Renderer::Render() {
         for (std::size_t j = i; j > 0 && _cameras[j]->Depth() < _cameras[j - 1]->Depth(); --j)
             std::swap(_cameras[j], _cameras[j - 1]);
     for (Camera* base : _cameras) {
-        DrawCamera(*base, false);
+        DrawCamera(*base, false, submit);
         for (Camera* overlay : base->Stack())
-            if (overlay && overlay->IsActiveAndEnabled()) DrawCamera(*overlay, true);
+            if (overlay && overlay->IsActiveAndEnabled()) DrawCamera(*overlay, true, submit);
     }
 }
 
-void Renderer::DrawCamera(Camera& camera, bool overlay) {
-    camera.SetPixelSize(_renderSize);
+void Renderer::DrawCamera(Camera& camera, bool overlay, bool submit) {
+    if (!submit) {
+        CollectCamera(camera);
+        return;
+    }
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (overlay || camera.ClearFlags() == CameraClear::DepthOnly) {
@@ -222,12 +229,17 @@ void Renderer::DrawCamera(Camera& camera, bool overlay) {
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    CollectCamera(camera);
+    Flush(camera);
+}
+
+void Renderer::CollectCamera(Camera& camera) {
+    camera.SetPixelSize(_renderSize);
     _list.Clear();
     auto* world = camera.GetGameObject().GetScene().FindExtension<RenderWorld>();
     if (!world) return;
     for (Renderable* r : world->Renderables())
         if (camera.Sees(r->GetGameObject().Layer())) r->Collect(_list, camera);
-    Flush(camera);
 }
 
 void Renderer::Flush(const Camera& camera) {
@@ -294,6 +306,10 @@ bool Renderer::Screenshot(const std::string& path, std::string& error) {
 }
 
 void Renderer::EndFrame() {
+    if (!_drawing) {
+        DrawCameras(false);
+        return;
+    }
     Render();
     // Show the target scaled into the window, as it is (no blending); the bars around it are black.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
