@@ -1,6 +1,7 @@
 #include "game/gameplay/ui_gameplay_module.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/texture.h"
 #include "game/board/theme_view_module.h"
 #include "game/board/tile_base.h"
 #include "game/config/firebase_config.h"
@@ -18,6 +19,7 @@
 #include "rhythm/core/rhythm_core.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace Cadenzo {
 
@@ -121,6 +123,8 @@ void UIGameplayModule::OnInstallSuccess(RhythmTile::Core::RhythmInstaller&) { St
 
 Engine::Task<> UIGameplayModule::StartChecks() {
     co_await Engine::EndOfFrame();
+    // What is drawn from here on stays on the GL through the song; downloaded pictures that are not may rest.
+    const std::uint64_t drawnSince = Engine::Texture::BindCount();
     const ContentInfo info = _contentInfo.value_or(ContentInfo{});
     Engine::Log::Info("contentInfo: ZigZag: {} Swipe: {}", info.HasZigZag, info.HasSwipe);
     auto* session = _coreLoopContextFlow ? _coreLoopContextFlow->SongSessionContext() : nullptr;
@@ -150,7 +154,7 @@ Engine::Task<> UIGameplayModule::StartChecks() {
         Push(UIViewName::UITouchSensitivity2);
         profile->SetIsTouchSensitivity2Completed(true);
     }
-    PrepareSongPictures();
+    PrepareSongPictures(drawnSince);
     _isUIReady = true;
 }
 
