@@ -94,12 +94,15 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* loaded, const std::st
         error = "cannot convert image " + what + ": " + SDL_GetError();
         return nullptr;
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    // The rows go straight into the texture: a large picture is held twice at most while it is read.
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_width = rgba->w;
+    texture->_height = rgba->h;
+    texture->_pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+        std::memcpy(texture->_pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
-    auto texture = Unlisted(rgba->w, rgba->h, pixels, true);
     SDL_FreeSurface(rgba);
     return texture;
 }
