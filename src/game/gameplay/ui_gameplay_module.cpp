@@ -1,6 +1,7 @@
 #include "game/gameplay/ui_gameplay_module.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/texture.h"
 #include "engine/platform/app_events.h"
 #include "game/board/theme_view_module.h"
 #include "game/board/tile_base.h"
@@ -20,6 +21,7 @@
 #include "rhythm/module/game_state_control_module.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace Cadenzo {
 
@@ -138,6 +140,8 @@ void UIGameplayModule::OnGameStateChanged(RhythmTile::Module::GameState state) {
 
 Engine::Task<> UIGameplayModule::StartChecks() {
     co_await Engine::EndOfFrame();
+    // What is drawn from here on stays on the GL through the song; downloaded pictures that are not may rest.
+    const std::uint64_t drawnSince = Engine::Texture::BindCount();
     const ContentInfo info = _contentInfo.value_or(ContentInfo{});
     Engine::Log::Info("contentInfo: ZigZag: {} Swipe: {}", info.HasZigZag, info.HasSwipe);
     auto* session = _coreLoopContextFlow ? _coreLoopContextFlow->SongSessionContext() : nullptr;
@@ -167,7 +171,7 @@ Engine::Task<> UIGameplayModule::StartChecks() {
         Push(UIViewName::UITouchSensitivity2);
         profile->SetIsTouchSensitivity2Completed(true);
     }
-    PrepareSongPictures();
+    PrepareSongPictures(drawnSince);
     _isUIReady = true;
 }
 
