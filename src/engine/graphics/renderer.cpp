@@ -162,9 +162,6 @@ void Renderer::Render() {
     _triangles = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _renderSize.x, _renderSize.y);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     _cameras.clear();
     _runtime.Scenes().ForEachScene([&](Scene& scene) {
         if (auto* world = scene.FindExtension<RenderWorld>())
@@ -176,6 +173,13 @@ void Renderer::Render() {
     for (std::size_t i = 1; i < _cameras.size(); ++i)
         for (std::size_t j = i; j > 0 && _cameras[j]->Depth() < _cameras[j - 1]->Depth(); --j)
             std::swap(_cameras[j], _cameras[j - 1]);
+    // A first camera that clears to its colour covers the whole target; only without one is the target cleared
+    // to black here, so that no pixel is cleared twice.
+    if (_cameras.empty() || _cameras.front()->ClearFlags() != CameraClear::SolidColor) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (Camera* base : _cameras) {
         DrawCamera(*base, false);
         for (Camera* overlay : base->Stack())
@@ -271,12 +275,16 @@ void Renderer::EndFrame() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, _window.Width(), _window.Height());
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     const glm::vec4 v = WindowViewport();
-    const int wh = _window.Height();
-    glBlitFramebuffer(0, 0, _renderSize.x, _renderSize.y, static_cast<int>(v.x), wh - static_cast<int>(v.y + v.w),
-                      static_cast<int>(v.x + v.z), wh - static_cast<int>(v.y), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    const int ww = _window.Width(), wh = _window.Height();
+    const int left = static_cast<int>(v.x), right = static_cast<int>(v.x + v.z);
+    const int bottom = wh - static_cast<int>(v.y + v.w), top = wh - static_cast<int>(v.y);
+    // Only the bars beside a picture that does not fill the window need clearing.
+    if (left > 0 || bottom > 0 || right < ww || top < wh) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, _renderSize.x, _renderSize.y, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _window.Present();
 }

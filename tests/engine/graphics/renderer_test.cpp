@@ -177,5 +177,23 @@ TEST(Renderer, DrawsSortedSpritesInOneCallPerRunAndMapsTheWindow) {
     EXPECT_NEAR(r.y, 150, 1e-3);
 }
 
+// The target is cleared once a frame: by the first camera where it clears to its colour, else to black, so that
+// nothing of the last frame shows through a first camera that keeps the colour.
+TEST(Renderer, ClearsToTheFirstCameraColourOrElseToBlack) {
+    Testing::GlScene gl({20, 20});
+    if (!gl.window) GTEST_SKIP() << gl.error;
+    auto& camera = gl.MainScene().CreateObject("camera").AddComponent<Camera>();
+    camera.SetBackground(Color::Hex("#203040"));
+    gl.runtime->RunFrame(1.0 / 60);
+    EXPECT_EQ(Testing::GlScene::Pixel(gl.renderer->ReadPixels(), 20, 10, 10), glm::u8vec4(0x20, 0x30, 0x40, 255));
+    for (CameraClear keeps : {CameraClear::DepthOnly, CameraClear::Nothing}) {
+        camera.SetClearFlags(CameraClear::SolidColor);
+        gl.runtime->RunFrame(1.0 / 60);
+        camera.SetClearFlags(keeps);
+        gl.runtime->RunFrame(1.0 / 60);
+        EXPECT_EQ(Testing::GlScene::Pixel(gl.renderer->ReadPixels(), 20, 10, 10), glm::u8vec4(0, 0, 0, 255));
+    }
+}
+
 }  // namespace
 }  // namespace Engine
