@@ -26,6 +26,8 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     for (std::uint32_t i : indices) _indices.push_back(base + i);
     command.indexCount = static_cast<std::uint32_t>(indices.size());
+    command.firstVertex = base;
+    command.vertexCount = static_cast<std::uint32_t>(vertices.size());
 }
 
 void DrawList::AddQuad(const Vertex (&corners)[4], SortKey key, const Material* material, const Texture* texture) {
