@@ -179,11 +179,13 @@ Laid Lay(const ScaledGlyphs& g, const std::vector<Char>& chars, float size, floa
 
 std::string Label::PlainText() const { return richText ? Encode(Parse(_text, true)) : _text; }
 
-Label::Layout Label::ComputeLayout() const {
+Label::Layout Label::ComputeLayout() const { return ComputeLayout(PixelsPerCanvasUnit(GetGameObject())); }
+
+Label::Layout Label::ComputeLayout(float pixelsPerUnit) const {
     const RectData* rd = GetGameObject().GetTransform().Rect();
     const glm::vec2 box = rd ? glm::vec2(rd->rect.z, rd->rect.w) : glm::vec2(1e9f);
     const auto chars = Parse(_text, richText);
-    const ScaledGlyphs g{Glyphs(), PixelsPerCanvasUnit(GetGameObject())};
+    const ScaledGlyphs g{Glyphs(), pixelsPerUnit};
     Laid laid = Lay(g, chars, fontSize, box.x, wrap, lineSpacing);
     if (bestFit)
         for (float s = fontSize; s > minFontSize;) {
@@ -216,7 +218,7 @@ Label::Layout Label::ComputeLayout() const {
     return out;
 }
 
-void Label::ReadInputs(Inputs& in, const glm::vec4& rect) const {
+void Label::ReadInputs(Inputs& in, const glm::vec4& rect, float pixelsPerUnit) const {
     in.text.assign(_text);
     in.richText = richText;
     in.fontSize = fontSize;
@@ -228,14 +230,14 @@ void Label::ReadInputs(Inputs& in, const glm::vec4& rect) const {
     in.overflow = overflow;
     in.rect = rect;
     in.glyphs = &Glyphs();
-    in.pixelsPerUnit = PixelsPerCanvasUnit(GetGameObject());
+    in.pixelsPerUnit = pixelsPerUnit;
     in.defaultGeneration = _glyphs ? 0 : IGlyphSource::DefaultGeneration();
 }
 
 glm::vec2 Label::PreferredSize() const {
     const RectData* r = GetGameObject().GetTransform().Rect();
     const float width = r ? r->rect.z : 0;
-    ReadInputs(_scratchInputs, {0, 0, width, 0});
+    ReadInputs(_scratchInputs, {0, 0, width, 0}, PixelsPerCanvasUnit(GetGameObject()));
     if (_preferredValid && _scratchInputs == _preferredInputs) return _preferred;
     const ScaledGlyphs g{Glyphs(), _scratchInputs.pixelsPerUnit};
     const auto chars = Parse(_text, richText);
@@ -257,7 +259,7 @@ glm::vec2 Label::PreferredSize() const {
 void Label::BuildMesh(UiMesh& mesh, Color tint) const {
     const RectData* rd = GetGameObject().GetTransform().Rect();
     if (!rd) return;
-    ReadInputs(_scratchInputs, rd->rect);
+    ReadInputs(_scratchInputs, rd->rect, mesh.pixelsPerUnit);
     if (!_quadsValid || !(_scratchInputs == _quadInputs)) {
         std::swap(_quadInputs, _scratchInputs);
         BuildQuads();
@@ -272,7 +274,7 @@ void Label::BuildMesh(UiMesh& mesh, Color tint) const {
 
 void Label::BuildQuads() const {
     _quads.clear();
-    const Layout layout = ComputeLayout();
+    const Layout layout = ComputeLayout(_quadInputs.pixelsPerUnit);
     const ScaledGlyphs g{Glyphs(), _quadInputs.pixelsPerUnit};
     const glm::vec2 align = LayoutGroup::AlignmentFactor(alignment);
     const glm::vec4 r = _quadInputs.rect;
