@@ -80,7 +80,7 @@ Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
         auto prefab = [this, build = definition.prefab](Engine::GameObject& parent) -> TileBase& {
             TileBase& tile = build(parent);
             InstallTile(tile);
-            tile.PrepareForUse(_chartNeeds);
+            tile.PrepareForUse(_makingFor ? *_makingFor : _chartNeeds);
             return tile;
         };
         auto pool = std::make_unique<SinglePool<TileBase>>(prefab, root);
@@ -105,12 +105,14 @@ Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
 
 void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) {
     // A note is shown by the pool of its type, else by that of its fallback type, as OnViewShow picks them.
-    auto poolOf = [this](const RhythmTile::Core::RhythmNoteData& data) -> const SinglePool<TileBase>* {
-        const auto* note = dynamic_cast<const NoteData*>(&data);
-        if (!note) return nullptr;
-        auto it = _poolTiles.find(note->GetNoteType());
-        if (it == _poolTiles.end()) it = _poolTiles.find(note->FallbackType());
-        return it == _poolTiles.end() ? nullptr : it->second.get();
+    std::vector<SinglePool<TileBase>*> pools;
+    pools.reserve(_poolTiles.size());
+    for (auto& [type, pool] : _poolTiles) pools.push_back(pool.get());
+    auto poolOf = [&](const NoteData& note) -> int {
+        auto it = _poolTiles.find(note.GetNoteType());
+        if (it == _poolTiles.end()) it = _poolTiles.find(note.FallbackType());
+        if (it == _poolTiles.end()) return -1;
+        return static_cast<int>(std::find(pools.begin(), pools.end(), it->second.get()) - pools.begin());
     };
     // What the notes ask of a tile, for each pool and for the whole chart (tiles a pool makes later get the latter).
     auto gather = [](TileBase::ChartNeeds& needs, NoteData& note) {
@@ -120,21 +122,29 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
             (!needs.longestPath || note.ChildNotes().size() > needs.longestPath->ChildNotes().size()))
             needs.longestPath = std::static_pointer_cast<NoteData>(note.shared_from_this());
     };
-    std::map<const SinglePool<TileBase>*, TileBase::ChartNeeds> poolNeeds;
+    std::vector<TileBase::ChartNeeds> poolNeeds(pools.size());
     _chartNeeds = {};
     for (int i = 0; i < core.Notes().Count(); ++i)
         if (auto* note = dynamic_cast<NoteData*>(core.GetNoteAt(i))) {
             gather(_chartNeeds, *note);
-            if (const auto* pool = poolOf(*note)) gather(poolNeeds[pool], *note);
+            if (const int pool = poolOf(*note); pool >= 0) gather(poolNeeds[static_cast<std::size_t>(pool)], *note);
         }
-    for (auto& [type, pool] : _poolTiles) {
-        const SinglePool<TileBase>* wanted = pool.get();
-        const int peak = core.PeakNotesInView([&](const auto& data) { return poolOf(data) == wanted; });
-        if (peak > 0) pool->Wramup(peak);
-        const TileBase::ChartNeeds& needs = poolNeeds[wanted];
-        pool->ForEachItem([&needs](TileBase& tile) { tile.PrepareForUse(needs); });
+    std::vector<int> peaks(pools.size(), 0);
+    const int peak = core.PeakNotesInView(
+        [&](const RhythmTile::Core::RhythmNoteData& data) {
+            const auto* note = dynamic_cast<const NoteData*>(&data);
+            return note ? poolOf(*note) : -1;
+        },
+        peaks);
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+        // The tiles a pool has are prepared for its notes, and so are those its warm-up makes, once each.
+        const TileBase::ChartNeeds& needs = poolNeeds[i];
+        pools[i]->ForEachItem([&needs](TileBase& tile) { tile.PrepareForUse(needs); });
+        _makingFor = &needs;
+        if (peaks[i] > 0) pools[i]->Wramup(peaks[i]);
+        _makingFor = nullptr;
     }
-    _tilesActiveds.reserve(static_cast<std::size_t>(core.PeakNotesInView()));
+    _tilesActiveds.reserve(static_cast<std::size_t>(peak));
 }
 
 TileVFX* ThemeViewModule::GetVFX(const NoteData& note) {
