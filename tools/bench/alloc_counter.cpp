@@ -27,6 +27,9 @@ void Note(std::size_t size) {
     t_inHook = false;
 }
 
+// This is the program's allocator itself: the memory malloc gives goes to operator new's caller, and comes back
+// through operator delete, so there is no owner to name here.
+// NOLINTBEGIN(cppcoreguidelines-owning-memory)
 void* Allocate(std::size_t size) {
     Note(size);
     if (size == 0) size = 1;
@@ -69,6 +72,7 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+// NOLINTEND(cppcoreguidelines-owning-memory)
 
 namespace Cadenzo::Bench {
 
