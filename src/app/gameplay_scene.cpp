@@ -18,6 +18,7 @@
 #include "game/board/hud/hud_run.h"
 #include "game/board/hud/in_game_hud.h"
 #include "game/board/hud/progressbar_multipler.h"
+#include "game/board/hud/wow_text_ui.h"
 #include "game/board/player_controller.h"
 #include "game/board/player_touch_pad.h"
 #include "game/board/theme_view_module.h"
@@ -36,6 +37,7 @@
 #include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/game_mode_control_module.h"
 #include "game/gameplay/game_stats.h"
+#include "game/gameplay/player_animation_wiring.h"
 #include "game/gameplay/player_input_module.h"
 #include "game/gameplay/processing_data_at_end_game_module.h"
 #include "game/gameplay/score_caculator_module.h"
@@ -55,6 +57,7 @@
 #include "rhythm/module/audio_rhythm_module.h"
 #include "rhythm/module/game_state_control_module.h"
 #include "rhythm/module/view_module.h"
+#include "screens/session/ui_revive.h"
 
 #include <algorithm>
 
@@ -200,6 +203,18 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         PlayerController& player1 = BoardTemplates::Figure(board, geometry, 1, 0.f, logic, alignment);
         PlayerController& player2 = BoardTemplates::Figure(board, geometry, 2, 0.f, logic, alignment);
         BoardTemplates::MissSensor(board, geometry, logic, alignment);
+        const auto playedMode = [flow = assets->flow.get()] {
+            const SongSessionContext* session = flow->SongSessionContext();
+            return session ? session->GetGameMode() : GameMode::Single;
+        };
+        // The judgement of every scored hit, beside and above the figures' line.
+        WowTextUI::Build(board, RhythmTile::Core::InterfaceReference<ScoreCaculatorModule>::Weak(assets->scoring),
+                         BoardSorting::Effect)
+            .GetTransform()
+            .SetLocalPosition({1.1f, geometry.figureLineY + 1.7f, 0});
+        for (PlayerController* figure : {&player1, &player2})
+            ConnectPlayerAnimation(*figure, assets->coreLogic, assets->themeView, playedMode,
+                                   UIRevive::OnCountDownChanged());
 
         RhythmInstaller& installer = AddRhythmInstaller(scene, track);
         Engine::GameObject& installerObject = installer.GetGameObject();

@@ -81,7 +81,8 @@ private:
     };
     /// Copies this label's inputs into `inputs`, reusing its text buffer.
     void ReadInputs(Inputs& inputs, const glm::vec4& rect, float pixelsPerUnit) const;
-    Layout ComputeLayout(float pixelsPerUnit) const;
+    /// Lays the text out in the current rectangle, at `pixelsPerUnit`, into the thread's layout buffers.
+    void LayOut(float pixelsPerUnit) const;
     void BuildQuads() const;
 
     std::string _text;

@@ -57,6 +57,7 @@ void PlayerController::OnPlayerSkinSlotLoaded(PlayerSkinSlot* slot) {
     view->Init(*_playerMovement, slot ? slot->playerSkinConfig.canFlip : true, _isFlipToStartup);
     view->GetTransform().SetLocalPosition({0, 0, 0});
     view->PlayerAnimState(AnimViewState::Idle, true);
+    OnViewBuilt.Invoke(*view);
 }
 
 void PlayerController::Execute() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "game/board/board_game_logic.h"
 #include "game/board/object_by_resolution.h"
 #include "game/figure/player_view.h"
@@ -44,6 +45,8 @@ public:
     void OnPlayerSkinSlotLoaded(PlayerSkinSlot* slot);
     /// The view used when a slot has no template (the skin catalogue's default view); set by the app.
     static inline PlayerViewTemplate DefaultView;
+    /// Raised with each new skin view once it stands in place and shows Idle.
+    Engine::Event<Cadenzo::PlayerView&> OnViewBuilt;
 
     PlayerMovement* GetPlayerMovement() const { return _playerMovement; }
     Cadenzo::PlayerView* PlayerView() const { return _playerView.Get(); }

@@ -1,5 +1,6 @@
 #include "game/board/theme_view_module.h"
 
+#include "engine/core/block_pool.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -123,11 +124,16 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
             needs.longestPath = std::static_pointer_cast<NoteData>(note.shared_from_this());
     };
     std::vector<TileBase::ChartNeeds> poolNeeds(pools.size());
+    std::vector<std::vector<NoteData*>> poolPaths(pools.size());
     _chartNeeds = {};
     for (int i = 0; i < core.Notes().Count(); ++i)
         if (auto* note = dynamic_cast<NoteData*>(core.GetNoteAt(i))) {
             gather(_chartNeeds, *note);
-            if (const int pool = poolOf(*note); pool >= 0) gather(poolNeeds[static_cast<std::size_t>(pool)], *note);
+            if (const int pool = poolOf(*note); pool >= 0) {
+                const auto at = static_cast<std::size_t>(pool);
+                gather(poolNeeds[at], *note);
+                if (!note->ChildNotes().empty()) poolPaths[at].push_back(note);
+            }
         }
     std::vector<int> peaks(pools.size(), 0);
     const int peak = core.PeakNotesInView(
@@ -137,14 +143,43 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
         },
         peaks);
     for (std::size_t i = 0; i < pools.size(); ++i) {
-        // The tiles a pool has are prepared for its notes, and so are those its warm-up makes, once each.
-        const TileBase::ChartNeeds& needs = poolNeeds[i];
-        pools[i]->ForEachItem([&needs](TileBase& tile) { tile.PrepareForUse(needs); });
-        _makingFor = &needs;
-        if (peaks[i] > 0) pools[i]->Wramup(peaks[i]);
-        _makingFor = nullptr;
+        SinglePool<TileBase>& pool = *pools[i];
+        TileBase::ChartNeeds& needs = poolNeeds[i];
+        auto firstTile = [&pool] {
+            TileBase* first = nullptr;
+            pool.ForEachItem([&first](TileBase& tile) {
+                if (!first) first = &tile;
+            });
+            return first;
+        };
+        // A pool with no tile yet makes its first ones for its notes as far as they are known before measuring.
+        const bool madeFirst = !firstTile() && peaks[i] > 0;
+        if (madeFirst) {
+            _makingFor = &needs;
+            pool.Wramup(peaks[i]);
+            _makingFor = nullptr;
+        }
+        // Corners and long runs take room too, so one tile of the pool lays each path and the largest is kept.
+        std::size_t largest = 0;
+        if (TileBase* measurer = firstTile())
+            for (NoteData* note : poolPaths[i])
+                if (const std::size_t size = measurer->PathSize(*note); size > largest) {
+                    largest = size;
+                    needs.longestPath = std::static_pointer_cast<NoteData>(note->shared_from_this());
+                }
+        // The tiles the pool has are prepared for its notes, and so are those its warm-up makes, once each.
+        pool.ForEachItem([&needs](TileBase& tile) { tile.PrepareForUse(needs); });
+        if (!madeFirst && peaks[i] > 0) {
+            _makingFor = &needs;
+            pool.Wramup(peaks[i]);
+            _makingFor = nullptr;
+        }
     }
-    _tilesActiveds.reserve(static_cast<std::size_t>(peak));
+    _tilesActiveds.reserve(static_cast<std::size_t>(peak + RhythmTile::Module::ViewModule::kFrameSlack));
+    // The effects, waits and tweens a song starts take small blocks from the pool; a stock of each small size made
+    // now keeps the first of them off the heap in the middle of the song.
+    for (std::size_t size = Engine::BlockPool::GRAIN; size <= kStockedBlockBytes; size += Engine::BlockPool::GRAIN)
+        Engine::BlockPool::Reserve(size, kStockedBlocks);
 }
 
 TileVFX* ThemeViewModule::GetVFX(const NoteData& note) {

@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "game/board/board_game_logic.h"
 #include "game/board/contact_types.h"
+#include "game/figure/anim_tile.h"
 #include "kit/pools/single_pool.h"
 #include "rhythm/core/interface_reference.h"
 #include "rhythm/external/note_data.h"
@@ -30,7 +31,8 @@ class PlayerController;
 /// module installs and initialises one whenever a note's root enters the window and takes it back when it leaves.
 class TileBase : public Orvak::Kit::GamePool::MonoPoolElement,
                  public Orvak::Kit::GamePool::IPoolCallbackReceiver,
-                 public RhythmTile::Module::IChildNode {
+                 public RhythmTile::Module::IChildNode,
+                 public IAnimTile {
 public:
     using NoteType = RhythmTile::ExternalModule::NoteType;
     using NoteData = RhythmTile::ExternalModule::NoteData;
@@ -49,11 +51,15 @@ public:
     struct ChartNeeds {
         std::size_t pathPoints = 0;  ///< points of a hold's path, its start included
         std::size_t bonusTimes = 0;
-        std::shared_ptr<NoteData> longestPath;  ///< the note with the most child notes, if any has one
+        /// The note whose path takes the most room in the tile, if any has a path: the one with the most child
+        /// notes until a tile of the pool has measured them.
+        std::shared_ptr<NoteData> longestPath;
     };
     /// Runs when the pool makes the tile and again when a chart is loaded, so that the tile's first use in a song
     /// builds nothing that could have been built before it.
     virtual void PrepareForUse(const ChartNeeds& needs) {}
+    /// How much room the path of `note` takes in this tile once laid; 0 for a tile that lays no path.
+    virtual std::size_t PathSize(const NoteData& note) { return 0; }
     virtual void SetState(TileState state);
     /// True when the contact counts (the game logic then announces a hit).
     virtual bool CallContactingPlayer(PlayerController* player, ContactAction action) = 0;
@@ -70,12 +76,19 @@ public:
     Engine::BoxCollider2D* TileCollider() const { return _boxCollider; }
     HeadBlock* Head() const { return _head; }
     SwipeBlock* Swipe() const { return _swipe; }
-    bool IsSwipeBlockHited() const;
+    bool IsSwipeBlockHited() const override;
+
+    // What the figure's animation reads.
+    const NoteData* AnimNote() const override { return _noteData.get(); }
+    bool IsHeldTile() const override { return false; }
+    bool IsEnded() const override { return _tileState == TileState::Ended; }
+    float Progress() const override { return 0; }
+    const Engine::Lifetime& TileLife() const override { return *this; }
 
     // The note's flags; a tile without a note must not be asked.
-    bool IsLong() const { return HasFlag(NoteType::Long); }
+    bool IsLong() const override { return HasFlag(NoteType::Long); }
     bool HasCurveFlag() const { return HasFlag(NoteType::Curve); }
-    bool HasSwipeFlag() const { return HasFlag(NoteType::Swipe); }
+    bool HasSwipeFlag() const override { return HasFlag(NoteType::Swipe); }
     bool IsStrong() const { return HasFlag(NoteType::Strong); }
     bool HasStageFlag() const { return HasFlag(NoteType::Stage); }
 

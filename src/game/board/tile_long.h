@@ -27,13 +27,15 @@ public:
 
     void Init(std::shared_ptr<NoteData> note) override;
     void PrepareForUse(const ChartNeeds& needs) override;
+    std::size_t PathSize(const NoteData& note) override;
     bool CallContactingPlayer(PlayerController* player, ContactAction action) override;
     void EndTile(ContactAction action, PlayerController* player) override;
     void Rerender() override;
     void OnExitPlayerWithProgress(PlayerController& player, float progress, float remainY);
 
+    bool IsHeldTile() const override { return true; }
     /// The trail's progress.
-    float Progress() const;
+    float Progress() const override;
     const std::vector<glm::vec3>& LinePoints() const { return linePoints; }
     float TimeHolding() const { return _timeHolding; }
     TileVFX* FollowingEffect() const { return _vfx.Get(); }

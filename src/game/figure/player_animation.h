@@ -55,6 +55,8 @@ public:
     void OnCountDownChanged(int seconds);
     void OnStreakStatsChanged();
     void OnMultiplierStatsChanged(int newMultiplier, int oldMultiplier);
+    /// The tile went back to its pool or was destroyed: it is no longer one this figure holds.
+    void OnTileReleased(IAnimTile& tile) { Forget(tile); }
 
     std::size_t HeldTileCount() const { return _tileHitedHS.size(); }
 

@@ -37,6 +37,9 @@ constexpr int kSortingOrder = 30000;
 /// Number keys 1 to 9 share a strip this tall along the top edge, above the screens' own top bars.
 constexpr float kKeyStripHeight = 48;
 constexpr int kKeyCount = 9;
+/// The GM button takes the strip's right end, clear of the pause disc and the settings button under the strip.
+constexpr float kGMButtonWidth = 100;
+constexpr float kGMButtonHeight = 56;
 constexpr float kPanelWidth = 780;
 constexpr float kRowHeight = 88;
 
@@ -148,7 +151,7 @@ GMGuiConcept PanelConcept() {
     return gui;
 }
 
-/// The panel: the GM button in the upper right corner and, beside it, the card that slides in from the right edge
+/// The panel: the GM button in the upper right corner and, below it, the card that slides in from the right edge
 /// (its pivot is at x 0 while hidden, which puts it just past the edge).
 Node PanelLayout() {
     return Node("GMPanel").Fill().Hidden().With<EditorGMTool>().Children({
@@ -186,18 +189,21 @@ Node PanelLayout() {
                             .Bind(&EditorGMTool::contaner),
                     }),
             }),
-        Style::PillButton("GM", "GM", Style::Accent::Violet, 132, 72)
+        Style::PillButton("GM", "GM", Style::Accent::Violet, kGMButtonWidth, kGMButtonHeight)
             .At(Anchor::TopRight)
-            .Offset(-24, -(kKeyStripHeight + 16))
+            .Offset(-2, -2)
             .OnClick(&EditorGMTool::DoToggleShow)
             .Bind(&EditorGMTool::_btnGMTool),
     });
 }
 
-/// The hidden number keys: transparent, in a row along the top edge, numbered 1 to 9 from the left.
+/// The hidden number keys: transparent, in a row along the top edge up to the GM button, numbered 1 to 9 from the
+/// left.
 Node KeysLayout() {
     Node strip = GameKit::Layout::Row("GMKeys")
                      .At(Anchor::TopStretch)
+                     .Width(-(kGMButtonWidth + 4))
+                     .Offset(-(kGMButtonWidth + 4) / 2, 0)
                      .Height(kKeyStripHeight)
                      .Configure<Engine::HorizontalLayoutGroup>([](Engine::HorizontalLayoutGroup& g) {
                          g.controlChildWidth = g.controlChildHeight = true;

@@ -6,8 +6,10 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "kit/debug_panel/combo_to_show_gm_tool.h"
+#include "kit/debug_panel/gm_actionables.h"
 #include "kit/settings/settings.h"
 
 #include "engine/platform/test_folder.h"
@@ -160,6 +162,20 @@ TEST_F(GMFixture, TheGamesToolOpensOnItsKeysSlidesItsPanelInAndShowsTheLog) {
     EXPECT_EQ(Engine::RectOf(*tool.editorGMTool->_rectTransform).pivot.x, 1.0f);
     gm->GetComponent<Engine::Button>()->onClick.Invoke();
     EXPECT_EQ(Engine::RectOf(*tool.editorGMTool->_rectTransform).pivot.x, 0.0f);
+
+    // "Invisible Button" hides the GM button's picture, which still slides the panel; a second press shows it.
+    auto* invisible = tool.editorGMTool->GetGameObject().Find("GMPanelRect/Viewport/Controls/Invisible Button");
+    ASSERT_NE(invisible, nullptr);
+    auto* gmImage = gm->GetComponent<Engine::Image>();
+    ASSERT_NE(gmImage, nullptr);
+    const Engine::Color shown = gmImage->GetColor();
+    invisible->GetComponent<GameKit::GM::ButtonActionable>()->me->onClick.Invoke();
+    EXPECT_EQ(gmImage->GetColor().a, 0.0f);
+    EXPECT_EQ(gmImage->GetColor().r, shown.r);
+    gm->GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(Engine::RectOf(*tool.editorGMTool->_rectTransform).pivot.x, 1.0f);
+    invisible->GetComponent<GameKit::GM::ButtonActionable>()->me->onClick.Invoke();
+    EXPECT_EQ(gmImage->GetColor().a, 1.0f);
 
     // As the logger switch does: the log on, the viewer shown.
     Engine::Log::SetEnabled(true);

@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace Engine {
+class GameObject;
 class ParticleSystem;
-}
+}  // namespace Engine
 
 namespace Cadenzo {
 
@@ -22,6 +23,10 @@ public:
                std::vector<Engine::ParticleSystem*> wowTexts);
     /// Stops every system and plays the one of `level` (-1: none).
     void Show(int level);
+    /// The game's judgement text on a board object "Judgement" under `parent`: "PERFECT+", "PERFECT" and "GREAT",
+    /// each a word that swells in and floats up as it fades, drawn on `sortingLayer`.
+    static WowTextUI& Build(Engine::GameObject& parent,
+                            RhythmTile::Core::InterfaceReference<ScoreCaculatorModule> scoring, int sortingLayer);
 
 protected:
     void Start() override;
