@@ -175,7 +175,7 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
             _makingFor = nullptr;
         }
     }
-    _tilesActiveds.reserve(static_cast<std::size_t>(peak + RhythmTile::Module::ViewModule::kFrameSlack));
+    _tilesActiveds.reserve(static_cast<std::size_t>(peak) + RhythmTile::Module::ViewModule::kFrameSlack);
     // The effects, waits and tweens a song starts take small blocks from the pool; a stock of each small size made
     // now keeps the first of them off the heap in the middle of the song.
     for (std::size_t size = Engine::BlockPool::GRAIN; size <= kStockedBlockBytes; size += Engine::BlockPool::GRAIN)
