@@ -26,8 +26,9 @@ from drive_process import NOW, DriveProcess  # noqa: E402
 # Closes what a launch past the tutorial opens on its own: the app-open ad and the rating prompt.
 SETTLE = ["wait 3", "?tap AdClose", "wait 1", "?tap Close", "wait 1"]
 SONG = "101"  # the first song of the list: owned after the tutorial, in both modes
-# Starts that song as its play button does, past the cards that teach its tiles, up to the start hint.
-PLAY = [f"start {SONG} single", "wait 2", "?tap GotIt", "wait 1", "?tap GotIt", "wait 1", "until hint"]
+# Starts that song as its play button does, past the cards that teach its tiles and the drag-sensitivity prompt
+# that a second song may bring, up to the start hint.
+PLAY = [f"start {SONG} single", "wait 2"] + ["?tap GotIt", "wait 1", "?tap Confirm", "wait 1"] * 3 + ["until hint"]
 
 # What each tile does after SETTLE, as driver commands; "?" marks a command that may fail (a prompt that did not
 # come). A name with a suffix is a further state of the same view.

@@ -48,24 +48,33 @@ public:
     std::vector<std::uint8_t> ReadPixels();
 
     void EndFrame() override;
+    /// Off: the frame loop gathers every camera's draw list as it would draw it (cameras take the render size,
+    /// canvases lay out) but sends nothing to GL and presents nothing. Render() and Screenshot() still draw.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
 
 private:
     void EnsureTarget();
-    void DrawCamera(Camera& camera, bool clearDepthOnly);
+    /// Every scene's base cameras by depth, each followed by its overlays; `submit` false: gathered, not drawn.
+    void DrawCameras(bool submit);
+    void DrawCamera(Camera& camera, bool overlay, bool submit);
+    /// What drawing `camera` would submit, in `_list`.
+    void CollectCamera(Camera& camera);
     void Flush(const Camera& camera);
 
     Runtime& _runtime;
     Window& _window;
     glm::ivec2 _renderSize;
-    unsigned _framebuffer = 0, _colorBuffer = 0, _depthBuffer = 0;
+    unsigned _framebuffer = 0, _colorTexture = 0, _depthBuffer = 0;
     glm::ivec2 _targetSize{0};
     unsigned _vao = 0, _vbo = 0, _ibo = 0;
+    unsigned _presentVao = 0, _presentVbo = 0;  ///< the quad that shows the target in the window
     std::size_t _vboCapacity = 0, _iboCapacity = 0;
     DrawList _list;
     std::vector<std::uint32_t> _indices;
     std::vector<Batch> _batches;
     std::vector<Camera*> _cameras;
     int _drawCalls = 0, _triangles = 0;
+    bool _drawing = true;
     Renderer* _previous = nullptr;
 };
 

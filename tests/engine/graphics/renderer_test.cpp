@@ -206,5 +206,40 @@ TEST(Renderer, ClearsToTheFirstCameraColourOrElseToBlack) {
     }
 }
 
+TEST(Renderer, AFrameWithDrawingOffSendsNothingButSizesItsCamerasAndRenderStillDraws) {
+    Testing::GlScene gl({100, 200});
+    if (!gl.window) GTEST_SKIP() << gl.error;
+    Scene& scene = gl.MainScene();
+    auto& camera = scene.CreateObject("camera").AddComponent<Camera>();
+    camera.SetOrthographicSize(1);
+    camera.SetBackground(Color::Hex("#203040"));
+    auto& o = scene.CreateObject("red");
+    auto& sprite = o.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(
+        Sprite::Whole(Texture::FromPixels(50, 50, std::vector<std::uint8_t>(std::size_t{50} * 50 * 4, 255))));
+    sprite.SetColor(Color(1, 0, 0));
+    gl.runtime->RunFrame(1.0 / 60);
+    const glm::u8vec4 red(255, 0, 0, 255), background(0x20, 0x30, 0x40, 255);
+    ASSERT_EQ(Testing::GlScene::Pixel(gl.renderer->ReadPixels(), 100, 50, 100), red);
+
+    gl.renderer->SetDrawing(false);
+    o.GetTransform().SetLocalPosition({0, 0.6f, 0});
+    // A camera that has never been drawn takes the render size all the same: touches map through it.
+    auto& late = scene.CreateObject("late camera").AddComponent<Camera>();
+    late.SetOrthographicSize(1);
+    late.SetDepth(-1);
+    gl.runtime->RunFrame(1.0 / 60);
+    EXPECT_EQ(late.PixelSize(), glm::ivec2(100, 200));
+    EXPECT_NEAR(late.ScreenToWorld({0, 200}).y, 1.0f, 1e-4f);
+    const auto kept = gl.renderer->ReadPixels();
+    EXPECT_EQ(Testing::GlScene::Pixel(kept, 100, 50, 100), red) << "a frame without drawing changed the target";
+    EXPECT_EQ(Testing::GlScene::Pixel(kept, 100, 50, 40), background);
+
+    gl.renderer->Render();  // as a picture is taken
+    const auto drawn = gl.renderer->ReadPixels();
+    EXPECT_EQ(Testing::GlScene::Pixel(drawn, 100, 50, 40), red);
+    EXPECT_EQ(Testing::GlScene::Pixel(drawn, 100, 50, 100), background);
+}
+
 }  // namespace
 }  // namespace Engine
