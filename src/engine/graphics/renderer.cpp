@@ -190,9 +190,6 @@ void Renderer::Render() {
     _triangles = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _renderSize.x, _renderSize.y);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawCameras(true);
 }
 
@@ -208,6 +205,13 @@ void Renderer::DrawCameras(bool submit) {
     for (std::size_t i = 1; i < _cameras.size(); ++i)
         for (std::size_t j = i; j > 0 && _cameras[j]->Depth() < _cameras[j - 1]->Depth(); --j)
             std::swap(_cameras[j], _cameras[j - 1]);
+    // A first camera that clears to its colour covers the whole target; only without one is the target cleared
+    // to black here, so that no pixel is cleared twice.
+    if (submit && (_cameras.empty() || _cameras.front()->ClearFlags() != CameraClear::SolidColor)) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (Camera* base : _cameras) {
         DrawCamera(*base, false, submit);
         for (Camera* overlay : base->Stack())
@@ -315,13 +319,18 @@ void Renderer::EndFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, _window.Width(), _window.Height());
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const glm::vec4 v = WindowViewport();
+    const int ww = _window.Width(), wh = _window.Height();
+    const int x0 = static_cast<int>(v.x), x1 = static_cast<int>(v.x + v.z);
+    const int y0 = wh - static_cast<int>(v.y + v.w), y1 = wh - static_cast<int>(v.y);
     const Shader& shader = *Shader::Sprite();
-    if (shader.Use()) {
-        const glm::vec4 v = WindowViewport();
-        const int x0 = static_cast<int>(v.x), x1 = static_cast<int>(v.x + v.z);
-        const int wh = _window.Height(), y0 = wh - static_cast<int>(v.y + v.w), y1 = wh - static_cast<int>(v.y);
+    const bool shown = shader.Use();
+    // Only the bars beside a picture that does not fill the window need clearing.
+    if (!shown || x0 > 0 || y0 > 0 || x1 < ww || y1 < wh) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (shown) {
         glViewport(x0, y0, x1 - x0, y1 - y0);
         const glm::mat4 identity(1);
         glUniformMatrix4fv(shader.UniformLocation("u_viewProj"), 1, GL_FALSE, glm::value_ptr(identity));

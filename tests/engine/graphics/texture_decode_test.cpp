@@ -89,7 +89,7 @@ TEST(TextureMaker, MadePixelsGoOnceUploadedAndTheMakerBringsThemBack) {
     int made = 0;
     auto texture = Texture::FromMaker(2, 1, pixels, [&] {
         ++made;
-        return pixels;
+        return std::vector<std::uint8_t>(pixels);  // a copy each time: the test compares against the original
     });
     EXPECT_EQ(texture->CpuBytes(), 8u);
     EXPECT_NE(texture->Bind(), 0u);
