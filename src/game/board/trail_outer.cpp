@@ -3,6 +3,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/board/board_geometry.h"
 #include "game/board/board_sorting.h"
 #include "game/board/ribbon_mesh_view.h"
 #include "rhythm/curve_mesh/curvy_tile.h"
@@ -63,10 +64,14 @@ void TrailLongOuter::UpdateOuter(const Engine::Renderable& trailRenderer, float 
 }
 
 void TrailLongOuter::ApplyCut(float alphaY) {
+    _alphaY = alphaY;
     if (!_spriteRenderer) return;
-    // The band is pivoted at its bottom: the travelled part is cut away from below.
-    _spriteRenderer->GetTransform().SetLocalPosition({0, alphaY, 0});
-    _spriteRenderer->SetSize({_spriteRenderer->Size().x, std::max(0.f, _maxY - alphaY)});
+    // The band is pivoted at its bottom: the travelled part is cut away from below, and what is still above the
+    // board frame's top edge from above, as the trail's own band is.
+    Engine::Transform& band = _spriteRenderer->GetTransform();
+    band.SetLocalPosition({0, alphaY, 0});
+    const float belowTop = BoardGeometry::Shared().frameTopY - band.Position().y;
+    _spriteRenderer->SetSize({_spriteRenderer->Size().x, std::max(0.f, std::min(_maxY - alphaY, belowTop))});
 }
 
 void TrailCurveOuter::DoSetup(float halfWidth) {

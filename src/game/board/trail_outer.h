@@ -64,10 +64,13 @@ public:
 
 protected:
     void ApplyCut(float alphaY) override;
+    /// The band's top is kept at the board frame's top edge as the held trail slides in.
+    void LateUpdate() override { ApplyCut(_alphaY); }
 
 private:
     Engine::SpriteRenderer* _spriteRenderer = nullptr;
     float _maxY = 0;
+    float _alphaY = 0;
 };
 
 /// The outer band of a curved trail: a second, wider ribbon along the same path.

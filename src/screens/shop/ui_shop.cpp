@@ -18,16 +18,43 @@ namespace Cadenzo {
 
 namespace {
 UserDataProfile* Profile() { return UserDataProfile::IsInstanceNull() ? nullptr : &UserDataProfile::Instance(); }
+// A pack the player cannot pay for: its gold pill dimmed, its price in the warning red.
+constexpr Engine::Color kShortButtonTint{0.55f, 0.52f, 0.62f};
+constexpr Engine::Color kShortPriceColor{0xC4 / 255.f, 0x23 / 255.f, 0x4F / 255.f};
 }  // namespace
 
 void UIShopItemOffer::SetOffer(const OfferData& offer) {
     _offer = &offer;
     if (amountText) amountText->SetText(offer.Rewards.empty() ? "0" : std::to_string(offer.Rewards.front().Amount));
     if (priceText) priceText->SetText(offer.GetOfferProductAmountString());
+    UpdatePriceLook();
     if (!icon || offer.OfferIcon.empty()) return;
     RemoteImageExtension::LoadInto(*icon, offer.OfferIcon, [self = Engine::Handle<UIShopItemOffer>(this), &offer] {
         return self && self->_offer == &offer;
     });
+}
+
+bool UIShopItemOffer::CanPay() const {
+    if (!_offer || _offer->PriceType != GameItemType::COIN) return true;
+    const UserDataProfile* profile = Profile();
+    return profile && profile->Gold() >= _offer->PriceAmount;
+}
+
+void UIShopItemOffer::UpdatePriceLook() {
+    const bool canPay = CanPay();
+    if (buyButton) buyButton->SetColor(canPay ? Engine::Color::White() : kShortButtonTint);
+    if (!priceText) return;
+    if (!_priceColor) _priceColor = priceText->GetColor();
+    priceText->SetColor(canPay ? *_priceColor : kShortPriceColor);
+}
+
+void UIShopItemOffer::OnEnable() {
+    if (UserDataProfile* profile = Profile()) profile->OnGoldChanged.Add(this, &UIShopItemOffer::OnGoldChanged);
+    UpdatePriceLook();
+}
+
+void UIShopItemOffer::OnDisable() {
+    if (UserDataProfile* profile = Profile()) profile->OnGoldChanged.Remove(this, &UIShopItemOffer::OnGoldChanged);
 }
 
 void UIShopItemOffer::OnClickOffer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/cancellation.h"
+#include "engine/graphics/color.h"
 #include "game/navigation/shop_minimal_popup_args.h"
 #include "game/player/daily_reward_data.h"
 #include "game/player/feature_level.h"
@@ -22,19 +23,29 @@ namespace Cadenzo {
 
 struct OfferData;
 
-/// One pack of the shop: what it gives, its price and its picture.
+/// One pack of the shop: what it gives, its price and its picture. A pack priced in coins that the player cannot
+/// pay for shows a muted button and its price in the warning colour, and turns back when the coins change.
 class UIShopItemOffer final : public Engine::Component {
 public:
     Engine::Handle<Engine::Label> amountText, priceText;
-    Engine::Handle<Engine::Image> icon;
+    Engine::Handle<Engine::Image> icon, buyButton;
 
     void SetOffer(const OfferData& offer);
     /// The pack's button: redeems it; coins and items show up through the bars.
     void OnClickOffer();
     const OfferData* Offer() const { return _offer; }
+    /// False for a coin price above the player's coins.
+    bool CanPay() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void OnGoldChanged(int) { UpdatePriceLook(); }
+    void UpdatePriceLook();
     const OfferData* _offer = nullptr;
+    /// The price's colour as built, for a pack the player can pay for.
+    std::optional<Engine::Color> _priceColor;
 };
 
 /// The list of packs of a shop screen, built from the offer table for a filter.

@@ -42,6 +42,7 @@ UIShopItemOffer& BuildPack(Engine::GameObject& container) {
     item.amountText = Engine::Handle<Engine::Label>(o.Find("Amount")->GetComponent<Engine::Label>());
     item.priceText = Engine::Handle<Engine::Label>(o.Find("Buy/Label")->GetComponent<Engine::Label>());
     item.icon = Engine::Handle<Engine::Image>(o.Find("Icon")->GetComponent<Engine::Image>());
+    item.buyButton = Engine::Handle<Engine::Image>(o.Find("Buy")->GetComponent<Engine::Image>());
     o.Find("Buy")->GetComponent<Engine::Button>()->onClick.Add([&item] { item.OnClickOffer(); }, &item);
     return item;
 }

@@ -23,7 +23,7 @@ public:
     /// The card, which is shorter without the privacy-policy button.
     Engine::Handle<Engine::GameObject> card;
 
-    static constexpr float kCardHeight = 1000, kCardHeightWithoutPolicy = 740;
+    static constexpr float kCardHeight = 1000, kCardHeightWithoutPolicy = 700;
 
     /// The application's version for the version line; the app sets it at start-up.
     static void SetApplicationVersion(std::string version) { _applicationVersion = std::move(version); }

@@ -1,5 +1,9 @@
 #include "engine/scene/transform.h"
+#include "engine/ui/image.h"
 #include "game/navigation/shop_minimal_popup_args.h"
+#include "game/player/user_data_api.h"
+#include "game/player/user_data_profile.h"
+#include "game/progression/offer_data.h"
 #include "screens/screen_fixture.h"
 #include "screens/shop/ui_shop.h"
 
@@ -44,6 +48,51 @@ TEST_F(ShopPopup, WithNoPacksTheCardIsAsTallAsItsTitleAndNote) {
         popup.Close();
         Seconds(1);
     }
+}
+
+// A skip-it pack at 120 coins shows that it cannot be paid while the player has 15, and turns back when coins
+// arrive while it is on screen; a pack sold for money never looks short.
+TEST_F(ShopPopup, APackPricedInCoinsShowsWhetherThePlayerCanPayAndFollowsTheCoins) {
+    UserDataAPI::ResetForTests();
+    Start({{"UIShopMinimalPopup", &BuildUIShopMinimalPopup}});
+    router->PushView("UIShopMinimalPopup", {UIShopMinimalPopup::MinimalPopupArgs{false, nullptr}});
+    Seconds(1);
+    UICoinShopScroller& list = *ViewOf<UIShopMinimalPopup::UIShopMinimalPopup>("UIShopMinimalPopup").coinShopScroller;
+    ASSERT_TRUE(list.container && list.itemTemplate);
+    UserDataProfile& profile = UserDataProfile::Instance();
+    profile.AddGold(15 - profile.Gold());
+
+    OfferData skipits, money;
+    skipits.PriceType = GameItemType::COIN;
+    skipits.PriceAmount = 120;
+    money.PriceType = GameItemType::IAP;
+    money.ProductPrice = 0.99f;
+    UIShopItemOffer& coinPack = list.itemTemplate(*list.container);
+    UIShopItemOffer& moneyPack = list.itemTemplate(*list.container);
+    coinPack.SetOffer(skipits);
+    moneyPack.SetOffer(money);
+    Frames(1);
+    const Engine::Color affordableButton = moneyPack.buyButton->GetColor();
+    const Engine::Color affordablePrice = moneyPack.priceText->GetColor();
+    const auto looksPayable = [&](const UIShopItemOffer& pack) {
+        return pack.buyButton->GetColor() == affordableButton && pack.priceText->GetColor() == affordablePrice;
+    };
+    EXPECT_TRUE(moneyPack.CanPay());
+    EXPECT_FALSE(coinPack.CanPay());
+    EXPECT_FALSE(looksPayable(coinPack)) << "15 coins against a price of 120";
+
+    profile.AddGold(105);
+    EXPECT_TRUE(coinPack.CanPay());
+    EXPECT_TRUE(looksPayable(coinPack)) << "exactly the price";
+    profile.AddGold(-1);
+    EXPECT_FALSE(looksPayable(coinPack));
+    EXPECT_TRUE(looksPayable(moneyPack));
+
+    Engine::Destroy(&coinPack.GetGameObject());
+    Engine::Destroy(&moneyPack.GetGameObject());
+    Frames(1);
+    profile.AddGold(1);  // the destroyed packs no longer listen
+    UserDataAPI::ResetForTests();
 }
 
 }  // namespace
