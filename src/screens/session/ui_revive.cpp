@@ -149,7 +149,7 @@ void UIRevive::OnBuyButtonClick() {
             views->PushView(std::string(UIViewName::UIShopMinimalPopup), {shop});
         return;
     }
-    Answer({true, ReviveResult::Type::Coin, "Coin"});
+    Answer({true, ReviveResultType::Coin, "Coin"});
 }
 
 void UIRevive::OnAdButtonClick() {
@@ -161,8 +161,8 @@ void UIRevive::OnAdButtonClick() {
         UIRevive* revive = self.Get();
         // A video that ends after this show was answered or closed pays for nothing.
         if (!revive || revive->_show != show || !result.isSuccess) return;
-        revive->Answer(result.isUseSkipit ? ReviveResult{true, ReviveResult::Type::SkipIt, "Ad"}
-                                          : ReviveResult{true, ReviveResult::Type::Ad, "Ad"});
+        revive->Answer(result.isUseSkipit ? ReviveResult{true, ReviveResultType::SkipIt, "Ad"}
+                                          : ReviveResult{true, ReviveResultType::Ad, "Ad"});
     });
 }
 
@@ -181,7 +181,7 @@ void UIRevive::OnSkip() {
     Engine::Log::Info("OnSkip");
     if (_countDown) _countDown->PauseCountDown();
     Hide();
-    if (auto callback = onReviveCallback) callback({false, ReviveResult::Type::None, "Skip"});
+    if (auto callback = onReviveCallback) callback({false, ReviveResultType::None, "Skip"});
 }
 
 }  // namespace Cadenzo
