@@ -153,7 +153,7 @@ void SongItemView::DoUISetupButton() {
             const bool duetDefault = !GameData::IsInstanceNull() && GameData::Instance().IsDuetDefault();
             const bool noFeature = !duetDefault && !(profile && profile->HasDuetFeature());
             duetLocked =
-                noFeature || facts.SumStarAndMedal(song.songId, GameMode::Single) < facts.DuetConditionUnlock();
+                noFeature || facts.SumStarAndMedal(song.songId, GameMode::Single) < facts.DUET_CONDITION_UNLOCK();
         }
         locked = levelLocked || duetLocked;
     }
