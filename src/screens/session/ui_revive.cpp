@@ -35,7 +35,7 @@ void SetState(const Engine::Handle<Engine::VisualStateSwitcher>& switcher, const
 }
 
 /// The request of a revive video: the current run's song, mode and analytics values.
-AdContext ReviveAdContext() {
+AdContext GetAdContext() {
     AdContext context = AdContext::Empty();
     context.Location = "replay";
     context.Reward = "revive";
@@ -157,7 +157,7 @@ void UIRevive::OnAdButtonClick() {
     if (_countDown) _countDown->PauseCountDown();
     Engine::Handle<UIRevive> self(this);
     const int show = _show;
-    RewardedVideo::ShowRewardedAd(ReviveAdContext(), [self, show](RewardedVideoResult result) {
+    RewardedVideo::ShowRewardedAd(GetAdContext(), [self, show](RewardedVideoResult result) {
         UIRevive* revive = self.Get();
         // A video that ends after this show was answered or closed pays for nothing.
         if (!revive || revive->_show != show || !result.isSuccess) return;
