@@ -42,16 +42,19 @@
 #include "game/player/user_data_profile.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
+#include "game/style/sprites.h"
 #include "game/theme/theme_ap_loader_module.h"
 #include "kit/settings/settings.h"
 #include "kit/web/file_api.h"
 #include "kit/web/web_media.h"
 #include "screens/session/ui_pause.h"
+#include "screens/widgets/ui_loading.h"
 #include "screens/widgets/ui_setting.h"
 #include "sdk/cloud/document_store.h"
 #include "sdk/cloud/hosted_document_store.h"
 #include "sdk/cloud/sqlite_document_store.h"
 
+#include <future>
 #include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -121,6 +124,12 @@ bool GameHost::Start(std::string& error) {
         error = *problem;
         return false;
     }
+    // The interface atlas is composed, and the loading screen's own pictures are read, while the window and its GL
+    // context are made, which make no textures; the first picture needs them all.
+    auto ahead = std::async(std::launch::async, [] {
+        Style::PrepareKitAtlas();
+        return Style::PicturesAhead::Read(LoadingPictures());
+    });
     _window = Engine::Window::Create(
         {.width = _options.width, .height = _options.height, .hidden = _mode == Mode::Offscreen}, error);
     if (!_window) return false;
@@ -145,6 +154,7 @@ bool GameHost::Start(std::string& error) {
     _events->Fingers().SetPlayField(glm::vec4(0, 0, glm::vec2(_renderer->RenderSize())));
     // Outcomes that arrive off the frame loop (a rewarded video that pays for a song) are acted on through it.
     MainThread::Initialize(_runtime->Scenes());
+    ahead.get().Keep();
     BuildScreenLayer();
     // Remote tables exported by a spreadsheet service get names of their own in the disk cache; no host, no match.
     CoreKit::Webloader2::FileAPI::SetSpreadsheetHost(GameKit::Settings::Current().GetString("web.spreadsheetHost", ""));

@@ -16,7 +16,9 @@ thread_local int t_stackCapacity = 0;
 thread_local int t_stackCount = 0;
 thread_local bool t_inHook = false;
 
-void Note(std::size_t size) {
+// Kept out of line, and operator new below makes real calls, so that a recorded stack always starts with these
+// three frames and the report can drop exactly them.
+[[gnu::noinline]] void Note(std::size_t size) {
     if (!t_counting) return;
     ++t_allocations;
     if (t_stackCount >= t_stackCapacity || t_inHook) return;
@@ -27,14 +29,14 @@ void Note(std::size_t size) {
     t_inHook = false;
 }
 
-void* Allocate(std::size_t size) {
+[[gnu::noinline]] void* Allocate(std::size_t size) {
     Note(size);
     if (size == 0) size = 1;
     if (void* p = std::malloc(size)) return p;
     throw std::bad_alloc();
 }
 
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
+[[gnu::noinline]] void* AllocateAligned(std::size_t size, std::align_val_t align) {
     Note(size);
     const auto a = static_cast<std::size_t>(align);
     const std::size_t rounded = (size + a - 1) / a * a;
@@ -43,24 +45,28 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 }
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+[[clang::disable_tail_calls]] void* operator new(std::size_t size) { return Allocate(size); }
+[[clang::disable_tail_calls]] void* operator new[](std::size_t size) { return Allocate(size); }
+[[clang::disable_tail_calls]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     try {
         return Allocate(size);
     } catch (...) {
         return nullptr;
     }
 }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+[[clang::disable_tail_calls]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     try {
         return Allocate(size);
     } catch (...) {
         return nullptr;
     }
 }
-void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+[[clang::disable_tail_calls]] void* operator new(std::size_t size, std::align_val_t align) {
+    return AllocateAligned(size, align);
+}
+[[clang::disable_tail_calls]] void* operator new[](std::size_t size, std::align_val_t align) {
+    return AllocateAligned(size, align);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

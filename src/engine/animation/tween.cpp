@@ -15,10 +15,11 @@ namespace Engine {
 
 namespace {
 
-template <class T>
+/// Runs a value from its start to `to`, handing each step to the setter.
+template <class T, class Setter = std::function<void(const T&)>>
 class ValueTween final : public Tween {
 public:
-    ValueTween(const Lifetime* owner, float duration, std::function<T()> get, std::function<void(const T&)> set, T to)
+    ValueTween(const Lifetime* owner, float duration, std::function<T()> get, Setter set, T to)
         : Tween(owner, duration), _get(std::move(get)), _set(std::move(set)), _to(to) {}
     void From(T from) {
         _from = from;
@@ -39,7 +40,7 @@ private:
             return a + (b - a) * t;
     }
     std::function<T()> _get;
-    std::function<void(const T&)> _set;
+    Setter _set;
     T _from{}, _to;
     bool _hasFrom = false;
 };
@@ -170,16 +171,17 @@ void Sequence::Render(float seconds) {
 namespace Tweens {
 
 namespace {
-template <class T>
-TweenPtr Play(std::shared_ptr<ValueTween<T>> t) {
+template <class T, class Setter>
+TweenPtr Play(std::shared_ptr<ValueTween<T, Setter>> t) {
     t->Play();
     return t;
 }
 }  // namespace
 
 TweenPtr Value(const Lifetime* owner, float from, float to, float duration, std::function<void(float)> set) {
-    auto t = MakePooled<ValueTween<float>>(
-        owner, duration, [from] { return from; }, [set = std::move(set)](const float& v) { set(v); }, to);
+    // The caller's setter is kept as it is: wrapping it in another function would take a block from the heap.
+    auto t = MakePooled<ValueTween<float, std::function<void(float)>>>(
+        owner, duration, [from] { return from; }, std::move(set), to);
     t->From(from);
     return Play(t);
 }

@@ -49,6 +49,8 @@ void BuildBatches(DrawList& list, const glm::mat4& viewProjection, std::vector<s
         if (a.key.order != b.key.order) return a.key.order < b.key.order;
         return a.sequence < b.sequence;
     });
+    // No more batches than commands; room for that many keeps a frame with more batches than before off the heap.
+    if (commands.size() > batches.capacity()) batches.reserve(std::max(commands.size(), 2 * batches.capacity()));
     const auto vertices = list.Vertices();
     const auto source = list.Indices();
     // First which batch each command goes to: the latest one of its state, if every batch after it stays clear of
@@ -80,6 +82,9 @@ void BuildBatches(DrawList& list, const glm::mat4& viewProjection, std::vector<s
         total += b.indexCount;
         b.indexCount = 0;
     }
+    // After the clear, resize would grow to the exact count, so a frame a little fuller than any before would
+    // reallocate each time; doubling keeps that to a few times in a run.
+    if (total > indices.capacity()) indices.reserve(std::max<std::size_t>(total, 2 * indices.capacity()));
     indices.resize(total);
     for (const DrawCommand& c : commands) {
         if (c.batch == kNoBatch) continue;

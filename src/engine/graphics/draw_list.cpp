@@ -28,6 +28,17 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
     command.indexCount = static_cast<std::uint32_t>(indices.size());
 }
 
+std::span<Vertex> DrawList::AddTrianglesInPlace(std::size_t count, std::span<const std::uint32_t> indices, SortKey key,
+                                                const Material* material, const Texture* texture) {
+    if (count == 0 || indices.empty()) return {};
+    DrawCommand& command = Begin(key, material, texture);
+    const std::size_t base = _vertices.size();
+    _vertices.resize(base + count);
+    for (std::uint32_t i : indices) _indices.push_back(static_cast<std::uint32_t>(base) + i);
+    command.indexCount = static_cast<std::uint32_t>(indices.size());
+    return std::span<Vertex>(_vertices).subspan(base, count);
+}
+
 void DrawList::AddQuad(const Vertex (&corners)[4], SortKey key, const Material* material, const Texture* texture) {
     static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
     AddTriangles(corners, kQuad, key, material, texture);

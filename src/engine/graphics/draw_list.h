@@ -52,6 +52,11 @@ public:
     /// Appends triangles; `indices` count from the first of `vertices`.
     void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, SortKey key,
                       const Material* material, const Texture* texture);
+    /// Appends triangles over `count` new vertices that the caller fills through the span answered (valid until the
+    /// next addition), so that nothing is copied through a buffer of the caller's; `indices` count from the first of
+    /// them. Nothing is added, and the span is empty, when either count is 0.
+    std::span<Vertex> AddTrianglesInPlace(std::size_t count, std::span<const std::uint32_t> indices, SortKey key,
+                                          const Material* material, const Texture* texture);
     /// Appends one quad given its four corners (bottom left, bottom right, top right, top left).
     void AddQuad(const Vertex (&corners)[4], SortKey key, const Material* material, const Texture* texture);
 

@@ -63,7 +63,6 @@ private:
     const Material* _material = nullptr;
     std::shared_ptr<Texture> _texture;
     Color _color;
-    std::vector<Vertex> _vertices;
 };
 
 }  // namespace Engine

@@ -28,6 +28,16 @@ const void* BufferOffset(std::size_t bytes) {
 
 Renderer* g_current = nullptr;
 
+/// The layout of `Vertex` for the bound vertex array and buffer.
+void DescribeVertices() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
+}
+
 const Texture& WhiteTexture() {
     static const std::uint8_t white[4] = {255, 255, 255, 255};
     static const auto texture = Texture::FromPixels(1, 1, white, false);
@@ -94,11 +104,13 @@ Renderer::Renderer(Runtime& runtime, Window& window, glm::ivec2 renderSize)
 Renderer::~Renderer() {
     _runtime.RemoveSystem(*this);
     if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
-    if (_colorBuffer) glDeleteRenderbuffers(1, &_colorBuffer);
+    if (_colorTexture) glDeleteTextures(1, &_colorTexture);
     if (_depthBuffer) glDeleteRenderbuffers(1, &_depthBuffer);
     if (_vbo) glDeleteBuffers(1, &_vbo);
     if (_ibo) glDeleteBuffers(1, &_ibo);
     if (_vao) glDeleteVertexArrays(1, &_vao);
+    if (_presentVbo) glDeleteBuffers(1, &_presentVbo);
+    if (_presentVao) glDeleteVertexArrays(1, &_presentVao);
     if (g_current == this) g_current = _previous;
 }
 
@@ -124,14 +136,22 @@ glm::vec2 Renderer::WindowToRender(const glm::vec2& windowPixel) const {
 void Renderer::EnsureTarget() {
     if (_framebuffer && _targetSize == _renderSize) return;
     if (!_framebuffer) glGenFramebuffers(1, &_framebuffer);
-    if (!_colorBuffer) glGenRenderbuffers(1, &_colorBuffer);
     if (!_depthBuffer) glGenRenderbuffers(1, &_depthBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, _renderSize.x, _renderSize.y);
+    // The picture is a texture, shown in the window by one draw of the sprite program: a blit would have a
+    // software driver compile a program of its own for the first frame. Its storage is fixed, so a new size takes
+    // a new texture.
+    if (_colorTexture) glDeleteTextures(1, &_colorTexture);
+    glGenTextures(1, &_colorTexture);
+    glBindTexture(GL_TEXTURE_2D, _colorTexture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _renderSize.x, _renderSize.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindRenderbuffer(GL_RENDERBUFFER, _depthBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _renderSize.x, _renderSize.y);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthBuffer);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("the render target of {} x {} is incomplete", _renderSize.x, _renderSize.y);
@@ -147,12 +167,20 @@ void Renderer::EnsureTarget() {
         glBindVertexArray(_vao);
         glBindBuffer(GL_ARRAY_BUFFER, _vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, uv)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, color)));
+        DescribeVertices();
+        // The whole viewport, the target's bottom row at the bottom.
+        const glm::u8vec4 white(255);
+        const Vertex corners[4] = {{{-1, -1, 0}, {0, 0}, white},
+                                   {{1, -1, 0}, {1, 0}, white},
+                                   {{-1, 1, 0}, {0, 1}, white},
+                                   {{1, 1, 0}, {1, 1}, white}};
+        glGenVertexArrays(1, &_presentVao);
+        glGenBuffers(1, &_presentVbo);
+        glBindVertexArray(_presentVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _presentVbo);
+        glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+        DescribeVertices();
+        glBindVertexArray(0);
     }
 }
 
@@ -267,17 +295,29 @@ bool Renderer::Screenshot(const std::string& path, std::string& error) {
 
 void Renderer::EndFrame() {
     Render();
-    // Show the target scaled into the window; the bars around it are black.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // Show the target scaled into the window, as it is (no blending); the bars around it are black.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, _window.Width(), _window.Height());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    const glm::vec4 v = WindowViewport();
-    const int wh = _window.Height();
-    glBlitFramebuffer(0, 0, _renderSize.x, _renderSize.y, static_cast<int>(v.x), wh - static_cast<int>(v.y + v.w),
-                      static_cast<int>(v.x + v.z), wh - static_cast<int>(v.y), GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Shader& shader = *Shader::Sprite();
+    if (shader.Use()) {
+        const glm::vec4 v = WindowViewport();
+        const int x0 = static_cast<int>(v.x), x1 = static_cast<int>(v.x + v.z);
+        const int wh = _window.Height(), y0 = wh - static_cast<int>(v.y + v.w), y1 = wh - static_cast<int>(v.y);
+        glViewport(x0, y0, x1 - x0, y1 - y0);
+        const glm::mat4 identity(1);
+        glUniformMatrix4fv(shader.UniformLocation("u_viewProj"), 1, GL_FALSE, glm::value_ptr(identity));
+        glDisable(GL_BLEND);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _colorTexture);
+        glBindVertexArray(_presentVao);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glBindVertexArray(0);
+    }
     _window.Present();
 }
 

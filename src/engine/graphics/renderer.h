@@ -57,9 +57,10 @@ private:
     Runtime& _runtime;
     Window& _window;
     glm::ivec2 _renderSize;
-    unsigned _framebuffer = 0, _colorBuffer = 0, _depthBuffer = 0;
+    unsigned _framebuffer = 0, _colorTexture = 0, _depthBuffer = 0;
     glm::ivec2 _targetSize{0};
     unsigned _vao = 0, _vbo = 0, _ibo = 0;
+    unsigned _presentVao = 0, _presentVbo = 0;  ///< the quad that shows the target in the window
     std::size_t _vboCapacity = 0, _iboCapacity = 0;
     DrawList _list;
     std::vector<std::uint32_t> _indices;

@@ -1,6 +1,7 @@
 #include "engine/graphics/texture.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/mipmap_chain.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -169,6 +170,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
         }
     }
     _alphaBlocks.clear();
+    _levels.clear();
     ++_revision;
     // The pixels no longer match their file, encoded bytes or maker, which could not bring them back: they stay here.
     _source.clear();
@@ -177,27 +179,57 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
     _dirty = true;
 }
 
+namespace {
+/// Uploads the levels below the first into the bound texture's storage. They are made here rather than by the GL:
+/// a software driver draws its own chain with a program that it compiles first, which costs a launch more than
+/// the whole chain of every picture on its first screen.
+void UploadMipmaps(const std::vector<std::vector<std::uint8_t>>& levels, glm::ivec2 size) {
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        size = NextMipmapSize(size);
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        levels[index].data());
+    }
+}
+}  // namespace
+
+void Texture::PrepareUpload() {
+    if (_mipmaps && _levels.empty()) _levels = MipmapChain(_pixels, {_width, _height});
+    if (_alphaBlocks.empty()) SummariseAlpha();
+}
+
 unsigned Texture::Bind() const {
     if (_id && _context != SDL_GL_GetCurrentContext()) {
         _id = 0;
         _dirty = true;
     }
+    bool allocate = false;
     if (!_id) {
         glGenTextures(1, &_id);
         _context = SDL_GL_GetCurrentContext();
+        allocate = true;
     }
     glBindTexture(GL_TEXTURE_2D, _id);
+    if (_dirty && (_width <= 0 || _height <= 0)) _dirty = false;  // nothing to show
     if (_dirty) {
         _dirty = false;
         Restore();
+        if (allocate) {
+            // Storage of a fixed size for the picture and every level below it, laid out once; later changes
+            // are written into it.
+            glTexStorage2D(GL_TEXTURE_2D, _mipmaps ? MipmapLevelCount({_width, _height}) : 1, GL_RGBA8, _width,
+                           _height);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Rows are stored from the top; texture coordinates put v = 0 at the top row as well.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        if (_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
+        if (_mipmaps) {
+            UploadMipmaps(_levels.empty() ? MipmapChain(_pixels, {_width, _height}) : _levels, {_width, _height});
+            std::vector<std::vector<std::uint8_t>>().swap(_levels);
+        }
         // The GL keeps its own copy; a picture from a file, from memory or from a maker can be brought back
         // should another context need it. What the renderers ask of its alpha is kept.
         if (!_source.empty() || _encoded || _make) {

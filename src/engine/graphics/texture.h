@@ -59,6 +59,10 @@ public:
     /// that is not clear, cut to `rect`; width 0 when all of it is clear.
     glm::ivec4 VisibleBounds(glm::ivec4 rect) const;
 
+    /// Makes now what the first upload makes besides handing over the pixels (the smaller levels, the summary of
+    /// the alpha), so that the upload itself is quick. Needs no GL context: a texture that no other thread uses yet
+    /// may be prepared off the main thread.
+    void PrepareUpload();
     /// Uploads if needed and returns the GL name. Needs a current GL context.
     unsigned Bind() const;
     /// Uploads every texture made so far that is still alive and has changes not yet uploaded, so that a scene
@@ -90,6 +94,8 @@ private:
     std::uint32_t _revision = 0;
     /// The highest alpha of each block, rows from the top; empty until asked for or uploaded, and after a change.
     mutable std::vector<std::uint8_t> _alphaBlocks;
+    /// The levels below the picture, made ahead of the upload by `PrepareUpload`; empty otherwise.
+    mutable std::vector<std::vector<std::uint8_t>> _levels;
 };
 
 /// Writes RGBA8 pixels (rows from the top) as a PNG file; false and `error` when it cannot.
@@ -101,6 +107,8 @@ public:
     static TextureCache& Shared();
     /// The texture at `path`, loading it on the first request; nullptr (logged) when it cannot be read.
     std::shared_ptr<Texture> Get(const std::string& path);
+    /// Makes `texture`, read from `path` elsewhere, the one that `Get` gives while anyone holds it.
+    void Put(const std::string& path, const std::shared_ptr<Texture>& texture) { _textures[path] = texture; }
     void Clear() { _textures.clear(); }
 
 private:

@@ -5,12 +5,14 @@
 #include "engine/platform/file_system.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <condition_variable>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -67,6 +69,89 @@ struct Finished {
     HttpResponse response;
 };
 
+/// The functions of the transfer library that the web client uses. The library is opened by the transfer thread at
+/// the first web request instead of with the program: together with the two dozen libraries it needs, loading it
+/// took a few per cent of a launch, all of it before the first picture.
+struct CurlLibrary {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_setopt) multi_setopt = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+
+    /// Opens the library once (and initialises it); every later call gives the same answer. Null, with `error`
+    /// saying why, when it or one of its functions is missing. Safe from any thread.
+    static const CurlLibrary* Load(std::string& error);
+};
+
+template <class F>
+bool Find(void* library, const char* name, F& function, std::string& error) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    if (!function && error.empty()) error = std::string("the network library has no ") + name;
+    return function != nullptr;
+}
+const CurlLibrary* CurlLibrary::Load(std::string& error) {
+    static CurlLibrary library;
+    static std::string failure;
+    static bool loaded = false;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            failure = std::string("the network library cannot be loaded: ") + (why ? why : "libcurl.so.4 is missing");
+            return;
+        }
+        CurlLibrary& l = library;
+        bool ok = Find(handle, "curl_global_init", l.global_init, failure);
+        ok = Find(handle, "curl_easy_init", l.easy_init, failure) && ok;
+        ok = Find(handle, "curl_easy_setopt", l.easy_setopt, failure) && ok;
+        ok = Find(handle, "curl_easy_getinfo", l.easy_getinfo, failure) && ok;
+        ok = Find(handle, "curl_easy_cleanup", l.easy_cleanup, failure) && ok;
+        ok = Find(handle, "curl_easy_strerror", l.easy_strerror, failure) && ok;
+        ok = Find(handle, "curl_slist_append", l.slist_append, failure) && ok;
+        ok = Find(handle, "curl_slist_free_all", l.slist_free_all, failure) && ok;
+        ok = Find(handle, "curl_multi_init", l.multi_init, failure) && ok;
+        ok = Find(handle, "curl_multi_setopt", l.multi_setopt, failure) && ok;
+        ok = Find(handle, "curl_multi_add_handle", l.multi_add_handle, failure) && ok;
+        ok = Find(handle, "curl_multi_remove_handle", l.multi_remove_handle, failure) && ok;
+        ok = Find(handle, "curl_multi_perform", l.multi_perform, failure) && ok;
+        ok = Find(handle, "curl_multi_info_read", l.multi_info_read, failure) && ok;
+        ok = Find(handle, "curl_multi_poll", l.multi_poll, failure) && ok;
+        ok = Find(handle, "curl_multi_wakeup", l.multi_wakeup, failure) && ok;
+        ok = Find(handle, "curl_multi_cleanup", l.multi_cleanup, failure) && ok;
+        if (!ok) return;  // the handle stays open: nothing else would close it cleanly
+        if (l.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            failure = "the network library cannot be initialised";
+            return;
+        }
+        loaded = true;
+    });
+    error = failure;
+    return loaded ? &library : nullptr;
+}
+
+/// The transfer library, once the transfer thread has loaded it; asked for only where a transfer exists.
+const CurlLibrary& Curl() {
+    static const CurlLibrary* const library = [] {
+        std::string error;
+        return CurlLibrary::Load(error);
+    }();
+    return *library;
+}
+
 /// A curl transfer in flight.
 struct Transfer {
     std::uint64_t id = 0;
@@ -79,8 +164,8 @@ struct Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headerList) curl_slist_free_all(headerList);
+        if (easy) Curl().easy_cleanup(easy);
+        if (headerList) Curl().slist_free_all(headerList);
     }
 };
 
@@ -155,38 +240,39 @@ HttpResponse ReadFileUrl(const HttpRequest& request) {
 class Client final {
 public:
     Client() {
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        _multi = curl_multi_init();
-        curl_multi_setopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, 8L);
-        curl_multi_setopt(_multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 16L);
         _thread = std::thread([this] { Run(); });
     }
     ~Client() {
+        CURLM* multi = nullptr;
         {
             std::lock_guard lock(_mutex);
             _stop = true;
+            multi = _multi;
         }
-        curl_multi_wakeup(_multi);
+        Wake(multi);
         _thread.join();
-        curl_multi_cleanup(_multi);
+        if (_multi) Curl().multi_cleanup(_multi);
     }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
     void Submit(Job job) {
+        CURLM* multi = nullptr;
         {
             std::lock_guard lock(_mutex);
             _incoming.push_back(std::move(job));
+            multi = _multi;
         }
-        curl_multi_wakeup(_multi);
+        Wake(multi);
     }
     void Abort(std::uint64_t id) {
+        CURLM* multi = nullptr;
         {
             std::lock_guard lock(_mutex);
             _aborts.push_back(id);
+            multi = _multi;
         }
-        curl_multi_wakeup(_multi);
+        Wake(multi);
     }
     std::vector<Finished> TakeFinished() {
         std::lock_guard lock(_mutex);
@@ -194,15 +280,44 @@ public:
     }
 
 private:
+    /// Rouses the transfer thread, in whichever wait it is.
+    void Wake(CURLM* multi) {
+        _wake.notify_one();
+        if (multi) Curl().multi_wakeup(multi);
+    }
+
     void Run() {
+        // Files are read at once. The library is loaded at the first web request, here, off the main thread: a
+        // game that reads only its shipped copies never loads it.
+        std::vector<Job> first = ServeFilesUntilWebRequest(nullptr);
+        if (first.empty()) return;
+        std::string error;
+        CURLM* multi = nullptr;
+        if (const CurlLibrary* curl = CurlLibrary::Load(error)) {
+            multi = curl->multi_init();
+            if (!multi) error = "the network library cannot start transfers";
+        }
+        if (!multi) {
+            Log::Error("Http: {}; web requests fail", error);
+            for (Job& job : first) Deliver({job.id, Failure(error)});
+            ServeFilesUntilWebRequest(&error);
+            return;
+        }
+        Curl().multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 8L);
+        Curl().multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 16L);
+        {
+            std::lock_guard lock(_mutex);
+            _multi = multi;
+        }
         std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
         for (;;) {
-            std::vector<Job> incoming;
+            std::vector<Job> incoming = std::exchange(first, {});
             std::vector<std::uint64_t> aborts;
             {
                 std::lock_guard lock(_mutex);
                 if (_stop) break;
-                incoming.swap(_incoming);
+                std::move(_incoming.begin(), _incoming.end(), std::back_inserter(incoming));
+                _incoming.clear();
                 aborts.swap(_aborts);
             }
             for (Job& job : incoming) {
@@ -212,32 +327,61 @@ private:
                 }
                 auto transfer = Start(job);
                 if (!transfer) continue;
-                curl_multi_add_handle(_multi, transfer->easy);
+                Curl().multi_add_handle(_multi, transfer->easy);
                 transfers.emplace(job.id, std::move(transfer));
             }
             for (std::uint64_t id : aborts) {
                 auto it = transfers.find(id);
                 if (it == transfers.end()) continue;
-                curl_multi_remove_handle(_multi, it->second->easy);
+                Curl().multi_remove_handle(_multi, it->second->easy);
                 transfers.erase(it);
             }
             int running = 0;
-            curl_multi_perform(_multi, &running);
+            Curl().multi_perform(_multi, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
+            while (CURLMsg* message = Curl().multi_info_read(_multi, &left)) {
                 if (message->msg != CURLMSG_DONE) continue;
                 Transfer* done = nullptr;
-                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
+                Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
                 const CURLcode result = message->data.result;
-                curl_multi_remove_handle(_multi, message->easy_handle);
+                Curl().multi_remove_handle(_multi, message->easy_handle);
                 if (!done) continue;
                 Finish(*done, result);
                 Deliver({done->id, std::move(done->response)});
                 transfers.erase(done->id);
             }
-            curl_multi_poll(_multi, nullptr, 0, 200, nullptr);
+            Curl().multi_poll(_multi, nullptr, 0, 200, nullptr);
         }
-        for (auto& [id, transfer] : transfers) curl_multi_remove_handle(_multi, transfer->easy);
+        for (auto& [id, transfer] : transfers) Curl().multi_remove_handle(_multi, transfer->easy);
+    }
+
+    /// Reads file requests as they come, until web requests come too: returns those (empty when the client stops).
+    /// With `failure` given there is no library: every web request fails with it, and only the stop ends the wait.
+    std::vector<Job> ServeFilesUntilWebRequest(const std::string* failure) {
+        for (;;) {
+            std::vector<Job> incoming;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [&] { return _stop || !_incoming.empty(); });
+                if (_stop) return {};
+                incoming.swap(_incoming);
+            }
+            std::vector<Job> web;
+            for (Job& job : incoming) {
+                if (UrlScheme(job.request.url) == "file")
+                    Deliver({job.id, ReadFileUrl(job.request)});
+                else if (failure)
+                    Deliver({job.id, Failure(*failure)});
+                else
+                    web.push_back(std::move(job));
+            }
+            if (!web.empty()) return web;
+            if (failure) {
+                // Nothing is ever in flight: what was asked to stop has ended already.
+                std::lock_guard lock(_mutex);
+                _aborts.clear();
+            }
+        }
     }
 
     std::unique_ptr<Transfer> Start(const Job& job) {
@@ -246,57 +390,58 @@ private:
         transfer->id = job.id;
         transfer->url = request.url;
         transfer->maxBytes = request.maxBodyBytes;
-        transfer->easy = curl_easy_init();
+        transfer->easy = Curl().easy_init();
         if (!transfer->easy) {
             Deliver({job.id, Failure("the transfer could not be set up")});
             return nullptr;
         }
         CURL* easy = transfer->easy;
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Only the web: a redirect must not lead to a local file or another protocol.
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         const long timeout = Milliseconds(request.timeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeout, 15000L));
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Cadenzo");
-        curl_easy_setopt(easy, CURLOPT_FILETIME, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-        if (request.method == HttpRequest::Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
+        Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeout, 15000L));
+        Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        Curl().easy_setopt(easy, CURLOPT_USERAGENT, "Cadenzo");
+        Curl().easy_setopt(easy, CURLOPT_FILETIME, 1L);
+        Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+        Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+        Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+        Curl().easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+        Curl().easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+        if (request.method == HttpRequest::Method::Head) Curl().easy_setopt(easy, CURLOPT_NOBODY, 1L);
         if (request.method == HttpRequest::Method::Post) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            Curl().easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
             // A redirect must not turn the POST into a GET that drops the body, nor resend it elsewhere.
-            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+            Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         }
         for (const auto& [name, value] : request.headers)
-            transfer->headerList = curl_slist_append(transfer->headerList, fmt::format("{}: {}", name, value).c_str());
+            transfer->headerList =
+                Curl().slist_append(transfer->headerList, fmt::format("{}: {}", name, value).c_str());
         if (request.ifModifiedSince)
-            transfer->headerList = curl_slist_append(
+            transfer->headerList = Curl().slist_append(
                 transfer->headerList, ("If-Modified-Since: " + HttpDate(*request.ifModifiedSince)).c_str());
-        if (transfer->headerList) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+        if (transfer->headerList) Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
         return transfer;
     }
 
     static void Finish(Transfer& transfer, CURLcode result) {
         HttpResponse& response = transfer.response;
         long status = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         curl_off_t fileTime = -1;
-        if (curl_easy_getinfo(transfer.easy, CURLINFO_FILETIME_T, &fileTime) == CURLE_OK && fileTime >= 0)
+        if (Curl().easy_getinfo(transfer.easy, CURLINFO_FILETIME_T, &fileTime) == CURLE_OK && fileTime >= 0)
             response.lastModifiedTime = static_cast<std::time_t>(fileTime);
         response.lastModified = response.headers.Get("Last-Modified").value_or("");
         if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
@@ -305,7 +450,7 @@ private:
         } else if (result != CURLE_OK) {
             // A body cut short is no body.
             response.body.clear();
-            std::string detail = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(result);
+            std::string detail = transfer.errorBuffer[0] ? transfer.errorBuffer : Curl().easy_strerror(result);
             while (!detail.empty() && detail.back() == '\n') detail.pop_back();
             response.error = Scrub(std::move(detail), transfer.url);
         } else if ((status >= 200 && status < 300) || status == 304) {
@@ -321,9 +466,10 @@ private:
         _finished.push_back(std::move(finished));
     }
 
-    CURLM* _multi = nullptr;
+    CURLM* _multi = nullptr;  ///< set by the transfer thread once the library is loaded
     std::thread _thread;
     std::mutex _mutex;
+    std::condition_variable _wake;  ///< for the thread while it has no transfers to wait on
     bool _stop = false;
     std::vector<Job> _incoming;
     std::vector<std::uint64_t> _aborts;

@@ -139,6 +139,11 @@ const ColliderShapes& Collider2D::Shapes() const {
     return *_shapes;
 }
 
+void Collider2D::ReserveShapes(std::size_t parts) {
+    if (!_shapes) _shapes = std::make_unique<ColliderShapes>();
+    _shapes->parts.reserve(parts);
+}
+
 Bounds2D Collider2D::WorldBounds() const { return Shapes().bounds; }
 
 glm::vec2 Collider2D::Anchor() const { return Apply(GetTransform().LocalToWorld(), _offset); }
@@ -239,6 +244,13 @@ void CircleCollider2D::BuildShapes(const glm::mat4& world, ColliderShapes& out) 
     const glm::vec2 c = Apply(world, Offset());
     const float r = std::abs(_radius) * MaxScale(world);
     AddCapsule(out, c, c, r);
+}
+
+void PolylineCollider2D::AssignPoints(std::span<const glm::vec2> points) {
+    _points.assign(points.begin(), points.end());
+    // One part a segment, or one for a single point.
+    ReserveShapes(std::max<std::size_t>(_points.size(), 2) - 1);
+    MarkShapeDirty();
 }
 
 void PolylineCollider2D::BuildShapes(const glm::mat4& world, ColliderShapes& out) const {

@@ -68,6 +68,8 @@ public:
 protected:
     Collider2D();
     void MarkShapeDirty() { _shapeVersion = 0; }
+    /// Makes room for `parts` shapes before they are built.
+    void ReserveShapes(std::size_t parts);
     /// Appends the world shapes for the given local-to-world matrix.
     virtual void BuildShapes(const glm::mat4& world, ColliderShapes& out) const = 0;
 
@@ -131,11 +133,9 @@ public:
         _points = std::move(points);
         MarkShapeDirty();
     }
-    /// Copies the points into the storage the collider already has, for chains set again and again.
-    void AssignPoints(std::span<const glm::vec2> points) {
-        _points.assign(points.begin(), points.end());
-        MarkShapeDirty();
-    }
+    /// Copies the points into the storage the collider already has, for chains set again and again; the shapes
+    /// get room for them too, so that a chain as long as one set before builds without the heap.
+    void AssignPoints(std::span<const glm::vec2> points);
     float Radius() const { return _radius; }
     void SetRadius(float radius) {
         _radius = radius;

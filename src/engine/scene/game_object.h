@@ -40,6 +40,8 @@ public:
     GameObject* Parent() const { return _parent; }
     std::span<const std::unique_ptr<GameObject>> Children() const { return _children; }
     std::size_t ChildCount() const { return _children.size(); }
+    /// Makes room for `count` children, so that parenting that many later takes nothing from the heap.
+    void ReserveChildren(std::size_t count) { _children.reserve(count); }
     GameObject& Child(std::size_t index) const { return *_children[index]; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);

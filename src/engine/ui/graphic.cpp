@@ -4,10 +4,18 @@
 
 namespace Engine {
 
+namespace {
+constexpr std::size_t kPartQuadRoom = 64;
+}  // namespace
+
 UiMesh::Part& UiMesh::For(const Texture* texture) {
     if (parts.empty() || parts.back().texture != texture) {
         if (_spare.empty()) {
             parts.push_back(Part{texture, {}, {}});
+            // Parts are kept and reused across frames: starting them with room for a few dozen quads keeps a
+            // canvas from growing them one doubling at a time as its elements first show.
+            parts.back().vertices.reserve(kPartQuadRoom * 4);
+            parts.back().indices.reserve(kPartQuadRoom * 6);
         } else {
             parts.push_back(std::move(_spare.back()));
             _spare.pop_back();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
 
 namespace Engine {
 
@@ -38,15 +39,24 @@ void Decode(std::string_view s, std::vector<Char>& out, const Char& style) {
     }
 }
 
-std::vector<Char> Parse(const std::string& text, bool rich) {
-    std::vector<Char> out;
+/// The markup styles open while rich text is parsed.
+struct StyleStacks {
+    std::vector<std::optional<Color>> colors;
+    std::vector<float> sizes;
+};
+
+/// The characters of `text` with their styles, into `out` (emptied first).
+void Parse(const std::string& text, bool rich, std::vector<Char>& out, StyleStacks& stacks) {
+    out.clear();
     Char style{0, std::nullopt, false, 0};
     if (!rich) {
         Decode(text, out, style);
-        return out;
+        return;
     }
-    std::vector<std::optional<Color>> colors;
-    std::vector<float> sizes;
+    auto& colors = stacks.colors;
+    auto& sizes = stacks.sizes;
+    colors.clear();
+    sizes.clear();
     int bold = 0;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -92,10 +102,9 @@ std::vector<Char> Parse(const std::string& text, bool rich) {
         Decode(std::string_view(text).substr(i, end - i), out, style);
         i = end;
     }
-    return out;
 }
 
-std::string Encode(const std::vector<Char>& chars) {
+std::string Encode(std::span<const Char> chars) {
     std::string s;
     for (const Char& c : chars) {
         utf8proc_uint8_t buf[4];
@@ -105,13 +114,36 @@ std::string Encode(const std::vector<Char>& chars) {
     return s;
 }
 
+/// Lines laid out, their characters one after another in `chars`.
 struct Laid {
+    struct Line {
+        std::size_t begin = 0, end = 0;
+        float width = 0;
+    };
     float size = 0;
-    std::vector<std::vector<Char>> lines;
-    std::vector<float> widths;
+    std::vector<Char> chars;
+    std::vector<Line> lines;
     float lineHeight = 0;
     bool fits = true;
+
+    std::span<const Char> Chars(const Line& line) const {
+        return std::span<const Char>(chars).subspan(line.begin, line.end - line.begin);
+    }
 };
+
+/// What laying a label out works in. One set serves every label of the thread, since a layout is finished before
+/// the next begins; its buffers keep their room, so a text laid again, or changed to one no longer than texts
+/// before it, takes nothing from the heap.
+struct LayoutScratch {
+    std::vector<Char> parsed;
+    StyleStacks stacks;
+    Laid laid;
+};
+
+LayoutScratch& Scratch() {
+    thread_local LayoutScratch scratch;
+    return scratch;
+}
 
 /// A glyph source at the scale a label is drawn at.
 struct ScaledGlyphs {
@@ -127,23 +159,29 @@ float Advance(const ScaledGlyphs& g, const Char& c, float size) {
     return g.Advance(c.cp, c.size > 0 ? c.size : size, c.bold);
 }
 
-float Width(const ScaledGlyphs& g, const std::vector<Char>& line, float size) {
+float Width(const ScaledGlyphs& g, std::span<const Char> line, float size) {
     float w = 0;
     for (const Char& c : line) w += Advance(g, c, size);
     return w;
 }
 
-Laid Lay(const ScaledGlyphs& g, const std::vector<Char>& chars, float size, float maxWidth, bool wrap, float spacing) {
-    Laid l;
+/// Lays `chars` out into `l`, breaking lines at spaces to fit `maxWidth` when `wrap` is set.
+void Lay(const ScaledGlyphs& g, const std::vector<Char>& chars, float size, float maxWidth, bool wrap, float spacing,
+         Laid& l) {
     l.size = size;
     l.lineHeight = g.LineHeight(size) * spacing;
-    std::vector<Char> line;
+    l.chars.clear();
+    l.lines.clear();
+    l.fits = true;
+    std::size_t start = 0;  // where the line being filled begins in l.chars
     float width = 0;
-    std::size_t lastSpace = std::string::npos;
+    std::size_t lastSpace = std::string::npos;  // from the line's start
+    auto close = [&](std::size_t end) {
+        l.lines.push_back({start, end, Width(g, std::span<const Char>(l.chars).subspan(start, end - start), size)});
+    };
     auto flush = [&] {
-        l.widths.push_back(Width(g, line, size));
-        l.lines.push_back(std::move(line));
-        line.clear();
+        close(l.chars.size());
+        start = l.chars.size();
         width = 0;
         lastSpace = std::string::npos;
     };
@@ -153,66 +191,84 @@ Laid Lay(const ScaledGlyphs& g, const std::vector<Char>& chars, float size, floa
             continue;
         }
         const float a = Advance(g, c, size);
-        if (wrap && width + a > maxWidth + 0.01f && !line.empty() && c.cp != U' ') {
+        if (wrap && width + a > maxWidth + 0.01f && l.chars.size() > start && c.cp != U' ') {
             if (lastSpace != std::string::npos) {
-                std::vector<Char> rest(line.begin() + static_cast<std::ptrdiff_t>(lastSpace) + 1, line.end());
-                line.resize(lastSpace);
-                flush();
-                line = std::move(rest);
-                width = Width(g, line, size);
+                // The line ends before its last space; the space goes and what followed it begins the next line.
+                const std::size_t space = start + lastSpace;
+                l.chars.erase(l.chars.begin() + static_cast<std::ptrdiff_t>(space));
+                close(space);
+                start = space;
+                lastSpace = std::string::npos;
+                width = Width(g, std::span<const Char>(l.chars).subspan(start), size);
             } else {
                 l.fits = false;  // one word wider than the rectangle
                 flush();
             }
         }
-        if (c.cp == U' ') lastSpace = line.size();
-        line.push_back(c);
+        if (c.cp == U' ') lastSpace = l.chars.size() - start;
+        l.chars.push_back(c);
         width += a;
     }
     flush();
-    for (float w : l.widths)
-        if (w > maxWidth + 0.01f) l.fits = false;
-    return l;
+    for (const Laid::Line& line : l.lines)
+        if (line.width > maxWidth + 0.01f) l.fits = false;
 }
 
 }  // namespace
 
-std::string Label::PlainText() const { return richText ? Encode(Parse(_text, true)) : _text; }
+std::string Label::PlainText() const {
+    if (!richText) return _text;
+    LayoutScratch& scratch = Scratch();
+    Parse(_text, true, scratch.parsed, scratch.stacks);
+    return Encode(scratch.parsed);
+}
 
-Label::Layout Label::ComputeLayout() const {
+void Label::LayOut() const {
     const RectData* rd = GetGameObject().GetTransform().Rect();
     const glm::vec2 box = rd ? glm::vec2(rd->rect.z, rd->rect.w) : glm::vec2(1e9f);
-    const auto chars = Parse(_text, richText);
+    LayoutScratch& scratch = Scratch();
+    Parse(_text, richText, scratch.parsed, scratch.stacks);
     const ScaledGlyphs g{Glyphs(), PixelsPerCanvasUnit(GetGameObject())};
-    Laid laid = Lay(g, chars, fontSize, box.x, wrap, lineSpacing);
+    Laid& laid = scratch.laid;
+    Lay(g, scratch.parsed, fontSize, box.x, wrap, lineSpacing, laid);
     if (bestFit)
         for (float s = fontSize; s > minFontSize;) {
             if (laid.fits && laid.lineHeight * static_cast<float>(laid.lines.size()) <= box.y + 0.01f) break;
             s = std::max(minFontSize, s - 1);
-            laid = Lay(g, chars, s, box.x, wrap, lineSpacing);
+            Lay(g, scratch.parsed, s, box.x, wrap, lineSpacing, laid);
         }
     if (overflow != Overflow::Overflow) {
         const auto keep = static_cast<std::size_t>(std::max(1.f, std::floor((box.y + 0.01f) / laid.lineHeight)));
         const bool cut = laid.lines.size() > keep;
         if (cut) {
             laid.lines.resize(keep);
-            laid.widths.resize(keep);
+            laid.chars.resize(laid.lines.back().end);
         }
-        if (overflow == Overflow::Ellipsis && (cut || laid.widths.back() > box.x + 0.01f)) {
-            auto& last = laid.lines.back();
-            Char dots = last.empty() ? Char{U'…', std::nullopt, false, 0} : last.back();
+        if (overflow == Overflow::Ellipsis && (cut || laid.lines.back().width > box.x + 0.01f)) {
+            // The last line ends the characters, so it can shrink and grow at their end.
+            Laid::Line& last = laid.lines.back();
+            Char dots = last.begin == last.end ? Char{U'…', std::nullopt, false, 0} : laid.chars[last.end - 1];
             dots.cp = U'…';
             const float dotWidth = Advance(g, dots, laid.size);
-            while (!last.empty() && (Width(g, last, laid.size) + dotWidth > box.x + 0.01f || last.back().cp == U' '))
-                last.pop_back();
-            last.push_back(dots);
-            laid.widths.back() = Width(g, last, laid.size);
+            while (last.end > last.begin && (Width(g, laid.Chars(last), laid.size) + dotWidth > box.x + 0.01f ||
+                                             laid.chars[last.end - 1].cp == U' ')) {
+                laid.chars.pop_back();
+                --last.end;
+            }
+            laid.chars.push_back(dots);
+            ++last.end;
+            last.width = Width(g, laid.Chars(last), laid.size);
         }
     }
+}
+
+Label::Layout Label::ComputeLayout() const {
+    LayOut();
+    const Laid& laid = Scratch().laid;
     Layout out;
     out.size = laid.size;
     out.height = laid.lineHeight * static_cast<float>(laid.lines.size());
-    for (std::size_t i = 0; i < laid.lines.size(); ++i) out.lines.push_back({Encode(laid.lines[i]), laid.widths[i]});
+    for (const Laid::Line& line : laid.lines) out.lines.push_back({Encode(laid.Chars(line)), line.width});
     return out;
 }
 
@@ -238,15 +294,17 @@ glm::vec2 Label::PreferredSize() const {
     ReadInputs(_scratchInputs, {0, 0, width, 0});
     if (_preferredValid && _scratchInputs == _preferredInputs) return _preferred;
     const ScaledGlyphs g{Glyphs(), _scratchInputs.pixelsPerUnit};
-    const auto chars = Parse(_text, richText);
-    const Laid laid = Lay(g, chars, fontSize, 1e9f, false, lineSpacing);
+    LayoutScratch& scratch = Scratch();
+    Parse(_text, richText, scratch.parsed, scratch.stacks);
+    Laid& laid = scratch.laid;
+    Lay(g, scratch.parsed, fontSize, 1e9f, false, lineSpacing, laid);
     float w = 0;
-    for (float x : laid.widths) w = std::max(w, x);
+    for (const Laid::Line& line : laid.lines) w = std::max(w, line.width);
     float h = laid.lineHeight * static_cast<float>(laid.lines.size());
     // A wrapping label is as tall as its lines at its present width (known from the previous layout).
     if (wrap && r && width > 0 && width < w) {
-        const Laid wrapped = Lay(g, chars, fontSize, width, true, lineSpacing);
-        h = wrapped.lineHeight * static_cast<float>(wrapped.lines.size());
+        Lay(g, scratch.parsed, fontSize, width, true, lineSpacing, laid);
+        h = laid.lineHeight * static_cast<float>(laid.lines.size());
     }
     std::swap(_preferredInputs, _scratchInputs);
     _preferredValid = true;
@@ -272,21 +330,23 @@ void Label::BuildMesh(UiMesh& mesh, Color tint) const {
 
 void Label::BuildQuads() const {
     _quads.clear();
-    const Layout layout = ComputeLayout();
+    LayOut();
+    const LayoutScratch& scratch = Scratch();
+    const Laid& laid = scratch.laid;
     const ScaledGlyphs g{Glyphs(), _quadInputs.pixelsPerUnit};
     const glm::vec2 align = LayoutGroup::AlignmentFactor(alignment);
     const glm::vec4 r = _quadInputs.rect;
-    const float lineHeight = g.LineHeight(layout.size) * lineSpacing;
-    float top = r.y + r.w - (r.w - layout.height) * align.y;
-    // Markup colours survive layout by re-parsing each line's styles in order.
-    const auto chars = Parse(_text, richText);
+    const float lineHeight = g.LineHeight(laid.size) * lineSpacing;
+    const float height = laid.lineHeight * static_cast<float>(laid.lines.size());
+    float top = r.y + r.w - (r.w - height) * align.y;
+    // Markup colours survive layout by matching the laid characters to the parsed ones in order.
+    const std::vector<Char>& chars = scratch.parsed;
     std::size_t styleIndex = 0;
-    for (const Line& line : layout.lines) {
-        std::vector<Char> glyphs;
-        Decode(line.text, glyphs, Char{});
+    for (const Laid::Line& line : laid.lines) {
         float pen = r.x + (r.z - line.width) * align.x;
-        const float baseline = top - g.Ascent(layout.size);
-        for (Char c : glyphs) {
+        const float baseline = top - g.Ascent(laid.size);
+        for (const Char& laidChar : laid.Chars(line)) {
+            Char c{laidChar.cp, std::nullopt, false, 0};
             while (styleIndex < chars.size() && chars[styleIndex].cp != c.cp) ++styleIndex;
             if (styleIndex < chars.size()) {
                 c.color = chars[styleIndex].color;
@@ -294,7 +354,7 @@ void Label::BuildQuads() const {
                 c.size = chars[styleIndex].size;
                 ++styleIndex;
             }
-            const GlyphMetrics m = g.Glyph(c.cp, c.size > 0 ? c.size : layout.size, c.bold);
+            const GlyphMetrics m = g.Glyph(c.cp, c.size > 0 ? c.size : laid.size, c.bold);
             if (m.quad.z > 0 && m.quad.w > 0)
                 _quads.push_back({m.texture,
                                   {pen + m.quad.x, baseline + m.quad.y},

@@ -81,6 +81,8 @@ private:
     };
     /// Copies this label's inputs into `inputs`, reusing its text buffer.
     void ReadInputs(Inputs& inputs, const glm::vec4& rect) const;
+    /// Lays the text out in the current rectangle into the thread's layout buffers.
+    void LayOut() const;
     void BuildQuads() const;
 
     std::string _text;

@@ -11,6 +11,7 @@ namespace Cadenzo {
 void ColliderCheckAnim::Setup(RhythmTile::Core::InterfaceReference<IBoardGameLogic> logic, PlayerController& player) {
     _gameCoreLogic = std::move(logic);
     _playerController = &player;
+    _tilesInside.reserve(kTilesInsideKept);
 }
 
 void ColliderCheckAnim::OnTriggerEnter2D(Engine::Collider2D& other) {

@@ -30,6 +30,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    /// Room kept for tiles over the figure at once, more than a chart brings together.
+    static constexpr std::size_t kTilesInsideKept = 8;
+
     RhythmTile::Core::InterfaceReference<IBoardGameLogic> _gameCoreLogic;
     Engine::Handle<PlayerController> _playerController;
     // Insertion order; a handle knows when its collider is gone.

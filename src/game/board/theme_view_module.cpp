@@ -1,5 +1,6 @@
 #include "game/board/theme_view_module.h"
 
+#include "engine/core/block_pool.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -121,20 +122,41 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
             needs.longestPath = std::static_pointer_cast<NoteData>(note.shared_from_this());
     };
     std::map<const SinglePool<TileBase>*, TileBase::ChartNeeds> poolNeeds;
+    std::map<const SinglePool<TileBase>*, std::vector<NoteData*>> poolPaths;
     _chartNeeds = {};
     for (int i = 0; i < core.Notes().Count(); ++i)
         if (auto* note = dynamic_cast<NoteData*>(core.GetNoteAt(i))) {
             gather(_chartNeeds, *note);
-            if (const auto* pool = poolOf(*note)) gather(poolNeeds[pool], *note);
+            if (const auto* pool = poolOf(*note)) {
+                gather(poolNeeds[pool], *note);
+                if (!note->ChildNotes().empty()) poolPaths[pool].push_back(note);
+            }
         }
     for (auto& [type, pool] : _poolTiles) {
         const SinglePool<TileBase>* wanted = pool.get();
         const int peak = core.PeakNotesInView([&](const auto& data) { return poolOf(data) == wanted; });
         if (peak > 0) pool->Wramup(peak);
-        const TileBase::ChartNeeds& needs = poolNeeds[wanted];
+        TileBase::ChartNeeds& needs = poolNeeds[wanted];
+        // Corners and long runs take room too, so one tile of the pool lays each path and the largest is kept.
+        TileBase* measurer = nullptr;
+        pool->ForEachItem([&measurer](TileBase& tile) {
+            if (!measurer) measurer = &tile;
+        });
+        std::size_t largest = 0;
+        if (measurer)
+            for (NoteData* note : poolPaths[wanted])
+                if (const std::size_t size = measurer->PathSize(*note); size > largest) {
+                    largest = size;
+                    needs.longestPath = std::static_pointer_cast<NoteData>(note->shared_from_this());
+                }
         pool->ForEachItem([&needs](TileBase& tile) { tile.PrepareForUse(needs); });
     }
-    _tilesActiveds.reserve(static_cast<std::size_t>(core.PeakNotesInView()));
+    _tilesActiveds.reserve(
+        static_cast<std::size_t>(core.PeakNotesInView() + RhythmTile::Module::ViewModule::kFrameSlack));
+    // The effects, waits and tweens a song starts take small blocks from the pool; a stock of each small size made
+    // now keeps the first of them off the heap in the middle of the song.
+    for (std::size_t size = Engine::BlockPool::GRAIN; size <= kStockedBlockBytes; size += Engine::BlockPool::GRAIN)
+        Engine::BlockPool::Reserve(size, kStockedBlocks);
 }
 
 TileVFX* ThemeViewModule::GetVFX(const NoteData& note) {

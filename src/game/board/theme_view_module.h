@@ -62,6 +62,10 @@ public:
     void OnViewHide(RhythmTile::Module::RootNode* root);
 
 private:
+    /// Pool blocks of each size up to kStockedBlockBytes stocked when a chart is loaded.
+    static constexpr std::size_t kStockedBlocks = 64;
+    static constexpr std::size_t kStockedBlockBytes = 512;
+
     void InstallTile(TileBase& tile);
     void ClearPools();
     Engine::Task<> CreatePools(Engine::CancellationToken token);

@@ -51,11 +51,15 @@ public:
     struct ChartNeeds {
         std::size_t pathPoints = 0;  ///< points of a hold's path, its start included
         std::size_t bonusTimes = 0;
-        std::shared_ptr<NoteData> longestPath;  ///< the note with the most child notes, if any has one
+        /// The note whose path takes the most room in the tile, if any has a path: the one with the most child
+        /// notes until a tile of the pool has measured them.
+        std::shared_ptr<NoteData> longestPath;
     };
     /// Runs when the pool makes the tile and again when a chart is loaded, so that the tile's first use in a song
     /// builds nothing that could have been built before it.
     virtual void PrepareForUse(const ChartNeeds& needs) {}
+    /// How much room the path of `note` takes in this tile once laid; 0 for a tile that lays no path.
+    virtual std::size_t PathSize(const NoteData& note) { return 0; }
     virtual void SetState(TileState state);
     /// True when the contact counts (the game logic then announces a hit).
     virtual bool CallContactingPlayer(PlayerController* player, ContactAction action) = 0;

@@ -40,6 +40,12 @@ std::vector<TileBase*> TileContactMap::Tiles(const PlayerController& player) con
     return out;
 }
 
+void TileContactMap::AppendTiles(const PlayerController& player, std::vector<Engine::Handle<TileBase>>& out) const {
+    if (const Set* set = Find(player))
+        for (const auto& h : set->tiles)
+            if (h) out.push_back(h);
+}
+
 bool TileContactMap::HasSet(const PlayerController& player) const { return Find(player) != nullptr; }
 
 int TileContactMap::Count() const {

@@ -24,6 +24,8 @@ public:
     void Add(PlayerController& player, TileBase& tile);
     /// The figure's tiles in contact order; empty when it has no set.
     std::vector<TileBase*> Tiles(const PlayerController& player) const;
+    /// The same, appended to `out`, whose room a caller can keep from one call to the next.
+    void AppendTiles(const PlayerController& player, std::vector<Engine::Handle<TileBase>>& out) const;
     /// Whether the figure has a set (it touched a tile since the last Clear).
     bool HasSet(const PlayerController& player) const;
     /// Tiles in all sets.

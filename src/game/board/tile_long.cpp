@@ -39,14 +39,18 @@ void TileLong::PrepareForUse(const ChartNeeds& needs) {
     _bonusTimeTriggeredStatus.reserve(needs.bonusTimes);
     // Laying the chart's longest path once gives the trail's slices, mesh and collider their room before the
     // song; the tile's first real use lays its own path over it.
+    if (needs.longestPath) PathSize(*needs.longestPath);
+}
+
+std::size_t TileLong::PathSize(const NoteData& note) {
     auto core = Rhythm();
-    if (!_trail || !core || !needs.longestPath) return;
-    const NoteData& note = *needs.longestPath;
+    if (!_trail || !core || note.ChildNotes().empty()) return 0;
     glm::vec3 origin{0};
     core->TryGetPositionByLaneATime(note.LaneIndex(), note.TimeAppears(), glm::vec3(0), origin);
     FillPath(note, *core, origin);
     _trail->SetCurve(linePoints);
     linePoints.clear();
+    return std::max(_trail->LaidSize(), note.ChildNotes().size());
 }
 
 void TileLong::Rerender() {

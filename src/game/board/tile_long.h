@@ -27,6 +27,7 @@ public:
 
     void Init(std::shared_ptr<NoteData> note) override;
     void PrepareForUse(const ChartNeeds& needs) override;
+    std::size_t PathSize(const NoteData& note) override;
     bool CallContactingPlayer(PlayerController* player, ContactAction action) override;
     void EndTile(ContactAction action, PlayerController* player) override;
     void Rerender() override;

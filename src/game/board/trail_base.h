@@ -46,6 +46,8 @@ public:
     void ResetTrail() { SetProgress(0); }
     /// Makes room for paths of up to `points` points.
     virtual void Reserve(std::size_t points) {}
+    /// How much the last path laid took of the trail's buffers; a larger figure needs more room.
+    virtual std::size_t LaidSize() const { return 0; }
     virtual void SetProgress(float progress);
 
     float Progress() const { return _progress; }

@@ -79,6 +79,8 @@ void TrailCurve::SetCurve(std::vector<glm::vec3>& points) {
     }
 }
 
+std::size_t TrailCurve::LaidSize() const { return _curvyTile ? _curvyTile->slices().size() : 0; }
+
 glm::vec3 TrailCurve::GetPositionAtProgress() const {
     const float y = _maxY - RemainY();
     const float x = _curvyTile ? _curvyTile->GetXByZ(y) : 0.f;

@@ -32,6 +32,8 @@ public:
         _localPosition4Curve.reserve(points);
         _edge.reserve(points);
     }
+    /// The ribbon's slices: corners and long runs add them, so a path with fewer points may need more.
+    std::size_t LaidSize() const override;
     glm::vec3 GetPositionAtProgress() const override;
     void SetProgress(float progress) override;
     /// Hides the outer band.

@@ -19,6 +19,8 @@ std::shared_ptr<const NoteData> Share(const NoteData* note) {
 
 bool HasLongFlag(const NoteData* note) { return note && HasFlag(note->GetNoteType(), NoteType::Long); }
 
+constexpr std::size_t kHeldTileRoom = 16;
+
 }  // namespace
 
 double PlayerAnimation::RealTime() { return Engine::Time::UnscaledTimeSinceStart(); }
@@ -32,6 +34,9 @@ void PlayerAnimation::Execute() {
     _startPositionY = t.LocalPosition().y;
     _tileHitedHS.clear();
     _tileRemoveNonAllocated.clear();
+    // A figure holds a few tiles at once at most; room made here keeps the song's frames from allocating.
+    _tileHitedHS.reserve(kHeldTileRoom);
+    _tileRemoveNonAllocated.reserve(kHeldTileRoom);
 }
 
 void PlayerAnimation::SetView(AnimViewState state, bool force) {

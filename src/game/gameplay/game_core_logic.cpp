@@ -29,6 +29,8 @@ namespace {
 const std::string kName = "GameCoreLogic";
 const std::vector<std::string> kRegister{"PlayerInputModule", "ThemeViewModule", "GameStateControlModule",
                                          "AudioRhythmModule"};
+/// Room made at each song for the tiles one swipe walks; a figure touches only a few at once.
+constexpr std::size_t kSwipedTilesKept = 8;
 
 /// The standard back-in easing: a little forward first, then the whole way.
 float InBack(float t) {
@@ -69,6 +71,7 @@ Engine::Task<> GameCoreLogic::Init(RhythmTile::Core::RhythmCore& rhythmCore) {
     _tileIndexCollected = 0;
     _isReviving = _isFinishing = _isGameStarted = false;
     _tileViewsContacts.Clear();
+    _swipedTiles.reserve(kSwipedTilesKept);
     _playerTimeSwipeCache.clear();
     _ctsRevive = Engine::CancellationSource();
     co_return;
@@ -181,14 +184,18 @@ void GameCoreLogic::OnTouchMove(PlayerController& player, glm::vec3 dir) {
 void GameCoreLogic::OnTouchSwipe(PlayerController& player) {
     if (!IsPlaying()) return;
     bool cacheIt = true;
-    // The handlers of a hit may change the sets: walk a copy, in contact order.
-    std::vector<Engine::Handle<TileBase>> tiles;
-    for (TileBase* tile : _tileViewsContacts.Tiles(player)) tiles.emplace_back(tile);
+    // The handlers of a hit may change the sets: walk a copy, in contact order. The copy's room is kept; a swipe
+    // inside a handler would find it taken and make its own.
+    std::vector<Engine::Handle<TileBase>> tiles = std::move(_swipedTiles);
+    tiles.clear();
+    _tileViewsContacts.AppendTiles(player, tiles);
     for (const auto& handle : tiles) {
         TileBase* tile = handle.Get();
         if (!tile || !tile->GetNoteData() || !tile->HasSwipeFlag()) continue;
         cacheIt = !AnounceContact(player, *tile, ContactAction::Swipe, ContactSide::PerfectPlusBox);
     }
+    tiles.clear();
+    _swipedTiles = std::move(tiles);
     if (cacheIt) SwipeTimeOf(player) = Engine::Time::TimeSinceStart();
     OnSwipePerformedEvt.Invoke(player);
 }

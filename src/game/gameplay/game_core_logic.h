@@ -140,6 +140,8 @@ private:
     bool _isFinishing = false;
     bool _isGameStarted = false;
     TileContactMap _tileViewsContacts;
+    /// The copy a swipe walks, kept so that its room is reused.
+    std::vector<Engine::Handle<TileBase>> _swipedTiles;
     std::vector<SwipeCache> _playerTimeSwipeCache;
     Engine::CancellationSource _ctsRevive;
 };

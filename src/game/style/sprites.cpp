@@ -138,6 +138,8 @@ private:
             for (auto& [name, entry] : pictures) entry.picture.reset();
             return again;
         });
+        // Composed off the main thread, the atlas makes its smaller levels there too.
+        _texture->PrepareUpload();
     }
 
     std::shared_ptr<Engine::Texture> _texture;
@@ -149,6 +151,31 @@ std::map<std::string, UiSprite>& Cache() {
     return cache;
 }
 }  // namespace
+
+void PrepareKitAtlas() { KitAtlas::Shared(); }
+
+PicturesAhead PicturesAhead::Read(const std::vector<std::string>& resourcePaths) {
+    PicturesAhead ahead;
+    for (const std::string& path : resourcePaths) {
+        auto file = Engine::Resources::Find(path, {".png"});
+        if (!file) continue;
+        std::string error;
+        auto picture = Engine::Texture::Load(file->string(), error);
+        if (!picture) continue;  // the screen that asks for it says so
+        picture->PrepareUpload();
+        ahead._pictures.emplace_back(file->string(), std::move(picture));
+    }
+    return ahead;
+}
+
+void PicturesAhead::Keep() && {
+    static std::vector<std::shared_ptr<Engine::Texture>> kept;
+    for (auto& [file, picture] : _pictures) {
+        Engine::TextureCache::Shared().Put(file, picture);
+        kept.push_back(std::move(picture));
+    }
+    _pictures.clear();
+}
 
 const UiSprite& Sprite(const std::string& name) {
     auto [it, added] = Cache().try_emplace("UI/" + name);

@@ -3,6 +3,7 @@
 #include "engine/core/life.h"
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -120,7 +121,12 @@ private:
     }
     Slot& Track(T& item) {
         auto [it, added] = _hashSetAll.try_emplace(&item);
-        if (added) it->second.handle = Engine::Handle<T>(item);
+        if (added) {
+            it->second.handle = Engine::Handle<T>(item);
+            // Every item tracked may come back free at once: room for all keeps giving back off the heap.
+            if (_hashSetAll.size() > _hashSetInactived.capacity())
+                _hashSetInactived.reserve(std::max(_hashSetAll.size(), 2 * _hashSetInactived.capacity()));
+        }
         return it->second;
     }
     void MarkFree(T& item) {

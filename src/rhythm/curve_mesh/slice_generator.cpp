@@ -22,6 +22,15 @@ SliceList& SliceGenerator::Pool() {
     return pool;
 }
 
+std::unique_ptr<Slice> SliceGenerator::TakeSlice() {
+    SliceList& pool = Pool();
+    if (!pool.empty()) return TakeLastOrNew(pool);
+    // Any slice made may be given back, so the shared list keeps room for all of them: giving back never allocates.
+    static std::size_t made = 0;
+    if (++made > pool.capacity()) pool.reserve(std::max(made, 2 * pool.capacity()));
+    return std::make_unique<Slice>();
+}
+
 int SliceGenerator::StepCount(float total, float step, bool ceiling) {
     if (!(step > 0)) return 0;
     const float quotient = total / step;
@@ -31,7 +40,7 @@ int SliceGenerator::StepCount(float total, float step, bool ceiling) {
 }
 
 void SliceGenerator::AddSliceCF(int& index, const glm::vec3& center, const glm::vec3& forward, float length) {
-    if (index == static_cast<int>(_slices.size())) _slices.push_back(TakeLastOrNew(Pool()));
+    if (index == static_cast<int>(_slices.size())) _slices.push_back(TakeSlice());
     _slices[static_cast<std::size_t>(index)]->Reset(center, forward, length);
     ++index;
 }
@@ -131,7 +140,7 @@ void SliceGenerator::ResizeCachedSlices(int requiredCount) {
         pool.push_back(std::move(_slices[required]));
         _slices.erase(_slices.begin() + static_cast<std::ptrdiff_t>(required));
     }
-    while (_slices.size() < required) _slices.push_back(TakeLastOrNew(pool));
+    while (_slices.size() < required) _slices.push_back(TakeSlice());
 }
 
 glm::vec3 SliceGenerator::FindCrossPoint(const glm::vec3& b, const glm::vec3& ba, const glm::vec3& bd) const {

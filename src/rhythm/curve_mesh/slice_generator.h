@@ -67,6 +67,8 @@ private:
     std::vector<glm::vec3> _drawable;
     std::vector<glm::vec3> _arc;
     static SliceList& Pool();
+    /// A slice from the shared list, or a new one.
+    static std::unique_ptr<Slice> TakeSlice();
 };
 
 }  // namespace Braxel::CurveMesh

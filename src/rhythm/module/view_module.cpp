@@ -13,7 +13,9 @@ using ExternalModule::NoteData;
 ViewModule::ViewModule(RootTemplate rootTemplate) : _rootTemplate(std::move(rootTemplate)) {
     if (!_rootTemplate)
         _rootTemplate = [](Engine::GameObject& parent) -> RootNode& {
-            return parent.CreateChild("RootNode").AddComponent<RootNode>();
+            Engine::GameObject& object = parent.CreateChild("RootNode");
+            object.ReserveChildren(1);  // the tile it will carry
+            return object.AddComponent<RootNode>();
         };
 }
 
@@ -95,8 +97,10 @@ void ViewModule::OnGameStateChanged(GameState state) {
     Reposition();
     if (auto core = _rhythmCore.lock()) {
         const int peak = core->PeakNotesInView();
-        if (_tilePool && _poolRoot) _tilePool->Wramup(std::max(kWarmUp, peak));
-        _notesActives.reserve(static_cast<std::size_t>(peak));
+        if (_tilePool && _poolRoot) _tilePool->Wramup(std::max(kWarmUp, peak + kFrameSlack));
+        const auto shown = static_cast<std::size_t>(peak + kFrameSlack);
+        _notesActives.reserve(shown);
+        if (auto* active = _activeTileRoot.Get()) active->ReserveChildren(shown);
         OnViewsPrepared.Invoke(*core);
     }
 }

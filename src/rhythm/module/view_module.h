@@ -24,6 +24,9 @@ public:
 
     /// Roots made in advance at every Init.
     static constexpr int kWarmUp = 10;
+    /// Views kept beyond the chart's peak of notes in view: a frame takes the notes coming into view before those
+    /// leaving it, so for a moment it can show a few more.
+    static constexpr int kFrameSlack = 2;
 
     /// `rootTemplate` builds one root under a parent; by default a bare object with a RootNode.
     explicit ViewModule(RootTemplate rootTemplate = {});

@@ -3,6 +3,9 @@
 #include "engine/animation/tween.h"
 #include "kit/views/ui_view.h"
 
+#include <string>
+#include <vector>
+
 namespace Engine {
 class Image;
 }
@@ -39,5 +42,7 @@ private:
 
 /// The loading screen's template.
 Toolkit::UIView::UIView* BuildLoading(Engine::GameObject& root);
+/// The pictures of its own that the loading screen shows (resource paths), to be read ahead of the first frame.
+std::vector<std::string> LoadingPictures();
 
 }  // namespace Cadenzo

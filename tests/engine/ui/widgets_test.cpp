@@ -238,6 +238,39 @@ TEST_F(UiFixture, ALabelRedrawnAfterAChangeShowsTheChange) {
     EXPECT_EQ(mesh.parts[0].vertices[4].color, glm::u8vec4(0, 255, 0, 128));
 }
 
+TEST_F(UiFixture, ALabelLaidAfterALongerOneKeepsNothingOfIt) {
+    // Layouts work in buffers kept from one label and one text to the next.
+    auto make = [&](const char* name) -> Label& {
+        GameObject& o = Ui(name);
+        RectOf(o).sizeDelta = {200, 50};
+        auto& label = o.AddComponent<Label>();
+        label.fontSize = 40;  // ten glyphs a line
+        return label;
+    };
+    Label& long_ = make("long");
+    long_.richText = true;
+    long_.SetText("<color=#FF0000>one two three four five</color>");
+    Label& short_ = make("short");
+    short_.SetText("abc");
+    Step();
+    ASSERT_EQ(long_.ComputeLayout().lines.size(), 3u);
+    const auto layout = short_.ComputeLayout();
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_EQ(layout.lines[0].text, "abc");
+    EXPECT_EQ(layout.lines[0].width, 3 * 20.f);
+    UiMesh mesh;
+    short_.BuildMesh(mesh, Color::White());
+    ASSERT_EQ(mesh.parts.size(), 1u);
+    ASSERT_EQ(mesh.parts[0].vertices.size(), 3u * 4);
+    EXPECT_EQ(mesh.parts[0].vertices[0].color, glm::u8vec4(255));  // no markup colour of the other label
+
+    long_.SetText("<color=#FF0000>ab</color>");
+    const auto shrunk = long_.ComputeLayout();
+    ASSERT_EQ(shrunk.lines.size(), 1u);
+    EXPECT_EQ(shrunk.lines[0].text, "ab");
+    EXPECT_EQ(shrunk.height, 50.f);
+}
+
 TEST_F(UiFixture, FilledImagesCoverTheirShare) {
     GameObject& o = Ui("ring");
     RectOf(o).sizeDelta = {200, 100};
