@@ -16,7 +16,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from random_play import Drive, Failure  # noqa: E402
+from drive_process import Drive, Failure  # noqa: E402
 
 
 def to_result(drive, limit):

@@ -19,13 +19,16 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "content"))
+from art import read_png, write_png  # noqa: E402
 from drive_process import NOW, DriveProcess  # noqa: E402
 
 # Closes what a launch past the tutorial opens on its own: the app-open ad and the rating prompt.
 SETTLE = ["wait 3", "?tap AdClose", "wait 1", "?tap Close", "wait 1"]
 SONG = "101"  # the first song of the list: owned after the tutorial, in both modes
-# Starts that song as its play button does, past the cards that teach its tiles, up to the start hint.
-PLAY = [f"start {SONG} single", "wait 2", "?tap GotIt", "wait 1", "?tap GotIt", "wait 1", "until hint"]
+# Starts that song as its play button does, past the cards that teach its tiles and the drag-sensitivity prompt
+# that a second song may bring, up to the start hint.
+PLAY = [f"start {SONG} single", "wait 2"] + ["?tap GotIt", "wait 1", "?tap Confirm", "wait 1"] * 3 + ["until hint"]
 
 # What each tile does after SETTLE, as driver commands; "?" marks a command that may fail (a prompt that did not
 # come). A name with a suffix is a further state of the same view.
@@ -102,66 +105,21 @@ def past_tutorial(args, folder):
     run(args, folder, ["wait 2", "bot on", "until UIGameResult 400", "bot off", "wait 2"], os.path.join(folder, "t.png"))
 
 
-# PNG in and out with the standard library: 8-bit RGB or RGBA, not interlaced, which is what the driver writes.
-def read_png(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise Failure(f"{path} is not a PNG")
-    pos, idat, width, height, channels = 8, [], 0, 0, 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            channels = {2: 3, 6: 4}.get(colour)
-            if depth != 8 or not channels or interlace:
-                raise Failure(f"{path}: only 8-bit RGB or RGBA without interlace is read")
-        elif kind == b"IDAT":
-            idat.append(body)
-        pos += 12 + length
-    raw = zlib.decompress(b"".join(idat))
+def read_rgb(path):
+    """A driver's picture as RGB rows, whether it was written with an alpha channel or without."""
+    try:
+        width, height, channels, pixels = read_png(path)
+    except (OSError, RuntimeError, zlib.error, struct.error) as error:
+        raise Failure(f"{path}: {error}") from error
     stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        row = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        if kind == 1:
-            for i in range(channels, stride):
-                row[i] = (row[i] + row[i - channels]) & 255
-        elif kind == 2:
-            row = bytearray((a + b) & 255 for a, b in zip(row, previous))
-        elif kind == 3:
-            for i in range(stride):
-                left = row[i - channels] if i >= channels else 0
-                row[i] = (row[i] + ((left + previous[i]) >> 1)) & 255
-        elif kind == 4:
-            for i in range(stride):
-                a = row[i - channels] if i >= channels else 0
-                b = previous[i]
-                c = previous[i - channels] if i >= channels else 0
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        elif kind != 0:
-            raise Failure(f"{path}: unknown row filter {kind}")
-        rows.append(bytes(row) if channels == 3 else bytes(row[i] for i in range(stride) if i % 4 != 3))
-        previous = row
-    return width, height, rows
-
-
-def write_png(path, width, height, rows):
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + row for row in rows)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+    rows = [pixels[y * stride:(y + 1) * stride] for y in range(height)]
+    if channels == 4:
+        rows = [bytes(row[i] for i in range(stride) if i % 4 != 3) for row in rows]
+    return width, height, [bytes(row) for row in rows]
 
 
 def tile(paths, out, columns, gap=12, ink=(14, 11, 38)):
-    pictures = [read_png(p) for p in paths]
+    pictures = [read_rgb(p) for p in paths]
     w = max(p[0] for p in pictures)
     h = max(p[1] for p in pictures)
     rows_count = (len(pictures) + columns - 1) // columns
@@ -173,7 +131,7 @@ def tile(paths, out, columns, gap=12, ink=(14, 11, 38)):
         y = gap + (index // columns) * (h + gap)
         for r, row in enumerate(rows):
             sheet[y + r][x * 3:(x + pw) * 3] = row
-    write_png(out, width, height, [bytes(r) for r in sheet])
+    write_png(out, width, height, 3, b"".join(sheet), level=6)
     return width, height
 
 

@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from drive_process import NOW, DriveProcess  # noqa: E402
+from drive_process import NOW, Drive, Failure  # noqa: E402
 
 MILESTONES = [
     "tutorial", "result", "next song", "rating", "level-up", "guide", "trial offer", "trial song", "trial reward",
@@ -43,19 +43,12 @@ CLOSERS = {"Close", "Later", "Back"}
 HOME_VIEWS = {"UISonglist", "UIBottomBar"}
 
 
-class Failure(Exception):
-    pass
-
-
 class Player:
     def __init__(self, args, data_dir):
         self.args = args
         self.data_dir = data_dir
         self.rng = random.Random(args.seed)
-        self.log = open(args.log, "w") if args.log else None
-        self.errors = tempfile.TemporaryFile(mode="w+")
-        extra = ["--size", args.size, "--fps", str(args.fps), "--log"]
-        self.drive = DriveProcess(args.bin, data_dir, args.seed, self.errors, extra=extra, env={"LP_NUM_THREADS": "1"})
+        self.drive = Drive(args, data_dir)
         self.reached = {}  # milestone -> game minute it was reached
         self.clock = 0.0  # game seconds waited so far
         self.still = 0.0  # game seconds with no button and nothing moving
@@ -71,14 +64,9 @@ class Player:
         self.bot = False
         self.duet_try = False  # a level-up since the duet tab was last tried: it may be open now
 
-    def send(self, command, may_fail=False):
-        if self.log:
-            self.log.write(command + "\n")
-            self.log.flush()
-        answer = self.drive.ask(command, self.args.timeout)
-        if answer is None:
-            raise Failure(f"no answer to '{command}': the driver hung or ended")
-        if not answer.get("ok") and not may_fail:
+    def send(self, command):
+        answer = self.drive(command)
+        if not answer.get("ok"):
             raise Failure(f"'{command}' failed: {answer.get('error')}")
         return answer
 
@@ -298,24 +286,23 @@ class Player:
         if missing:
             raise Failure(f"not reached within {self.args.minutes} game minutes: {', '.join(missing)}")
 
-    def tail(self, lines=30):
-        self.errors.seek(0)
-        return "\n".join(self.errors.read().splitlines()[-lines:])
-
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--bin", required=True, help="the folder of cadenzo-drive")
+    parser.add_argument("--driver", required=True, help="the cadenzo-drive program")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--size", default="180x320", help="a small screen keeps the software renderer quick")
     parser.add_argument("--fps", type=int, default=30)
+    parser.add_argument("--draw-every", type=int, default=30,
+                        help="draw one frame in this many (1: every frame); the others update and lay out alike")
+    parser.add_argument("--now", default=NOW, help="start of the game's virtual wall clock")
     parser.add_argument("--minutes", type=float, default=60, help="game minutes the milestones must fit in")
     parser.add_argument("--step", type=float, default=1, help="game seconds between two looks")
     parser.add_argument("--stuck", type=float, default=30, help="game seconds without a button or a change")
     parser.add_argument("--patience", type=float, default=4, help="game seconds before a popup is closed unanswered")
     parser.add_argument("--songs-per-visit", type=int, default=1, help="songs played by 'next' before going home")
     parser.add_argument("--timeout", type=float, default=120, help="seconds one command may take")
-    parser.add_argument("--log", help="file that keeps every command sent")
+    parser.add_argument("--log", help="file that keeps every command sent (as LOG.1)")
     parser.add_argument("--verbose", action="store_true", help="print every tap")
     args = parser.parse_args()
 
@@ -328,16 +315,17 @@ def main():
             player.drive.kill()
             print(f"seed {args.seed}: FAILED at game minute {player.clock / 60:.1f}: {failure}")
             print("  last look: " + json.dumps({k: player.state.get(k) for k in ("scene", "views", "song")}))
-            print(player.tail())
+            print(player.drive.tail())
             return 1
-        code = player.drive.finish(args.timeout)
+        try:
+            player.drive.close()
+        except Failure as failure:
+            print(f"seed {args.seed}: {failure}")
+            print(player.drive.tail())
+            return 1
         took = time.monotonic() - started
         print(f"seed {args.seed}: every milestone within {player.clock / 60:.1f} game minutes, {player.songs} songs, "
               f"{took:.0f} s of wall time; screens seen: {', '.join(sorted(player.seen))}")
-        if code != 0:
-            print(f"the driver exited with {code}")
-            print(player.tail())
-            return 1
     return 0
 
 

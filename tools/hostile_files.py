@@ -25,12 +25,13 @@ MODES = ("ok", "truncated", "cut", "empty", "garbage", "huge", "hang", "slow", "
 
 
 
-def play(bin_dir, data, settings, log_path, budget, song_wait):
+def play(bin_dir, data, settings, log_path, budget, song_wait, draw_every=1):
     """One launch: start, pick the first song that is not the tutorial, let the bot play it. A summary."""
     began = time.monotonic()
     deadline = began + budget
     with open(log_path, "w") as log:
-        game = DriveProcess(bin_dir, data, 3, log, extra=("--log", *(("--settings", settings) if settings else ())))
+        game = DriveProcess(bin_dir, data, 3, log, extra=("--log", "--draw-every", str(draw_every),
+                                                          *(("--settings", settings) if settings else ())))
         result = {"answered": True, "failed": [], "tolerated": 0}
 
         def ask(command, may_fail=False):
@@ -104,6 +105,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="for the mode mixed")
     parser.add_argument("--mix", default=",".join(MODES[:-1]), help="the ways the mode mixed draws from")
     parser.add_argument("--logs", default=None)
+    parser.add_argument("--draw-every", type=int, default=30,
+                        help="draw one frame in this many (1: every frame); the others update and lay out alike")
     options = parser.parse_args()
 
     logs = options.logs or tempfile.mkdtemp(prefix="hostile-logs-")
@@ -122,12 +125,12 @@ def main():
             json.dump({"fileServer": url, "remoteConfig": url + "/remote_config.json"}, f)
         try:
             online = play(options.bin, data, settings, os.path.join(logs, mode + "-online.log"), options.budget,
-                          options.song_wait)
+                          options.song_wait, options.draw_every)
         finally:
             server.terminate()
             server.wait()
         offline = play(options.bin, data, None, os.path.join(logs, mode + "-offline.log"), options.budget,
-                       options.song_wait)
+                       options.song_wait, options.draw_every)
         shutil.rmtree(data, ignore_errors=True)
         good = healthy(online) and healthy(offline)
         broken += not good

@@ -11,15 +11,13 @@ same data folder. The same seed gives the same stream; the commands of each laun
 """
 
 import argparse
-import collections
 import os
 import random
-import subprocess
 import sys
 import tempfile
 import time
 
-from drive_process import DriveProcess
+from drive_process import Drive, Failure
 
 # Words a player might type, in several scripts, with the odd control character and an over-long one.
 TEXTS = [
@@ -28,65 +26,6 @@ TEXTS = [
 # Screens reached by the flow that `show` may open directly, so the stream also starts on them.
 SHOWN = ["UIShop", "UICollection", "UIDiscovery", "UISetting", "UILeaderBoard", "UIProfileUser", "UISonglist"]
 HOME_VIEWS = {"UISonglist", "UIBottomBar"}
-
-
-class Failure(Exception):
-    pass
-
-
-class Drive:
-    """One driver process for the play tools: a command out, one JSON answer back, with a time limit per command.
-    A hang or an ended driver is a Failure that names the command; the last commands and the end of the game's log
-    come with it."""
-
-    launches = 0
-
-    def __init__(self, args, data_dir, extra=()):
-        self.stderr = tempfile.TemporaryFile()
-        # One drawing thread: the software renderer's pool only costs time at these sizes.
-        self.game = DriveProcess(os.path.dirname(args.driver), data_dir, args.seed, self.stderr,
-                                 extra=("--size", args.size, "--fps", str(args.fps), "--log", *extra),
-                                 env={"LP_NUM_THREADS": "1"}, now=args.now, program=args.driver)
-        self.process = self.game.process
-        # One file a launch: LOG.1, LOG.2, ...
-        Drive.launches += 1
-        self.log = open(f"{args.log}.{Drive.launches}", "w") if args.log else None
-        self.limit = args.timeout
-        self.sent = 0
-        self.tolerated = 0  # commands allowed to fail, which still set the driver's exit code
-        self.recent = collections.deque(maxlen=30)  # the last commands, printed with a failure
-
-    def __call__(self, line):
-        self.recent.append(line)
-        if self.log:
-            self.log.write(line + "\n")
-            self.log.flush()
-        self.sent += 1
-        answer = self.game.ask(line, self.limit)
-        if answer is not None:
-            return answer
-        try:
-            code = self.process.wait(timeout=1)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"no answer to '{line}' within {self.limit} s (a hang)") from None
-        raise Failure(f"the driver ended during '{line}' (exit {code})")
-
-    def tail(self, lines=40):
-        self.stderr.seek(0)
-        log = self.stderr.read().decode(errors="replace").splitlines()[-lines:]
-        return "\n".join(["last commands: " + " | ".join(self.recent), "end of the game's log:", *log])
-
-    def kill(self):
-        """Ends a driver that is still running, after a failure."""
-        if self.process.poll() is None:
-            self.game.kill()
-
-    def close(self):
-        code = self.game.finish(self.limit)
-        if code is None:
-            raise Failure("the driver did not quit at the end of its input")
-        if code != 0 and not (code == 1 and self.tolerated):
-            raise Failure(f"the driver exited with {code}")
 
 
 class Player:
@@ -311,6 +250,8 @@ def main():
     parser.add_argument("--events", type=int, default=2000)
     parser.add_argument("--size", default="180x320", help="a small screen keeps the software renderer quick")
     parser.add_argument("--fps", type=int, default=30)
+    parser.add_argument("--draw-every", type=int, default=10,
+                        help="draw one frame in this many (1: every frame); the others update and lay out alike")
     parser.add_argument("--now", default="2026-03-01T09:30:00Z")
     parser.add_argument("--probe-every", type=int, default=250)
     parser.add_argument("--probe-taps", type=int, default=40)

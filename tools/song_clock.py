@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from random_play import Drive, Failure  # noqa: E402
+from drive_process import Drive, Failure  # noqa: E402
 
 
 class Run:
@@ -75,6 +75,10 @@ class Run:
                 self.send("tap " + ("Cancel" if "Cancel" in names else "Confirm"))
             elif (state.get("song") or {}).get("state") == "Playing":
                 return
+            elif "UIGameResult" in state.get("views", []):
+                return  # the ad was the one at the song's end: the result comes next, not more play
+            elif "UITuneBoxAd" in state.get("views", []) and "Close" in names:
+                self.send("tap Close")
             else:
                 self.send("wait 0.25")
         raise Failure("the song did not go on after the interruption")

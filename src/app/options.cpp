@@ -21,6 +21,10 @@ OptionsResult ParseOptions(int argc, char** argv, bool driver, Options& options,
     std::string now;
     if (driver) {
         cli.add_option("--fps", options.fps, "Frames per second of the virtual clock")->check(CLI::Range(1, 1000));
+        cli.add_option("--draw-every", options.drawEvery,
+                       "Draw one frame in this many; the others update and lay out alike but draw nothing (pictures "
+                       "are always drawn)")
+            ->check(CLI::Range(1, 1000000));
         cli.add_option("--seed", seed, "Seed of every random choice");
         cli.add_option("--now", now, "Start of the virtual wall clock, ISO-8601 (UTC without a suffix)");
         cli.add_option("--audio-rate", options.audioRate, "A sound card that runs this many times too fast")

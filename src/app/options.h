@@ -15,6 +15,7 @@ struct Options {
     bool keepLog = false;
     // The driver's own options.
     int fps = 60;
+    int drawEvery = 1;  ///< frames are drawn one in this many; the others run in full but send nothing to GL
     std::optional<unsigned long long> seed;
     std::optional<Engine::DateTime> now;  ///< UTC start of the virtual wall clock; none: the time the driver started
     double audioRate = 1.0;

@@ -116,6 +116,8 @@ GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& g
     auto& signIn = Service<SeverProfileServerInit>(object, "SeverProfileServerInit", {&saves, &songs, &geo});
     auto& pushes = object.CreateChild("ServerProfileController").AddComponent<ServerProfile::ServerProfileController>();
     static const CatalogueSongLookup songLookup = CatalogueSongLookup::FromResources();
+    // Each finished run counts in the statistics against the same catalogue as the sign-in.
+    UserDataProfile::Instance().SetSongCatalogue(&songLookup);
     signIn.Configure(CloudConnection::Current(), &pushes, &UserDataProfile::Instance(), &songLookup, KnownLocation);
     runner.openHome = [] { OpenHomeWhenReady(); };
     // The launch waits for an app-open ad (at most a few seconds) only when an ad manager is there to show one.

@@ -183,7 +183,8 @@ TEST(GameplayScene, TheFinishedSongsMusicGoesWhenItsResultIsShown) {
     auto& assets = host.assets;
     Engine::Scene* scene = host.Load();
     ASSERT_NE(scene, nullptr);
-    auto clip = std::make_shared<const Engine::AudioClip>("song", 48000, std::vector<float>(48000 * 2 * 4, 0.f));
+    auto clip =
+        std::make_shared<const Engine::AudioClip>("song", 48000, std::vector<float>(std::size_t{48000} * 2 * 4, 0.f));
     std::weak_ptr<const Engine::AudioClip> held = clip;
     assets->contentLoader
         ->SetContentData(std::move(clip), R"({"BPM":120,"notes":[{"timeAppear":1.0,"block":0}]})", nullptr,

@@ -133,5 +133,25 @@ TEST_F(HomeSceneTest, ASongStartedOverHomeStopsItsQueueAndLeavesTheRestForLater)
     EXPECT_TRUE(RunUntil(host, [&] { return FullyShown(UIViewName::UIRateUs); }, 30));
 }
 
+// A trial offer and the drag-speed scene due on the same return home: the offer stays up (loading the scene would
+// hide every screen, the offer with them, and the offer is not queued any more), and the speed scene waits for a
+// later pass.
+TEST_F(HomeSceneTest, ATrialOfferIsNotHiddenByTheSpeedSceneQueuedBehindIt) {
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    CoreLoopContextFlow& flow = *host.Gameplay()->flow;
+    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
+    ProcessingDataInHome::CreateTrialRewardProcess(SongDataConfigAsset::Instance()->AllSongConfigs().back()->songId, 0);
+    ProcessingDataInHome::CreateTouchSencitivityProcess();
+
+    flow.GotoHome().Forget();
+    ASSERT_TRUE(RunUntil(host, [&] { return FullyShown(UIViewName::UITrialSongPopup); }, 30));
+    for (int i = 0; i < 120; ++i) host.RunFrame(1.0 / 60);
+    EXPECT_TRUE(FullyShown(UIViewName::UITrialSongPopup));
+    EXPECT_EQ(nullptr, host.Runtime().Scenes().GetScene(GameUIManager::kTouchSensitivityScene));
+    EXPECT_TRUE(UserDataAPI::Instance().Profile().TryGetProcessingDataInHome(ProcessingDataInHome::TOUCH_SENCITIVITY));
+}
+
 }  // namespace
 }  // namespace Cadenzo

@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "game/ads/ad_helper.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
@@ -66,6 +67,8 @@ protected:
         Engine::AppEvents::Reset();
         GameKit::Settings::SetCurrent({});
         UserDataAPI::ResetForTests();
+        // A test that ends with an ad on screen would otherwise keep the next one from showing any.
+        AdHelper::ResetForTests();
         std::filesystem::remove_all(_dataDir);
     }
     Options DriverOptions() const {

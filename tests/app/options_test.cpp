@@ -60,6 +60,7 @@ TEST_F(OptionsTest, BadOptionsAndSettingsGiveOneLineAndLeaveTheSettingsAlone) {
         {{"--size", "10x10"}, false, "--size"},
         {{"--seed", "3"}, false, "--seed"},  // the driver's own options are not the game's
         {{"--fps", "0"}, true, "--fps"},
+        {{"--draw-every", "0"}, true, "--draw-every"},
         {{"--now", "yesterday"}, true, "--now"},
         {{"--now", "2026-02-30T10:00:00Z"}, true, "--now"},
         {{"--settings", (_folder / "missing.json").string()}, false, "missing.json"},
@@ -84,9 +85,10 @@ TEST_F(OptionsTest, BadOptionsAndSettingsGiveOneLineAndLeaveTheSettingsAlone) {
 TEST_F(OptionsTest, GoodOptionsAreKept) {
     const std::string file =
         Write("settings.json", "\xEF\xBB\xBF{\"remoteConfig\": \"tuning.json\", \"ads\": {\"fill\": 0.5}}");
-    Parsed p = Parse({"--data-dir", "d", "--settings", file, "--size", "1080x2340", "--log", "--fps", "30", "--seed",
-                      "18446744073709551615", "--now", "2026-03-01T09:30:00+01:00", "--audio-rate", "1.01"},
-                     true);
+    Parsed p = Parse(
+        {"--data-dir", "d", "--settings", file, "--size", "1080x2340", "--log", "--fps", "30", "--seed",
+         "18446744073709551615", "--now", "2026-03-01T09:30:00+01:00", "--audio-rate", "1.01", "--draw-every", "30"},
+        true);
     ASSERT_EQ(OptionsResult::Run, p.result) << p.message;
     EXPECT_EQ("d", p.options.dataDir);
     EXPECT_EQ(1080, p.options.width);
@@ -97,6 +99,7 @@ TEST_F(OptionsTest, GoodOptionsAreKept) {
     ASSERT_TRUE(p.options.now);
     EXPECT_EQ("2026-03-01T08:30:00Z", p.options.now->ToIso8601());
     EXPECT_DOUBLE_EQ(1.01, p.options.audioRate);
+    EXPECT_EQ(30, p.options.drawEvery);
     ASSERT_NE(nullptr, GameKit::Settings::Current().Find("ads"));
     EXPECT_DOUBLE_EQ(0.5, GameKit::Settings::Current().Find("ads")->Find("fill")->AsDouble());
 

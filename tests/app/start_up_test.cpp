@@ -4,8 +4,10 @@
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
 #include "game/analytics/analytics_backends.h"
+#include "game/catalogue/song_data_config_asset.h"
 #include "game/flow/game_service_init.h"
 #include "game/flow/resolution_tiers.h"
+#include "game/gameplay/game_stats.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/online/cloud_connection.h"
 #include "game/player/user_data_profile.h"
@@ -88,6 +90,26 @@ TEST_F(StartUpTest, ThePlaceComesBeforeTheSignInWhoseAccountTheStatisticsCarry) 
     EXPECT_EQ(*connection->SignedInId(), stats.UserId());
     EXPECT_EQ("fr", stats.CountryCode());
     EXPECT_EQ(-1, LogIndexOf("GeoLocation: Failed")) << "no geo-IP service is set: nothing is asked";
+}
+
+// A finished run reaches the player's public statistics (best score, songs played, the day and week windows that
+// the leaderboards read): start-up hands the profile the catalogue those count songs against.
+TEST_F(StartUpTest, ARunAfterStartUpCountsInThePlayersStatistics) {
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    UserDataProfile& profile = UserDataAPI::Instance().Profile();
+    const GeneralStatisticsData& stats = profile.GetGeneralStatisticsData();
+    ASSERT_TRUE(RunUntil(host, [&] { return stats.IsInitialized(); }, 60));
+    const SongConfig* song = SongDataConfigAsset::Instance()->AllSongConfigs().front();
+    GameStats run;
+    run.AddScoreWithoutMul(9000);
+
+    profile.UpdateSongProgress(song->songId, run, GameMode::Single);
+    EXPECT_EQ(9000, stats.BestScore());
+    EXPECT_EQ(1, stats.TotalSongUnlock());
+    ASSERT_TRUE(stats.GetStatsCollectedData(TimeType::DailyUtc));
+    EXPECT_EQ(9000, stats.GetStatsCollectedData(TimeType::DailyUtc)->totalScore);
 }
 
 // A first launch with a remote document: the player gets its vibration default, the A/B tags become a user

@@ -29,6 +29,9 @@ thread_local bool t_inHook = false;
     t_inHook = false;
 }
 
+// This is the program's allocator itself: the memory malloc gives goes to operator new's caller, and comes back
+// through operator delete, so there is no owner to name here.
+// NOLINTBEGIN(cppcoreguidelines-owning-memory)
 [[gnu::noinline]] void* Allocate(std::size_t size) {
     Note(size);
     if (size == 0) size = 1;
@@ -75,6 +78,7 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+// NOLINTEND(cppcoreguidelines-owning-memory)
 
 namespace Cadenzo::Bench {
 

@@ -86,6 +86,7 @@ void AllocationReport::Add(std::span<const AllocationStack> stacks) {
 
 void AllocationReport::Print(std::FILE* out, int top) const {
     std::vector<const std::pair<const std::vector<void*>, Seen>*> order;
+    order.reserve(_counts.size());
     for (const auto& entry : _counts) order.push_back(&entry);
     std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.count > b->second.count; });
     if (static_cast<int>(order.size()) > top) order.resize(static_cast<std::size_t>(top));

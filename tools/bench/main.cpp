@@ -145,6 +145,7 @@ void SetPercentiles(benchmark::State& state, const std::string& prefix, const Fr
 /// Where one frame's pixels come from, largest first, in screens' worth.
 void PrintFillSources(const FillCounts& fill, double screen, float songTime) {
     std::vector<std::pair<double, std::string>> sources;
+    sources.reserve(fill.bySource.size());
     for (const auto& [name, pixels] : fill.bySource) sources.emplace_back(pixels / screen, name);
     std::sort(sources.rbegin(), sources.rend());
     std::fprintf(stderr, "fill at %.1f s: %.2f screens, %.2f blended, %d large draws (%d blended)\n", songTime,

@@ -128,62 +128,80 @@ def sprite_index(pics: list[Picture]) -> bytes:
     return ("{\n" + ",\n".join(lines) + "\n}\n").encode()
 
 
-def _read_rgba(path: str) -> tuple[int, int, bytearray]:
+# PNG in and out with the standard library: 8-bit RGB or RGBA without interlacing, which is what rsvg-convert and
+# the driver write.
+_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def read_png(path: str) -> tuple[int, int, int, bytearray]:
+    """Width, height, channels (3 or 4) and the rows' pixels, top to bottom."""
     with open(path, "rb") as f:
         data = f.read()
-    pos, idat, width = 8, b"", 0
+    if data[:8] != _SIGNATURE:
+        raise RuntimeError(f"{path} is not a PNG")
+    pos, idat, width, height, channels = 8, [], 0, 0, 0
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
             width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if (depth, colour, interlace) != (8, 6, 0):
-                raise RuntimeError(f"{path}: expected 8-bit RGBA without interlacing")
+            channels = {2: 3, 6: 4}.get(colour, 0)
+            if depth != 8 or not channels or interlace:
+                raise RuntimeError(f"{path}: expected 8-bit RGB or RGBA without interlacing")
         elif kind == b"IDAT":
-            idat += body
+            idat.append(body)
         pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * 4
+    raw = zlib.decompress(b"".join(idat))
+    stride = width * channels
     pixels = bytearray(stride * height)
     prev = bytearray(stride)
     for y in range(height):
         kind = raw[y * (stride + 1)]
         line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - 4] if i >= 4 else 0
-            up = prev[i]
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                corner = prev[i - 4] if i >= 4 else 0
+        if kind == 1:
+            for i in range(channels, stride):
+                line[i] = (line[i] + line[i - channels]) & 255
+        elif kind == 2:
+            line = bytearray((a + b) & 255 for a, b in zip(line, prev))
+        elif kind == 3:
+            for i in range(stride):
+                left = line[i - channels] if i >= channels else 0
+                line[i] = (line[i] + (left + prev[i]) // 2) & 255
+        elif kind == 4:
+            for i in range(stride):
+                left = line[i - channels] if i >= channels else 0
+                up = prev[i]
+                corner = prev[i - channels] if i >= channels else 0
                 p = left + up - corner
                 pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
                 line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        elif kind != 0:
+            raise RuntimeError(f"{path}: unknown row filter {kind}")
         pixels[y * stride:(y + 1) * stride] = line
         prev = line
-    return width, height, pixels
+    return width, height, channels, pixels
 
 
-def _write_rgba(path: str, width: int, height: int, pixels: bytearray) -> None:
-    stride = width * 4
+def write_png(path: str, width: int, height: int, channels: int, pixels: bytes, level: int = 9) -> None:
+    """Writes 8-bit RGB (3 channels) or RGBA (4), rows top to bottom, unfiltered."""
+    stride = width * channels
     raw = b"".join(b"\0" + bytes(pixels[y * stride:(y + 1) * stride]) for y in range(height))
 
     def chunk(kind: bytes, body: bytes) -> bytes:
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
+    colour = {3: 2, 4: 6}[channels]
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+        f.write(_SIGNATURE + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, colour, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(raw, level)) + chunk(b"IEND", b""))
 
 
 def bleed_edges(path: str, passes: int = 3) -> None:
     """Gives fully transparent pixels the colour of their visible neighbours (the rest the mean visible
     colour), so that filtering a sprite drawn scaled or tinted shows no dark fringe along its edges."""
-    width, height, px = _read_rgba(path)
+    width, height, channels, px = read_png(path)
+    if channels != 4:
+        raise RuntimeError(f"{path}: expected RGBA")
     n = width * height
     known = [px[i * 4 + 3] > 0 for i in range(n)]
     total, count = [0, 0, 0], 0
@@ -216,4 +234,4 @@ def bleed_edges(path: str, passes: int = 3) -> None:
     for i in range(n):
         if not known[i]:
             px[i * 4:i * 4 + 3] = mean
-    _write_rgba(path, width, height, px)
+    write_png(path, width, height, 4, px)

@@ -13,6 +13,7 @@
 #include "rhythm/module/audio_rhythm_module.h"
 #include "rhythm/module/game_state_control_module.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/string_util.h"
 #include "engine/core/text_format.h"
 #include "engine/graphics/renderer.h"
@@ -71,7 +72,8 @@ double ParseSeconds(const std::string& text) {
 }
 }  // namespace
 
-Driver::Driver(GameHost& host) : _host(host), _frame(1.0 / host.GetOptions().fps) {
+Driver::Driver(GameHost& host)
+    : _host(host), _frame(1.0 / host.GetOptions().fps), _drawEvery(std::max(1, host.GetOptions().drawEvery)) {
     _commands["wait"] = {1, [this](const Words& w) {
                              Frames(ParseSeconds(w[1]));
                              return std::string();
@@ -411,8 +413,10 @@ std::string Driver::SongState() const {
 }
 
 void Driver::OneFrame(double seconds) {
-    _pacer.BeforeFrame(seconds, Engine::Http::OpenRequestCount() > 0);
+    // A request or a sound decoding on a worker takes real time: the virtual clock must not run past it.
+    _pacer.BeforeFrame(seconds, Engine::Http::OpenRequestCount() > 0 || Engine::AudioClip::PendingLoads() > 0);
     if (_bot) _bot->BeforeFrame();
+    _host.GetRenderer().SetDrawing(++_framesRun % _drawEvery == 0);
     if (!_host.RunFrame(seconds)) throw CommandError{"the game has quit"};
 }
 

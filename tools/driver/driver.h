@@ -16,7 +16,7 @@ namespace Cadenzo {
 
 /// Runs the game off screen on a virtual clock and carries out one command a line. Each command is answered by
 /// one JSON line: {"ok":true,...} or {"ok":false,"error":"..."}. Frames run as fast as they can, but no faster than
-/// real time while a request to a server is open.
+/// real time while a request to a server is open or a sound is being decoded.
 class Driver final {
 public:
     explicit Driver(GameHost& host);
@@ -50,6 +50,8 @@ private:
 
     GameHost& _host;
     double _frame;
+    int _drawEvery;
+    long _framesRun = 0;
     std::map<std::string, Command> _commands;
     bool _failed = false;
     std::string _rest;  ///< the command line after its first word, as written

@@ -21,13 +21,13 @@ glm::vec4 Union(const glm::vec4& a, const glm::vec4& b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
 }
 
-/// The screen rectangle of a command's triangles; all of it when a vertex lies at or behind the eye.
-glm::vec4 ScreenBounds(const DrawCommand& c, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                       const glm::mat4& viewProjection) {
+/// The screen rectangle of a command's vertices, each taken once however many triangles share it; all of the
+/// screen when a vertex lies at or behind the eye.
+glm::vec4 ScreenBounds(const DrawCommand& c, std::span<const Vertex> vertices, const glm::mat4& viewProjection) {
     constexpr float kFar = std::numeric_limits<float>::max();
     glm::vec4 box{kFar, kFar, -kFar, -kFar};
-    for (std::uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {
-        const glm::vec4 p = viewProjection * glm::vec4(vertices[indices[i]].position, 1);
+    for (const Vertex& v : vertices.subspan(c.firstVertex, c.vertexCount)) {
+        const glm::vec4 p = viewProjection * glm::vec4(v.position, 1);
         if (!(p.w > 1e-6f)) return {-kFar, -kFar, kFar, kFar};
         const glm::vec2 at{p.x / p.w, p.y / p.w};
         box = {std::min(box.x, at.x), std::min(box.y, at.y), std::max(box.z, at.x), std::max(box.w, at.y)};
@@ -58,7 +58,7 @@ void BuildBatches(DrawList& list, const glm::mat4& viewProjection, std::vector<s
     for (DrawCommand& c : commands) {
         c.batch = kNoBatch;
         if (c.indexCount == 0) continue;
-        const glm::vec4 box = ScreenBounds(c, vertices, source, viewProjection);
+        const glm::vec4 box = ScreenBounds(c, vertices, viewProjection);
         std::size_t target = batches.size();
         for (std::size_t i = batches.size(), steps = 0; i-- > 0 && steps < kBatchLookBack; ++steps) {
             if (SameState(batches[i], c)) {

@@ -15,6 +15,7 @@ DrawCommand& DrawList::Begin(SortKey key, const Material* material, const Textur
         command.scissor = _scissors.back();
     }
     command.firstIndex = static_cast<std::uint32_t>(_indices.size());
+    command.firstVertex = static_cast<std::uint32_t>(_vertices.size());
     return _commands.emplace_back(command);
 }
 
@@ -26,6 +27,7 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     for (std::uint32_t i : indices) _indices.push_back(base + i);
     command.indexCount = static_cast<std::uint32_t>(indices.size());
+    command.vertexCount = static_cast<std::uint32_t>(vertices.size());
 }
 
 std::span<Vertex> DrawList::AddTrianglesInPlace(std::size_t count, std::span<const std::uint32_t> indices, SortKey key,
@@ -36,6 +38,7 @@ std::span<Vertex> DrawList::AddTrianglesInPlace(std::size_t count, std::span<con
     _vertices.resize(base + count);
     for (std::uint32_t i : indices) _indices.push_back(static_cast<std::uint32_t>(base) + i);
     command.indexCount = static_cast<std::uint32_t>(indices.size());
+    command.vertexCount = static_cast<std::uint32_t>(count);
     return std::span<Vertex>(_vertices).subspan(base, count);
 }
 

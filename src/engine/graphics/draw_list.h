@@ -36,6 +36,9 @@ struct DrawCommand {
     glm::ivec4 scissor{0};  ///< x, y, width, height
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    /// The command's own vertices, which its indices point into.
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
     std::uint32_t batch = 0;  ///< set by BuildBatches: the draw call the command went to
 };
 

@@ -9,13 +9,17 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace Engine {
 
 namespace {
 
-/// Shelves of glyph bitmaps on 1024 x 1024 pages, shared by every font.
+/// Shelves of glyph bitmaps on 1024 x 1024 pages, shared by every font. Once a page is on the GL, its pixels live
+/// there alone: the page keeps each bitmap it took (white ones as their alpha only, the usual case) to make its
+/// pixels again should another context or a reader need them, and a new glyph goes up as its own rectangle.
 class GlyphAtlas final {
 public:
     static constexpr int kSize = 1024;
@@ -26,7 +30,15 @@ public:
     /// Copies an RGBA bitmap in and returns its page and top-left corner.
     std::pair<const Texture*, glm::ivec2> Add(int w, int h, std::span<const std::uint8_t> pixels) {
         if (_pages.empty() || !Fits(w, h)) {
-            _pages.push_back(Texture::FromPixels(kSize, kSize, {}, false));
+            auto page = std::make_shared<Page>();
+            page->texture = Texture::FromMaker(
+                kSize, kSize, std::vector<std::uint8_t>(static_cast<std::size_t>(kSize) * kSize * 4, 0),
+                [weak = std::weak_ptr<Page>(page)] {
+                    const auto held = weak.lock();
+                    return held ? held->Make() : std::vector<std::uint8_t>{};
+                },
+                false);
+            _pages.push_back(std::move(page));
             _cursor = {1, 1};
             _shelf = 0;
         }
@@ -35,18 +47,62 @@ public:
             _shelf = 0;
         }
         const glm::ivec2 at = _cursor;
-        _pages.back()->SetPixels(at.x, at.y, w, h, pixels);
+        Page& page = *_pages.back();
+        page.Keep(at, w, h, pixels);
+        page.texture->UpdateMade(at.x, at.y, w, h, pixels);
         _cursor.x += w + 1;  // one clear pixel between glyphs keeps filtering from bleeding
         _shelf = std::max(_shelf, h);
-        return {_pages.back().get(), at};
+        return {page.texture.get(), at};
     }
 
 private:
+    /// A bitmap as the page keeps it.
+    struct Kept {
+        glm::ivec2 at{0}, size{0};
+        bool white = true;                ///< every pixel is white: `bytes` holds the alpha alone
+        std::vector<std::uint8_t> bytes;  ///< the alpha of each pixel, or the RGBA pixels when not white
+    };
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        std::vector<Kept> kept;
+
+        void Keep(glm::ivec2 at, int w, int h, std::span<const std::uint8_t> pixels) {
+            const std::size_t count = static_cast<std::size_t>(w) * h;
+            Kept entry{at, {w, h}, true, {}};
+            for (std::size_t i = 0; i < count && entry.white; ++i)
+                entry.white = pixels[i * 4] == 255 && pixels[i * 4 + 1] == 255 && pixels[i * 4 + 2] == 255;
+            if (entry.white) {
+                entry.bytes.resize(count);
+                for (std::size_t i = 0; i < count; ++i) entry.bytes[i] = pixels[i * 4 + 3];
+            } else {
+                entry.bytes.assign(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(count * 4));
+            }
+            kept.push_back(std::move(entry));
+        }
+        std::vector<std::uint8_t> Make() const {
+            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4, 0);
+            for (const Kept& entry : kept)
+                for (int y = 0; y < entry.size.y; ++y)
+                    for (int x = 0; x < entry.size.x; ++x) {
+                        const std::size_t from = static_cast<std::size_t>(y) * entry.size.x + x;
+                        std::uint8_t* to =
+                            &pixels[(static_cast<std::size_t>(entry.at.y + y) * kSize + entry.at.x + x) * 4];
+                        if (entry.white) {
+                            to[0] = to[1] = to[2] = 255;
+                            to[3] = entry.bytes[from];
+                        } else {
+                            std::memcpy(to, &entry.bytes[from * 4], 4);
+                        }
+                    }
+            return pixels;
+        }
+    };
+
     bool Fits(int w, int h) const {
         if (_cursor.x + w + 1 <= kSize) return _cursor.y + h + 1 <= kSize;
         return _cursor.y + _shelf + 1 + h + 1 <= kSize;
     }
-    std::vector<std::shared_ptr<Texture>> _pages;
+    std::vector<std::shared_ptr<Page>> _pages;
     glm::ivec2 _cursor{1, 1};
     int _shelf = 0;
 };

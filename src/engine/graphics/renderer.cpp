@@ -190,9 +190,10 @@ void Renderer::Render() {
     _triangles = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, _renderSize.x, _renderSize.y);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawCameras(true);
+}
+
+void Renderer::DrawCameras(bool submit) {
     _cameras.clear();
     _runtime.Scenes().ForEachScene([&](Scene& scene) {
         if (auto* world = scene.FindExtension<RenderWorld>())
@@ -204,15 +205,25 @@ void Renderer::Render() {
     for (std::size_t i = 1; i < _cameras.size(); ++i)
         for (std::size_t j = i; j > 0 && _cameras[j]->Depth() < _cameras[j - 1]->Depth(); --j)
             std::swap(_cameras[j], _cameras[j - 1]);
+    // A first camera that clears to its colour covers the whole target; only without one is the target cleared
+    // to black here, so that no pixel is cleared twice.
+    if (submit && (_cameras.empty() || _cameras.front()->ClearFlags() != CameraClear::SolidColor)) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (Camera* base : _cameras) {
-        DrawCamera(*base, false);
+        DrawCamera(*base, false, submit);
         for (Camera* overlay : base->Stack())
-            if (overlay && overlay->IsActiveAndEnabled()) DrawCamera(*overlay, true);
+            if (overlay && overlay->IsActiveAndEnabled()) DrawCamera(*overlay, true, submit);
     }
 }
 
-void Renderer::DrawCamera(Camera& camera, bool overlay) {
-    camera.SetPixelSize(_renderSize);
+void Renderer::DrawCamera(Camera& camera, bool overlay, bool submit) {
+    if (!submit) {
+        CollectCamera(camera);
+        return;
+    }
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (overlay || camera.ClearFlags() == CameraClear::DepthOnly) {
@@ -222,12 +233,17 @@ void Renderer::DrawCamera(Camera& camera, bool overlay) {
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    CollectCamera(camera);
+    Flush(camera);
+}
+
+void Renderer::CollectCamera(Camera& camera) {
+    camera.SetPixelSize(_renderSize);
     _list.Clear();
     auto* world = camera.GetGameObject().GetScene().FindExtension<RenderWorld>();
     if (!world) return;
     for (Renderable* r : world->Renderables())
         if (camera.Sees(r->GetGameObject().Layer())) r->Collect(_list, camera);
-    Flush(camera);
 }
 
 void Renderer::Flush(const Camera& camera) {
@@ -294,18 +310,27 @@ bool Renderer::Screenshot(const std::string& path, std::string& error) {
 }
 
 void Renderer::EndFrame() {
+    if (!_drawing) {
+        DrawCameras(false);
+        return;
+    }
     Render();
     // Show the target scaled into the window, as it is (no blending); the bars around it are black.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, _window.Width(), _window.Height());
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const glm::vec4 v = WindowViewport();
+    const int ww = _window.Width(), wh = _window.Height();
+    const int x0 = static_cast<int>(v.x), x1 = static_cast<int>(v.x + v.z);
+    const int y0 = wh - static_cast<int>(v.y + v.w), y1 = wh - static_cast<int>(v.y);
     const Shader& shader = *Shader::Sprite();
-    if (shader.Use()) {
-        const glm::vec4 v = WindowViewport();
-        const int x0 = static_cast<int>(v.x), x1 = static_cast<int>(v.x + v.z);
-        const int wh = _window.Height(), y0 = wh - static_cast<int>(v.y + v.w), y1 = wh - static_cast<int>(v.y);
+    const bool shown = shader.Use();
+    // Only the bars beside a picture that does not fill the window need clearing.
+    if (!shown || x0 > 0 || y0 > 0 || x1 < ww || y1 < wh) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (shown) {
         glViewport(x0, y0, x1 - x0, y1 - y0);
         const glm::mat4 identity(1);
         glUniformMatrix4fv(shader.UniformLocation("u_viewProj"), 1, GL_FALSE, glm::value_ptr(identity));

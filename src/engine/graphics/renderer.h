@@ -48,10 +48,17 @@ public:
     std::vector<std::uint8_t> ReadPixels();
 
     void EndFrame() override;
+    /// Off: the frame loop gathers every camera's draw list as it would draw it (cameras take the render size,
+    /// canvases lay out) but sends nothing to GL and presents nothing. Render() and Screenshot() still draw.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
 
 private:
     void EnsureTarget();
-    void DrawCamera(Camera& camera, bool clearDepthOnly);
+    /// Every scene's base cameras by depth, each followed by its overlays; `submit` false: gathered, not drawn.
+    void DrawCameras(bool submit);
+    void DrawCamera(Camera& camera, bool overlay, bool submit);
+    /// What drawing `camera` would submit, in `_list`.
+    void CollectCamera(Camera& camera);
     void Flush(const Camera& camera);
 
     Runtime& _runtime;
@@ -67,6 +74,7 @@ private:
     std::vector<Batch> _batches;
     std::vector<Camera*> _cameras;
     int _drawCalls = 0, _triangles = 0;
+    bool _drawing = true;
     Renderer* _previous = nullptr;
 };
 

@@ -64,7 +64,7 @@ void BuildSpriteGeometry(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 si
                 quad(a, a + 1, a + n + 1, a + n);
                 continue;
             }
-            const glm::vec4 part = (*cells)[static_cast<std::size_t>(j * 3 + i)];
+            const glm::vec4 part = (*cells)[static_cast<std::size_t>(j) * 3 + static_cast<std::size_t>(i)];
             if (part.z <= part.x || part.w <= part.y) continue;
             if (part == glm::vec4(0, 0, 1, 1)) {
                 quad(a, a + 1, a + n + 1, a + n);
@@ -109,7 +109,7 @@ std::optional<SliceCells> VisibleSliceCells(const Sprite& sprite, glm::vec2 size
     SliceCells cells;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            glm::vec4& part = cells[static_cast<std::size_t>(j * 3 + i)];
+            glm::vec4& part = cells[static_cast<std::size_t>(j) * 3 + static_cast<std::size_t>(i)];
             part = {0, 0, 1, 1};
             const float x0 = tx[i], x1 = tx[i + 1], top = ty[j + 1], bottom = ty[j];
             if (x1 <= x0 || bottom <= top) continue;

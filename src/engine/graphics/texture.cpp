@@ -30,6 +30,11 @@ void PruneMade() {
     MadeAfterPruning() = Made().size();
 }
 
+std::uint64_t& Binds() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 /// Lists a texture about to be handed out. The expired entries go when pending textures are uploaded, or when the
 /// list has doubled since it was last pruned, so that a long stretch without uploads keeps it bounded.
 std::shared_ptr<Texture> Listed(std::shared_ptr<Texture> texture) {
@@ -90,12 +95,15 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* loaded, const std::st
         error = "cannot convert image " + what + ": " + SDL_GetError();
         return nullptr;
     }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    // The rows go straight into the texture: a large picture is held twice at most while it is read.
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_width = rgba->w;
+    texture->_height = rgba->h;
+    texture->_pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+        std::memcpy(texture->_pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
-    auto texture = Unlisted(rgba->w, rgba->h, pixels, true);
     SDL_FreeSurface(rgba);
     return texture;
 }
@@ -157,8 +165,7 @@ Texture::~Texture() {
     if (_id && _context == SDL_GL_GetCurrentContext()) glDeleteTextures(1, &_id);
 }
 
-void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
-    Restore();
+void Texture::CopyIn(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
     for (int row = 0; row < height; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= _height) continue;
@@ -169,6 +176,12 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const std
                         &pixels[(static_cast<std::size_t>(row) * width + col) * 4], 4);
         }
     }
+}
+
+void Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+    Restore();
+    CopyIn(x, y, width, height, pixels);
+    _pendingRects.clear();
     _alphaBlocks.clear();
     _levels.clear();
     ++_revision;
@@ -197,6 +210,48 @@ void Texture::PrepareUpload() {
     if (_alphaBlocks.empty()) SummariseAlpha();
 }
 
+void Texture::UpdateMade(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+    if (!_make) {
+        SetPixels(x, y, width, height, pixels);
+        return;
+    }
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(_width, x + width), y1 = std::min(_height, y + height);
+    if (x0 >= x1 || y0 >= y1 || pixels.size() < static_cast<std::size_t>(width) * height * 4) return;
+    ++_revision;
+    if (!_alphaBlocks.empty()) {
+        // Blocks wholly inside the rectangle take its alpha alone; those it only touches keep their old highest
+        // as well, which may count a few clear pixels but never misses one that is not.
+        const int columns = (_width + kAlphaBlock - 1) / kAlphaBlock;
+        for (int by = y0 / kAlphaBlock; by <= (y1 - 1) / kAlphaBlock; ++by)
+            for (int bx = x0 / kAlphaBlock; bx <= (x1 - 1) / kAlphaBlock; ++bx)
+                if (bx * kAlphaBlock >= x0 && (bx + 1) * kAlphaBlock <= x1 && by * kAlphaBlock >= y0 &&
+                    (by + 1) * kAlphaBlock <= y1)
+                    _alphaBlocks[static_cast<std::size_t>(by) * columns + bx] = 0;
+        for (int ty = y0; ty < y1; ++ty)
+            for (int tx = x0; tx < x1; ++tx) {
+                std::uint8_t& block =
+                    _alphaBlocks[static_cast<std::size_t>(ty / kAlphaBlock) * columns + tx / kAlphaBlock];
+                block = std::max(block, pixels[(static_cast<std::size_t>(ty - y) * width + (tx - x)) * 4 + 3]);
+            }
+    }
+    if (!_released || _dirty || !_id) {
+        // Not on the GL yet (or about to go whole): the change joins the pixels held here, or the maker's next
+        // pixels when they were let go.
+        if (!_released) CopyIn(x, y, width, height, pixels);
+        _levels.clear();
+        _dirty = true;
+        return;
+    }
+    PendingRect pending{{x0, y0, x1 - x0, y1 - y0}, {}};
+    pending.pixels.resize(static_cast<std::size_t>(x1 - x0) * (y1 - y0) * 4);
+    for (int ty = y0; ty < y1; ++ty)
+        std::memcpy(&pending.pixels[static_cast<std::size_t>(ty - y0) * (x1 - x0) * 4],
+                    &pixels[(static_cast<std::size_t>(ty - y) * width + (x0 - x)) * 4],
+                    static_cast<std::size_t>(x1 - x0) * 4);
+    _pendingRects.push_back(std::move(pending));
+}
+
 unsigned Texture::Bind() const {
     if (_id && _context != SDL_GL_GetCurrentContext()) {
         _id = 0;
@@ -210,8 +265,19 @@ unsigned Texture::Bind() const {
     }
     glBindTexture(GL_TEXTURE_2D, _id);
     if (_dirty && (_width <= 0 || _height <= 0)) _dirty = false;  // nothing to show
+    _boundAt = ++Binds();
+    _resting = false;
+    if (!_dirty && !_pendingRects.empty()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (const PendingRect& pending : _pendingRects)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, pending.rect.x, pending.rect.y, pending.rect.z, pending.rect.w, GL_RGBA,
+                            GL_UNSIGNED_BYTE, pending.pixels.data());
+        if (_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        _pendingRects.clear();
+    }
     if (_dirty) {
         _dirty = false;
+        _pendingRects.clear();
         Restore();
         if (allocate) {
             // Storage of a fixed size for the picture and every level below it, laid out once; later changes
@@ -280,7 +346,31 @@ void Texture::UploadPending() {
     if (!SDL_GL_GetCurrentContext()) return;  // nothing draws yet: the first draw uploads
     PruneMade();
     for (const auto& weak : Made())
-        if (const auto texture = weak.lock(); texture && (texture->_dirty || !texture->_id)) texture->Bind();
+        if (const auto texture = weak.lock();
+            texture && !texture->_resting && (texture->_dirty || !texture->_id || !texture->_pendingRects.empty()))
+            texture->Bind();
+}
+
+std::uint64_t Texture::BindCount() { return Binds(); }
+
+std::size_t Texture::RestUnboundSince(std::uint64_t since) {
+    void* context = SDL_GL_GetCurrentContext();
+    if (!context) return 0;
+    PruneMade();
+    std::size_t bytes = 0;
+    for (const auto& weak : Made()) {
+        const auto texture = weak.lock();
+        // Only a picture whose pixels are already let go and whose encoded bytes bring them back rests.
+        if (!texture || !texture->_encoded || !texture->_released || !texture->_id || texture->_dirty ||
+            texture->_context != context || texture->_boundAt > since)
+            continue;
+        glDeleteTextures(1, &texture->_id);
+        texture->_id = 0;
+        texture->_dirty = true;
+        texture->_resting = true;
+        bytes += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
+    }
+    return bytes;
 }
 
 bool SavePng(const std::string& path, int width, int height, std::span<const std::uint8_t> pixels, std::string& error) {

@@ -18,7 +18,8 @@ namespace Engine {
 /// uploads them (so textures can be built before the context exists); later changes are uploaded again. A texture
 /// loaded from a file or decoded from memory lets its pixels go once uploaded (the GL keeps its own copy) and
 /// decodes its file or its encoded bytes again if another context or a reader needs them; so does one made by a
-/// function that can make its pixels again.
+/// function that can make its pixels again. One decoded from memory may also rest, its GL copy let go while
+/// nothing draws it, and come back at its next draw.
 class Texture final {
 public:
     /// `pixels` holds width * height * 4 bytes, rows from the top.
@@ -44,7 +45,11 @@ public:
     glm::vec2 Size() const { return {_width, _height}; }
     /// Replaces a rectangle of pixels (rows from the top); uploaded before the next draw.
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
-    /// Counts the changes made with SetPixels, for those who keep what they read of the pixels.
+    /// Replaces a rectangle of a made picture whose maker already gives the change: once the picture is uploaded,
+    /// the rectangle alone goes to the GL before the next draw and no copy of the whole stays on the CPU. A picture
+    /// without a maker takes the change as SetPixels does.
+    void UpdateMade(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    /// Counts the changes made with SetPixels and UpdateMade, for those who keep what they read of the pixels.
     std::uint32_t Revision() const { return _revision; }
     /// The pixels on the CPU (read back from the file when they were let go).
     std::span<const std::uint8_t> Pixels() const;
@@ -66,8 +71,16 @@ public:
     /// Uploads if needed and returns the GL name. Needs a current GL context.
     unsigned Bind() const;
     /// Uploads every texture made so far that is still alive and has changes not yet uploaded, so that a scene
-    /// about to run draws without uploads. Needs a current GL context.
+    /// about to run draws without uploads. Needs a current GL context. Resting pictures stay as they are.
     static void UploadPending();
+    /// Counts the binds of every texture; each Bind stamps its texture with the count.
+    static std::uint64_t BindCount();
+    /// Pictures decoded from memory that no Bind has touched since `since` (a BindCount) let their GL copy go and
+    /// rest as their encoded bytes, to be decoded and uploaded again by their next Bind. Returns the bytes of
+    /// pixels the GL let go. Needs a current GL context.
+    static std::size_t RestUnboundSince(std::uint64_t since);
+    /// The picture rests: its pixels are held only as its encoded bytes.
+    bool Resting() const { return _resting; }
 
 private:
     Texture() = default;
@@ -79,6 +92,13 @@ private:
     void Restore() const;
     /// Fills `_alphaBlocks` from the pixels.
     void SummariseAlpha() const;
+    /// Copies a rectangle (rows from the top, cut to the picture) into `_pixels`.
+    void CopyIn(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    /// A rectangle of a made picture changed after its upload, waiting for the next Bind.
+    struct PendingRect {
+        glm::ivec4 rect;  ///< x, y, width, height
+        std::vector<std::uint8_t> pixels;
+    };
     int _width = 0, _height = 0;
     bool _mipmaps = true;
     mutable std::vector<std::uint8_t> _pixels;
@@ -91,6 +111,9 @@ private:
     /// The drawing context the texture name belongs to: another window's context uploads its own.
     mutable void* _context = nullptr;
     mutable bool _dirty = true;
+    mutable bool _resting = false;
+    mutable std::uint64_t _boundAt = 0;  ///< the BindCount of the last Bind
+    mutable std::vector<PendingRect> _pendingRects;
     std::uint32_t _revision = 0;
     /// The highest alpha of each block, rows from the top; empty until asked for or uploaded, and after a change.
     mutable std::vector<std::uint8_t> _alphaBlocks;

@@ -98,12 +98,6 @@ bool Window::PumpEvents() {
     return !AppEvents::QuitRequested();
 }
 
-void Window::Clear(float r, float g, float b) {
-    glViewport(0, 0, Width(), Height());
-    glClearColor(r, g, b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
 void Window::Present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(_window)); }
 
 }  // namespace Engine

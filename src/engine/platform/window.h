@@ -27,7 +27,6 @@ public:
     /// Reads the system's events (into the platform event pump when there is one); false once the user or the
     /// system asked the program to quit.
     bool PumpEvents();
-    void Clear(float r, float g, float b);
     void* NativeHandle() const { return _window; }
 
 private:

@@ -127,6 +127,8 @@ void Canvas::Draw(DrawList& list) {
     graphics.clear();
     CollectGraphics(graphics);
     UiMesh& mesh = _drawMesh;
+    // Every graphic this canvas draws is under the same outermost canvas, so shares its scale.
+    mesh.pixelsPerUnit = RootCanvasOf(*this)->ScaleFactor();
     for (Graphic* g : graphics) {
         const GameObject& o = g->GetGameObject();
         const CanvasGroup::Effective group = CanvasGroup::Of(o);

@@ -21,6 +21,8 @@ struct UiMesh {
         std::vector<std::uint32_t> indices;
     };
     std::vector<Part> parts;
+    /// Render pixels per canvas unit where the mesh is drawn (text is rasterised at that scale); set by the canvas.
+    float pixelsPerUnit = 1;
 
     Part& For(const Texture* texture);
     /// Empties the mesh but keeps its buffers, so that building the next one of a similar size allocates nothing.

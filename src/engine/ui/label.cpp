@@ -223,12 +223,12 @@ std::string Label::PlainText() const {
     return Encode(scratch.parsed);
 }
 
-void Label::LayOut() const {
+void Label::LayOut(float pixelsPerUnit) const {
     const RectData* rd = GetGameObject().GetTransform().Rect();
     const glm::vec2 box = rd ? glm::vec2(rd->rect.z, rd->rect.w) : glm::vec2(1e9f);
     LayoutScratch& scratch = Scratch();
     Parse(_text, richText, scratch.parsed, scratch.stacks);
-    const ScaledGlyphs g{Glyphs(), PixelsPerCanvasUnit(GetGameObject())};
+    const ScaledGlyphs g{Glyphs(), pixelsPerUnit};
     Laid& laid = scratch.laid;
     Lay(g, scratch.parsed, fontSize, box.x, wrap, lineSpacing, laid);
     if (bestFit)
@@ -263,7 +263,7 @@ void Label::LayOut() const {
 }
 
 Label::Layout Label::ComputeLayout() const {
-    LayOut();
+    LayOut(PixelsPerCanvasUnit(GetGameObject()));
     const Laid& laid = Scratch().laid;
     Layout out;
     out.size = laid.size;
@@ -272,7 +272,7 @@ Label::Layout Label::ComputeLayout() const {
     return out;
 }
 
-void Label::ReadInputs(Inputs& in, const glm::vec4& rect) const {
+void Label::ReadInputs(Inputs& in, const glm::vec4& rect, float pixelsPerUnit) const {
     in.text.assign(_text);
     in.richText = richText;
     in.fontSize = fontSize;
@@ -284,14 +284,14 @@ void Label::ReadInputs(Inputs& in, const glm::vec4& rect) const {
     in.overflow = overflow;
     in.rect = rect;
     in.glyphs = &Glyphs();
-    in.pixelsPerUnit = PixelsPerCanvasUnit(GetGameObject());
+    in.pixelsPerUnit = pixelsPerUnit;
     in.defaultGeneration = _glyphs ? 0 : IGlyphSource::DefaultGeneration();
 }
 
 glm::vec2 Label::PreferredSize() const {
     const RectData* r = GetGameObject().GetTransform().Rect();
     const float width = r ? r->rect.z : 0;
-    ReadInputs(_scratchInputs, {0, 0, width, 0});
+    ReadInputs(_scratchInputs, {0, 0, width, 0}, PixelsPerCanvasUnit(GetGameObject()));
     if (_preferredValid && _scratchInputs == _preferredInputs) return _preferred;
     const ScaledGlyphs g{Glyphs(), _scratchInputs.pixelsPerUnit};
     LayoutScratch& scratch = Scratch();
@@ -315,7 +315,7 @@ glm::vec2 Label::PreferredSize() const {
 void Label::BuildMesh(UiMesh& mesh, Color tint) const {
     const RectData* rd = GetGameObject().GetTransform().Rect();
     if (!rd) return;
-    ReadInputs(_scratchInputs, rd->rect);
+    ReadInputs(_scratchInputs, rd->rect, mesh.pixelsPerUnit);
     if (!_quadsValid || !(_scratchInputs == _quadInputs)) {
         std::swap(_quadInputs, _scratchInputs);
         BuildQuads();
@@ -330,7 +330,7 @@ void Label::BuildMesh(UiMesh& mesh, Color tint) const {
 
 void Label::BuildQuads() const {
     _quads.clear();
-    LayOut();
+    LayOut(_quadInputs.pixelsPerUnit);
     const LayoutScratch& scratch = Scratch();
     const Laid& laid = scratch.laid;
     const ScaledGlyphs g{Glyphs(), _quadInputs.pixelsPerUnit};

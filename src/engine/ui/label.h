@@ -49,7 +49,7 @@ public:
         std::vector<Line> lines;
         float height = 0;
     };
-    /// Lays the text out in the current rectangle.
+    /// Lays the text out in the current rectangle, at the scale of the canvas it is on.
     Layout ComputeLayout() const;
 
     void BuildMesh(UiMesh& mesh, Color tint) const override;
@@ -80,9 +80,9 @@ private:
         Color color;
     };
     /// Copies this label's inputs into `inputs`, reusing its text buffer.
-    void ReadInputs(Inputs& inputs, const glm::vec4& rect) const;
-    /// Lays the text out in the current rectangle into the thread's layout buffers.
-    void LayOut() const;
+    void ReadInputs(Inputs& inputs, const glm::vec4& rect, float pixelsPerUnit) const;
+    /// Lays the text out in the current rectangle, at `pixelsPerUnit`, into the thread's layout buffers.
+    void LayOut(float pixelsPerUnit) const;
     void BuildQuads() const;
 
     std::string _text;

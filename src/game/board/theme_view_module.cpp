@@ -81,7 +81,7 @@ Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
         auto prefab = [this, build = definition.prefab](Engine::GameObject& parent) -> TileBase& {
             TileBase& tile = build(parent);
             InstallTile(tile);
-            tile.PrepareForUse(_chartNeeds);
+            tile.PrepareForUse(_makingFor ? *_makingFor : _chartNeeds);
             return tile;
         };
         auto pool = std::make_unique<SinglePool<TileBase>>(prefab, root);
@@ -106,12 +106,14 @@ Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
 
 void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) {
     // A note is shown by the pool of its type, else by that of its fallback type, as OnViewShow picks them.
-    auto poolOf = [this](const RhythmTile::Core::RhythmNoteData& data) -> const SinglePool<TileBase>* {
-        const auto* note = dynamic_cast<const NoteData*>(&data);
-        if (!note) return nullptr;
-        auto it = _poolTiles.find(note->GetNoteType());
-        if (it == _poolTiles.end()) it = _poolTiles.find(note->FallbackType());
-        return it == _poolTiles.end() ? nullptr : it->second.get();
+    std::vector<SinglePool<TileBase>*> pools;
+    pools.reserve(_poolTiles.size());
+    for (auto& [type, pool] : _poolTiles) pools.push_back(pool.get());
+    auto poolOf = [&](const NoteData& note) -> int {
+        auto it = _poolTiles.find(note.GetNoteType());
+        if (it == _poolTiles.end()) it = _poolTiles.find(note.FallbackType());
+        if (it == _poolTiles.end()) return -1;
+        return static_cast<int>(std::find(pools.begin(), pools.end(), it->second.get()) - pools.begin());
     };
     // What the notes ask of a tile, for each pool and for the whole chart (tiles a pool makes later get the latter).
     auto gather = [](TileBase::ChartNeeds& needs, NoteData& note) {
@@ -121,38 +123,59 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
             (!needs.longestPath || note.ChildNotes().size() > needs.longestPath->ChildNotes().size()))
             needs.longestPath = std::static_pointer_cast<NoteData>(note.shared_from_this());
     };
-    std::map<const SinglePool<TileBase>*, TileBase::ChartNeeds> poolNeeds;
-    std::map<const SinglePool<TileBase>*, std::vector<NoteData*>> poolPaths;
+    std::vector<TileBase::ChartNeeds> poolNeeds(pools.size());
+    std::vector<std::vector<NoteData*>> poolPaths(pools.size());
     _chartNeeds = {};
     for (int i = 0; i < core.Notes().Count(); ++i)
         if (auto* note = dynamic_cast<NoteData*>(core.GetNoteAt(i))) {
             gather(_chartNeeds, *note);
-            if (const auto* pool = poolOf(*note)) {
-                gather(poolNeeds[pool], *note);
-                if (!note->ChildNotes().empty()) poolPaths[pool].push_back(note);
+            if (const int pool = poolOf(*note); pool >= 0) {
+                const auto at = static_cast<std::size_t>(pool);
+                gather(poolNeeds[at], *note);
+                if (!note->ChildNotes().empty()) poolPaths[at].push_back(note);
             }
         }
-    for (auto& [type, pool] : _poolTiles) {
-        const SinglePool<TileBase>* wanted = pool.get();
-        const int peak = core.PeakNotesInView([&](const auto& data) { return poolOf(data) == wanted; });
-        if (peak > 0) pool->Wramup(peak);
-        TileBase::ChartNeeds& needs = poolNeeds[wanted];
+    std::vector<int> peaks(pools.size(), 0);
+    const int peak = core.PeakNotesInView(
+        [&](const RhythmTile::Core::RhythmNoteData& data) {
+            const auto* note = dynamic_cast<const NoteData*>(&data);
+            return note ? poolOf(*note) : -1;
+        },
+        peaks);
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+        SinglePool<TileBase>& pool = *pools[i];
+        TileBase::ChartNeeds& needs = poolNeeds[i];
+        auto firstTile = [&pool] {
+            TileBase* first = nullptr;
+            pool.ForEachItem([&first](TileBase& tile) {
+                if (!first) first = &tile;
+            });
+            return first;
+        };
+        // A pool with no tile yet makes its first ones for its notes as far as they are known before measuring.
+        const bool madeFirst = !firstTile() && peaks[i] > 0;
+        if (madeFirst) {
+            _makingFor = &needs;
+            pool.Wramup(peaks[i]);
+            _makingFor = nullptr;
+        }
         // Corners and long runs take room too, so one tile of the pool lays each path and the largest is kept.
-        TileBase* measurer = nullptr;
-        pool->ForEachItem([&measurer](TileBase& tile) {
-            if (!measurer) measurer = &tile;
-        });
         std::size_t largest = 0;
-        if (measurer)
-            for (NoteData* note : poolPaths[wanted])
+        if (TileBase* measurer = firstTile())
+            for (NoteData* note : poolPaths[i])
                 if (const std::size_t size = measurer->PathSize(*note); size > largest) {
                     largest = size;
                     needs.longestPath = std::static_pointer_cast<NoteData>(note->shared_from_this());
                 }
-        pool->ForEachItem([&needs](TileBase& tile) { tile.PrepareForUse(needs); });
+        // The tiles the pool has are prepared for its notes, and so are those its warm-up makes, once each.
+        pool.ForEachItem([&needs](TileBase& tile) { tile.PrepareForUse(needs); });
+        if (!madeFirst && peaks[i] > 0) {
+            _makingFor = &needs;
+            pool.Wramup(peaks[i]);
+            _makingFor = nullptr;
+        }
     }
-    _tilesActiveds.reserve(
-        static_cast<std::size_t>(core.PeakNotesInView() + RhythmTile::Module::ViewModule::kFrameSlack));
+    _tilesActiveds.reserve(static_cast<std::size_t>(peak) + RhythmTile::Module::ViewModule::kFrameSlack);
     // The effects, waits and tweens a song starts take small blocks from the pool; a stock of each small size made
     // now keeps the first of them off the heap in the middle of the song.
     for (std::size_t size = Engine::BlockPool::GRAIN; size <= kStockedBlockBytes; size += Engine::BlockPool::GRAIN)

@@ -74,6 +74,8 @@ private:
 
     std::vector<TileTypeDefinition> _typeDefinitions;
     TileBase::ChartNeeds _chartNeeds;
+    /// While a chart's warm-up fills a pool, what its new tiles are prepared for instead of `_chartNeeds`.
+    const TileBase::ChartNeeds* _makingFor = nullptr;
     VfxTemplate _swipeVFX, _swipeSmoothVFX;
     RhythmTile::Core::InterfaceReference<RhythmTile::Module::ViewModule> _viewModule;
     RhythmTile::Core::InterfaceReference<IResolutionScale> _alignmentResolutionModule;

@@ -4,6 +4,7 @@
 #include "engine/core/guid.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
@@ -122,6 +123,10 @@ void CoreLoopContextFlow::ShowLoadFailure(const std::string& message) {
 
 Engine::Task<> CoreLoopContextFlow::DoPlayCurrentSongAsync() {
     co_await Engine::NextFrame();
+    // Nothing the screens before the song drew is drawn while it loads: downloaded pictures (covers, an earlier
+    // song's theme) rest as their encoded bytes until they are drawn again, before the song's music is decoded.
+    // The song's own pictures come back with its first frames, before its start hint.
+    Engine::Texture::RestUnboundSince(Engine::Texture::BindCount());
     std::shared_ptr<Cadenzo::SongSessionContext> session = _songSessionContext;
     if (!session) co_return;
     const auto song = session->SongConfig();

@@ -1,9 +1,11 @@
 #include "game/gameplay/song_pictures.h"
 
+#include "engine/core/log.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/font_glyph_source.h"
 #include "game/board/tile_art.h"
 #include "game/style/fonts.h"
+#include "game/theme/theme_ap_loader_module.h"
 
 #include <memory>
 #include <string_view>
@@ -11,7 +13,7 @@
 
 namespace Cadenzo {
 
-void PrepareSongPictures() {
+void PrepareSongPictures(std::uint64_t since) {
     // Tile pictures live while a tile holds them; these keep them for every later song too.
     static std::vector<std::shared_ptr<Engine::Texture>> tiles;
     if (tiles.empty())
@@ -22,7 +24,11 @@ void PrepareSongPictures() {
     for (Style::Weight weight : {Style::Weight::Regular, Style::Weight::Medium, Style::Weight::Bold})
         if (auto* source = dynamic_cast<Engine::FontGlyphSource*>(Style::Glyphs(weight).get()))
             source->PrepareDrawnSizes(kWritten);
+    // A later stage's picture may have rested since an earlier run of the same theme: it comes back now.
+    ThemeAPLoaderModule::ForEachLoadedTexture([](const Engine::Texture& texture) { texture.Bind(); });
     Engine::Texture::UploadPending();
+    const std::size_t rested = Engine::Texture::RestUnboundSince(since);
+    if (rested) Engine::Log::Info("[SongPictures] {} KiB of pictures not drawn in the song rest", rested / 1024);
 }
 
 }  // namespace Cadenzo

@@ -1,6 +1,8 @@
 #include "game/gameplay/ui_gameplay_module.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/texture.h"
+#include "engine/platform/app_events.h"
 #include "game/board/theme_view_module.h"
 #include "game/board/tile_base.h"
 #include "game/config/firebase_config.h"
@@ -16,8 +18,10 @@
 #include "kit/assets/transform_extensions.h"
 #include "kit/views/ui_view_manager.h"
 #include "rhythm/core/rhythm_core.h"
+#include "rhythm/module/game_state_control_module.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace Cadenzo {
 
@@ -87,6 +91,7 @@ Engine::Task<> UIGameplayModule::Init(RhythmTile::Core::RhythmCore&) {
     if (_handDual) _handDual->SetActive(duet);
     GameStats::OnScoreStatsChanged.AddOnce(this, &UIGameplayModule::OnScoreChanged);
     GameStats::OnStageStatsChanged.AddOnce(this, &UIGameplayModule::OnStageChanged);
+    Engine::AppEvents::OnPause.AddOnce(this, &UIGameplayModule::OnApplicationPause);
     const Engine::CancellationToken token = ShutdownCancellationToken();
     co_await Engine::Until(
         [this] {
@@ -107,6 +112,10 @@ void UIGameplayModule::Shutdown() {
     if (auto* logic = _gameCoreLogicRef.Value()) logic->OnTileWrongEvt.Remove(this, &UIGameplayModule::OnTileWrong);
     GameStats::OnScoreStatsChanged.Remove(this, &UIGameplayModule::OnScoreChanged);
     GameStats::OnStageStatsChanged.Remove(this, &UIGameplayModule::OnStageChanged);
+    Engine::AppEvents::OnPause.Remove(this, &UIGameplayModule::OnApplicationPause);
+    if (auto* logic = _gameCoreLogicRef.Value())
+        if (auto* state = logic->GameStateControl())
+            state->OnGameStateChanged.Remove(this, &UIGameplayModule::OnGameStateChanged);
 }
 
 void UIGameplayModule::OnScoreChanged(float score) {
@@ -117,10 +126,22 @@ void UIGameplayModule::OnStageChanged(int stage) {
     if (_stageTextMesh) _stageTextMesh->SetText(StageText(stage));
 }
 
-void UIGameplayModule::OnInstallSuccess(RhythmTile::Core::RhythmInstaller&) { StartChecks().Forget(); }
+void UIGameplayModule::OnInstallSuccess(RhythmTile::Core::RhythmInstaller&) {
+    // Play also starts without the hint's drag: the pause screen's continue and a revive resume by themselves.
+    if (auto* logic = _gameCoreLogicRef.Value())
+        if (auto* state = logic->GameStateControl())
+            state->OnGameStateChanged.AddOnce(this, &UIGameplayModule::OnGameStateChanged);
+    StartChecks().Forget();
+}
+
+void UIGameplayModule::OnGameStateChanged(RhythmTile::Module::GameState state) {
+    if (state == RhythmTile::Module::GameState::Playing && _swipeTextHint) _swipeTextHint->SetActive(false);
+}
 
 Engine::Task<> UIGameplayModule::StartChecks() {
     co_await Engine::EndOfFrame();
+    // What is drawn from here on stays on the GL through the song; downloaded pictures that are not may rest.
+    const std::uint64_t drawnSince = Engine::Texture::BindCount();
     const ContentInfo info = _contentInfo.value_or(ContentInfo{});
     Engine::Log::Info("contentInfo: ZigZag: {} Swipe: {}", info.HasZigZag, info.HasSwipe);
     auto* session = _coreLoopContextFlow ? _coreLoopContextFlow->SongSessionContext() : nullptr;
@@ -150,7 +171,7 @@ Engine::Task<> UIGameplayModule::StartChecks() {
         Push(UIViewName::UITouchSensitivity2);
         profile->SetIsTouchSensitivity2Completed(true);
     }
-    PrepareSongPictures();
+    PrepareSongPictures(drawnSince);
     _isUIReady = true;
 }
 
@@ -172,6 +193,13 @@ void UIGameplayModule::PauseGame() {
     Engine::Log::Info("Calling pauseGame");
     logic->PauseGame();
     Push(UIViewName::UIPause);
+}
+
+void UIGameplayModule::OnApplicationPause(bool paused) {
+    // Quitting sends the same notice; a game that is closing has no one to show the pause screen to.
+    if (!paused || Engine::AppEvents::QuitRequested()) return;
+    auto* logic = _gameCoreLogicRef.Value();
+    if (logic && logic->IsPlaying()) PauseGame();
 }
 
 void UIGameplayModule::OnTileWrong(TileBase& tile) {

@@ -6,6 +6,7 @@
 #include "game/gameplay/content_info.h"
 #include "game/gameplay/revive_result.h"
 #include "rhythm/core/module_bases.h"
+#include "rhythm/module/game_state.h"
 
 #include <functional>
 #include <memory>
@@ -62,6 +63,9 @@ public:
     void OnSwipeTextDragged();
     /// The pause control. Does nothing while a miss is being settled, during a rewind, or once the run finishes.
     void PauseGame();
+    /// The program goes to the background or comes back. Leaving it during play opens the pause screen, as the
+    /// pause control does, so that the player returns to a held song rather than to a missed tile.
+    void OnApplicationPause(bool paused);
 
     bool HasZigZagPerformed() const { return _isZigZagPerformed.has_value(); }
     bool HasSwipePerformed() const { return _isSwipePerformed.has_value(); }
@@ -80,6 +84,7 @@ private:
     Engine::Task<> WaitTutorialCard(int type);
     void OnScoreChanged(float score);
     void OnStageChanged(int stage);
+    void OnGameStateChanged(RhythmTile::Module::GameState state);
     bool Finishing() const;
 
     RhythmTile::Core::InterfaceReference<GameCoreLogic> _gameCoreLogicRef;

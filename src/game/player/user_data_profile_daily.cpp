@@ -105,6 +105,8 @@ void UserDataProfile::SetRatingFirstTimeRating(bool value) {
 void UserDataProfile::SetRated(bool value) {
     if (_ratingData.isRated == value) return;
     _ratingData.isRated = value;
+    // Song ends counted before the player rated would still bring the prompt back once at the repeat count.
+    if (value) _ratingData.ratingCheckCount = 0;
     Save();
 }
 

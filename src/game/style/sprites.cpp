@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace Cadenzo::Style {
@@ -44,18 +46,23 @@ constexpr int kAtlasLargest = 384;
 /// Pixels around each picture repeat its edge, so that filtering and the first mipmaps do not reach a neighbour.
 constexpr int kAtlasPad = 4;
 
+/// Where one picture stands in the atlas, and the file that brings its pixels back.
 struct AtlasEntry {
-    std::shared_ptr<Engine::Texture> picture;  ///< dropped once copied in
     std::string file;
-    glm::ivec2 at{0}, size{0};
+    glm::ivec2 at{0}, size{0};  ///< top-left corner, size
 };
+using AtlasEntries = std::map<std::string, AtlasEntry>;
 
-/// Copies each picture to its place, its edge repeated into the padding around it.
-std::vector<std::uint8_t> ComposeAtlas(int height, const std::vector<std::pair<std::string, AtlasEntry>>& pictures) {
+/// Copies each picture (`pictureOf(name, entry)`) to its place, its edge repeated into the padding around it; empty
+/// when a picture cannot be had.
+template <class PictureOf>
+std::vector<std::uint8_t> ComposeAtlas(int height, const AtlasEntries& entries, PictureOf pictureOf) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kAtlasWidth) * height * 4, 0);
-    for (const auto& [name, entry] : pictures) {
+    for (const auto& [name, entry] : entries) {
+        const std::shared_ptr<Engine::Texture> picture = pictureOf(name, entry);
+        if (!picture) return {};
         const int w = entry.size.x, h = entry.size.y;
-        const auto source = entry.picture->Pixels();
+        const auto source = picture->Pixels();
         for (int y = -kAtlasPad; y < h + kAtlasPad; ++y) {
             const int sy = std::clamp(y, 0, h - 1);
             for (int x = -kAtlasPad; x < w + kAtlasPad; ++x) {
@@ -78,10 +85,11 @@ public:
     }
     /// Fills `sprite` from the atlas; false when the picture is not in it.
     bool Place(const std::string& name, UiSprite& sprite) const {
-        auto it = _entries.find(name);
-        if (it == _entries.end() || !_texture) return false;
-        const glm::vec2 size = it->second.second;
-        const glm::vec2 at = it->second.first;
+        if (!_entries || !_texture) return false;
+        auto it = _entries->find(name);
+        if (it == _entries->end()) return false;
+        const glm::vec2 size = it->second.size;
+        const glm::vec2 at = it->second.at;
         const glm::vec2 whole{_texture->Width(), _texture->Height()};
         sprite.texture = _texture;
         sprite.frame.texture = _texture.get();
@@ -95,55 +103,58 @@ public:
 private:
     KitAtlas() {
         if (!Index().IsObject()) return;
-        std::vector<std::pair<std::string, AtlasEntry>> pictures;
+        std::vector<std::pair<std::string, std::shared_ptr<Engine::Texture>>> pictures;
+        auto entries = std::make_shared<AtlasEntries>();
         for (const auto& [name, entry] : Index().AsObject()) {
             auto file = Engine::Resources::Find("UI/" + name, {".png"});
             if (!file) continue;
             std::string error;
             auto picture = Engine::Texture::Load(file->string(), error);
             if (!picture || picture->Width() > kAtlasLargest || picture->Height() > kAtlasLargest) continue;
-            pictures.push_back({name, {std::move(picture), file->string(), {}}});
+            (*entries)[name] = {file->string(), {}, {picture->Width(), picture->Height()}};
+            pictures.emplace_back(name, std::move(picture));
         }
         if (pictures.empty()) return;
         // Shelves, tallest pictures first.
         std::sort(pictures.begin(), pictures.end(),
-                  [](const auto& a, const auto& b) { return a.second.picture->Height() > b.second.picture->Height(); });
+                  [](const auto& a, const auto& b) { return a.second->Height() > b.second->Height(); });
         glm::ivec2 cursor{0, 0};
         int shelf = 0;
-        for (auto& [name, entry] : pictures) {
-            const glm::ivec2 box{entry.picture->Width() + 2 * kAtlasPad, entry.picture->Height() + 2 * kAtlasPad};
+        for (const auto& [name, picture] : pictures) {
+            AtlasEntry& entry = (*entries)[name];
+            const glm::ivec2 box = entry.size + 2 * kAtlasPad;
             if (cursor.x + box.x > kAtlasWidth) cursor = {0, cursor.y + shelf}, shelf = 0;
             entry.at = cursor + kAtlasPad;
-            entry.size = {entry.picture->Width(), entry.picture->Height()};
             cursor.x += box.x;
             shelf = std::max(shelf, box.y);
-            _entries[name] = {entry.at, entry.size};
         }
         const int height = cursor.y + shelf;
-        auto pixels = ComposeAtlas(height, pictures);
+        std::map<std::string, std::shared_ptr<Engine::Texture>> loaded(pictures.begin(), pictures.end());
+        pictures.clear();
+        auto pixels = ComposeAtlas(height, *entries, [&](const std::string& name, const AtlasEntry&) {
+            return std::exchange(loaded[name], nullptr);
+        });
+        _entries = entries;
         // The GL holds the atlas once it is uploaded; the pictures' files bring its pixels back should a reader or
         // another context ask for them.
-        for (auto& [name, entry] : pictures) entry.picture.reset();
-        _texture = Engine::Texture::FromMaker(kAtlasWidth, height, std::move(pixels), [height, pictures]() mutable {
-            for (auto& [name, entry] : pictures) {
+        _texture = Engine::Texture::FromMaker(kAtlasWidth, height, std::move(pixels), [height, entries] {
+            return ComposeAtlas(height, *entries, [](const std::string&, const AtlasEntry& entry) {
                 std::string error;
-                entry.picture = Engine::Texture::Load(entry.file, error);
-                if (entry.picture && entry.picture->Size() != glm::vec2(entry.size)) error = "its size changed";
-                if (!entry.picture || !error.empty()) {
+                auto picture = Engine::Texture::Load(entry.file, error);
+                if (picture && picture->Size() != glm::vec2(entry.size)) error = "its size changed";
+                if (!picture || !error.empty()) {
                     Engine::Log::Error("[Style] the interface atlas cannot read {} again: {}", entry.file, error);
-                    return std::vector<std::uint8_t>{};
+                    return std::shared_ptr<Engine::Texture>{};
                 }
-            }
-            auto again = ComposeAtlas(height, pictures);
-            for (auto& [name, entry] : pictures) entry.picture.reset();
-            return again;
+                return picture;
+            });
         });
         // Composed off the main thread, the atlas makes its smaller levels there too.
         _texture->PrepareUpload();
     }
 
     std::shared_ptr<Engine::Texture> _texture;
-    std::map<std::string, std::pair<glm::ivec2, glm::ivec2>> _entries;  ///< name -> top-left corner, size
+    std::shared_ptr<const AtlasEntries> _entries;
 };
 
 std::map<std::string, UiSprite>& Cache() {

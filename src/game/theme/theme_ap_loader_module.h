@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/graphics/texture.h"
 #include "game/gameplay/game_mode.h"
 #include "game/theme/player_skin_slot.h"
 #include "game/theme/theme_ui_slot.h"
 #include "rhythm/core/module_bases.h"
 #include "rhythm/core/rhythm_core.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,6 +56,8 @@ public:
     PlayerSkinSlot* GetPlayerSkinSlot() const { return _isThemeDataLoaded ? _playerSkinSlot.get() : nullptr; }
     bool IsThemeDataLoaded() const { return _isThemeDataLoaded; }
 
+    /// Calls `visit` with the texture of every picture of the last theme loaded, every stage's.
+    static void ForEachLoadedTexture(const std::function<void(const Engine::Texture&)>& visit);
     /// Forgets what the previous runs left (for a fresh start of the game, and tests).
     static void ResetShared();
 

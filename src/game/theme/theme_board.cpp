@@ -13,6 +13,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <optional>
+
 namespace Cadenzo {
 
 namespace {
@@ -54,19 +56,17 @@ struct Builder {
     ThemeBoard& board;
     Engine::GameObject& root;
 
-    /// A picture over the board's own look: a sprite renderer dressed by the slot's theme picture.
+    /// A picture over the board's own look: a sprite renderer dressed by the slot's theme picture, on the board's
+    /// sorting layer unless given another.
     Engine::SpriteRenderer& Picture(const std::string& name, ThemeSlotType slot, int order, Engine::Sprite look,
-                                    Color tint, glm::vec2 at, glm::vec2 size, bool sliced) {
-        return Picture(name, slot, order, std::move(look), tint, at, size, sliced, options.sortingLayer);
-    }
-    Engine::SpriteRenderer& Picture(const std::string& name, ThemeSlotType slot, int order, Engine::Sprite look,
-                                    Color tint, glm::vec2 at, glm::vec2 size, bool sliced, int sortingLayer) {
+                                    Color tint, glm::vec2 at, glm::vec2 size, bool sliced,
+                                    std::optional<int> sortingLayer = {}) {
         auto& object = root.CreateChild(name);
         object.GetTransform().SetLocalPosition({at, 0});
         auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
         renderer.SetSprite(std::move(look));
         renderer.SetColor(tint);
-        renderer.SetSortingLayer(sortingLayer);
+        renderer.SetSortingLayer(sortingLayer.value_or(options.sortingLayer));
         renderer.SetSortingOrder(order);
         if (sliced) {
             renderer.SetDrawMode(Engine::SpriteDrawMode::Sliced);
@@ -158,12 +158,11 @@ struct Builder {
         float _fade = 0;
     };
 
-    ParticleSystem& Particles(Engine::GameObject& parent, const std::string& name, glm::vec2 at, int order) {
-        return Particles(parent, name, at, order, options.sortingLayer);
-    }
+    /// A glow emitter, on the board's sorting layer unless given another.
     ParticleSystem& Particles(Engine::GameObject& parent, const std::string& name, glm::vec2 at, int order,
-                              int sortingLayer) {
-        ParticleSystem& p = ParticleBuilder(parent, name, Style::Sprite("glow").texture, sortingLayer, order);
+                              std::optional<int> sortingLayer = {}) {
+        ParticleSystem& p = ParticleBuilder(parent, name, Style::Sprite("glow").texture,
+                                            sortingLayer.value_or(options.sortingLayer), order);
         p.GetTransform().SetLocalPosition({at, 0});
         auto& s = p.GetSettings();
         s.colorOverLifetime.keys = {{0, Color::White()}, {0.7f, Color::White()}, {1, WithAlpha(Color::White(), 0)}};

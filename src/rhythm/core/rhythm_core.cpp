@@ -51,11 +51,16 @@ void RhythmCore::Report(RhythmNoteData& note, bool inside) {
     note.UpdateInConerRect(inside, [this](RhythmNoteData& n) { OnInOutConerRect.Invoke(n); });
 }
 
-int RhythmCore::PeakNotesInView(const std::function<bool(const RhythmNoteData&)>& counted) const {
+int RhythmCore::PeakNotesInView(const std::function<int(const RhythmNoteData&)>& groupOf, std::span<int> peaks) const {
     // A note enters once its start is within the window's top edge of the clock's cursor and leaves once its end
     // has passed the bottom edge. The scans take notes in order, so a note enters no earlier than the one before it
     // and leaves no earlier either: a short note beside a long one stays until the long one goes.
-    std::vector<std::pair<float, int>> edges;
+    struct Edge {
+        float cursor;
+        int change;  ///< +1 in, -1 out
+        int group;   ///< -1: in no group
+    };
+    std::vector<Edge> edges;
     const int count = _noteDataCollection->Count();
     edges.reserve(static_cast<std::size_t>(count) * 2);
     float enter = -std::numeric_limits<float>::infinity(), leave = enter;
@@ -63,16 +68,25 @@ int RhythmCore::PeakNotesInView(const std::function<bool(const RhythmNoteData&)>
         const RhythmNoteData& note = At(i);
         enter = std::max(enter, note.StartCursorWithCentroid() - _rhythmConfig->coner.top);
         leave = std::max({leave, enter, note.EndCursorWithCentroid() - _rhythmConfig->coner.bottom});
-        if (counted && !counted(note)) continue;
-        edges.emplace_back(enter, 1);
-        edges.emplace_back(leave, -1);
+        int group = groupOf ? groupOf(note) : -1;
+        if (group < 0 || static_cast<std::size_t>(group) >= peaks.size()) group = -1;
+        edges.push_back({enter, 1, group});
+        edges.push_back({leave, -1, group});
     }
-    // At one cursor, entries count before exits: the count errs on the high side.
-    std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) {
-        return a.first < b.first || (a.first == b.first && a.second > b.second);
+    // At one cursor, entries count before exits: the count errs on the high side. The order holds within every
+    // group too, so each group's count is the one its own notes alone would give.
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) {
+        return a.cursor < b.cursor || (a.cursor == b.cursor && a.change > b.change);
     });
+    std::fill(peaks.begin(), peaks.end(), 0);
+    std::vector<int> inGroup(peaks.size(), 0);
     int inside = 0, peak = 0;
-    for (const auto& [cursor, change] : edges) peak = std::max(peak, inside += change);
+    for (const Edge& e : edges) {
+        peak = std::max(peak, inside += e.change);
+        if (e.group < 0) continue;
+        const auto g = static_cast<std::size_t>(e.group);
+        peaks[g] = std::max(peaks[g], inGroup[g] += e.change);
+    }
     return peak;
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace RhythmTile::Core {
 
@@ -52,9 +53,12 @@ public:
         return _rhythmConfig->IsCursorInsideConer(cursor - CurrentTimeToCursor());
     }
     void ReCaculateNoteInTopBot();
-    /// The most notes that are inside the window at the same time over the whole chart, among those `counted`
-    /// accepts (all when empty): what the views of the notes need made in advance. Read after Init.
-    int PeakNotesInView(const std::function<bool(const RhythmNoteData&)>& counted = {}) const;
+    /// The most notes that are inside the window at the same time over the whole chart: what the views of the
+    /// notes need made in advance. Read after Init.
+    int PeakNotesInView() const { return PeakNotesInView({}, {}); }
+    /// The same for all notes, and at once in `peaks[g]` for the notes that `groupOf` puts in group g (a group
+    /// outside `peaks` counts the note in none); one pass over the chart serves every group.
+    int PeakNotesInView(const std::function<int(const RhythmNoteData&)>& groupOf, std::span<int> peaks) const;
     RhythmNoteData* GetNoteAt(int index) const { return _noteDataCollection->GetNoteDataAt(index); }
 
     /// s, clamped to [3, 50]; default 3.

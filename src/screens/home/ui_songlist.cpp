@@ -207,7 +207,7 @@ Engine::Task<> UISonglist::CheckProcessingData() {
                     else
                         CheckRewardSongTrial(entry);
                 } else if (id == ProcessingDataInHome::TOUCH_SENCITIVITY) {
-                    // Loading the calibration scene would close a trial reward the player has not seen.
+                    // Loading the calibration scene would close a trial offer or reward the player has not seen.
                     if (IsTrialRewardShowing()) continue;
                     co_await CheckTouchSencitivity(entry);
                 }
@@ -270,9 +270,11 @@ void UISonglist::CheckTrialSong(const ProcessingDataInHome& entry) {
     const SongConfig* song = catalogue ? catalogue->GetSongConfig(payload.songTrialId) : nullptr;
     if (song) {
         Engine::Log::Info("TrialRewardProcess: {}", song->songName);
-        if (GameUIManager* router = Router())
+        if (GameUIManager* router = Router()) {
             router->PushView(Name(UIViewName::UITrialSongPopup),
                              {TrialPopupData::CreateTrialStep(*song, payload.trialIndex)});
+            _trialRewardOpened = true;
+        }
     }
     if (UserDataProfile* profile = Profile()) profile->UnregisterProcessingDataInHome(entry.processId, entry.timeID);
 }

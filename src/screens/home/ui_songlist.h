@@ -67,7 +67,7 @@ private:
     Engine::Task<> ScrollToPreviewSongIfAny(Engine::CancellationToken token);
     void OpenCollectionIfNeeded();
     void CheckDuetModeLockFeature();
-    /// The trial popup shows the reward of a trial song that this screen opened.
+    /// The trial popup that this screen opened, with an offer or a trial song's reward, is still up.
     bool IsTrialRewardShowing() const;
     /// The list is shown and not on its way out: once a song starts over it, the pass stops and what is left
     /// stays queued for the next time home shows.

@@ -28,6 +28,8 @@
 #include "game/style/widgets.h"
 #include "kit/widgets/marquee_text.h"
 #include "screens/session/session_song_group.h"
+#include "screens/song_list/song_item_view.h"
+#include "screens/song_list/song_list_rows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,39 +195,24 @@ Engine::Task<> UIGameResult::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::
 
 void UIGameResult::FillRows() {
     if (playNextTitle) playNextTitle->SetActive(!_recommended.empty());
-    const std::string daily = ResultRecommendations::DailyFreeSongId();
-    const Engine::Canvas* canvas = GetCanvas();
-    const float height = canvas ? canvas->Size().y : 1920;
-    for (std::size_t i = 0; i < songRows.size(); ++i) {
-        SongRow& row = songRows[i];
-        const bool fits = kRowsTop + (i + 1) * kRowHeight + i * kRowGap <= height - kButtonsRoom;
-        const SongConfig* song = fits && i < _recommended.size() ? _recommended[i] : nullptr;
-        if (row.root) row.root->SetActive(song != nullptr);
-        if (!song) continue;
-        SetText(row.name, song->songName);
-        SetText(row.author, song->author);
-        const bool owned = _forceGiftSong || IsBought(*song, _gameMode) || song->IsFreeLock(_gameMode) ||
-                           (!daily.empty() && song->songId == daily);
-        SetText(row.button, _forceGiftSong                ? "FREE"
-                            : owned                       ? "PLAY"
-                            : song->IsGoldLock(_gameMode) ? std::to_string(song->GetUnlockValueByMode(_gameMode))
-                                                          : "FREE");
-        const UserDataProfile* profile = Profile();
-        Style::LightStars(row.stars, profile ? profile->GetSongStar(song->songId, _gameMode) : 0);
-        LoadCover(i, song).Forget();
+    if (Engine::RecyclingList* list = recommendedList.Get()) {
+        list->SetSource(this);
+        list->ReloadData();
     }
 }
 
-Engine::Task<> UIGameResult::LoadCover(std::size_t row, const SongConfig* song) {
-    if (row >= songRows.size() || !songRows[row].cover) co_return;
-    songRows[row].cover->GetGameObject().SetActive(false);
-    auto sprite = co_await song->GetSongCoverAsync();
-    // The rows may show other songs by now.
-    if (!sprite || row >= songRows.size() || row >= _recommended.size() || _recommended[row] != song) co_return;
-    if (Engine::Image* cover = songRows[row].cover.Get()) {
-        ShowSprite(*cover, std::move(sprite));
-        cover->GetGameObject().SetActive(true);
-    }
+int UIGameResult::RowCount(Engine::RecyclingList&) { return static_cast<int>(_recommended.size()); }
+
+float UIGameResult::RowSize(Engine::RecyclingList&, int row) {
+    // As on the home list: today's free song has the taller row with its count-down, in Single mode.
+    const SongConfig& song = *_recommended.at(static_cast<std::size_t>(row));
+    return _gameMode == GameMode::Single && song.songId == ResultRecommendations::DailyFreeSongId()
+               ? SongListRules::kDailySongRowSize
+               : SongListRules::kSongRowSize;
+}
+
+Engine::GameObject& UIGameResult::CellForRow(Engine::RecyclingList& list, int row) {
+    return SongCellFor(list, *_recommended.at(static_cast<std::size_t>(row)), _gameMode, "result", _forceGiftSong);
 }
 
 void UIGameResult::ShowMedal(int medal) {
@@ -375,30 +362,6 @@ void UIGameResult::NextInTutorial() {
     if (!_nextSong || !TakeWayOut()) return;
     SongData::GiftSongForFree(_nextSong->songId, _gameMode);
     StartNext(*_nextSong, _gameMode);
-}
-
-void UIGameResult::PlayRecommended(std::size_t row) {
-    if (row >= _recommended.size() || _leaving) return;
-    const SongConfig* song = _recommended[row];
-    if (_forceGiftSong) {
-        TakeWayOut();
-        SongData::GiftSongForFree(song->songId, _gameMode);
-        SongData::PlaySong(*song, _gameMode, "result", static_cast<int>(row), false);
-        return;
-    }
-    // The cell's own road: unlock as the song needs, then start from the list.
-    if (!TakeWayOut()) return;
-    Engine::Handle<UIGameResult> self(this);
-    [](Engine::Handle<UIGameResult> self, const SongConfig* song, GameMode mode, int row) -> Engine::Task<> {
-        const UnlockSongResult result = co_await GameData::TryToUnlockSong(*song, mode, "result", {});
-        UIGameResult* screen = self.Get();
-        if (!result.isSuccess) {
-            if (screen) screen->_leaving = false;
-            co_return;
-        }
-        SongData::PlaySong(*song, mode, "result", row, result.isRW);
-    }(self, song, _gameMode, static_cast<int>(row))
-                                                                                                 .Forget();
 }
 
 }  // namespace Cadenzo

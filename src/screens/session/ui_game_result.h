@@ -2,6 +2,7 @@
 
 #include "engine/graphics/color.h"
 #include "engine/scene/component.h"
+#include "engine/ui/recycling_list.h"
 #include "game/flow/game_result_context.h"
 #include "game/gameplay/game_mode.h"
 #include "kit/views/ui_view.h"
@@ -77,22 +78,11 @@ public:
 /// the new-best mark with their sounds; it offers the next song, a replay (not after a trial run, which would give a
 /// locked song for free), home, and after the tutorial the next song as a gift. The flow that a button starts
 /// closes the screen.
-class UIGameResult final : public Toolkit::UIView::UIView {
+class UIGameResult final : public Toolkit::UIView::UIView, public Engine::IRecyclingListSource {
 public:
-    /// One recommended song on the screen.
-    struct SongRow {
-        Engine::Handle<Engine::GameObject> root;
-        Engine::Handle<Engine::Label> name;
-        Engine::Handle<Engine::Label> author;
-        Engine::Handle<Engine::Label> button;
-        /// The song's own picture, shown over the default cover once it has loaded.
-        Engine::Handle<Engine::Image> cover;
-        Engine::Handle<Engine::GameObject> stars[3];
-    };
-
-    /// Where the song rows sit, and the room the buttons keep at the bottom, in canvas units: a taller screen
-    /// shows more rows.
-    static constexpr float kRowsTop = 1160, kRowHeight = 220, kRowGap = 24, kButtonsRoom = 280;
+    /// Where the list of recommended songs starts, and the room the buttons keep below it, in canvas units: a
+    /// taller screen shows more of the list.
+    static constexpr float kRowsTop = 1160, kButtonsRoom = 280;
 
     Engine::Handle<Engine::Label> textMeshProSongName;
     Engine::Handle<Engine::Label> textMeshProSingle;
@@ -109,7 +99,8 @@ public:
     std::vector<Engine::Handle<Engine::GameObject>> gameObjectHideInTrialSong;
     std::vector<Engine::Handle<Engine::GameObject>> gameObjectShowInTrialSong;
     Engine::Handle<UIResultButtonGroupController> _uiResultButtonGroupController;
-    std::vector<SongRow> songRows;
+    /// The recommended songs, in the song cells of the home list.
+    Engine::Handle<Engine::RecyclingList> recommendedList;
     /// The title over the rows, hidden when there are none.
     Engine::Handle<Engine::GameObject> playNextTitle;
 
@@ -120,13 +111,15 @@ public:
     void ReplaySong();
     void GotoHome();
     void NextInTutorial();
-    /// The play button of the recommended song in that row.
-    void PlayRecommended(std::size_t row);
 
     const SongConfig* NextSongConfig() const { return _nextSong; }
     const ResultRecommendations::SongList& Recommended() const { return _recommended; }
     /// The reveal has run to its end.
     bool IsRevealed() const { return _revealed; }
+
+    int RowCount(Engine::RecyclingList& list) override;
+    float RowSize(Engine::RecyclingList& list, int row) override;
+    Engine::GameObject& CellForRow(Engine::RecyclingList& list, int row) override;
 
 private:
     Engine::Task<> Reveal();
@@ -136,8 +129,6 @@ private:
     Engine::Task<> UnlockAndPlay(const SongConfig* song);
     void ShowMedal(int medal);
     void FillRows();
-    /// Bound to the screen: a cover still on its way when the screen is destroyed is dropped with it.
-    Engine::Task<> LoadCover(std::size_t row, const SongConfig* song);
     /// Once per show: the first button that leaves the screen.
     bool TakeWayOut();
 

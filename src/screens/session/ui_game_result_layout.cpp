@@ -7,6 +7,7 @@
 #include "kit/layout/node.h"
 #include "kit/widgets/marquee_text.h"
 #include "screens/session/ui_game_result.h"
+#include "screens/song_list/songlist_scroller.h"
 
 namespace Cadenzo {
 
@@ -38,8 +39,6 @@ void Marquee(Engine::GameObject& o, const BuildContext&) {
     }
 }
 
-Label LabelAt(Engine::GameObject& o, const char* path) { return Label(o.Find(path)->GetComponent<Engine::Label>()); }
-
 /// A star of the row: its slot and, lit, the gold star over it.
 Node Star(const char* name, float size, float x, float y) {
     return Node(name)
@@ -64,49 +63,6 @@ Node Count(const char* name, const char* title, Engine::Color color, Label UIGam
         Style::Label("Title", title, Style::Small().Sized(32).Colored(color)).Top(36).Size(300, 44),
         Style::Label("Value", "0", Style::Display().Sized(64)).Top(84).Size(300, 80).Bind(member),
     });
-}
-
-/// A recommended song: cover, name, author, stars and its play button.
-Node SongRowNode(std::size_t index) {
-    return Style::Card("Row" + std::to_string(index), Style::Panel)
-        .Size(1000, UIGameResult::kRowHeight)
-        .Children({
-            // The default cover stays behind the song's own picture until that arrives.
-            Style::Card("CoverDefault", Style::Raised)
-                .At(Anchor::Left)
-                .Offset(30, 0)
-                .Size(160, 160)
-                .Children({
-                    Style::Icon("Note", "icon_music", 80, Style::Violet),
-                    Node("Cover").Fill().With<Engine::Image>([](Engine::Image& i) { i.raycastTarget = false; }),
-                }),
-            Style::Label("Name", "", Style::Heading().Aligned(Engine::Alignment::MiddleLeft))
-                .At(Anchor::TopLeft)
-                .Offset(220, -36)
-                .Size(500, 60),
-            Style::Label("Author", "", Style::Caption().Aligned(Engine::Alignment::MiddleLeft))
-                .At(Anchor::TopLeft)
-                .Offset(220, -96)
-                .Size(500, 44),
-            Style::StarRow("Stars", 44, 10).At(Anchor::BottomLeft).Offset(220, 30),
-            Style::PillButton("Play", "PLAY", Style::Accent::Cyan, 210, 96).At(Anchor::Right).Offset(-30, 0),
-        })
-        .AfterBuild([index](Engine::GameObject& o, const BuildContext& ctx) {
-            auto& screen = ctx.OwnerAs<UIGameResult>();
-            UIGameResult::SongRow row;
-            row.root = Engine::Handle<Engine::GameObject>(o);
-            row.name = LabelAt(o, "Name");
-            row.author = LabelAt(o, "Author");
-            row.button = LabelAt(o, "Play/Label");
-            row.cover = Engine::Handle<Engine::Image>(o.Find("CoverDefault/Cover")->GetComponent<Engine::Image>());
-            for (int s = 0; s < 3; ++s)
-                row.stars[s] = Engine::Handle<Engine::GameObject>(*o.Find("Stars/Star" + std::to_string(s)));
-            screen.songRows.push_back(row);
-            Engine::Handle<UIGameResult> owner(screen);
-            o.Find("Play")->GetComponent<Engine::Button>()->onClick.Add([owner, index] {
-                if (auto* s = owner.Get()) s->PlayRecommended(index);
-            });
-        });
 }
 
 /// The next-song pill: what it costs shows as a leading icon.
@@ -210,10 +166,15 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                         .Offset(0, -1080)
                         .Size(1000, 70)
                         .Bind(&UIGameResult::playNextTitle),
-                    Layout::Column("Songs", 24)
-                        .Top(1160)
-                        .Size(1000, 464)
-                        .Children({SongRowNode(0), SongRowNode(1), SongRowNode(2)}),
+                    SongCellListNode("Songs")
+                        .Fill(0, UIGameResult::kButtonsRoom, 0, UIGameResult::kRowsTop)
+                        .AfterBuild([](Engine::GameObject& o, const BuildContext&) {
+                            // As tall as the screen leaves, and as wide as the cards above it on any shape.
+                            Engine::RectData& r = Engine::RectOf(o);
+                            r.anchorMin.x = r.anchorMax.x = 0.5f;
+                            r.sizeDelta.x = 1000;
+                        })
+                        .Bind(&UIGameResult::recommendedList),
                     // A row, so that the next button stays centred when a trial run hides the replay.
                     Layout::Row("Buttons", 50)
                         .Bottom(70)

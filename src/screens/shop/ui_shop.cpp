@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
@@ -159,6 +160,10 @@ Engine::Task<> UIShopMinimalPopup::UIShopMinimalPopup::BeforeShow(Toolkit::UIVie
     }
     using Filter = UICoinShopScroller::Filter;
     if (coinShopScroller) coinShopScroller->Init(_args->IsCoinShop ? Filter::Coin : Filter::Skipit, true);
+    if (Engine::GameObject* note = coinShopScroller ? coinShopScroller->emptyNote.Get() : nullptr)
+        if (auto* text = note->GetComponent<Engine::Label>())
+            text->SetText(_args->IsCoinShop ? TEXT_NO_COIN_PACKS : TEXT_NO_SKIPIT_PACKS);
+    if (card) Engine::RectOf(*card).sizeDelta.y = CardHeight(coinShopScroller ? coinShopScroller->Items().size() : 0);
     if (coinShopVisualState) coinShopVisualState->SetState(_args->IsCoinShop ? "Coin" : "SkipIt");
     return Engine::Task<>::Completed();
 }

@@ -6,6 +6,7 @@
 #include "game/player/feature_level.h"
 #include "kit/views/ui_view.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -102,13 +103,24 @@ namespace UIShopMinimalPopup {
 /// The small shop ("UIShopMinimalPopup"): only coin packs or only skip-it packs, and a close button.
 class UIShopMinimalPopup final : public Toolkit::UIView::UIView {
 public:
+    /// The note when nothing of the kind is on sale: this card has no daily bonus over it, as the Shop tab has.
+    static constexpr const char* TEXT_NO_COIN_PACKS = "No coin packs on sale right now. New levels bring coins.";
+    static constexpr const char* TEXT_NO_SKIPIT_PACKS =
+        "No skip-it packs on sale right now. New levels bring skip-its.";
+
     Engine::Handle<UICoinShopScroller> coinShopScroller;
     /// States "Coin", "SkipIt".
     Engine::Handle<Engine::VisualStateSwitcher> coinShopVisualState;
+    /// The card that holds the title and the packs; it is as tall as what it shows.
+    Engine::Handle<Engine::GameObject> card;
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     Engine::Task<> AfterHide(Engine::CancellationToken token) override;
     void Close() { Hide(); }
+
+    /// The card's height for that many packs, canvas units: its title, the rows of packs (or the note that stands
+    /// in for none) and its margin. Beyond three rows the packs go on below the card.
+    static float CardHeight(std::size_t packs);
 
 private:
     std::optional<MinimalPopupArgs> _args;

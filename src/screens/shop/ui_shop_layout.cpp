@@ -9,6 +9,8 @@
 #include "screens/home/home_layout_metrics.h"
 #include "screens/shop/ui_shop.h"
 
+#include <algorithm>
+
 namespace Cadenzo {
 
 using GameKit::Layout::Anchor;
@@ -16,7 +18,11 @@ using GameKit::Layout::Node;
 namespace Layout = GameKit::Layout;
 
 namespace {
-constexpr float kPackWidth = 300, kPackHeight = 380;
+constexpr float kPackWidth = 300, kPackHeight = 380, kPackSpacing = 24;
+constexpr int kPackColumns = 3;
+// The empty note, and in the small shop the card's head (title and close button) and foot.
+constexpr float kEmptyTop = 40, kEmptyHeight = 220;
+constexpr float kCardHead = 200, kCardFoot = 40;
 
 UIShopItemOffer& BuildPack(Engine::GameObject& container) {
     Engine::GameObject& o = Style::Card("Pack", Style::Panel)
@@ -47,14 +53,14 @@ Node PackList(std::string name, std::string emptyText) {
         .Children({
             Node("Packs").Fill().With<Engine::GridLayoutGroup>([](Engine::GridLayoutGroup& g) {
                 g.cellSize = {kPackWidth, kPackHeight};
-                g.spacing = {24, 24};
-                g.columns = 3;
+                g.spacing = {kPackSpacing, kPackSpacing};
+                g.columns = kPackColumns;
                 g.childAlignment = Engine::Alignment::UpperCenter;
             }),
             Style::Paragraph("Empty", std::move(emptyText),
                              Style::Body().Sized(38).Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
-                .Top(40)
-                .Size(860, 220)
+                .Top(kEmptyTop)
+                .Size(860, kEmptyHeight)
                 .Hidden(),
         })
         .AfterBuild(Style::BindPart("Packs", &UICoinShopScroller::container))
@@ -152,18 +158,27 @@ Toolkit::UIView::UIView* BuildUIShop(Engine::GameObject& root) {
                 .BuildViewInto<UIShop>(root);
 }
 
+float UIShopMinimalPopup::UIShopMinimalPopup::CardHeight(std::size_t packs) {
+    constexpr std::size_t kMostRows = 3;
+    const std::size_t rows = std::min((packs + kPackColumns - 1) / kPackColumns, kMostRows);
+    const float body = rows == 0 ? kEmptyTop + kEmptyHeight
+                                 : static_cast<float>(rows) * kPackHeight + static_cast<float>(rows - 1) * kPackSpacing;
+    return kCardHead + body + kCardFoot;
+}
+
 Toolkit::UIView::UIView* BuildUIShopMinimalPopup(Engine::GameObject& root) {
     return &Layout::Screen<UIShopMinimalPopup::UIShopMinimalPopup>("UIShopMinimalPopup")
                 .Children({
                     Style::Backdrop().OnClick(&UIShopMinimalPopup::UIShopMinimalPopup::Close),
                     Style::Card("Card", Style::Panel, 40)
-                        .Size(1000, 760)
+                        .Size(1000, UIShopMinimalPopup::UIShopMinimalPopup::CardHeight(0))
+                        .Bind(&UIShopMinimalPopup::UIShopMinimalPopup::card)
                         .Children({
                             Style::Label("CoinTitle", "Get coins", Style::Title()).Top(60).Size(760, 100),
                             Style::Label("SkipitTitle", "Get Skip-its", Style::Title()).Top(60).Size(760, 100),
                             Style::CloseButton().OnClick(&UIShopMinimalPopup::UIShopMinimalPopup::Close),
                             PackList("PackList", kNoPacks)
-                                .Fill(30, 40, 30, 200)
+                                .Fill(30, kCardFoot, 30, kCardHead)
                                 .Bind(&UIShopMinimalPopup::UIShopMinimalPopup::coinShopScroller),
                         })
                         .AfterBuild(Style::States({{"Coin", {"CoinTitle"}}, {"SkipIt", {"SkipitTitle"}}},

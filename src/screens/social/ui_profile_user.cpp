@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/navigation/game_ui_manager.h"
@@ -117,17 +118,18 @@ void UIProfileUser::InitGeneral(const GeneralStatisticsData& data) {
 }
 
 void UIProfileUser::InitRecently(const std::vector<std::string>& ids) {
-    bool any = false;
+    std::size_t shown = 0;
     for (std::size_t slot = 0; slot < RECENT_SLOTS; ++slot) {
         std::optional<std::pair<std::string, std::string>> song;
         if (slot < ids.size() && Songs()) song = Songs()(ids[ids.size() - 1 - slot]);
         if (recentSlots[slot]) recentSlots[slot]->SetActive(song.has_value());
         if (!song) continue;
-        any = true;
+        ++shown;
         if (recentNames[slot]) recentNames[slot]->SetText(song->first);
         if (recentAuthors[slot]) recentAuthors[slot]->SetText(song->second);
     }
-    if (recentTitle) recentTitle->SetActive(any);
+    if (recentTitle) recentTitle->SetActive(shown > 0);
+    if (card) Engine::RectOf(*card).sizeDelta.y = CardHeight(shown);
 }
 
 }  // namespace Cadenzo

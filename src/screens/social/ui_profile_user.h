@@ -38,6 +38,11 @@ public:
     Engine::Handle<Engine::Label> diamondText, platinumText, goldText, scorePerfectCountText;
     std::array<Engine::Handle<Engine::GameObject>, RECENT_SLOTS> recentSlots;
     std::array<Engine::Handle<Engine::Label>, RECENT_SLOTS> recentNames, recentAuthors;
+    /// The card that holds it all; it ends below the last thing it shows.
+    Engine::Handle<Engine::GameObject> card;
+
+    /// The card's height with that many recently played songs, canvas units.
+    static float CardHeight(std::size_t recentSongs);
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     Engine::Task<> BeforeHide(Engine::CancellationToken token) override;

@@ -22,6 +22,10 @@ Node::Step Into(std::array<Engine::Handle<C>, N> View::* member, std::size_t ind
     };
 }
 
+// The lower part of the card, top down: the perfect-score line, then the recently played songs under their title.
+constexpr float kPerfectTop = 1230, kLineHeight = 60, kRecentTitleTop = 1320, kRecentTop = 1390;
+constexpr float kRecentHeight = 96, kRecentGap = 10, kCardFoot = 60;
+
 Node GeneralRow(std::size_t index, std::string label) {
     return Style::Card("General" + std::to_string(index), Style::Raised, 24)
         .Preferred(860, 76)
@@ -55,8 +59,8 @@ Node Medal(std::string name, const std::string& picture, Engine::Handle<Engine::
 
 Node RecentSlot(std::size_t index) {
     return Style::Card("Recent" + std::to_string(index), Style::Raised, 24)
-        .Preferred(860, 96)
-        .Size(860, 96)
+        .Preferred(860, kRecentHeight)
+        .Size(860, kRecentHeight)
         .AfterBuild([index](Engine::GameObject& o, const Layout::BuildContext& ctx) {
             ctx.OwnerAs<View>().recentSlots[index] = Engine::Handle<Engine::GameObject>(o);
         })
@@ -77,6 +81,12 @@ Node RecentSlot(std::size_t index) {
 
 }  // namespace
 
+float UIProfileUser::CardHeight(std::size_t recentSongs) {
+    if (recentSongs == 0) return kPerfectTop + kLineHeight + kCardFoot;
+    const auto n = static_cast<float>(recentSongs);
+    return kRecentTop + n * kRecentHeight + (n - 1) * kRecentGap + kCardFoot;
+}
+
 Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
     const auto center = Engine::Alignment::MiddleCenter;
     return &Layout::Screen<UIProfileUser>("UIProfileUser")
@@ -84,7 +94,8 @@ Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
                 .Children({
                     Style::Backdrop().OnClick(&UIProfileUser::OnCloseButtonClick),
                     Style::Card("Card", Style::Panel, 40)
-                        .Size(960, 1760)
+                        .Size(960, UIProfileUser::CardHeight(UIProfileUser::RECENT_SLOTS))
+                        .Bind(&UIProfileUser::card)
                         .Children({
                             Style::CloseButton().OnClick(&UIProfileUser::OnCloseButtonClick),
                             Style::Card("Avatar", Style::Violet, 40)
@@ -134,18 +145,18 @@ Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
                                     Medal("Gold", "Medals/medal_1", &UIProfileUser::goldText),
                                 }),
                             Style::Label("Perfect", "", Style::Heading().Sized(40).Colored(Style::Gold).Aligned(center))
-                                .Top(1230)
-                                .Size(860, 60)
+                                .Top(kPerfectTop)
+                                .Size(860, kLineHeight)
                                 .Bind(&UIProfileUser::scorePerfectCountText),
                             Style::Label("RecentTitle", "Played recently", Style::Heading().Sized(40).Aligned(center))
-                                .Top(1320)
-                                .Size(860, 60)
+                                .Top(kRecentTitleTop)
+                                .Size(860, kLineHeight)
                                 .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
                                     ctx.OwnerAs<UIProfileUser>().recentTitle = Engine::Handle<Engine::GameObject>(o);
                                 }),
-                            Layout::Column("Recent", 10)
-                                .Top(1390)
-                                .Size(860, 310)
+                            Layout::Column("Recent", kRecentGap)
+                                .Top(kRecentTop)
+                                .Size(860, UIProfileUser::RECENT_SLOTS * (kRecentHeight + kRecentGap))
                                 .Children({RecentSlot(0), RecentSlot(1), RecentSlot(2)}),
                         }),
                 })

@@ -110,6 +110,18 @@ void SongItemView::SetData(const SongConfig& song, GameMode mode, std::string pl
     DoUISetup();
 }
 
+Engine::GameObject& SongCellFor(Engine::RecyclingList& list, const SongConfig& song, GameMode mode,
+                                std::string placement, bool forceGiftSongByPlay) {
+    Engine::GameObject* cell = list.DequeueCell(SongItemView::kIdentifier);
+    if (cell)
+        cell->SetActive(false);
+    else
+        cell = &BuildSongItemView(list.Content());
+    cell->GetComponent<SongItemView>()->SetData(song, mode, std::move(placement), forceGiftSongByPlay);
+    cell->SetActive(true);
+    return *cell;
+}
+
 void SongItemView::RefreshCellView() {
     if (_songConfig) DoUISetup();
 }

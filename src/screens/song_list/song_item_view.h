@@ -121,6 +121,10 @@ private:
 
 /// The song cell's template, under `parent`.
 Engine::GameObject& BuildSongItemView(Engine::GameObject& parent);
+/// A song list's cell for a song: a recycled one or a new one, filled (while switched off, so that its hooks never
+/// see the last song's data) and shown.
+Engine::GameObject& SongCellFor(Engine::RecyclingList& list, const SongConfig& song, GameMode mode,
+                                std::string placement, bool forceGiftSongByPlay);
 /// The separator cell's template, under `parent`.
 Engine::GameObject& BuildLockedLevelItemView(Engine::GameObject& parent);
 

@@ -124,17 +124,8 @@ float SonglistScroller::RowSize(Engine::RecyclingList&, int row) {
 
 Engine::GameObject& SonglistScroller::CellForRow(Engine::RecyclingList& list, int row) {
     const SongListRow& data = _dataScrollList.at(static_cast<std::size_t>(row));
-    if (data.songConfig) {
-        // Filled while switched off, so that its hooks never see the last song's data.
-        Engine::GameObject* cell = list.DequeueCell(SongItemView::kIdentifier);
-        if (cell)
-            cell->SetActive(false);
-        else
-            cell = &BuildSongItemView(list.Content());
-        cell->GetComponent<SongItemView>()->SetData(*data.songConfig, mode, placement, false);
-        cell->SetActive(true);
-        return *cell;
-    }
+    if (data.songConfig) return SongCellFor(list, *data.songConfig, mode, placement, false);
+    // Filled while switched off, so that its hooks never see the last row's data.
     Engine::GameObject* cell = list.DequeueCell(LockedLevelItemView::kIdentifier);
     if (cell)
         cell->SetActive(false);

@@ -73,6 +73,8 @@ private:
 #include "kit/layout/node.h"
 
 namespace Cadenzo {
-/// A vertical song list of one mode: a scroll view with a recycling list and its scroller.
+/// A vertical list of song cells: a scroll view with a recycling list, for a source to fill.
+GameKit::Layout::Node SongCellListNode(std::string name);
+/// A vertical song list of one mode: a list of song cells with its scroller.
 GameKit::Layout::Node SonglistNode(std::string name, GameMode mode);
 }  // namespace Cadenzo

@@ -6,7 +6,7 @@
 
 namespace Cadenzo {
 
-GameKit::Layout::Node SonglistNode(std::string name, GameMode mode) {
+GameKit::Layout::Node SongCellListNode(std::string name) {
     return GameKit::Layout::Node(std::move(name))
         // A clear picture that takes the drags between the cells.
         .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color::White().WithAlpha(0)); })
@@ -14,8 +14,11 @@ GameKit::Layout::Node SonglistNode(std::string name, GameMode mode) {
         .With<Engine::RecyclingList>([](Engine::RecyclingList& list) {
             list.spacing = 4;
             list.paddingBottom = 40;
-        })
-        .With<SonglistScroller>([mode](SonglistScroller& s) { s.mode = mode; });
+        });
+}
+
+GameKit::Layout::Node SonglistNode(std::string name, GameMode mode) {
+    return SongCellListNode(std::move(name)).With<SonglistScroller>([mode](SonglistScroller& s) { s.mode = mode; });
 }
 
 }  // namespace Cadenzo

@@ -41,8 +41,8 @@ TEST(BlockPool, ReusedBlockHoldsAFreshObject) {
 
 TEST(BlockPool, KeepsAtMostItsShareAndLeavesLargeBlocksToTheHeap) {
     constexpr std::size_t size = 1000;
-    std::vector<void*> blocks;
-    for (std::size_t i = 0; i < BlockPool::KEPT_PER_CLASS + 10; ++i) blocks.push_back(BlockPool::Allocate(size));
+    std::vector<void*> blocks(BlockPool::KEPT_PER_CLASS + 10);
+    for (void*& b : blocks) b = BlockPool::Allocate(size);
     for (void* b : blocks) BlockPool::Free(b, size);
     EXPECT_EQ(BlockPool::FreeBlocks(size), BlockPool::KEPT_PER_CLASS);
 

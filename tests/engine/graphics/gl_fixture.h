@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
 #include "engine/platform/window.h"
 #include "engine/scene/runtime.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Engine::Testing {
 
@@ -40,6 +44,22 @@ struct GlScene {
             for (int i = 0; i < 10 && !runtime->Scenes().GetScene("main"); ++i) runtime->RunFrame(1.0 / 60);
         }
         return *runtime->Scenes().GetScene("main");
+    }
+    /// What the GL holds of a texture (uploaded first if it must be), rows from the top as the texture takes them.
+    static std::vector<std::uint8_t> OnGl(const Texture& texture) {
+        const unsigned id = texture.Bind();
+        GLint previous = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(texture.Width()) * texture.Height() * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        glDeleteFramebuffers(1, &framebuffer);
+        return pixels;
     }
     static glm::u8vec4 Pixel(const std::vector<std::uint8_t>& p, int width, int x, int yFromTop) {
         const std::size_t i = (static_cast<std::size_t>(yFromTop) * width + x) * 4;

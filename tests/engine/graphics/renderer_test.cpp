@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -52,43 +54,52 @@ TEST(Batching, SortsStablyAndMergesEqualNeighbours) {
 }
 
 /// A quad of the given corners (x0, y0, x1, y1).
-void Rect(DrawList& list, glm::vec4 r, const Texture* t) {
+// A rectangle, copied into the list or written where the list keeps it.
+void Rect(DrawList& list, glm::vec4 r, const Texture* t, bool inPlace) {
     const Vertex v[4] = {
         {{r.x, r.y, 0}, {}, {}}, {{r.z, r.y, 0}, {}, {}}, {{r.z, r.w, 0}, {}, {}}, {{r.x, r.w, 0}, {}, {}}};
-    list.AddQuad(v, {}, nullptr, t);
+    if (!inPlace) {
+        list.AddQuad(v, {}, nullptr, t);
+        return;
+    }
+    static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    std::ranges::copy(v, list.AddTrianglesInPlace(4, kQuad, {}, nullptr, t).begin());
 }
 
 TEST(Batching, ACommandJoinsAnEarlierBatchOnlyPastWhatItDoesNotOverlap) {
     const auto back = Texture::FromPixels(1, 1, {}, false), cover = Texture::FromPixels(1, 1, {}, false);
-    // Two cells side by side, each a background with a cover on it, then a band across the first cover.
-    DrawList list;
-    Rect(list, {0, 0, 0.4f, 0.4f}, back.get());             // 0
-    Rect(list, {0.1f, 0.1f, 0.3f, 0.3f}, cover.get());      // 1 on 0
-    Rect(list, {0.4f, 0, 0.8f, 0.4f}, back.get());          // 2 shares an edge with 0 only: joins it
-    Rect(list, {0.5f, 0.1f, 0.7f, 0.3f}, cover.get());      // 3 joins 1
-    Rect(list, {0.2f, 0.2f, 0.6f, 0.25f}, back.get());      // 4 lies on the covers: drawn after them
-    Rect(list, {-0.5f, -0.5f, -0.4f, -0.4f}, cover.get());  // 5 clear of all: joins the latest cover batch
-    std::vector<std::uint32_t> indices;
-    std::vector<Batch> batches;
-    BuildBatches(list, glm::mat4(1), indices, batches);
-    ASSERT_EQ(batches.size(), 3u);
-    EXPECT_EQ(batches[0].texture, back.get());
-    EXPECT_EQ(batches[0].indexCount, 12u);
-    EXPECT_EQ(batches[1].texture, cover.get());
-    EXPECT_EQ(batches[1].indexCount, 18u);
-    EXPECT_EQ(batches[2].texture, back.get());
-    EXPECT_EQ(batches[2].indexCount, 6u);
-    // Within a batch the commands keep their order: 0 then 2, and 1, 3, 5.
-    EXPECT_EQ(indices[batches[0].firstIndex], 0u);
-    EXPECT_EQ(indices[batches[0].firstIndex + 6], 8u);
-    EXPECT_EQ(indices[batches[1].firstIndex + 12], 20u);
-    EXPECT_EQ(indices[batches[2].firstIndex], 16u);
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace);
+        // Two cells side by side, each a background with a cover on it, then a band across the first cover.
+        DrawList list;
+        Rect(list, {0, 0, 0.4f, 0.4f}, back.get(), inPlace);             // 0
+        Rect(list, {0.1f, 0.1f, 0.3f, 0.3f}, cover.get(), inPlace);      // 1 on 0
+        Rect(list, {0.4f, 0, 0.8f, 0.4f}, back.get(), inPlace);          // 2 shares an edge with 0 only: joins it
+        Rect(list, {0.5f, 0.1f, 0.7f, 0.3f}, cover.get(), inPlace);      // 3 joins 1
+        Rect(list, {0.2f, 0.2f, 0.6f, 0.25f}, back.get(), inPlace);      // 4 lies on the covers: drawn after them
+        Rect(list, {-0.5f, -0.5f, -0.4f, -0.4f}, cover.get(), inPlace);  // 5 clear of all: joins the latest cover batch
+        std::vector<std::uint32_t> indices;
+        std::vector<Batch> batches;
+        BuildBatches(list, glm::mat4(1), indices, batches);
+        ASSERT_EQ(batches.size(), 3u);
+        EXPECT_EQ(batches[0].texture, back.get());
+        EXPECT_EQ(batches[0].indexCount, 12u);
+        EXPECT_EQ(batches[1].texture, cover.get());
+        EXPECT_EQ(batches[1].indexCount, 18u);
+        EXPECT_EQ(batches[2].texture, back.get());
+        EXPECT_EQ(batches[2].indexCount, 6u);
+        // Within a batch the commands keep their order: 0 then 2, and 1, 3, 5.
+        EXPECT_EQ(indices[batches[0].firstIndex], 0u);
+        EXPECT_EQ(indices[batches[0].firstIndex + 6], 8u);
+        EXPECT_EQ(indices[batches[1].firstIndex + 12], 20u);
+        EXPECT_EQ(indices[batches[2].firstIndex], 16u);
 
-    // Behind the eye nothing is known of where a command lands, so none moves.
-    glm::mat4 behind(1);
-    behind[3][3] = -1;
-    BuildBatches(list, behind, indices, batches);
-    EXPECT_EQ(batches.size(), 6u);
+        // Behind the eye nothing is known of where a command lands, so none moves.
+        glm::mat4 behind(1);
+        behind[3][3] = -1;
+        BuildBatches(list, behind, indices, batches);
+        EXPECT_EQ(batches.size(), 6u);
+    }
 }
 
 TEST(NineSlice, BordersKeepTheirSizeAndShrinkTogether) {
@@ -175,6 +186,59 @@ TEST(Renderer, DrawsSortedSpritesInOneCallPerRunAndMapsTheWindow) {
     const glm::vec2 r = gl.renderer->WindowToRender({15 + 60, 120});
     EXPECT_NEAR(r.x, 25, 1e-3);
     EXPECT_NEAR(r.y, 150, 1e-3);
+}
+
+// The target is cleared once a frame: by the first camera where it clears to its colour, else to black, so that
+// nothing of the last frame shows through a first camera that keeps the colour.
+TEST(Renderer, ClearsToTheFirstCameraColourOrElseToBlack) {
+    Testing::GlScene gl({20, 20});
+    if (!gl.window) GTEST_SKIP() << gl.error;
+    auto& camera = gl.MainScene().CreateObject("camera").AddComponent<Camera>();
+    camera.SetBackground(Color::Hex("#203040"));
+    gl.runtime->RunFrame(1.0 / 60);
+    EXPECT_EQ(Testing::GlScene::Pixel(gl.renderer->ReadPixels(), 20, 10, 10), glm::u8vec4(0x20, 0x30, 0x40, 255));
+    for (CameraClear keeps : {CameraClear::DepthOnly, CameraClear::Nothing}) {
+        camera.SetClearFlags(CameraClear::SolidColor);
+        gl.runtime->RunFrame(1.0 / 60);
+        camera.SetClearFlags(keeps);
+        gl.runtime->RunFrame(1.0 / 60);
+        EXPECT_EQ(Testing::GlScene::Pixel(gl.renderer->ReadPixels(), 20, 10, 10), glm::u8vec4(0, 0, 0, 255));
+    }
+}
+
+TEST(Renderer, AFrameWithDrawingOffSendsNothingButSizesItsCamerasAndRenderStillDraws) {
+    Testing::GlScene gl({100, 200});
+    if (!gl.window) GTEST_SKIP() << gl.error;
+    Scene& scene = gl.MainScene();
+    auto& camera = scene.CreateObject("camera").AddComponent<Camera>();
+    camera.SetOrthographicSize(1);
+    camera.SetBackground(Color::Hex("#203040"));
+    auto& o = scene.CreateObject("red");
+    auto& sprite = o.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(
+        Sprite::Whole(Texture::FromPixels(50, 50, std::vector<std::uint8_t>(std::size_t{50} * 50 * 4, 255))));
+    sprite.SetColor(Color(1, 0, 0));
+    gl.runtime->RunFrame(1.0 / 60);
+    const glm::u8vec4 red(255, 0, 0, 255), background(0x20, 0x30, 0x40, 255);
+    ASSERT_EQ(Testing::GlScene::Pixel(gl.renderer->ReadPixels(), 100, 50, 100), red);
+
+    gl.renderer->SetDrawing(false);
+    o.GetTransform().SetLocalPosition({0, 0.6f, 0});
+    // A camera that has never been drawn takes the render size all the same: touches map through it.
+    auto& late = scene.CreateObject("late camera").AddComponent<Camera>();
+    late.SetOrthographicSize(1);
+    late.SetDepth(-1);
+    gl.runtime->RunFrame(1.0 / 60);
+    EXPECT_EQ(late.PixelSize(), glm::ivec2(100, 200));
+    EXPECT_NEAR(late.ScreenToWorld({0, 200}).y, 1.0f, 1e-4f);
+    const auto kept = gl.renderer->ReadPixels();
+    EXPECT_EQ(Testing::GlScene::Pixel(kept, 100, 50, 100), red) << "a frame without drawing changed the target";
+    EXPECT_EQ(Testing::GlScene::Pixel(kept, 100, 50, 40), background);
+
+    gl.renderer->Render();  // as a picture is taken
+    const auto drawn = gl.renderer->ReadPixels();
+    EXPECT_EQ(Testing::GlScene::Pixel(drawn, 100, 50, 40), red);
+    EXPECT_EQ(Testing::GlScene::Pixel(drawn, 100, 50, 100), background);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ Sprite OutlineSprite(std::shared_ptr<Texture> texture) {
 }
 
 TEST(TextureAlpha, VisibleBoundsCoverTheTouchedBlocksAndFollowChanges) {
-    std::vector<std::uint8_t> pixels(16 * 16 * 4, 0);
+    std::vector<std::uint8_t> pixels(std::size_t{16} * 16 * 4, 0);
     pixels[(2 * 16 + 9) * 4 + 3] = 200;
     const auto t = Texture::FromPixels(16, 16, pixels, false);
     EXPECT_EQ(t->VisibleBounds({0, 0, 16, 16}), glm::ivec4(8, 0, 4, 4));   // the pixel's block, not the pixel
@@ -49,7 +49,7 @@ TEST(TextureAlpha, VisibleBoundsCoverTheTouchedBlocksAndFollowChanges) {
 TEST(SlicedCells, KeepOnlyWhatCanShadeAPixel) {
     // 48 x 48 with borders of 16: the rim is 2 texels, so a side cell keeps its outer 2 + 2 (block) + 4 (filter).
     const auto outline = Texture::FromPixels(48, 48, Outline(48, 2), false);
-    const auto filled = Texture::FromPixels(48, 48, std::vector<std::uint8_t>(48 * 48 * 4, 255), false);
+    const auto filled = Texture::FromPixels(48, 48, std::vector<std::uint8_t>(std::size_t{48} * 48 * 4, 255), false);
     // A stray pixel three texels inside the middle, which linear filtering reads.
     const auto nearRim = Texture::FromPixels(48, 48, Outline(48, 2, {19, 24}), false);
     const Material opaque(Shader::Sprite(), BlendMode::Opaque);
@@ -128,7 +128,7 @@ TEST(SlicedCells, CuttingThemDrawsTheSamePicture) {
     camera.SetOrthographicSize(0.5f);  // 1 unit = 100 pixels
     camera.SetBackground(Color::Hex("#203040"));
     // Something with varied colour and alpha under the outline.
-    std::vector<std::uint8_t> stripes(8 * 8 * 4);
+    std::vector<std::uint8_t> stripes(std::size_t{8} * 8 * 4);
     for (std::size_t i = 0; i < stripes.size(); ++i) stripes[i] = static_cast<std::uint8_t>(i * 37 % 256);
     auto& under = scene.CreateObject("under").AddComponent<SpriteRenderer>();
     under.SetSprite(Sprite::Whole(Texture::FromPixels(8, 8, stripes, false), 8));

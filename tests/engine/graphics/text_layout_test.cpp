@@ -1,5 +1,7 @@
 #include "engine/graphics/text_layout.h"
 #include "engine/graphics/font.h"
+#include "engine/graphics/texture.h"
+#include "gl_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,30 @@ std::shared_ptr<Font> TestFont() {
     auto font = Font::Load({quicksand, inter}, error);
     EXPECT_TRUE(font) << error;
     return font;
+}
+
+TEST(GlyphPages, KeepNoCopyOnTheCpuOnceUploadedAndMakeWhatTheGlHolds) {
+    std::string error;
+    ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
+    auto font = TestFont();
+    if (!font) GTEST_SKIP() << "the test fonts are not installed";
+    const Texture* page = font->GetGlyph(U'A', 43).texture;
+    ASSERT_NE(page, nullptr);
+    page->Bind();
+    EXPECT_EQ(page->CpuBytes(), 0u);
+    // A glyph drawn later goes up alone, and the page can still make every pixel the GL holds.
+    const Glyph& later = font->GetGlyph(U'g', 43);
+    ASSERT_EQ(later.texture, page);
+    EXPECT_EQ(page->CpuBytes(), 0u);
+    const auto onGl = Testing::GlScene::OnGl(*page);
+    const int x = static_cast<int>(later.uv.x * page->Width()), y = static_cast<int>(later.uv.y * page->Height());
+    int inked = 0;
+    for (int row = 0; row < static_cast<int>(later.size.y); ++row)
+        for (int col = 0; col < static_cast<int>(later.size.x); ++col)
+            inked += Testing::GlScene::Pixel(onGl, page->Width(), x + col, y + row).w > 128;
+    EXPECT_GT(inked, 20) << "the later glyph is on the GL";
+    const auto made = page->Pixels();
+    EXPECT_TRUE(std::equal(made.begin(), made.end(), onGl.begin(), onGl.end()));
 }
 
 TEST(TextLayout, WrapsAtWordsAndAligns) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -88,7 +89,7 @@ TEST(TextureMaker, MadePixelsGoOnceUploadedAndTheMakerBringsThemBack) {
     int made = 0;
     auto texture = Texture::FromMaker(2, 1, pixels, [&] {
         ++made;
-        return pixels;
+        return std::vector<std::uint8_t>(pixels);  // a copy each time: the test compares against the original
     });
     EXPECT_EQ(texture->CpuBytes(), 8u);
     EXPECT_NE(texture->Bind(), 0u);
@@ -107,6 +108,65 @@ TEST(TextureMaker, MadePixelsGoOnceUploadedAndTheMakerBringsThemBack) {
     EXPECT_EQ(broken->Pixels()[3], 0);
     Log::SetSink(std::move(previous));
     EXPECT_EQ(logged.size(), 1u);
+}
+
+TEST(TextureMaker, ChangesAfterTheUploadGoUpAsRectanglesAndStayOffTheCpu) {
+    std::string error;
+    ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
+    // A 4x2 picture whose maker gives what its owner holds, changes included, as UpdateMade asks.
+    std::vector<std::uint8_t> held(4 * 2 * 4, 0);
+    const auto update = [&](Texture& texture, int x, int y, int w, int h, std::uint8_t value) {
+        const std::vector<std::uint8_t> block(static_cast<std::size_t>(w) * h * 4, value);
+        for (int row = y; row < std::min(2, y + h); ++row)
+            for (int col = x; col < std::min(4, x + w); ++col)
+                std::fill_n(&held[(static_cast<std::size_t>(row) * 4 + col) * 4], 4, value);
+        texture.UpdateMade(x, y, w, h, block);
+    };
+    auto texture = Texture::FromMaker(4, 2, held, [&] { return held; }, false);
+    update(*texture, 0, 0, 1, 1, 50);  // before the upload: joins the pixels held here
+    EXPECT_EQ(texture->CpuBytes(), held.size());
+    EXPECT_EQ(Testing::GlScene::OnGl(*texture), held);
+    EXPECT_EQ(texture->CpuBytes(), 0u);
+
+    const auto revision = texture->Revision();
+    update(*texture, 1, 0, 2, 2, 200);
+    update(*texture, 3, 1, 2, 2, 90);  // partly outside: cut to the picture
+    EXPECT_EQ(texture->CpuBytes(), 0u) << "a change after the upload keeps no copy of the whole";
+    EXPECT_EQ(texture->Revision(), revision + 2);
+    EXPECT_EQ(texture->VisibleBounds({0, 0, 4, 2}).z, 4);
+    EXPECT_EQ(Testing::GlScene::OnGl(*texture), held);
+    const auto back = texture->Pixels();
+    EXPECT_EQ(std::vector<std::uint8_t>(back.begin(), back.end()), held);
+}
+
+TEST(TextureRest, DecodedPicturesNotBoundSinceAMarkRestUntilTheirNextBind) {
+    std::string error;
+    ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
+    const std::string path = WriteSample("rest.png", error);
+    ASSERT_FALSE(path.empty()) << error;
+    const std::vector<std::uint8_t> sample(std::begin(kSample), std::end(kSample));
+    auto idle = Texture::Decode(ReadBytes(path), error);
+    auto drawn = Texture::Decode(ReadBytes(path), error);
+    auto changed = Texture::Decode(ReadBytes(path), error);
+    auto loaded = Texture::Load(path, error);
+    ASSERT_TRUE(idle && drawn && changed && loaded) << error;
+    const std::uint8_t green[] = {0, 255, 0, 255};
+    changed->SetPixels(0, 0, 1, 1, green);  // no longer its encoded bytes: cannot rest
+    for (const auto& t : {idle, drawn, changed, loaded}) t->Bind();
+
+    const std::uint64_t since = Texture::BindCount();
+    drawn->Bind();
+    EXPECT_EQ(Texture::RestUnboundSince(since), sample.size());
+    EXPECT_TRUE(idle->Resting());
+    EXPECT_FALSE(drawn->Resting());
+    EXPECT_FALSE(changed->Resting());
+    EXPECT_FALSE(loaded->Resting()) << "only pictures held as their encoded bytes rest";
+    Texture::UploadPending();
+    EXPECT_TRUE(idle->Resting()) << "uploading what is pending leaves a resting picture be";
+    EXPECT_EQ(Testing::GlScene::OnGl(*idle), sample) << "the next bind decodes it again";
+    EXPECT_FALSE(idle->Resting());
+    EXPECT_EQ(idle->CpuBytes(), 0u);
+    EXPECT_EQ(Texture::RestUnboundSince(Texture::BindCount()), 2 * sample.size()) << "now idle rests with drawn";
 }
 
 }  // namespace

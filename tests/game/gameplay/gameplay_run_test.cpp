@@ -1,3 +1,4 @@
+#include "engine/platform/app_events.h"
 #include "game/gameplay/game_stats.h"
 #include "game/gameplay/gameplay_fixture.h"
 #include "game/progression/game_data.h"
@@ -256,6 +257,89 @@ TEST(GameplayFlow, EveryStartAsksTheSongListToScrollBackToThePlayedSong) {
         EXPECT_TRUE(GameData::Instance().NeedScrollToPreviewSong()) << "start " << start;
         world.Seconds(0.5);
     }
+}
+
+// Leaving the game during play holds the song under the pause screen, as the pause control does; it comes back
+// held, and the pause screen's own continue resumes it. At every moment where play is not running, leaving and
+// coming back changes nothing, and neither does the notice that the game is quitting.
+TEST(GameplayFlow, LeavingTheGameDuringPlayOpensThePauseScreenAndHoldsTheSong) {
+    GameplayWorld world;
+    SceneRun run(world, Chart("........"));
+    const auto leaveAndReturn = [&] {
+        Engine::AppEvents::SetPaused(true);
+        world.Seconds(1);
+        Engine::AppEvents::SetPaused(false);
+    };
+    const auto nothingHappens = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        const GameState state = run.state->GetGameState();
+        const float scale = Engine::Time::TimeScale();
+        const int pauses = world.views->Count("UIPause");
+        leaveAndReturn();
+        EXPECT_EQ(world.views->Count("UIPause"), pauses);
+        EXPECT_EQ(Engine::Time::TimeScale(), scale);
+        EXPECT_EQ(run.state->GetGameState(), state);
+    };
+    nothingHappens("on the start hint");
+    run.Start();
+    world.Seconds(1);
+    world.logic->OnTileContactBottom(*run.tiles[0]);
+    world.Seconds(0.2);
+    nothingHappens("while the miss settles");
+    world.Seconds(2);
+    ASSERT_EQ(world.flow->SongSessionContext()->GetGameMeta().HeartCount(), 1);
+    ASSERT_TRUE(world.logic->CanPauseFromUI());
+    nothingHappens("on the start hint after a heart");
+
+    run.Start();
+    world.Seconds(0.5);
+    ASSERT_EQ(run.state->GetGameState(), GameState::Playing);
+    const float held = run.core->CurrentTime();
+    leaveAndReturn();
+    EXPECT_EQ(world.views->Count("UIPause"), 1);
+    EXPECT_EQ(run.state->GetGameState(), GameState::Paused);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.f);
+    world.Seconds(2);
+    EXPECT_EQ(run.core->CurrentTime(), held);
+    nothingHappens("under the pause screen");
+
+    world.views->showing.clear();
+    world.logic->ContinueGameFromUIPause(true).Forget();
+    world.Seconds(3);
+    EXPECT_EQ(run.state->GetGameState(), GameState::Playing);
+    Engine::AppEvents::RequestQuit();
+    EXPECT_EQ(world.views->Count("UIPause"), 1) << "a closing game opened the pause screen";
+    Engine::AppEvents::Reset();
+}
+
+// The start hint goes whenever play starts, not only on its own drag: the pause screen's continue starts play by
+// itself, whether it was opened on the first hint or on the one shown again after a heart was spent.
+TEST(GameplayFlow, TheStartHintGoesWhenPlayResumesByItself) {
+    GameplayWorld world;
+    SceneRun run(world, Chart("........"));
+    Engine::GameObject& hint = world.runtime.Scenes().ActiveScene()->CreateObject("StartHint");
+    run.ui->_swipeTextHint = &hint;
+    const auto pauseAndContinue = [&] {
+        run.ui->PauseGame();
+        world.views->showing.clear();
+        world.logic->ContinueGameFromUIPause(true).Forget();
+        world.Seconds(3);
+        EXPECT_EQ(run.state->GetGameState(), GameState::Playing);
+    };
+    {
+        SCOPED_TRACE("the first hint");
+        pauseAndContinue();
+        EXPECT_FALSE(hint.ActiveSelf());
+    }
+    {
+        SCOPED_TRACE("the hint after a heart");
+        world.logic->OnTileContactBottom(*run.tiles[0]);
+        world.Seconds(3);
+        ASSERT_TRUE(hint.ActiveSelf());
+        pauseAndContinue();
+        EXPECT_FALSE(hint.ActiveSelf());
+    }
+    EXPECT_EQ(world.views->Count("UIPause"), 2);
 }
 
 }  // namespace

@@ -174,6 +174,20 @@ TEST_F(PlayerDataTest, SkipItOffersCountWithinOneLaunch) {
     EXPECT_EQ(Engine::FileSystem::OperationCount(), 0) << "an unchanged flag is not written";
 }
 
+// The prompt repeats every few song ends for a player who closed it; rating (or sending feedback) from a prompt
+// that was queued some song ends ago must not leave those ends counted, or the next end asks once more.
+TEST_F(PlayerDataTest, RatingClearsTheSongEndsCountedTowardsTheNextPrompt) {
+    UserDataProfile& first = StartUp();
+    first.SetRatingFirstTimeRating(true);
+    first.IncrementRatingCheckCount();
+    first.IncrementRatingCheckCount();
+    first.SetRated(true);
+    EXPECT_EQ(first.GetRatingData().ratingCheckCount, 0);
+    const RatingData kept = StartUp().GetRatingData();
+    EXPECT_TRUE(kept.isRated);
+    EXPECT_EQ(kept.ratingCheckCount, 0);
+}
+
 TEST_F(PlayerDataTest, StatisticsFromTheSongRecords) {
     catalogue.songs = {{"a", {0, 20}}, {"b", {0, 2}}};
     WriteSave("UserDataProfile",

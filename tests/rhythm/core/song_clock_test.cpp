@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -146,17 +147,29 @@ TEST(SongClock, ABigJumpRecomputesTheWindowAndAnEmptyChartHasNone) {
 TEST(SongClock, PeakInViewFollowsTheWindowsOrderOfExits) {
     auto core = std::make_shared<RhythmCore>(Track(), Chart());
     core->Init();
-    auto only = [](std::initializer_list<int> indices) {
-        return [set = std::vector<int>(indices)](const RhythmNoteData& n) {
-            return std::find(set.begin(), set.end(), n.Index()) != set.end();
-        };
-    };
     // From the crossings above: 1, 2 and 3 are in from -2.5 s, and 3 waits for 2 until 5.5 s while 4 is in from
-    // 4.5 s. Taken alone, 3 would have left at 2.5 s and never met 4.
+    // 4.5 s. Taken alone, 3 would have left at 2.5 s and never met 4. One pass counts every group: {3, 4}, {1, 5},
+    // one that no note is in, and note 2 in none (or in a group past the last).
     EXPECT_EQ(core->PeakNotesInView(), 3);
-    EXPECT_EQ(core->PeakNotesInView(only({3, 4})), 2);
-    EXPECT_EQ(core->PeakNotesInView(only({1, 5})), 1);
-    EXPECT_EQ(core->PeakNotesInView(only({})), 0);
+    std::array<int, 3> peaks{-1, -1, -1};
+    const int all = core->PeakNotesInView(
+        [](const RhythmNoteData& n) {
+            switch (n.Index()) {
+                case 3:
+                case 4:
+                    return 0;
+                case 1:
+                case 5:
+                    return 1;
+                case 2:
+                    return 7;
+                default:
+                    return -1;
+            }
+        },
+        peaks);
+    EXPECT_EQ(all, 3);
+    EXPECT_EQ(peaks, (std::array<int, 3>{2, 1, 0}));
 
     auto empty = std::make_shared<RhythmCore>(Track(), std::make_shared<NoteDataCollection>());
     empty->Init();

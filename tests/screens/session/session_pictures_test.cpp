@@ -25,6 +25,7 @@
 #include "screens/session/ui_revive.h"
 #include "screens/session/ui_touch_sensitivity2.h"
 #include "screens/session/ui_tutorial_popup.h"
+#include "screens/song_list/song_item_view.h"
 
 #include <chrono>
 #include <filesystem>
@@ -121,9 +122,12 @@ struct SessionPictures : Testing::ScreenFixture {
     }
     /// Waits in real time (the pictures are read off the main thread) for the first row's cover.
     bool FirstCoverShown() {
-        const auto& rows = ViewOf<UIGameResult>("UIGameResult").songRows;
-        if (rows.empty() || !rows.front().cover) return false;
-        const Engine::Image& cover = *rows.front().cover;
+        const Engine::RecyclingList* list = ViewOf<UIGameResult>("UIGameResult").recommendedList.Get();
+        if (!list || list->ActiveCells().empty()) return false;
+        const Engine::GameObject* cell = list->ActiveCells().begin()->second.Get();
+        const SongItemView* item = cell ? cell->GetComponent<SongItemView>() : nullptr;
+        if (!item || !item->cover) return false;
+        const Engine::Image& cover = *item->cover;
         for (int i = 0; i < 2000 && !cover.GetGameObject().ActiveInHierarchy(); ++i) {
             Engine::Http::Pump();
             Frames(1);
@@ -186,6 +190,8 @@ TEST_F(SessionPictures, AResultHiddenWithItsCoversOnTheirWayIsDestroyedAndTheLat
     Open({540, 960});
     PlayRun();
     ShowResult();
+    // The cells ask for their covers once they have stood still for a moment.
+    Seconds(SongItemView::kCoverDelay + 0.1);
     ASSERT_GT(Engine::Http::OpenRequestCount(), 0) << "the covers are read off the main thread";
     AdapterOf("UIGameResult").View()->Hide();
     Frames(40);

@@ -20,6 +20,7 @@
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_setting.h"
+#include "game/progression/song_data.h"
 #include "kit/layout/node.h"
 #include "screens/screen_fixture.h"
 #include "screens/session/result_recommendations.h"
@@ -31,6 +32,7 @@
 #include "screens/session/ui_touch_sensitivity2.h"
 #include "screens/session/ui_tutorial_animation.h"
 #include "screens/session/ui_tutorial_popup.h"
+#include "screens/song_list/song_item_view.h"
 
 #include <gmock/gmock.h>
 
@@ -685,6 +687,61 @@ TEST_F(Recommendations, TheNextSongKeepsThePlayTypeAndIsNotTakenForAListStart) {
     EXPECT_EQ(AnalyticPlayValues::SongPlayType, "result");
     EXPECT_EQ(AnalyticPlayValues::SongOrder, 2);
     // The rows' covers are read off the main thread: let them land before the screen goes.
+    for (int i = 0; i < 5000 && Engine::Http::OpenRequestCount() > 0; ++i) {
+        Engine::Http::Pump();
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// The recommended songs are the home list's own cells in the result's place: today's free song has the home
+// list's taller row there too, and a cell's play starts its song as one from the result's list, at its place.
+TEST_F(Recommendations, TheRowsAreTheHomeListsCellsWithTodaysFreeSongTallerAndPlayFromTheList) {
+    SongDataConfigAsset::SetInstance(catalogue);
+    auto flow = std::make_shared<CoreLoopContextFlow>(std::make_shared<ContentLoaderModule>(), "GamePlay", "Home");
+    CoreLoopContextFlow::SetInstance(flow);
+    flow->PlaySong(std::make_shared<Testing::RunSong>());
+    Frames(2);
+    const auto owned = catalogue->GetSongOwnedAndNotPlayedYet(GameMode::Single);
+    ASSERT_GE(owned.size(), 3u);
+    const std::string daily = owned[1]->songId;
+    Profile().UpdateDailyFreeSong(daily);
+    router->GoToScreen("UIGameResult",
+                       {std::make_shared<GameResultContext>(SongStatsData{}, SongStatsData{}, false, true)});
+    Frames(2);
+    UIGameResult& result = ViewOf<UIGameResult>("UIGameResult");
+    const auto& songs = result.Recommended();
+    Engine::RecyclingList* list = result.recommendedList.Get();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->RowCount(), static_cast<int>(songs.size()));
+    bool sawDaily = false;
+    for (int row = 0; row + 1 < list->RowCount(); ++row) {
+        const bool isDaily = songs[static_cast<std::size_t>(row)]->songId == daily;
+        sawDaily |= isDaily;
+        EXPECT_FLOAT_EQ(list->RowOffset(row + 1) - list->RowOffset(row) - list->spacing, isDaily ? 336.f : 260.f)
+            << "row " << row;
+    }
+    EXPECT_TRUE(sawDaily);
+    ASSERT_FALSE(list->ActiveCells().empty());
+    for (const auto& [row, cell] : list->ActiveCells()) {
+        const SongItemView* item = cell ? cell->GetComponent<SongItemView>() : nullptr;
+        ASSERT_NE(item, nullptr) << "row " << row;
+        EXPECT_EQ(item->Song(), songs[static_cast<std::size_t>(row)]);
+    }
+
+    std::vector<std::pair<std::string, SongPlayRequest>> starts;
+    SongData::SetSessionStarter([&](const SongConfig& song, GameMode, const SongPlayRequest& request) {
+        starts.emplace_back(song.songId, request);
+        return true;
+    });
+    Engine::GameObject& second = *list->ActiveCells().at(1);
+    ASSERT_EQ(second.GetComponent<SongItemView>()->ButtonState(), "free");
+    second.Find("Card/Buttons/Play")->GetComponent<Engine::Button>()->onClick();
+    SongData::SetSessionStarter(nullptr);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].first, songs[1]->songId);
+    EXPECT_EQ(starts[0].second.placement, "result");
+    EXPECT_EQ(starts[0].second.dataIndex, 1);
     for (int i = 0; i < 5000 && Engine::Http::OpenRequestCount() > 0; ++i) {
         Engine::Http::Pump();
         Frames(1);

@@ -1,0 +1,50 @@
+#include "engine/scene/transform.h"
+#include "game/navigation/shop_minimal_popup_args.h"
+#include "screens/screen_fixture.h"
+#include "screens/shop/ui_shop.h"
+
+#include <gtest/gtest.h>
+
+namespace Cadenzo {
+namespace {
+
+using ShopPopup = Testing::ScreenFixture;
+
+// With nothing on sale the small shop shows its title and a note that says where that kind of item comes from: its
+// card holds them with no empty space below, as a card sized for a full list would have.
+TEST_F(ShopPopup, WithNoPacksTheCardIsAsTallAsItsTitleAndNote) {
+    Start({{"UIShopMinimalPopup", &BuildUIShopMinimalPopup}});
+    using Popup = UIShopMinimalPopup::UIShopMinimalPopup;
+    for (const auto& [coins, text] :
+         {std::pair{true, Popup::TEXT_NO_COIN_PACKS}, std::pair{false, Popup::TEXT_NO_SKIPIT_PACKS}}) {
+        SCOPED_TRACE(coins ? "coins" : "skip-its");
+        router->PushView("UIShopMinimalPopup", {UIShopMinimalPopup::MinimalPopupArgs{coins, nullptr}});
+        Seconds(1);
+        auto& popup = ViewOf<Popup>("UIShopMinimalPopup");
+        ASSERT_TRUE(popup.card && popup.coinShopScroller);
+        EXPECT_TRUE(popup.coinShopScroller->Items().empty());
+        Engine::GameObject* note = popup.card->Find("PackList/Empty");
+        ASSERT_TRUE(note && note->ActiveInHierarchy());
+        EXPECT_EQ(note->GetComponent<Engine::Label>()->Text(), text);
+
+        Engine::Canvas& canvas = *popup.ViewCanvas();
+        canvas.UpdateLayout();
+        // Bottom and top of an object on the screen, in pixels.
+        const auto span = [&](Engine::GameObject& o) {
+            const glm::vec4 rect = o.GetTransform().Rect()->rect;
+            const glm::mat4 toPixels = canvas.ObjectToPixels(o.GetTransform());
+            return std::pair((toPixels * glm::vec4(rect.x, rect.y, 0, 1)).y,
+                             (toPixels * glm::vec4(rect.x, rect.y + rect.w, 0, 1)).y);
+        };
+        const auto [cardBottom, cardTop] = span(*popup.card);
+        const auto [noteBottom, noteTop] = span(*note);
+        EXPECT_LT(noteTop, cardTop);
+        EXPECT_GT(noteBottom, cardBottom);
+        EXPECT_LE(noteBottom - cardBottom, 80) << "empty space under the note";
+        popup.Close();
+        Seconds(1);
+    }
+}
+
+}  // namespace
+}  // namespace Cadenzo
