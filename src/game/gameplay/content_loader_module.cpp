@@ -88,29 +88,29 @@ std::vector<std::shared_ptr<NoteData>> ContentLoaderModule::ClassifyNotes(
     };
     for (const auto& note : notes) {
         const int lane = note->LaneIndex();
-        if (lane <= ChartLanes::kMainLaneCount) {
+        if (lane <= ChartLanes::MAIN_LANE_COUNT) {
             main.push_back(renumber(note, static_cast<int>(main.size()) + 1));
             continue;
         }
         NoteList* list = nullptr;
         switch (lane) {
-            case ChartLanes::kFrameLightLane:
-            case ChartLanes::kFrameLightLaneDuet:
+            case ChartLanes::FRAME_LIGHT_LANE:
+            case ChartLanes::FRAME_LIGHT_LANE_DUET:
                 list = &_frameLightNotes;
                 break;
-            case ChartLanes::kMovingSquareLane:
+            case ChartLanes::MOVING_SQUARE_LANE:
                 list = &_movingSquareNotes;
                 break;
-            case ChartLanes::kSquareFlashLane:
+            case ChartLanes::SQUARE_FLASH_LANE:
                 list = &_squareFlashNotes;
                 break;
-            case ChartLanes::kFlashLightLane:
+            case ChartLanes::FLASH_LIGHT_LANE:
                 list = &_flashLightNotes;
                 break;
-            case ChartLanes::kCornerLightLeftLane:
+            case ChartLanes::CORNER_LIGHT_LEFT_LANE:
                 list = &_cornerLightLeftNotes;
                 break;
-            case ChartLanes::kCornerLightRightLane:
+            case ChartLanes::CORNER_LIGHT_RIGHT_LANE:
                 list = &_cornerLightRightNotes;
                 break;
             default:

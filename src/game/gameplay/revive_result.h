@@ -5,12 +5,14 @@
 
 namespace Cadenzo {
 
+/// How a revive was paid for.
+enum class ReviveResultType { None = 0, Coin = 1, Ad = 2, SkipIt = 3 };
+
 /// The answer of the revive offer: whether the player revived, how it was paid, and the revive type reported
 /// with it ("Coin" or "Ad"; a skip-it item also gives "Ad").
 struct ReviveResult final {
-    enum class Type { None = 0, Coin = 1, Ad = 2, SkipIt = 3 };
     bool isSuccess = false;
-    Type type = Type::None;
+    ReviveResultType type = ReviveResultType::None;
     std::string reason;
 };
 

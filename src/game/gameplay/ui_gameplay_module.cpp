@@ -251,9 +251,9 @@ void UIGameplayModule::OnReviveAnswer(const ReviveResult& result) {
         return;
     }
     session->GetGameMeta().AddReviveCount(1);
-    if (result.type == ReviveResult::Type::Coin) {
+    if (result.type == ReviveResultType::Coin) {
         if (IRunProfile* profile = IRunProfile::Current()) profile->AddGold(-_revivePrice);
-    } else if (result.type == ReviveResult::Type::Ad) {
+    } else if (result.type == ReviveResultType::Ad) {
         session->GetGameMeta().SetHasRWInSession(true);
     }
     logic->OnReviveAtTile(_missedTile.Get(), result.reason, true).Forget();

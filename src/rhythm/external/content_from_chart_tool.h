@@ -15,17 +15,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Lanes of the chart's "block": play lanes up to kMainLaneCount, then the effect lanes.
+/// Lanes of the chart's "block": play lanes up to MAIN_LANE_COUNT, then the effect lanes.
 struct ChartLanes {
-    static constexpr int kMainLaneCount = 5;
-    static constexpr int kFrameLightLane = 6;
-    static constexpr int kFrameLightLaneDuet = 7;
-    static constexpr int kMovingSquareLane = 8;
-    static constexpr int kSquareFlashLane = 9;
-    static constexpr int kFlashLightLane = 10;
-    static constexpr int kCornerLightLeftLane = 11;
-    static constexpr int kCornerLightRightLane = 12;
-    static constexpr bool IsPlayLane(int block) { return block >= 0 && block <= kMainLaneCount; }
+    static constexpr int MAIN_LANE_COUNT = 5;
+    static constexpr int FRAME_LIGHT_LANE = 6;
+    static constexpr int FRAME_LIGHT_LANE_DUET = 7;
+    static constexpr int MOVING_SQUARE_LANE = 8;
+    static constexpr int SQUARE_FLASH_LANE = 9;
+    static constexpr int FLASH_LIGHT_LANE = 10;
+    static constexpr int CORNER_LIGHT_LEFT_LANE = 11;
+    static constexpr int CORNER_LIGHT_RIGHT_LANE = 12;
+    static constexpr bool IsPlayLane(int block) { return block >= 0 && block <= MAIN_LANE_COUNT; }
 };
 
 /// Reads song charts: a JSON object {"BPM": int, "notes": [{"timeAppear", "param", "block", "notes": [...]}]}.

@@ -35,7 +35,7 @@ void SetState(const Engine::Handle<Engine::VisualStateSwitcher>& switcher, const
 }
 
 /// The request of a revive video: the current run's song, mode and analytics values.
-AdContext ReviveAdContext() {
+AdContext GetAdContext() {
     AdContext context = AdContext::Empty();
     context.Location = "replay";
     context.Reward = "revive";
@@ -149,7 +149,7 @@ void UIRevive::OnBuyButtonClick() {
             views->PushView(std::string(UIViewName::UIShopMinimalPopup), {shop});
         return;
     }
-    Answer({true, ReviveResult::Type::Coin, "Coin"});
+    Answer({true, ReviveResultType::Coin, "Coin"});
 }
 
 void UIRevive::OnAdButtonClick() {
@@ -157,12 +157,12 @@ void UIRevive::OnAdButtonClick() {
     if (_countDown) _countDown->PauseCountDown();
     Engine::Handle<UIRevive> self(this);
     const int show = _show;
-    RewardedVideo::ShowRewardedAd(ReviveAdContext(), [self, show](RewardedVideoResult result) {
+    RewardedVideo::ShowRewardedAd(GetAdContext(), [self, show](RewardedVideoResult result) {
         UIRevive* revive = self.Get();
         // A video that ends after this show was answered or closed pays for nothing.
         if (!revive || revive->_show != show || !result.isSuccess) return;
-        revive->Answer(result.isUseSkipit ? ReviveResult{true, ReviveResult::Type::SkipIt, "Ad"}
-                                          : ReviveResult{true, ReviveResult::Type::Ad, "Ad"});
+        revive->Answer(result.isUseSkipit ? ReviveResult{true, ReviveResultType::SkipIt, "Ad"}
+                                          : ReviveResult{true, ReviveResultType::Ad, "Ad"});
     });
 }
 
@@ -181,7 +181,7 @@ void UIRevive::OnSkip() {
     Engine::Log::Info("OnSkip");
     if (_countDown) _countDown->PauseCountDown();
     Hide();
-    if (auto callback = onReviveCallback) callback({false, ReviveResult::Type::None, "Skip"});
+    if (auto callback = onReviveCallback) callback({false, ReviveResultType::None, "Skip"});
 }
 
 }  // namespace Cadenzo

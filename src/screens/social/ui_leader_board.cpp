@@ -38,13 +38,13 @@ std::int64_t TotalOf(const GeneralStatisticsData& row, TimeType type) {
 
 // --- row ---
 
-void UIProfileStatusLeaderboard::Awake() {
+void UIProfileStatus_Leaderboard::Awake() {
     Profile().OnUserNameChanged.Add(
         std::function<void(const std::string&)>([this](const std::string& name) { OnUserNameChanged(name); }), this);
 }
 
-void UIProfileStatusLeaderboard::Init(bool isGlobal, std::shared_ptr<const GeneralStatisticsData> data,
-                                      const StatsCollectedData& statsRanked) {
+void UIProfileStatus_Leaderboard::Init(bool isGlobal, std::shared_ptr<const GeneralStatisticsData> data,
+                                       const StatsCollectedData& statsRanked) {
     _data = std::move(data);
     if (!_data) return;
     if (userNameText) userNameText->SetText(_data->UserName());
@@ -56,7 +56,7 @@ void UIProfileStatusLeaderboard::Init(bool isGlobal, std::shared_ptr<const Gener
     if (goldText) goldText->SetText(Engine::FormatGrouped(std::int64_t(statsRanked.totalGold)));
 }
 
-void UIProfileStatusLeaderboard::SetRank(int rank) {
+void UIProfileStatus_Leaderboard::SetRank(int rank) {
     if (rankText) {
         rankText->SetText(std::to_string(rank));
         rankText->SetColor(rank >= 1 && rank <= 3 ? Style::Ink : Style::Text);
@@ -67,7 +67,7 @@ void UIProfileStatusLeaderboard::SetRank(int rank) {
     }
 }
 
-void UIProfileStatusLeaderboard::SetTopPercent(int topPercent) {
+void UIProfileStatus_Leaderboard::SetTopPercent(int topPercent) {
     if (rankText) {
         rankText->SetText("Top\n" + std::to_string(topPercent) + "%");
         rankText->SetColor(Style::Text);
@@ -75,7 +75,7 @@ void UIProfileStatusLeaderboard::SetTopPercent(int topPercent) {
     if (rankBadge) rankBadge->SetColor(Style::Raised);
 }
 
-void UIProfileStatusLeaderboard::PlayRankCaculating() {
+void UIProfileStatus_Leaderboard::PlayRankCaculating() {
     if (rankText) {
         rankText->SetText("...");
         rankText->SetColor(Style::Text);
@@ -83,7 +83,7 @@ void UIProfileStatusLeaderboard::PlayRankCaculating() {
     if (rankBadge) rankBadge->SetColor(Style::Raised);
 }
 
-void UIProfileStatusLeaderboard::OnProfileButtonClick() {
+void UIProfileStatus_Leaderboard::OnProfileButtonClick() {
     if (!_data) return;
     auto* router = GameUIManager::Instance();
     if (!router) return;
@@ -91,7 +91,7 @@ void UIProfileStatusLeaderboard::OnProfileButtonClick() {
     router->PushView(std::string(UIViewName::UIProfileUser), {std::any(_data), std::any(isOwner)});
 }
 
-void UIProfileStatusLeaderboard::OnUserNameChanged(const std::string& name) {
+void UIProfileStatus_Leaderboard::OnUserNameChanged(const std::string& name) {
     if (_data && _data->UserId() == Profile().GetGeneralStatisticsData().UserId() && userNameText)
         userNameText->SetText(name);
 }
@@ -139,14 +139,14 @@ const StatsCollectedData* UILeaderBoard::GetStatsCollectedDataFromCurrentTabs(co
     return window->IsTimeOutOfDate() ? nullptr : window;
 }
 
-void UILeaderBoard::SelectTime(int index) {
+void UILeaderBoard::OnTimeTabSelected(int index) {
     if (index == _time) return;
     _time = index;
     PaintTabs();
     OnTabChanged();
 }
 
-void UILeaderBoard::SelectCountry(int index) {
+void UILeaderBoard::OnCountryTabSelected(int index) {
     if (index == _country) return;
     _country = index;
     PaintTabs();
@@ -331,7 +331,7 @@ void UILeaderBoard::SetData(std::vector<LeaderboardCellData> rows) {
 
 Engine::GameObject& UILeaderBoard::CellForRow(Engine::RecyclingList& recycling, int row) {
     Engine::GameObject* cell = recycling.DequeueCell("cell");
-    UIProfileStatusLeaderboard* view = cell ? cell->GetComponent<UIProfileStatusLeaderboard>() : nullptr;
+    UIProfileStatus_Leaderboard* view = cell ? cell->GetComponent<UIProfileStatus_Leaderboard>() : nullptr;
     if (!view) view = &BuildLeaderboardRow(recycling.Content(), false);
     const LeaderboardCellData& data = _rows.at(std::size_t(row));
     view->Init(_isGlobal, data.data, data.statsRanked);

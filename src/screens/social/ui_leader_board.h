@@ -28,7 +28,7 @@ struct LeaderboardCellData {
 
 /// A row of the leaderboard and the player's own status bar: place, name, place of living, score and medals.
 /// Names and places are other players' texts and are shown literally. The button opens the player's profile.
-class UIProfileStatusLeaderboard final : public Engine::RecyclingListCell {
+class UIProfileStatus_Leaderboard final : public Engine::RecyclingListCell {
 public:
     Engine::Handle<Engine::Label> rankText, userNameText, locationText, scoreText;
     Engine::Handle<Engine::Label> diamondText, platinumText, goldText, initialText;
@@ -67,17 +67,17 @@ public:
     Engine::Handle<Engine::Label> timeText, countryText, loadingText, emptyText;
     Engine::Handle<Engine::GameObject> listObject;
     Engine::Handle<Engine::RecyclingList> list;
-    Engine::Handle<UIProfileStatusLeaderboard> profileStatusMe;
+    Engine::Handle<UIProfileStatus_Leaderboard> profileStatusMe;
     Engine::Handle<Engine::Image> tabToday, tabWeek, tabAllTime, tabMyCountry, tabGlobal;
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     Engine::Task<> AfterShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
 
-    void OnTodayTab() { SelectTime(0); }
-    void OnWeekTab() { SelectTime(1); }
-    void OnAllTimeTab() { SelectTime(2); }
-    void OnMyCountryTab() { SelectCountry(0); }
-    void OnGlobalTab() { SelectCountry(1); }
+    void OnTodayTab() { OnTimeTabSelected(0); }
+    void OnWeekTab() { OnTimeTabSelected(1); }
+    void OnAllTimeTab() { OnTimeTabSelected(2); }
+    void OnMyCountryTab() { OnCountryTabSelected(0); }
+    void OnGlobalTab() { OnCountryTabSelected(1); }
 
     Key CurrentKey() const;
     LeaderboardKind CurrentKind() const;
@@ -95,8 +95,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SelectTime(int index);
-    void SelectCountry(int index);
+    void OnTimeTabSelected(int index);
+    void OnCountryTabSelected(int index);
     void PaintTabs();
     void OnTabChanged();
     void ShowLoadingSpinner(bool isShow);
@@ -117,6 +117,6 @@ private:
 
 Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root);
 /// A row (or the status bar) under `parent`.
-UIProfileStatusLeaderboard& BuildLeaderboardRow(Engine::GameObject& parent, bool statusBar);
+UIProfileStatus_Leaderboard& BuildLeaderboardRow(Engine::GameObject& parent, bool statusBar);
 
 }  // namespace Cadenzo

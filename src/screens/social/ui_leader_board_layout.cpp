@@ -16,7 +16,7 @@ namespace {
 using GameKit::Layout::Anchor;
 using GameKit::Layout::Node;
 namespace Layout = GameKit::Layout;
-using Row = UIProfileStatusLeaderboard;
+using Row = UIProfileStatus_Leaderboard;
 using HomeLayout::kBottomBarHeight;
 using HomeLayout::kTopBarHeight;
 
@@ -101,8 +101,8 @@ Node Tab(std::string name, std::string text, float width, void (UILeaderBoard::*
 
 }  // namespace
 
-UIProfileStatusLeaderboard& BuildLeaderboardRow(Engine::GameObject& parent, bool statusBar) {
-    return RowNode(statusBar).BuildView<UIProfileStatusLeaderboard>(parent);
+UIProfileStatus_Leaderboard& BuildLeaderboardRow(Engine::GameObject& parent, bool statusBar) {
+    return RowNode(statusBar).BuildView<UIProfileStatus_Leaderboard>(parent);
 }
 
 Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root) {

@@ -63,7 +63,7 @@ struct UnlockRequest {
     int row;
 };
 
-AdContext MakeAdContext(const UnlockRequest& r) {
+AdContext GetAdContext(const UnlockRequest& r) {
     AdContext context = AdContext::Empty();
     context.Location = r.placement;
     context.Reward = "song_unlock";
@@ -77,7 +77,7 @@ AdContext MakeAdContext(const UnlockRequest& r) {
 void RunRewardedFlow(const UnlockRequest& request) {
     const std::string key = request.song->songId + (request.mode == GameMode::Duet ? "/duet" : "/single");
     if (!PendingVideos().insert(key).second) return;
-    RewardedVideo::ShowRewardedAd(MakeAdContext(request), [request, key](RewardedVideoResult result) {
+    RewardedVideo::ShowRewardedAd(GetAdContext(request), [request, key](RewardedVideoResult result) {
         PendingVideos().erase(key);
         if (!result.isSuccess) return;
         if (UserDataProfile* profile = Profile()) profile->BuySong(request.song->songId, request.mode);
@@ -165,7 +165,7 @@ void SongItemView::DoUISetupButton() {
             const bool duetDefault = !GameData::IsInstanceNull() && GameData::Instance().IsDuetDefault();
             const bool noFeature = !duetDefault && !(profile && profile->HasDuetFeature());
             duetLocked =
-                noFeature || facts.SumStarAndMedal(song.songId, GameMode::Single) < facts.DuetConditionUnlock();
+                noFeature || facts.SumStarAndMedal(song.songId, GameMode::Single) < facts.DUET_CONDITION_UNLOCK();
         }
         locked = levelLocked || duetLocked;
     }

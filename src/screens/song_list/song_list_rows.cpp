@@ -41,7 +41,7 @@ public:
         const DailyFreeSongManager* manager = DailyFreeSongManager::Instance();
         return manager ? std::max(0, manager->DailyFSOrder() - 1) : 2;
     }
-    int DuetConditionUnlock() const override {
+    int DUET_CONDITION_UNLOCK() const override {
         if (GameData::IsInstanceNull()) return 0;
         const GameData& rules = GameData::Instance();
         return rules.IsDuetDefault() ? 0 : rules.GameConfig().DualCondition;
@@ -88,7 +88,7 @@ int CompareByScore(const SongListRow& x, const SongListRow& y, const SongListFil
     result = filter.isAscending ? Compare(sx, sy) : Compare(sy, sx);
     if (result != 0) return result;
     if (listMode == GameMode::Duet) {
-        const int condition = facts.DuetConditionUnlock();
+        const int condition = facts.DUET_CONDITION_UNLOCK();
         const int a = facts.SumStarAndMedal(x.songConfig->songId, GameMode::Single);
         const int b = facts.SumStarAndMedal(y.songConfig->songId, GameMode::Single);
         if (a >= condition || b >= condition) return Compare(b, a);
@@ -133,7 +133,7 @@ int GetUnlockedByLevelPriority(const SongListRow& row, const ISongListFacts& fac
     if (facts.UnlockAllSongs() || !row.songConfig) return 0;
     const SongConfig& song = *row.songConfig;
     if (row.gameMode == GameMode::Duet)
-        return facts.SumStarAndMedal(song.songId, GameMode::Single) < facts.DuetConditionUnlock() ? 1 : 0;
+        return facts.SumStarAndMedal(song.songId, GameMode::Single) < facts.DUET_CONDITION_UNLOCK() ? 1 : 0;
     if (facts.PlayerLevel() >= song.unlockLevel) return 0;
     if (facts.OwnsSong(song.songId)) return 0;
     return song.unlockLevel;
@@ -162,12 +162,12 @@ void SortByLevelAndSortType(std::vector<SongListRow>& rows, const SongListFilter
                      [&](const SongListRow& x, const SongListRow& y) { return compare(x, y) < 0; });
 }
 
-std::vector<SongListRow> ApplyMilestoneLevels(const std::vector<SongListRow>& rows, GameMode listMode,
+std::vector<SongListRow> ApplyMinestoneLevels(const std::vector<SongListRow>& rows, GameMode listMode,
                                               const ISongListFacts& facts) {
     std::vector<SongListRow> result;
     result.reserve(rows.size() + 4);
     const int level = facts.PlayerLevel();
-    const int condition = facts.DuetConditionUnlock();
+    const int condition = facts.DUET_CONDITION_UNLOCK();
     bool duetSeparatorAdded = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SongListRow& row = rows[i];

@@ -38,7 +38,7 @@ public:
     /// The position of today's free song in the list.
     virtual int DailyFreeSongIndex() const = 0;
     /// Single stars plus medals a song needs before its duet opens; 0 when duet is the default mode.
-    virtual int DuetConditionUnlock() const = 0;
+    virtual int DUET_CONDITION_UNLOCK() const = 0;
     /// The tester's unlock-all-songs switch.
     virtual bool UnlockAllSongs() const = 0;
 };
@@ -63,7 +63,7 @@ int GetUnlockedByLevelPriority(const SongListRow& row, const ISongListFacts& fac
 void SortByLevelAndSortType(std::vector<SongListRow>& rows, const SongListFilter& filter, GameMode listMode,
                             const ISongListFacts& facts);
 /// The sorted rows with separators before the locked levels (single) or the locked duet songs (duet).
-std::vector<SongListRow> ApplyMilestoneLevels(const std::vector<SongListRow>& rows, GameMode listMode,
+std::vector<SongListRow> ApplyMinestoneLevels(const std::vector<SongListRow>& rows, GameMode listMode,
                                               const ISongListFacts& facts);
 /// Moves today's free song to its slot in a single list; false (and the order kept) when it is not there or the
 /// list is too short.

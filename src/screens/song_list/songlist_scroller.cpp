@@ -93,7 +93,7 @@ void SonglistScroller::Resort() {
 }
 
 void SonglistScroller::Publish() {
-    _dataScrollList = SongListRules::ApplyMilestoneLevels(_songListDataFiltered, mode, Facts());
+    _dataScrollList = SongListRules::ApplyMinestoneLevels(_songListDataFiltered, mode, Facts());
     SongListRules::PlaceDailyFreeSong(_dataScrollList, mode, Facts());
     if (auto* list = List()) list->ReloadData();
 }

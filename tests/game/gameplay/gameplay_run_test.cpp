@@ -127,7 +127,7 @@ TEST(GameplayFlow, NothingTakesCoinsOrRestartsOnceTheRunFinishes) {
     int revives = 0;
     world.logic->OnReviveAtTileEvt.Add(
         std::function<void(TileBase*, const std::string&)>([&](TileBase*, const std::string&) { ++revives; }));
-    answer(ReviveResult{true, ReviveResult::Type::Coin, "Coin"});
+    answer(ReviveResult{true, ReviveResultType::Coin, "Coin"});
     world.Seconds(3);
     EXPECT_EQ(world.profile.gold, 100);
     EXPECT_EQ(revives, 0);
@@ -141,8 +141,8 @@ TEST(GameplayFlow, APaidReviveTakesThePriceAndResumes) {
     world.logic->OnTileContactBottom(*run.tiles[0]);
     world.Seconds(0.6);
     const auto answer = std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0]);
-    answer(ReviveResult{true, ReviveResult::Type::Coin, "Coin"});
-    answer(ReviveResult{true, ReviveResult::Type::Coin, "Coin"});  // a second answer is not paid again
+    answer(ReviveResult{true, ReviveResultType::Coin, "Coin"});
+    answer(ReviveResult{true, ReviveResultType::Coin, "Coin"});  // a second answer is not paid again
     world.Seconds(2.5);
     EXPECT_EQ(world.profile.gold, 97);
     EXPECT_EQ(run.state->GetGameState(), GameState::Playing);
@@ -178,10 +178,10 @@ TEST(GameplayFlow, TwoMissesSpendTheHeartsThenRevivesCostThreeFiveAndEightUntilA
         int goldAfter;
         bool markedByVideo;
     } revives[] = {
-        {3, {true, ReviveResult::Type::Coin, "Coin"}, 97, false},
-        {5, {true, ReviveResult::Type::SkipIt, "Ad"}, 97, false},
-        {8, {true, ReviveResult::Type::Ad, "Ad"}, 97, true},
-        {8, {true, ReviveResult::Type::Coin, "Coin"}, 89, true},  // the price stays at the last step
+        {3, {true, ReviveResultType::Coin, "Coin"}, 97, false},
+        {5, {true, ReviveResultType::SkipIt, "Ad"}, 97, false},
+        {8, {true, ReviveResultType::Ad, "Ad"}, 97, true},
+        {8, {true, ReviveResultType::Coin, "Coin"}, 89, true},  // the price stays at the last step
     };
     int note = 2;
     for (const auto& revive : revives) {
@@ -205,7 +205,7 @@ TEST(GameplayFlow, TwoMissesSpendTheHeartsThenRevivesCostThreeFiveAndEightUntilA
     ASSERT_EQ(world.views->Count("UIRevive"), 1);
     EXPECT_EQ(std::any_cast<int>(world.views->showing["UIRevive"][1]), 8);
     std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0])(
-        ReviveResult{false, ReviveResult::Type::None, "Skip"});
+        ReviveResult{false, ReviveResultType::None, "Skip"});
     world.Seconds(4);
     EXPECT_NE(run.state->GetGameState(), GameState::Playing);
     EXPECT_EQ(world.views->Count("UIGameResult"), 1);
@@ -241,7 +241,7 @@ TEST(GameplayFlow, ATileMissedAfterTheLastNoteHoldsTheEndUntilPlayGoesOnAgain) {
     EXPECT_TRUE(cleared.empty()) << "the run ended as cleared under its revive offer";
     ASSERT_EQ(world.views->Count("UIRevive"), 1);
     const auto answer = std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0]);
-    answer(ReviveResult{true, ReviveResult::Type::Coin, "Coin"});
+    answer(ReviveResult{true, ReviveResultType::Coin, "Coin"});
     world.Seconds(0.5);
     ASSERT_EQ(run.state->GetGameState(), GameState::Playing);
     run.Hit(2, ContactSide::PerfectPlusBox);

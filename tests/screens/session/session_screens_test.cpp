@@ -45,7 +45,7 @@ namespace Cadenzo {
 namespace {
 
 using ::testing::ElementsAre;
-using Type = ReviveResult::Type;
+using Type = ReviveResultType;
 
 /// The coin shop as the revive offer opens it: it keeps what it was opened with.
 class StandInShop final : public Toolkit::UIView::UIView {

@@ -27,7 +27,7 @@ struct Facts final : ISongListFacts {
     int Score(std::string_view id, GameMode) const override { return Get(scores, id); }
     std::string DailyFreeSongId() const override { return dailyId; }
     int DailyFreeSongIndex() const override { return dailyIndex; }
-    int DuetConditionUnlock() const override { return duetCondition; }
+    int DUET_CONDITION_UNLOCK() const override { return duetCondition; }
     bool UnlockAllSongs() const override { return unlockAll; }
 
     static int Get(const std::map<std::string, int>& m, std::string_view id) {
@@ -146,16 +146,16 @@ TEST(SongListRules, SeparatorsMarkEachLockedLevelAndTheFirstLockedDuetSong) {
     f.owned = {"owned5"};
     // A locked row after an owned row of the same level still gets its separator.
     EXPECT_EQ((std::vector<std::string>{"open", "owned5", "|5", "l5", "l5b", "|7", "l7"}),
-              Ids(SongListRules::ApplyMilestoneLevels(c.Rows(), GameMode::Single, f)));
+              Ids(SongListRules::ApplyMinestoneLevels(c.Rows(), GameMode::Single, f)));
 
     Catalogue d;
     d.Add("hi", "h").Add("lo", "l").Add("lo2", "m");
     f.sums = {{"hi", 3}, {"lo", 2}, {"lo2", 0}};
     EXPECT_EQ((std::vector<std::string>{"hi", "|duet", "lo", "lo2"}),
-              Ids(SongListRules::ApplyMilestoneLevels(d.Rows(GameMode::Duet), GameMode::Duet, f)));
+              Ids(SongListRules::ApplyMinestoneLevels(d.Rows(GameMode::Duet), GameMode::Duet, f)));
     f.duetCondition = 0;
     EXPECT_EQ((std::vector<std::string>{"hi", "lo", "lo2"}),
-              Ids(SongListRules::ApplyMilestoneLevels(d.Rows(GameMode::Duet), GameMode::Duet, f)));
+              Ids(SongListRules::ApplyMinestoneLevels(d.Rows(GameMode::Duet), GameMode::Duet, f)));
 }
 
 TEST(SongListRules, DailyFreeSongTakesItsSlotInSingleListsOnlyAndIsTaller) {
