@@ -70,11 +70,7 @@ void TrailLong::SetProgress(float progress) {
 
 void TrailLong::ApplyCut(float alphaY) {
     _alphaY = alphaY;
-    if (!_spr) return;
-    Engine::Transform& band = _spr->GetTransform();
-    band.SetLocalPosition({0, alphaY, 0});
-    const float belowTop = BoardGeometry::Shared().frameTopY - band.Position().y;
-    _spr->SetSize({_spr->Size().x, std::max(0.f, std::min(_maxY - alphaY, belowTop))});
+    if (_spr) CutStraightBand(*_spr, alphaY, _maxY);
 }
 
 }  // namespace Cadenzo

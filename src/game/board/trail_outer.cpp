@@ -63,15 +63,16 @@ void TrailLongOuter::UpdateOuter(const Engine::Renderable& trailRenderer, float 
     if (_spriteRenderer) _spriteRenderer->SetSize({_spriteRenderer->Size().x, maxY});
 }
 
+void CutStraightBand(Engine::SpriteRenderer& band, float alphaY, float maxY) {
+    Engine::Transform& transform = band.GetTransform();
+    transform.SetLocalPosition({0, alphaY, 0});
+    const float belowTop = BoardGeometry::Shared().frameTopY - transform.Position().y;
+    band.SetSize({band.Size().x, std::max(0.f, std::min(maxY - alphaY, belowTop))});
+}
+
 void TrailLongOuter::ApplyCut(float alphaY) {
     _alphaY = alphaY;
-    if (!_spriteRenderer) return;
-    // The band is pivoted at its bottom: the travelled part is cut away from below, and what is still above the
-    // board frame's top edge from above, as the trail's own band is.
-    Engine::Transform& band = _spriteRenderer->GetTransform();
-    band.SetLocalPosition({0, alphaY, 0});
-    const float belowTop = BoardGeometry::Shared().frameTopY - band.Position().y;
-    _spriteRenderer->SetSize({_spriteRenderer->Size().x, std::max(0.f, std::min(_maxY - alphaY, belowTop))});
+    if (_spriteRenderer) CutStraightBand(*_spriteRenderer, alphaY, _maxY);
 }
 
 void TrailCurveOuter::DoSetup(float halfWidth) {

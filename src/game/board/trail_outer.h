@@ -54,6 +54,10 @@ private:
     float _maxOuterLerp = 2.09f;
 };
 
+/// Places a straight band pivoted at its bottom `alphaY` up its trail and sizes it: the travelled part is cut away
+/// from below, and what still lies above the board frame's top edge from above. Trails and their glow share it.
+void CutStraightBand(Engine::SpriteRenderer& band, float alphaY, float maxY);
+
 /// The outer band of a straight trail: a sprite sized like the trail's, wider.
 class TrailLongOuter final : public TrailOuterBase {
 public:
