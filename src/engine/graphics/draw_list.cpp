@@ -22,12 +22,7 @@ DrawCommand& DrawList::Begin(SortKey key, const Material* material, const Textur
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, SortKey key,
                             const Material* material, const Texture* texture) {
     if (vertices.empty() || indices.empty()) return;
-    DrawCommand& command = Begin(key, material, texture);
-    const auto base = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    for (std::uint32_t i : indices) _indices.push_back(base + i);
-    command.indexCount = static_cast<std::uint32_t>(indices.size());
-    command.vertexCount = static_cast<std::uint32_t>(vertices.size());
+    std::ranges::copy(vertices, AddTrianglesInPlace(vertices.size(), indices, key, material, texture).begin());
 }
 
 std::span<Vertex> DrawList::AddTrianglesInPlace(std::size_t count, std::span<const std::uint32_t> indices, SortKey key,
