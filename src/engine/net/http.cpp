@@ -145,11 +145,8 @@ const CurlLibrary* CurlLibrary::Load(std::string& error) {
 
 /// The transfer library, once the transfer thread has loaded it; asked for only where a transfer exists.
 const CurlLibrary& Curl() {
-    static const CurlLibrary* const library = [] {
-        std::string error;
-        return CurlLibrary::Load(error);
-    }();
-    return *library;
+    std::string unused;
+    return *CurlLibrary::Load(unused);
 }
 
 /// A curl transfer in flight.
