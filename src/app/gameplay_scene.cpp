@@ -1,5 +1,4 @@
 #include "app/gameplay_scene.h"
-#include "game/board/hud/ui_in_game_hand_tutorial.h"
 
 #include "app/main_camera.h"
 #include "app/scene_links.h"
@@ -18,6 +17,7 @@
 #include "game/board/hud/hud_run.h"
 #include "game/board/hud/in_game_hud.h"
 #include "game/board/hud/progressbar_multipler.h"
+#include "game/board/hud/ui_in_game_hand_tutorial.h"
 #include "game/board/hud/wow_text_ui.h"
 #include "game/board/player_controller.h"
 #include "game/board/player_touch_pad.h"
@@ -171,8 +171,11 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         auto& track = scene.CreateObject("Track");
         auto& board = scene.CreateObject("Board");
         const BoardGeometry& geometry = BoardGeometry::Shared();
-        const bool duet =
-            assets->flow->SongSessionContext() && assets->flow->SongSessionContext()->GetGameMode() == GameMode::Duet;
+        const auto playedMode = [flow = assets->flow.get()] {
+            const SongSessionContext* session = flow->SongSessionContext();
+            return session ? session->GetGameMode() : GameMode::Single;
+        };
+        const bool duet = playedMode() == GameMode::Duet;
 
         // The themed board behind the track: pictures, frame lights, spectrum bars and the light effects.
         auto stageCount = std::make_shared<int>(0);
@@ -203,10 +206,6 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         PlayerController& player1 = BoardTemplates::Figure(board, geometry, 1, 0.f, logic, alignment);
         PlayerController& player2 = BoardTemplates::Figure(board, geometry, 2, 0.f, logic, alignment);
         BoardTemplates::MissSensor(board, geometry, logic, alignment);
-        const auto playedMode = [flow = assets->flow.get()] {
-            const SongSessionContext* session = flow->SongSessionContext();
-            return session ? session->GetGameMode() : GameMode::Single;
-        };
         // The judgement of every scored hit, beside and above the figures' line.
         WowTextUI::Build(board, RhythmTile::Core::InterfaceReference<ScoreCaculatorModule>::Weak(assets->scoring),
                          BoardSorting::Effect)
