@@ -11,6 +11,7 @@ same data folder. The same seed gives the same stream; the commands of each laun
 """
 
 import argparse
+import json
 import os
 import random
 import sys
@@ -196,6 +197,13 @@ class Player:
                 self.send(f"tap {b['x']} {b['y']}")
             else:
                 self.send("wait 1")
+        if self.args.dump:
+            # What the player faced at the end: the whole state and a picture of it.
+            with open(self.args.dump + ".json", "w") as out:
+                json.dump(self.look(), out, indent=1)
+            self.send(f"shot {os.path.abspath(self.args.dump)}.png", may_fail=True)
+            with open(self.args.dump + ".log", "w") as out:
+                out.write(self.drive.tail(1_000_000))
         raise Failure(f"a dead end: no way home within {taps} taps; last screens {seen[-5:]}")
 
     def restart(self):
@@ -259,6 +267,7 @@ def main():
     parser.add_argument("--keep-going", action="store_true", help="note a failure and go on in a fresh launch")
     parser.add_argument("--timeout", type=float, default=180, help="seconds one command may take")
     parser.add_argument("--log", help="file that keeps every command sent")
+    parser.add_argument("--dump", help="at a dead end, keep the game's state in DUMP.json, its picture in DUMP.png and its log in DUMP.log")
     parser.add_argument("--data-dir", help="the game's data folder (a fresh temporary one by default)")
     args = parser.parse_args()
 

@@ -31,6 +31,7 @@
 #include "game/catalogue/song_config.h"
 #include "game/config/firebase_config.h"
 #include "game/gameplay/game_stats.h"
+#include "game/navigation/bottom_menu_item_type.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/shop_minimal_popup_args.h"
 #include "game/navigation/trial_popup_data.h"
@@ -63,6 +64,15 @@ float ParseNumber(const std::string& text) {
     const std::optional<float> value = Engine::TryParseFloat(text);
     if (!value || !std::isfinite(*value)) throw CommandError{"'" + text + "' is not a number"};
     return *value;
+}
+
+// The home tab whose screen this view is, if it is one.
+std::optional<BottomMenuItemType> TabOfView(const std::string& view) {
+    for (BottomMenuItemType tab :
+         {BottomMenuItemType::Home, BottomMenuItemType::Discovery, BottomMenuItemType::Marathon,
+          BottomMenuItemType::Collection, BottomMenuItemType::Shop})
+        if (ViewNameOfTab(tab) == view) return tab;
+    return std::nullopt;
 }
 
 double ParseSeconds(const std::string& text) {
@@ -142,13 +152,19 @@ Driver::Driver(GameHost& host)
                                    OneFrame(_frame);
                                    return std::string();
                                }};
-    // Opens a screen as its openers do, for pictures of screens the flow does not reach yet: the message popups
-    // with sample texts, the calibration scene over home, any other view with an optional number as its data.
+    // Opens a screen as its openers do, for pictures of screens the flow does not reach yet: a home tab as the
+    // bottom bar opens it (under its bars, never over a song), the message popups with sample texts, the calibration
+    // scene over home, any other view with an optional number as its data.
     _commands["show"] = {
         1, [this](const Words& w) {
             GameUIManager* router = GameUIManager::Instance();
             if (!router) throw CommandError{"the router has not started"};
-            if (w[1] == GameUIManager::kTouchSensitivityScene) {
+            if (const std::optional<BottomMenuItemType> tab = TabOfView(w[1])) {
+                const Engine::Scene* scene = _host.Runtime().Scenes().ActiveScene();
+                if (scene && scene->Name() == kGameplaySceneName)
+                    throw CommandError{"'" + w[1] + "' is a home tab; it does not open over a song"};
+                router->MoveToMainUINavigation(*tab, {});
+            } else if (w[1] == GameUIManager::kTouchSensitivityScene) {
                 // The calibration scene as the home screen's queued action opens it.
                 router->ShowTouchSensitivitySceneAtHome();
             } else if (w[1] == UIViewName::UIMessagePopup) {
