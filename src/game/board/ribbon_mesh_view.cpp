@@ -58,8 +58,8 @@ void RibbonMeshView::Rebuild() {
     const auto& info = _ribbon->info;
     Engine::Mesh& mesh = _filter->GetMesh();
     mesh.Clear();
-    const int n = std::min<int>(info.vertexCount, static_cast<int>(info.vertices.size()));
-    const int t = std::min<int>(info.triangleCount, static_cast<int>(info.triangles.size()));
+    const int n = std::clamp<int>(info.vertexCount, 0, static_cast<int>(info.vertices.size()));
+    const int t = std::clamp<int>(info.triangleCount, 0, static_cast<int>(info.triangles.size()));
     // Room for the worst cut (every triangle crossing the top, each adding two points and a triangle) is made when
     // the ribbon is laid, so that a tile sliding in under the top never grows the mesh mid-song.
     const std::size_t most = static_cast<std::size_t>(n) + 2 * static_cast<std::size_t>(t / 3);
@@ -147,10 +147,9 @@ void RibbonMeshView::CopyBelowTop(int n, int t) {
         mesh.indices.push_back(b);
         mesh.indices.push_back(c);
     };
-    for (int k = 0; k + 2 < t; k += 3) {
-        int v[3] = {info.triangles[static_cast<std::size_t>(k)], info.triangles[static_cast<std::size_t>(k + 1)],
-                    info.triangles[static_cast<std::size_t>(k + 2)]};
-        auto below = [this](int i) { return _above[static_cast<std::size_t>(i)] <= 0; };
+    auto below = [this](int i) { return _above[static_cast<std::size_t>(i)] <= 0; };
+    for (std::size_t k = 0; k + 2 < static_cast<std::size_t>(t); k += 3) {
+        int v[3] = {info.triangles[k], info.triangles[k + 1], info.triangles[k + 2]};
         const int count = below(v[0]) + below(v[1]) + below(v[2]);
         if (count == 0) continue;
         if (count == 3) {
