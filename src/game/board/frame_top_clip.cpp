@@ -19,7 +19,9 @@ void FrameTopClip::LateUpdate() {
     // Only a crossing of the edge changes a sprite; the rest of the frame leaves its flag alone.
     for (Engine::SpriteRenderer* s : _sprites)
         if (const bool shown = s->GetTransform().Position().y <= topY; shown != s->Enabled()) s->SetEnabled(shown);
-    for (RibbonMeshView* r : _ribbons) r->SetTopY(topY);
+    // A hidden ribbon (the glow before the hold) is laid against the edge when it is shown again.
+    for (RibbonMeshView* r : _ribbons)
+        if (r->GetGameObject().ActiveInHierarchy()) r->SetTopY(topY);
 }
 
 }  // namespace Cadenzo
