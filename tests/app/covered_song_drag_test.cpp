@@ -45,9 +45,7 @@ protected:
 
 TEST_F(CoveredSongDragTest, ADragOverThePausePopupOrTheCalibrationSceneLeavesTheSongPaused) {
     GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
-    std::string error;
-    ASSERT_TRUE(host.Start(error)) << error;
-    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
+    ASSERT_TRUE(StartToFirstSong(host));
     Engine::Scene* scene = host.Runtime().Scenes().ActiveScene();
     auto* module = scene->FindObjectOfType<UIGameplayModule>();
     const StartHint* hint = scene->FindObjectOfType<StartHint>();

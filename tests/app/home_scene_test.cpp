@@ -48,11 +48,8 @@ class HomeSceneTest : public Testing::HostTest {};
 // screens are made at their first show and kept, so the count is taken once each has been shown).
 TEST_F(HomeSceneTest, EveryWayHomeTearsTheSongDownAndOpensTheTabsUnderTheirBars) {
     GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
-    std::string error;
-    ASSERT_TRUE(host.Start(error)) << error;
+    ASSERT_TRUE(StartToFirstSong(host));
     CoreLoopContextFlow& flow = *host.Gameplay()->flow;
-    // A first launch goes straight into the tutorial song.
-    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
     const SongConfig* song = SongDataConfigAsset::Instance()->AllSongConfigs().front();
 
     std::size_t objectsAtHome = 0, canvasesAtHome = 0;
@@ -106,10 +103,8 @@ TEST_F(HomeSceneTest, EveryWayHomeTearsTheSongDownAndOpensTheTabsUnderTheirBars)
 // prompt opens over the song, and what was not handled opens the next time home shows.
 TEST_F(HomeSceneTest, ASongStartedOverHomeStopsItsQueueAndLeavesTheRestForLater) {
     GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
-    std::string error;
-    ASSERT_TRUE(host.Start(error)) << error;
+    ASSERT_TRUE(StartToFirstSong(host));
     CoreLoopContextFlow& flow = *host.Gameplay()->flow;
-    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
     ProcessingDataInHome::CreateRatingProcess();
     ProcessingDataInHome::CreateLevelUpgradeProcess(1);
     const auto queued = [](std::string_view id) {
@@ -138,10 +133,8 @@ TEST_F(HomeSceneTest, ASongStartedOverHomeStopsItsQueueAndLeavesTheRestForLater)
 // later pass.
 TEST_F(HomeSceneTest, ATrialOfferIsNotHiddenByTheSpeedSceneQueuedBehindIt) {
     GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
-    std::string error;
-    ASSERT_TRUE(host.Start(error)) << error;
+    ASSERT_TRUE(StartToFirstSong(host));
     CoreLoopContextFlow& flow = *host.Gameplay()->flow;
-    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
     ProcessingDataInHome::CreateTrialRewardProcess(SongDataConfigAsset::Instance()->AllSongConfigs().back()->songId, 0);
     ProcessingDataInHome::CreateTouchSencitivityProcess();
 

@@ -87,6 +87,18 @@ protected:
         }
         return done();
     }
+    /// Starts the game and runs it until its first song, on a first launch the tutorial, is ready to play; false,
+    /// and the test failed with the reason, when it does not get there.
+    static bool StartToFirstSong(GameHost& host) {
+        std::string error;
+        if (!host.Start(error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        if (RunUntil(host, [&] { return SongReady(host, 1); }, 60)) return true;
+        ADD_FAILURE() << "the first song did not get ready";
+        return false;
+    }
     static bool InScene(GameHost& host, const char* name) {
         const Engine::Scene* active = host.Runtime().Scenes().ActiveScene();
         return active && active->Name() == name;

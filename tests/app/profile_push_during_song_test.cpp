@@ -26,12 +26,10 @@ class ProfilePushDuringSongTest : public Testing::HostTest {};
 // The periodic profile push waits while a song is played, and may go again once the player is back home.
 TEST_F(ProfilePushDuringSongTest, NoPushMayStartWhileASongIsPlayed) {
     GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
-    std::string error;
-    ASSERT_TRUE(host.Start(error)) << error;
+    ASSERT_TRUE(StartToFirstSong(host));
     CoreLoopContextFlow& flow = *host.Gameplay()->flow;
     UserDataProfile& profile = UserDataProfile::Instance();
-    // A first launch goes straight into the tutorial song; the player leaves it for home.
-    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
+    // The player leaves the tutorial song for home.
     flow.GotoHome().Forget();
     ASSERT_TRUE(RunUntil(host, [&] { return AtHome(host); }, 30));
     EXPECT_TRUE(profile.CanUpdateNow());

@@ -45,11 +45,9 @@ TEST_P(PausedSongWayOutTest, LeadsOutOfLoadingIntoTheNextSongOrHome) {
     const WayOut next = GetParam();
     {
         GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
-        std::string error;
-        ASSERT_TRUE(host.Start(error)) << error;
+        ASSERT_TRUE(StartToFirstSong(host));
         CoreLoopContextFlow& flow = *host.Gameplay()->flow;
-        // A first launch goes straight into the tutorial song; the player pauses it.
-        ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
+        // The player pauses the tutorial song.
         auto* module = host.Runtime().Scenes().ActiveScene()->FindObjectOfType<UIGameplayModule>();
         ASSERT_NE(nullptr, module);
         module->PauseGame();
@@ -88,9 +86,7 @@ INSTANTIATE_TEST_SUITE_P(After, PausedSongWayOutTest,
 // An ad closed after the song under it was torn down does not bring back that song's stopped clock.
 TEST_F(SongLoadWayOutTest, AnAdClosedOverANewSceneKeepsTheClockTheGameSetUnderIt) {
     GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
-    std::string error;
-    ASSERT_TRUE(host.Start(error)) << error;
-    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
+    ASSERT_TRUE(StartToFirstSong(host));
     Engine::Time::SetTimeScale(0);  // a paused song
     AdHelper::ShowInterstitialAd(AdContext::Empty());
     ASSERT_TRUE(RunUntil(host, [] { return HouseAd::ShowingFormat().has_value(); }, 5));

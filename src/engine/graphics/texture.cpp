@@ -47,32 +47,30 @@ std::shared_ptr<Texture> Listed(std::shared_ptr<Texture> texture) {
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> pixels,
                                              bool mipmaps) {
-    return Listed(Unlisted(width, height, pixels, mipmaps));
+    const std::size_t bytes = static_cast<std::size_t>(std::max(0, width)) * std::max(0, height) * 4;
+    const auto given = pixels.first(std::min(pixels.size(), bytes));
+    return Listed(Unlisted(width, height, std::vector<std::uint8_t>(given.begin(), given.end()), mipmaps));
 }
 
-std::shared_ptr<Texture> Texture::Unlisted(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps) {
+std::shared_ptr<Texture> Texture::Unlisted(int width, int height, std::vector<std::uint8_t>&& pixels, bool mipmaps) {
     std::shared_ptr<Texture> texture(new Texture());
     texture->_width = width;
     texture->_height = height;
     texture->_mipmaps = mipmaps;
-    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
-    if (pixels.size() >= bytes)
-        texture->_pixels.assign(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(bytes));
-    else
+    const std::size_t bytes = static_cast<std::size_t>(std::max(0, width)) * std::max(0, height) * 4;
+    // Too few pixels leave the picture clear; too many are cut to its size.
+    if (pixels.size() < bytes)
         texture->_pixels.assign(bytes, 0);
+    else {
+        pixels.resize(bytes);
+        texture->_pixels = std::move(pixels);
+    }
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromOwnedPixels(int width, int height, std::vector<std::uint8_t>&& pixels,
                                                   bool mipmaps) {
-    if (pixels.size() != static_cast<std::size_t>(width) * height * 4)
-        return FromPixels(width, height, std::span<const std::uint8_t>(pixels), mipmaps);
-    std::shared_ptr<Texture> texture(new Texture());
-    texture->_width = width;
-    texture->_height = height;
-    texture->_mipmaps = mipmaps;
-    texture->_pixels = std::move(pixels);
-    return Listed(std::move(texture));
+    return Listed(Unlisted(width, height, std::move(pixels), mipmaps));
 }
 
 std::shared_ptr<Texture> Texture::FromMaker(int width, int height, std::vector<std::uint8_t> pixels,
@@ -96,16 +94,14 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* loaded, const std::st
         return nullptr;
     }
     // The rows go straight into the texture: a large picture is held twice at most while it is read.
-    std::shared_ptr<Texture> texture(new Texture());
-    texture->_width = rgba->w;
-    texture->_height = rgba->h;
-    texture->_pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(texture->_pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                     static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
+    const int width = rgba->w, height = rgba->h;
     SDL_FreeSurface(rgba);
-    return texture;
+    return Unlisted(width, height, std::move(pixels), true);
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& error) {
@@ -235,9 +231,10 @@ void Texture::UpdateMade(int x, int y, int width, int height, std::span<const st
                 block = std::max(block, pixels[(static_cast<std::size_t>(ty - y) * width + (tx - x)) * 4 + 3]);
             }
     }
-    if (!_released || _dirty || !_id) {
-        // Not on the GL yet (or about to go whole): the change joins the pixels held here, or the maker's next
-        // pixels when they were let go.
+    if (!_released || _dirty || !_id || _mipmaps) {
+        // Not on the GL yet, about to go whole, or with levels below it that are made from the whole picture: the
+        // change joins the pixels held here, or the maker's next pixels when they were let go, and the picture goes
+        // up whole.
         if (!_released) CopyIn(x, y, width, height, pixels);
         _levels.clear();
         _dirty = true;
@@ -272,7 +269,6 @@ unsigned Texture::Bind() const {
         for (const PendingRect& pending : _pendingRects)
             glTexSubImage2D(GL_TEXTURE_2D, 0, pending.rect.x, pending.rect.y, pending.rect.z, pending.rect.w, GL_RGBA,
                             GL_UNSIGNED_BYTE, pending.pixels.data());
-        if (_mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         _pendingRects.clear();
     }
     if (_dirty) {

@@ -46,8 +46,9 @@ public:
     /// Replaces a rectangle of pixels (rows from the top); uploaded before the next draw.
     void SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
     /// Replaces a rectangle of a made picture whose maker already gives the change: once the picture is uploaded,
-    /// the rectangle alone goes to the GL before the next draw and no copy of the whole stays on the CPU. A picture
-    /// without a maker takes the change as SetPixels does.
+    /// the rectangle alone goes to the GL before the next draw and no copy of the whole stays on the CPU (a picture
+    /// with mipmaps is made again and goes up whole, its levels with it). A picture without a maker takes the change
+    /// as SetPixels does.
     void UpdateMade(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
     /// Counts the changes made with SetPixels and UpdateMade, for those who keep what they read of the pixels.
     std::uint32_t Revision() const { return _revision; }
@@ -84,8 +85,9 @@ public:
 
 private:
     Texture() = default;
-    /// A texture that `UploadPending` does not know of yet; the makers that hand one out list it.
-    static std::shared_ptr<Texture> Unlisted(int width, int height, std::span<const std::uint8_t> pixels, bool mipmaps);
+    /// A texture that `UploadPending` does not know of yet, taking over `pixels` (cut to width * height * 4 bytes,
+    /// or clear when there are fewer); the makers that hand one out list it.
+    static std::shared_ptr<Texture> Unlisted(int width, int height, std::vector<std::uint8_t>&& pixels, bool mipmaps);
     /// The pixels of a loaded surface (freed here) as an unlisted texture; nullptr and `error` when there are none.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what, std::string& error);
     /// Brings back pixels let go after the upload (transparent, and logged, when the file cannot be read again).

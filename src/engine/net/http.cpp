@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <condition_variable>
@@ -91,10 +92,13 @@ struct CurlLibrary {
     decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
     decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
 
-    /// Opens the library once (and initialises it); every later call gives the same answer. Null, with `error`
-    /// saying why, when it or one of its functions is missing. Safe from any thread.
-    static const CurlLibrary* Load(std::string& error);
+    /// Opens the library of that file name once (and initialises it); every later call for the name gives the same
+    /// answer. Null, with `error` saying why, when it or one of its functions is missing. Safe from any thread.
+    static const CurlLibrary* Load(const std::string& name, std::string& error);
 };
+
+/// The library the transfers in flight use, once the transfer thread has loaded one; a library once loaded stays.
+std::atomic<const CurlLibrary*> g_curl{nullptr};
 
 template <class F>
 bool Find(void* library, const char* name, F& function, std::string& error) {
@@ -102,19 +106,31 @@ bool Find(void* library, const char* name, F& function, std::string& error) {
     if (!function && error.empty()) error = std::string("the network library has no ") + name;
     return function != nullptr;
 }
-const CurlLibrary* CurlLibrary::Load(std::string& error) {
-    static CurlLibrary library;
-    static std::string failure;
-    static bool loaded = false;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+const CurlLibrary* CurlLibrary::Load(const std::string& name, std::string& error) {
+    struct Loaded {
+        CurlLibrary library;
+        std::string failure;
+        bool ok = false;
+    };
+    // Kept to the end of the process, like the libraries themselves: a transfer thread stopped while the program
+    // exits still cleans up through its library after every other static is gone.
+    static std::mutex& mutex = *new std::mutex;
+    static auto& loads = *new std::map<std::string, Loaded, std::less<>>;
+    std::lock_guard lock(mutex);
+    if (const auto it = loads.find(name); it != loads.end()) {
+        error = it->second.failure;
+        return it->second.ok ? &it->second.library : nullptr;
+    }
+    Loaded& loaded = loads[name];
+    std::string& failure = loaded.failure;
+    [&] {
+        void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             const char* why = dlerror();
-            failure = std::string("the network library cannot be loaded: ") + (why ? why : "libcurl.so.4 is missing");
+            failure = "the network library cannot be loaded: " + (why ? std::string(why) : name + " is missing");
             return;
         }
-        CurlLibrary& l = library;
+        CurlLibrary& l = loaded.library;
         bool ok = Find(handle, "curl_global_init", l.global_init, failure);
         ok = Find(handle, "curl_easy_init", l.easy_init, failure) && ok;
         ok = Find(handle, "curl_easy_setopt", l.easy_setopt, failure) && ok;
@@ -137,17 +153,14 @@ const CurlLibrary* CurlLibrary::Load(std::string& error) {
             failure = "the network library cannot be initialised";
             return;
         }
-        loaded = true;
-    });
+        loaded.ok = true;
+    }();
     error = failure;
-    return loaded ? &library : nullptr;
+    return loaded.ok ? &loaded.library : nullptr;
 }
 
 /// The transfer library, once the transfer thread has loaded it; asked for only where a transfer exists.
-const CurlLibrary& Curl() {
-    std::string unused;
-    return *CurlLibrary::Load(unused);
-}
+const CurlLibrary& Curl() { return *g_curl.load(); }
 
 /// A curl transfer in flight.
 struct Transfer {
@@ -236,7 +249,8 @@ HttpResponse ReadFileUrl(const HttpRequest& request) {
 /// The transfer thread: runs every curl transfer and reads file:// requests, hands results back through a queue.
 class Client final {
 public:
-    Client() {
+    /// `library`: the file name of the network library to load at the first web request.
+    explicit Client(std::string library) : _library(std::move(library)) {
         _thread = std::thread([this] { Run(); });
     }
     ~Client() {
@@ -290,7 +304,8 @@ private:
         if (first.empty()) return;
         std::string error;
         CURLM* multi = nullptr;
-        if (const CurlLibrary* curl = CurlLibrary::Load(error)) {
+        if (const CurlLibrary* curl = CurlLibrary::Load(_library, error)) {
+            g_curl = curl;
             multi = curl->multi_init();
             if (!multi) error = "the network library cannot start transfers";
         }
@@ -463,6 +478,7 @@ private:
         _finished.push_back(std::move(finished));
     }
 
+    const std::string _library;
     CURLM* _multi = nullptr;  ///< set by the transfer thread once the library is loaded
     std::thread _thread;
     std::mutex _mutex;
@@ -487,6 +503,7 @@ struct Pending {
 };
 
 struct HttpState {
+    std::string library = std::string(Http::kNetworkLibrary);
     std::unique_ptr<Client> client;
     std::map<std::uint64_t, Pending> pending;
     std::uint64_t nextId = 1;
@@ -501,7 +518,7 @@ HttpState& State() {
 
 Client& TheClient() {
     HttpState& state = State();
-    if (!state.client) state.client = std::make_unique<Client>();
+    if (!state.client) state.client = std::make_unique<Client>(state.library);
     return *state.client;
 }
 
@@ -622,6 +639,10 @@ void Http::AbortAll() {
     std::vector<std::uint64_t> ids;
     for (const auto& [id, pending] : State().pending) ids.push_back(id);
     for (std::uint64_t id : ids) CancelRequest(id);
+}
+
+void Http::SetNetworkLibrary(std::string name) {
+    State().library = name.empty() ? std::string(kNetworkLibrary) : std::move(name);
 }
 
 void Http::Shutdown() {

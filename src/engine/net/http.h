@@ -85,6 +85,13 @@ public:
     static void AbortAll();
     /// Stops the transfer thread; open requests end as cancelled. Requests after it start it again.
     static void Shutdown();
+
+    /// The network library's file name, loaded by the transfer thread at its first web request.
+    static constexpr std::string_view kNetworkLibrary = "libcurl.so.4";
+    /// Loads the network library from `name` instead (empty: the default), from the next transfer thread on, that
+    /// is at the first request after Shutdown. Without a library that loads, every web request fails with the
+    /// reason, logged once, and files are still read.
+    static void SetNetworkLibrary(std::string name);
 };
 
 /// An HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT"), written without the locale.

@@ -331,29 +331,16 @@ void Label::BuildMesh(UiMesh& mesh, Color tint) const {
 void Label::BuildQuads() const {
     _quads.clear();
     LayOut(_quadInputs.pixelsPerUnit);
-    const LayoutScratch& scratch = Scratch();
-    const Laid& laid = scratch.laid;
+    const Laid& laid = Scratch().laid;
     const ScaledGlyphs g{Glyphs(), _quadInputs.pixelsPerUnit};
     const glm::vec2 align = LayoutGroup::AlignmentFactor(alignment);
     const glm::vec4 r = _quadInputs.rect;
-    const float lineHeight = g.LineHeight(laid.size) * lineSpacing;
     const float height = laid.lineHeight * static_cast<float>(laid.lines.size());
     float top = r.y + r.w - (r.w - height) * align.y;
-    // Markup colours survive layout by matching the laid characters to the parsed ones in order.
-    const std::vector<Char>& chars = scratch.parsed;
-    std::size_t styleIndex = 0;
     for (const Laid::Line& line : laid.lines) {
         float pen = r.x + (r.z - line.width) * align.x;
         const float baseline = top - g.Ascent(laid.size);
-        for (const Char& laidChar : laid.Chars(line)) {
-            Char c{laidChar.cp, std::nullopt, false, 0};
-            while (styleIndex < chars.size() && chars[styleIndex].cp != c.cp) ++styleIndex;
-            if (styleIndex < chars.size()) {
-                c.color = chars[styleIndex].color;
-                c.bold = chars[styleIndex].bold;
-                c.size = chars[styleIndex].size;
-                ++styleIndex;
-            }
+        for (const Char& c : laid.Chars(line)) {
             const GlyphMetrics m = g.Glyph(c.cp, c.size > 0 ? c.size : laid.size, c.bold);
             if (m.quad.z > 0 && m.quad.w > 0)
                 _quads.push_back({m.texture,
@@ -365,7 +352,7 @@ void Label::BuildQuads() const {
                                   c.color.value_or(Color::White())});
             pen += m.advance;
         }
-        top -= lineHeight;
+        top -= laid.lineHeight;
     }
 }
 

@@ -94,6 +94,14 @@ Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
         pool->Wramup(definition.vfxCapacityPool);
         _poolVFX[definition.noteType] = std::move(pool);
     }
+    for (const auto& [type, pool] : _poolTiles) _poolIndex.emplace(type, static_cast<int>(_poolIndex.size()));
+    if (auto* view = _viewModule.Value())
+        view->SetPeakGroups(
+            [this](const RhythmTile::Core::RhythmNoteData& data) {
+                const auto* note = dynamic_cast<const NoteData*>(&data);
+                return note ? PoolIndexOf(*note) : -1;
+            },
+            _poolIndex.size());
     if (_swipeVFX) {
         _poolSwipeVFX = std::make_unique<SinglePool<TileVFX>>(_swipeVFX, root);
         _poolSwipeVFX->Wramup(2);
@@ -104,17 +112,17 @@ Engine::Task<> ThemeViewModule::CreatePools(Engine::CancellationToken token) {
     }
 }
 
+int ThemeViewModule::PoolIndexOf(const NoteData& note) const {
+    // As OnViewShow picks them: the pool of the note's type, else that of its fallback type.
+    auto it = _poolIndex.find(note.GetNoteType());
+    if (it == _poolIndex.end()) it = _poolIndex.find(note.FallbackType());
+    return it == _poolIndex.end() ? -1 : it->second;
+}
+
 void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) {
-    // A note is shown by the pool of its type, else by that of its fallback type, as OnViewShow picks them.
     std::vector<SinglePool<TileBase>*> pools;
     pools.reserve(_poolTiles.size());
     for (auto& [type, pool] : _poolTiles) pools.push_back(pool.get());
-    auto poolOf = [&](const NoteData& note) -> int {
-        auto it = _poolTiles.find(note.GetNoteType());
-        if (it == _poolTiles.end()) it = _poolTiles.find(note.FallbackType());
-        if (it == _poolTiles.end()) return -1;
-        return static_cast<int>(std::find(pools.begin(), pools.end(), it->second.get()) - pools.begin());
-    };
     // What the notes ask of a tile, for each pool and for the whole chart (tiles a pool makes later get the latter).
     auto gather = [](TileBase::ChartNeeds& needs, NoteData& note) {
         needs.pathPoints = std::max(needs.pathPoints, note.ChildNotes().size() + 1);
@@ -129,22 +137,24 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
     for (int i = 0; i < core.Notes().Count(); ++i)
         if (auto* note = dynamic_cast<NoteData*>(core.GetNoteAt(i))) {
             gather(_chartNeeds, *note);
-            if (const int pool = poolOf(*note); pool >= 0) {
+            if (const int pool = PoolIndexOf(*note); pool >= 0) {
                 const auto at = static_cast<std::size_t>(pool);
                 gather(poolNeeds[at], *note);
                 if (!note->ChildNotes().empty()) poolPaths[at].push_back(note);
             }
         }
-    std::vector<int> peaks(pools.size(), 0);
-    const int peak = core.PeakNotesInView(
-        [&](const RhythmTile::Core::RhythmNoteData& data) {
-            const auto* note = dynamic_cast<const NoteData*>(&data);
-            return note ? poolOf(*note) : -1;
-        },
-        peaks);
+    // The view module worked the peaks out, the whole chart's and each pool's, as it placed the chart.
+    const RhythmTile::Module::ViewModule* view = _viewModule.Value();
+    const std::span<const int> peaks = view ? view->GroupPeaks() : std::span<const int>();
     for (std::size_t i = 0; i < pools.size(); ++i) {
         SinglePool<TileBase>& pool = *pools[i];
         TileBase::ChartNeeds& needs = poolNeeds[i];
+        const int poolPeak = i < peaks.size() ? peaks[i] : 0;
+        auto warmUp = [&] {
+            _makingFor = &needs;
+            pool.Wramup(poolPeak);
+            _makingFor = nullptr;
+        };
         auto firstTile = [&pool] {
             TileBase* first = nullptr;
             pool.ForEachItem([&first](TileBase& tile) {
@@ -153,12 +163,8 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
             return first;
         };
         // A pool with no tile yet makes its first ones for its notes as far as they are known before measuring.
-        const bool madeFirst = !firstTile() && peaks[i] > 0;
-        if (madeFirst) {
-            _makingFor = &needs;
-            pool.Wramup(peaks[i]);
-            _makingFor = nullptr;
-        }
+        const bool madeFirst = !firstTile() && poolPeak > 0;
+        if (madeFirst) warmUp();
         // Corners and long runs take room too, so one tile of the pool lays each path and the largest is kept.
         std::size_t largest = 0;
         if (TileBase* measurer = firstTile())
@@ -169,12 +175,9 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
                 }
         // The tiles the pool has are prepared for its notes, and so are those its warm-up makes, once each.
         pool.ForEachItem([&needs](TileBase& tile) { tile.PrepareForUse(needs); });
-        if (!madeFirst && peaks[i] > 0) {
-            _makingFor = &needs;
-            pool.Wramup(peaks[i]);
-            _makingFor = nullptr;
-        }
+        if (!madeFirst && poolPeak > 0) warmUp();
     }
+    const int peak = view ? view->PeakInView() : 0;
     _tilesActiveds.reserve(static_cast<std::size_t>(peak) + RhythmTile::Module::ViewModule::kFrameSlack);
     // The effects, waits and tweens a song starts take small blocks from the pool; a stock of each small size made
     // now keeps the first of them off the heap in the middle of the song.
@@ -256,6 +259,8 @@ void ThemeViewModule::ClearPools() {
         _retiredVfxPools.push_back(std::move(pool));
     }
     _poolTiles.clear();
+    _poolIndex.clear();
+    if (auto* view = _viewModule.Value()) view->SetPeakGroups({}, 0);
     _poolVFX.clear();
     for (auto* pool : {&_poolSwipeVFX, &_poolSwipeSmoothVFX})
         if (*pool) {

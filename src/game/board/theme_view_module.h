@@ -69,6 +69,8 @@ private:
     void InstallTile(TileBase& tile);
     void ClearPools();
     Engine::Task<> CreatePools(Engine::CancellationToken token);
+    /// The place in `_poolTiles` of the pool that shows `note`: that of its type, else of its fallback type, else -1.
+    int PoolIndexOf(const NoteData& note) const;
     /// Tops each tile pool up to the most tiles of its kind that the chart shows at once.
     void PrepareForChart(const RhythmTile::Core::RhythmCore& core);
 
@@ -84,6 +86,8 @@ private:
     Engine::Handle<Engine::GameObject> _poolRoot;
     int _orderLayer = 0;
     std::map<NoteType, std::unique_ptr<Orvak::Kit::GamePool::SinglePool<TileBase>>> _poolTiles;
+    /// Each tile pool's place in `_poolTiles`, by its note type.
+    std::map<NoteType, int> _poolIndex;
     std::map<NoteType, std::unique_ptr<Orvak::Kit::GamePool::SinglePool<TileVFX>>> _poolVFX;
     std::unique_ptr<Orvak::Kit::GamePool::SinglePool<TileVFX>> _poolSwipeVFX, _poolSwipeSmoothVFX;
     std::vector<Engine::Handle<TileBase>> _tilesActiveds;

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include <string>
+#include <string_view>
 
 namespace Cadenzo {
 
@@ -19,12 +19,10 @@ namespace {
 // the pause and revive popups, a card or prompt, the loading screen or the calibration scene. A drag there
 // would otherwise start the song unseen beneath them.
 bool SongIsCovered() {
-    static const std::string kCovering[] = {
-        std::string(UIViewName::UIPause), std::string(UIViewName::UIRevive), std::string(UIViewName::UITutorialPopup),
-        std::string(UIViewName::UITouchSensitivity2), std::string(UIViewName::Loading)};
-    if (auto* views = Toolkit::UIView::UIViewManager::Instance())
-        for (const std::string& view : kCovering)
-            if (views->IsShowingView(view)) return true;
+    static constexpr std::string_view kCovering[] = {UIViewName::UIPause, UIViewName::UIRevive,
+                                                     UIViewName::UITutorialPopup, UIViewName::UITouchSensitivity2,
+                                                     UIViewName::Loading};
+    if (Toolkit::UIView::UIViewManager::AnyShowing(kCovering)) return true;
     const Engine::SceneManager* scenes = Engine::SceneManager::Current();
     return scenes && scenes->GetScene(GameUIManager::kTouchSensitivityScene);
 }

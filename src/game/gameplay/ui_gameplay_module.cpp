@@ -34,10 +34,7 @@ const std::string kName = "UIGameplayModule";
 const std::vector<std::string> kRegister{"GameCoreLogic", "ContentLoaderModule", "AlignResolutionModule",
                                          "GameModeControlModule", "ThemeViewModule"};
 
-bool IsShowing(std::string_view view) {
-    auto* views = UIViewManager::Instance();
-    return views && views->IsShowingView(std::string(view));
-}
+bool IsShowing(std::string_view view) { return UIViewManager::AnyShowing({&view, 1}); }
 void Push(std::string_view view, Toolkit::UIView::ViewData data = {}) {
     if (auto* views = UIViewManager::Instance()) views->PushView(std::string(view), std::move(data));
 }

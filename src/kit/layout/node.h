@@ -166,6 +166,18 @@ public:
         });
         return *this;
     }
+    /// Connects the Button on this node to a method of the owner called with `value`: one method serves a row of
+    /// buttons that differ only in what they pass.
+    template <class Owner, class Value>
+    Node& OnClick(void (Owner::*method)(Value), Value value) {
+        _late.push_back([method, value](Engine::GameObject& o, const BuildContext& ctx) {
+            Owner& owner = ctx.OwnerAs<Owner>();
+            Engine::Button* button = o.GetComponent<Engine::Button>();
+            if (!button) button = &o.AddComponent<Engine::Button>();
+            button->onClick.Add([&owner, method, value] { (owner.*method)(value); }, &owner);
+        });
+        return *this;
+    }
     /// Connects the Button on this node to any callable.
     Node& OnClick(std::function<void()> action);
 

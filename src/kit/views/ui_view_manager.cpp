@@ -51,6 +51,14 @@ bool UIViewManager::IsShowingView(const std::string& viewName) {
     return adapter && adapter->IsShowing();
 }
 
+bool UIViewManager::IsShowingAnyView(std::span<const std::string_view> viewNames) const {
+    for (const auto& adapter : _viewAdapters)
+        if (adapter->IsShowing() &&
+            std::find(viewNames.begin(), viewNames.end(), adapter->AssetIdentifier()) != viewNames.end())
+            return true;
+    return false;
+}
+
 void UIViewManager::ForceDestroyAllHiddenView() {
     for (auto& adapter : _viewAdapters)
         if (adapter->ViewStatus() == ViewState::Hided) adapter->ForceDestroyView();

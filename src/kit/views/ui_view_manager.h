@@ -12,7 +12,9 @@
 #include "kit/views/view_stack.h"
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -52,6 +54,13 @@ public:
     Engine::Event<const std::string&> OnViewHidden;
 
     virtual bool IsShowingView(const std::string& viewName);
+    /// Whether any of the named views is showing, in one pass over the views; a name without a view is not.
+    virtual bool IsShowingAnyView(std::span<const std::string_view> viewNames) const;
+    /// The same of the present manager; false when there is none.
+    static bool AnyShowing(std::span<const std::string_view> viewNames) {
+        const UIViewManager* views = Instance();
+        return views && views->IsShowingAnyView(viewNames);
+    }
     virtual void ForceDestroyAllHiddenView();
     virtual void GoToScreen(const std::string& viewName, ViewData data = {});
     virtual void GoToScreen(const std::string& viewName, std::vector<std::string> withoutViewNames, ViewData data);

@@ -96,9 +96,10 @@ void ViewModule::OnGameStateChanged(GameState state) {
     if (state != GameState::Inited) return;
     Reposition();
     if (auto core = _rhythmCore.lock()) {
-        const int peak = core->PeakNotesInView();
+        _groupPeaks.assign(_groupCount, 0);
+        const int peak = _peak = core->PeakNotesInView(_groupOf, _groupPeaks);
         if (_tilePool && _poolRoot) _tilePool->Wramup(std::max(kWarmUp, peak + kFrameSlack));
-        const auto shown = static_cast<std::size_t>(peak + kFrameSlack);
+        const std::size_t shown = static_cast<std::size_t>(peak) + kFrameSlack;
         _notesActives.reserve(shown);
         if (auto* active = _activeTileRoot.Get()) active->ReserveChildren(shown);
         OnViewsPrepared.Invoke(*core);

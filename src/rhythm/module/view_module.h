@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace RhythmTile::Module {
@@ -48,6 +49,16 @@ public:
     void Tick(float deltaTime) override { Reposition(); }
     void Shutdown() override;
 
+    /// Sorts the notes into groups whose own peaks in view a listener needs (its pools of tiles, say): a note's group
+    /// in [0, count), or -1 for none. The chart's peak and the groups' come from the same pass.
+    void SetPeakGroups(std::function<int(const Core::RhythmNoteData&)> groupOf, std::size_t count) {
+        _groupOf = std::move(groupOf);
+        _groupCount = _groupOf ? count : 0;
+    }
+    /// From the chart last prepared: the most notes in view at once, and the same for each group.
+    int PeakInView() const { return _peak; }
+    std::span<const int> GroupPeaks() const { return _groupPeaks; }
+
     /// The notes that hold a root now.
     const std::vector<std::shared_ptr<ExternalModule::NoteData>>& ActiveNotes() const { return _notesActives; }
 
@@ -67,6 +78,10 @@ private:
     Engine::Event<Core::RhythmNoteData&>::Connection _windowConnection = 0;
     Core::InterfaceReference<GameStateControlModule> _gameStateControlModule;
     Engine::Event<GameState>::Connection _stateConnection = 0;
+    std::function<int(const Core::RhythmNoteData&)> _groupOf;
+    std::size_t _groupCount = 0;
+    int _peak = 0;
+    std::vector<int> _groupPeaks;
 };
 
 }  // namespace RhythmTile::Module

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "game/figure/player_view_spine.h"
+#include "game/figure/player_view_templates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,14 @@ void SkinFigureGraphic::SetData(std::shared_ptr<const Engine::SkeletonData> data
     if (lo.x > hi.x) lo = hi = glm::vec2(0);
     _boundsMin = lo;
     _boundsMax = hi;
+}
+
+bool SkinFigureGraphic::ShowSkin(const std::string& skinAsset) {
+    auto data = LoadFigureSkeleton(skinAsset);
+    if (!data) return false;
+    SetData(std::move(data));
+    StartIdleLoop();
+    return true;
 }
 
 void SkinFigureGraphic::StartIdleLoop() {

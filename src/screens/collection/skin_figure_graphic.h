@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 class AnimationState;
@@ -30,6 +31,10 @@ public:
     Engine::AnimationState* State() { return _state.get(); }
     /// The skeleton shown, or nullptr.
     const Engine::SkeletonData* Data() const { return _data.get(); }
+    /// Shows the figure skeleton of a skin asset and starts its idle loop; false (and nothing changed) when it does
+    /// not load. The figure is fitted to its box by its own bounds, so the skin table's anchor offset, meant for a
+    /// figure placed by its feet, is not added.
+    bool ShowSkin(const std::string& skinAsset);
     /// Plays the idle for as long as the graphic lives: a short flourish ("idle3" or "idle4") and back to the
     /// looping "idle1", every 2 to 4 s of real time. One loop a graphic: later calls leave the running one.
     void StartIdleLoop();

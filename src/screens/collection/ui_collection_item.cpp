@@ -8,7 +8,6 @@
 #include "game/catalogue/avatar_data.h"
 #include "game/catalogue/player_skin_config.h"
 #include "game/catalogue/skin_data.h"
-#include "game/figure/player_view_templates.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/player/user_data_profile.h"
 #include "game/style/sprites.h"
@@ -50,7 +49,7 @@ void UICollectionItemSkin::SetSkin(const PlayerSkinConfig& skin, std::function<v
     _skin = &skin;
     _onSelected = std::move(onSelected);
     if (nameText) nameText->SetText(skin.itemName);
-    const bool figure = skin.isSpine && ShowFigure(skin);
+    const bool figure = skin.isSpine && skinFigure && skinFigure->ShowSkin(skin.skinAsset);
     if (skinFigure) skinFigure->GetGameObject().SetActive(figure);
     if (skinImage) skinImage->GetGameObject().SetActive(!figure);
     if (figure) {
@@ -69,17 +68,6 @@ void UICollectionItemSkin::SetSkin(const PlayerSkinConfig& skin, std::function<v
         skinImage->preserveAspect = true;
     }
     GetGameObject().SetActive(true);
-}
-
-bool UICollectionItemSkin::ShowFigure(const PlayerSkinConfig& skin) {
-    if (!skinFigure) return false;
-    auto data = LoadFigureSkeleton(skin.skinAsset);
-    if (!data) return false;
-    // The figure is fitted to its box by its own bounds, so the table's anchor offset, meant for a figure placed
-    // by its feet, is not added.
-    skinFigure->SetData(std::move(data));
-    skinFigure->StartIdleLoop();
-    return true;
 }
 
 const std::string& UICollectionItemSkin::SkinId() const {

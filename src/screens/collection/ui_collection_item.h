@@ -57,9 +57,6 @@ public:
     bool IsOn() const { return _isOn; }
 
 private:
-    /// Shows the skeleton of a skeletal skin; false when it has none that loads.
-    bool ShowFigure(const PlayerSkinConfig& skin);
-
     const PlayerSkinConfig* _skin = nullptr;
     std::function<void(const std::string&)> _onSelected;
     bool _isOn = false;

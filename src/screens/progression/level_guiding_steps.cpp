@@ -7,7 +7,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/catalogue/skin_data.h"
-#include "game/figure/player_view_templates.h"
 #include "game/progression/game_data.h"
 #include "game/progression/level_reward_data.h"
 #include "game/style/sprites.h"
@@ -118,16 +117,11 @@ bool RewardSkinFTUE::CanPerformByConfig(const std::any& config) {
         if (_skinImage) _skinImage->GetGameObject().SetActive(!figure);
     };
     if (config_->isSpine) {
-        std::shared_ptr<const Engine::SkeletonData> skeleton = LoadFigureSkeleton(config_->skinAsset);
-        if (!skeleton || !_skinSpineGraphic) {
+        if (!_skinSpineGraphic || !_skinSpineGraphic->ShowSkin(config_->skinAsset)) {
             Engine::Log::Error("Skin asset not found: " + config_->skinAsset);
             return false;
         }
         showFigure(true);
-        // The graphic fits the skeleton to its box by its own bounds, so the anchor offset, meant for a figure
-        // placed by its feet, is not added.
-        _skinSpineGraphic->SetData(std::move(skeleton));
-        _skinSpineGraphic->StartIdleLoop();
     } else {
         const Style::UiSprite* sprite = SkinPreview(*config_);
         if (!sprite) {

@@ -10,6 +10,8 @@
 #include "game/analytics/analytic_event_song.h"
 #include "game/analytics/event_groups.h"
 #include "game/catalogue/song_config.h"
+#include "game/flow/core_loop_context_flow.h"
+#include "game/flow/song_session_context.h"
 #include "game/gameplay/analytic_play_values.h"
 #include "game/gameplay/game_stats.h"
 #include "game/online/remote_image_extension.h"
@@ -127,10 +129,20 @@ Engine::Task<> UITrialSongPopup::Unlock(Engine::Handle<UITrialSongPopup> self, T
 }
 
 void UITrialSongPopup::LogSongUnlock(const SongConfig& song) {
-    // The popup's own song: the session's song may be another one, or none after a restart.
+    // The run's song in single mode, played from where the run came from (after a trial play, the trial song);
+    // with no run, as after a restart, the popup's own song.
     const std::string& playType = AnalyticPlayValues::SongPlayType;
-    AnalyticEventSong::LogSongUnlock(CatalogueSongGroup(song, GameMode::Single, playType, playType, -1),
-                                     CurrentWallet());
+    SongGroup group = CatalogueSongGroup(song, GameMode::Single, playType, playType, -1);
+    const CoreLoopContextFlow* flow = CoreLoopContextFlow::Instance();
+    const SongSessionContext* session = flow ? flow->SongSessionContext() : nullptr;
+    if (const IPlayableSong* played = session ? session->SongConfig().get() : nullptr) {
+        group.songId = played->SongId();
+        group.songName = played->SongName();
+        group.songDifficulty = played->DifficultyString(GameMode::Single);
+        group.theme = played->Theme();
+        group.songUnlockType = played->UnlockType();
+    }
+    AnalyticEventSong::LogSongUnlock(group, CurrentWallet());
 }
 
 void UITrialSongPopup::OnButtonPerform() {

@@ -88,11 +88,4 @@ ResultRecommendations::SongList ResultRecommendations::Build(SongDataConfigAsset
     return Ordinary(catalogue, played, mode, targetCount);
 }
 
-std::string ResultRecommendations::DailyFreeSongId() {
-    auto* api = UserDataAPI::Static();
-    if (!api) return {};
-    const auto& id = api->Profile().GetDailyFreeSongData().songId;
-    return id ? *id : std::string();
-}
-
 }  // namespace Cadenzo

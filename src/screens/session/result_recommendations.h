@@ -27,8 +27,6 @@ public:
     /// Appends the songs of `source` whose ids are not in `added` until `result` holds `maxCount`.
     static void AddUniqueSongs(const SongList& source, SongList& result, std::set<std::string, std::less<>>& added,
                                int maxCount);
-    /// The id of today's free song, or "".
-    static std::string DailyFreeSongId();
 };
 
 }  // namespace Cadenzo

@@ -114,7 +114,7 @@ void UIStatsGroup::SetStats(int star, int score, int medal) {
 
 void UIResultButtonGroupController::Init(bool isTutorial, const SongConfig* nextSong, GameMode mode) {
     if (_vsControlGroupTutorial) _vsControlGroupTutorial->SetState(isTutorial ? "On" : "Off");
-    const std::string daily = ResultRecommendations::DailyFreeSongId();
+    const std::string daily = GameSongListFacts().DailyFreeSongId();
     const bool free = !nextSong || IsBought(*nextSong, mode) || nextSong->IsFreeLock(mode) || isTutorial ||
                       (!daily.empty() && nextSong->songId == daily);
     const char* state = free ? "Free" : nextSong->IsAdLock(mode) ? "Ad" : nextSong->IsGoldLock(mode) ? "Coin" : "Free";
@@ -205,10 +205,8 @@ int UIGameResult::RowCount(Engine::RecyclingList&) { return static_cast<int>(_re
 
 float UIGameResult::RowSize(Engine::RecyclingList&, int row) {
     // As on the home list: today's free song has the taller row with its count-down, in Single mode.
-    const SongConfig& song = *_recommended.at(static_cast<std::size_t>(row));
-    return _gameMode == GameMode::Single && song.songId == ResultRecommendations::DailyFreeSongId()
-               ? SongListRules::kDailySongRowSize
-               : SongListRules::kSongRowSize;
+    const SongListRow songRow{_recommended.at(static_cast<std::size_t>(row)), _gameMode};
+    return SongListRules::RowSize(songRow, _gameMode, GameSongListFacts());
 }
 
 Engine::GameObject& UIGameResult::CellForRow(Engine::RecyclingList& list, int row) {
@@ -313,7 +311,7 @@ bool UIGameResult::TakeWayOut() {
 void UIGameResult::NextSong() {
     // Without a next song the button does nothing.
     if (!_nextSong || _leaving) return;
-    const std::string daily = ResultRecommendations::DailyFreeSongId();
+    const std::string daily = GameSongListFacts().DailyFreeSongId();
     if (IsBought(*_nextSong, _gameMode) || (!daily.empty() && _nextSong->songId == daily)) {
         Engine::Log::Info("NextSong: Daily Free Song");
         TakeWayOut();

@@ -73,11 +73,10 @@ public:
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     Engine::Task<> AfterShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
 
-    void OnTodayTab() { OnTimeTabSelected(0); }
-    void OnWeekTab() { OnTimeTabSelected(1); }
-    void OnAllTimeTab() { OnTimeTabSelected(2); }
-    void OnMyCountryTab() { OnCountryTabSelected(0); }
-    void OnGlobalTab() { OnCountryTabSelected(1); }
+    /// The time tabs: 0 today, 1 this week, 2 all time.
+    void OnTimeTabSelected(int index);
+    /// The area tabs: 0 the player's country, 1 global.
+    void OnCountryTabSelected(int index);
 
     Key CurrentKey() const;
     LeaderboardKind CurrentKind() const;
@@ -95,8 +94,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnTimeTabSelected(int index);
-    void OnCountryTabSelected(int index);
     void PaintTabs();
     void OnTabChanged();
     void ShowLoadingSpinner(bool isShow);

@@ -86,7 +86,7 @@ Node RowNode(bool statusBar) {
 }
 
 /// A tab: a rounded plate whose colour shows the selection.
-Node Tab(std::string name, std::string text, float width, void (UILeaderBoard::*onClick)(),
+Node Tab(std::string name, std::string text, float width, void (UILeaderBoard::*onClick)(int), int index,
          Engine::Handle<Engine::Image> UILeaderBoard::* plate,
          Engine::Handle<Engine::Label> UILeaderBoard::* label = nullptr) {
     Node text_ = Style::Label("Text", std::move(text), Style::ButtonText().Sized(38).Colored(Style::Text)).Fill();
@@ -95,7 +95,7 @@ Node Tab(std::string name, std::string text, float width, void (UILeaderBoard::*
         .Preferred(width, 96)
         .Size(width, 96)
         .Bind(plate)
-        .OnClick(onClick)
+        .OnClick(onClick, index)
         .Children({std::move(text_)});
 }
 
@@ -114,17 +114,20 @@ Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root) {
                         .Top(kTopBarHeight + 20)
                         .Size(1000, 100)
                         .Children({
-                            Tab("Today", "Today", 320, &UILeaderBoard::OnTodayTab, &UILeaderBoard::tabToday),
-                            Tab("Week", "This week", 320, &UILeaderBoard::OnWeekTab, &UILeaderBoard::tabWeek),
-                            Tab("AllTime", "All time", 320, &UILeaderBoard::OnAllTimeTab, &UILeaderBoard::tabAllTime),
+                            Tab("Today", "Today", 320, &UILeaderBoard::OnTimeTabSelected, 0, &UILeaderBoard::tabToday),
+                            Tab("Week", "This week", 320, &UILeaderBoard::OnTimeTabSelected, 1,
+                                &UILeaderBoard::tabWeek),
+                            Tab("AllTime", "All time", 320, &UILeaderBoard::OnTimeTabSelected, 2,
+                                &UILeaderBoard::tabAllTime),
                         }),
                     Layout::Row("AreaTabs", 20)
                         .Top(kTopBarHeight + 136)
                         .Size(1000, 100)
                         .Children({
-                            Tab("MyCountry", "My country", 490, &UILeaderBoard::OnMyCountryTab,
+                            Tab("MyCountry", "My country", 490, &UILeaderBoard::OnCountryTabSelected, 0,
                                 &UILeaderBoard::tabMyCountry, &UILeaderBoard::countryText),
-                            Tab("Global", "Global", 490, &UILeaderBoard::OnGlobalTab, &UILeaderBoard::tabGlobal),
+                            Tab("Global", "Global", 490, &UILeaderBoard::OnCountryTabSelected, 1,
+                                &UILeaderBoard::tabGlobal),
                         }),
                     Style::Label("Countdown", "", Style::Caption().Sized(34))
                         .Top(kTopBarHeight + 250)

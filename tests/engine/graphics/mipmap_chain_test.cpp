@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -15,6 +17,17 @@ namespace {
 std::vector<std::uint8_t> Grey(const std::vector<int>& values) {
     std::vector<std::uint8_t> pixels;
     for (int v : values) pixels.insert(pixels.end(), 4, static_cast<std::uint8_t>(v));
+    return pixels;
+}
+
+/// Black and white opaque pixels in turn.
+std::vector<std::uint8_t> Checks(glm::ivec2 size) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint8_t v = (x + y) % 2 ? 255 : 0;
+            pixels.insert(pixels.end(), {v, v, v, 255});
+        }
     return pixels;
 }
 
@@ -51,12 +64,7 @@ TEST(MipmapChain, APictureDrawnAtHalfItsSizeShowsTheMeanOfItsPixels) {
     // Black and white pixels in turn; the odd sizes need a chain down to 1 x 1 as well, or the picture draws black.
     for (const glm::ivec2 size : {glm::ivec2(64, 64), glm::ivec2(63, 37)}) {
         SCOPED_TRACE(size.x);
-        std::vector<std::uint8_t> pixels;
-        for (int y = 0; y < size.y; ++y)
-            for (int x = 0; x < size.x; ++x) {
-                const std::uint8_t v = (x + y) % 2 ? 255 : 0;
-                pixels.insert(pixels.end(), {v, v, v, 255});
-            }
+        const std::vector<std::uint8_t> pixels = Checks(size);
         auto& object = scene.CreateObject("checks");
         object.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
         auto texture = Texture::FromPixels(size.x, size.y, pixels);
@@ -75,6 +83,28 @@ TEST(MipmapChain, APictureDrawnAtHalfItsSizeShowsTheMeanOfItsPixels) {
         Destroy(&object);
         gl.runtime->RunFrame(1.0 / 60);
     }
+}
+
+TEST(MipmapChain, AMadePictureChangedAfterItsUploadShowsTheChangeAtEveryLevel) {
+    Testing::GlScene gl({100, 100});
+    if (!gl.window) GTEST_SKIP() << gl.error;
+    Scene& scene = gl.MainScene();
+    auto& camera = scene.CreateObject("camera").AddComponent<Camera>();
+    camera.SetOrthographicSize(0.5f);
+    std::vector<std::uint8_t> held = Checks({64, 64});
+    auto texture = Texture::FromMaker(64, 64, held, [&] { return held; });
+    auto& object = scene.CreateObject("checks");
+    object.GetTransform().SetLocalScale({0.5f, 0.5f, 1});  // drawn at half its size, from its second level
+    object.AddComponent<SpriteRenderer>().SetSprite(Sprite::Whole(texture));
+    gl.runtime->RunFrame(1.0 / 60);
+    EXPECT_NEAR(Testing::GlScene::Pixel(gl.renderer->ReadPixels(), 100, 50, 50).x, 128, 6);
+    ASSERT_EQ(texture->CpuBytes(), 0u);
+
+    std::fill(held.begin(), held.end(), std::uint8_t(255));
+    texture->UpdateMade(0, 0, 64, 64, held);
+    gl.runtime->RunFrame(1.0 / 60);
+    EXPECT_EQ(Testing::GlScene::Pixel(gl.renderer->ReadPixels(), 100, 50, 50), glm::u8vec4(255));
+    EXPECT_EQ(texture->CpuBytes(), 0u) << "the pixels are let go again once uploaded";
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(TextureMaker, ChangesAfterTheUploadGoUpAsRectanglesAndStayOffTheCpu) {
     std::string error;
     ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
     // A 4x2 picture whose maker gives what its owner holds, changes included, as UpdateMade asks.
-    std::vector<std::uint8_t> held(4 * 2 * 4, 0);
+    std::vector<std::uint8_t> held(std::size_t{4} * 2 * 4, 0);
     const auto update = [&](Texture& texture, int x, int y, int w, int h, std::uint8_t value) {
         const std::vector<std::uint8_t> block(static_cast<std::size_t>(w) * h * 4, value);
         for (int row = y; row < std::min(2, y + h); ++row)

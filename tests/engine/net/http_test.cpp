@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -329,6 +330,45 @@ TEST_F(HttpTest, QueriesNeverReachTheLogOrTheErrors) {
     }
     for (Task<HttpResponse>* task : {&timedOut, &failed, &unreachable})
         EXPECT_EQ(std::string::npos, task->Result().error.find("SECRET123")) << task->Result().error;
+}
+
+// Without the network library every web request fails with the reason, the game goes on and files are still read;
+// a later thread with the library works again.
+TEST_F(HttpTest, AMissingNetworkLibraryFailsEveryWebRequestWithTheReason) {
+    std::vector<std::string> lines;
+    auto previous = Log::SetSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    Http::Shutdown();
+    Http::SetNetworkLibrary("libcadenzo-no-such-network-library.so");
+    const auto file = std::filesystem::temp_directory_path() / ("cadenzo offline " + std::to_string(::getpid()));
+    std::ofstream(file) << "shipped copy";
+    Task<HttpResponse> first = Http::Get(server.Url("/hello"));
+    Task<HttpResponse> head = Http::Head(server.Url("/dated"));
+    ASSERT_TRUE(RunUntilDone(first));
+    Task<HttpResponse> later = Http::Get(server.Url("/hello"));
+    Task<HttpResponse> local = Http::Get("file://" + file.string());
+    for (Task<HttpResponse>* task : {&head, &later, &local}) ASSERT_TRUE(RunUntilDone(*task));
+    std::filesystem::remove(file);
+    Http::Shutdown();
+    Http::SetNetworkLibrary({});
+    Log::SetSink(previous);
+
+    for (Task<HttpResponse>* task : {&first, &head, &later}) {
+        EXPECT_FALSE(task->Result().ok);
+        EXPECT_EQ(0, task->Result().status);
+        EXPECT_NE(std::string::npos, task->Result().error.find("the network library cannot be loaded"))
+            << task->Result().error;
+        EXPECT_NE(std::string::npos, task->Result().error.find("libcadenzo-no-such-network-library.so"));
+    }
+    EXPECT_TRUE(local.Result().ok) << local.Result().error;
+    EXPECT_EQ("shipped copy", local.Result().Text());
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& line) {
+        return line.find("web requests fail") != std::string::npos;
+    })) << "the reason is logged";
+    EXPECT_TRUE(server.Methods().empty()) << "nothing reached the server";
+
+    Task<HttpResponse> again = Http::Get(server.Url("/hello"));
+    ASSERT_TRUE(RunUntilDone(again));
+    EXPECT_TRUE(again.Result().ok) << again.Result().error;
 }
 
 }  // namespace

@@ -188,6 +188,16 @@ TEST_F(UiFixture, LabelsWrapCutAndFit) {
     ASSERT_EQ(mesh.parts[0].vertices.size(), 6u * 4);  // six visible glyphs
     EXPECT_EQ(mesh.parts[0].vertices[0].color, glm::u8vec4(255));
     EXPECT_EQ(mesh.parts[0].vertices[4].color, glm::u8vec4(255, 0, 0, 255));
+
+    // A cut line's "…" is drawn in the style of the text it ends.
+    label.overflow = Label::Overflow::Ellipsis;
+    label.SetText("<color=#FF0000>one two</color> three four");
+    ASSERT_EQ(label.ComputeLayout().lines[0].text, "one two…");
+    mesh = {};
+    label.BuildMesh(mesh, Color::White());
+    ASSERT_EQ(mesh.parts.size(), 1u);
+    ASSERT_EQ(mesh.parts[0].vertices.size(), 7u * 4);
+    EXPECT_EQ(mesh.parts[0].vertices.back().color, glm::u8vec4(255, 0, 0, 255));
 }
 
 TEST_F(UiFixture, ALabelRedrawnAfterAChangeShowsTheChange) {

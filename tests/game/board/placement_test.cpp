@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace Cadenzo::Testing::BoardTests {
 namespace {
@@ -56,6 +57,41 @@ TEST(BoardPlacement, EveryChartTypeHasItsOwnTemplateAndTheRestFallBack) {
         BoardWorld world({Note(1, 1.f, 1, strongStage)}, 0.f);
         EXPECT_EQ(log.Count("Can't find pool for note type 49"), 1);
     }
+}
+
+// At chart load each tile pool is filled to the most of its own notes in view at once (a note with no pool of its
+// own counts for its fallback's), so that playing the chart makes no tile.
+TEST(BoardPlacement, EachPoolIsFilledAtLoadToThePeakOfItsNotesInView) {
+    std::map<NoteType, int> made;
+    std::vector<TileTypeDefinition> definitions;
+    for (auto& d : TileTemplates::Definitions())
+        if (d.noteType == NoteType::Single || d.noteType == NoteType::Long) {
+            d.capacityPool = 0;
+            d.prefab = [&made, type = d.noteType,
+                        build = std::move(d.prefab)](Engine::GameObject& parent) -> TileBase& {
+                ++made[type];
+                return build(parent);
+            };
+            definitions.push_back(std::move(d));
+        }
+    const NoteType strong = NoteType::Single | NoteType::Strong;
+    // Out of sight at the start: three singles at once, one of them strong; two holds side by side; much later a
+    // single alone.
+    BoardWorld world({Note(1, 6.f, 0), Note(2, 6.f, 2, strong), Note(3, 6.f, 4), Note(4, 6.5f, 1, NoteType::Long, 1.f),
+                      Note(5, 6.5f, 3, NoteType::Long, 1.f), Note(6, 25.f, 2)},
+                     -1.f, std::make_shared<ThemeViewModule>(std::move(definitions), nullptr, nullptr));
+    EXPECT_TRUE(made.empty());
+    // In the game the state module tells the view module when the chart is placed; the board world leaves it out.
+    world.view->ModuleRegister("GameStateControlModule", ModuleReference::Weak(world.logic->state));
+    world.logic->state->ChangeGameState(RhythmTile::Module::GameState::None);
+    world.logic->state->ChangeGameState(RhythmTile::Module::GameState::Inited);
+    EXPECT_EQ(made[NoteType::Single], 3);
+    EXPECT_EQ(made[NoteType::Long], 2);
+    EXPECT_EQ(world.view->PeakInView(), 5);
+    world.Play();
+    world.RunTo(26.f);
+    EXPECT_EQ(made[NoteType::Single], 3) << "a single tile was made in the song";
+    EXPECT_EQ(made[NoteType::Long], 2) << "a hold tile was made in the song";
 }
 
 TEST(BoardPlacement, LaterTilesDrawBehindEarlierOnes) {

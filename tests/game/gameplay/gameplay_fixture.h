@@ -29,6 +29,7 @@
 #include "rhythm/external/content_from_chart_tool.h"
 #include "rhythm/module/game_state_control_module.h"
 
+#include <algorithm>
 #include <any>
 #include <map>
 #include <memory>
@@ -97,6 +98,10 @@ public:
 class RecordingViews final : public Toolkit::UIView::UIViewManager {
 public:
     bool IsShowingView(const std::string& viewName) override { return showing.contains(viewName); }
+    bool IsShowingAnyView(std::span<const std::string_view> viewNames) const override {
+        return std::ranges::any_of(viewNames,
+                                   [&](std::string_view name) { return showing.contains(std::string(name)); });
+    }
     void PushView(const std::string& viewName, Toolkit::UIView::ViewData data) override {
         pushed.push_back(viewName);
         showing[viewName] = std::move(data);

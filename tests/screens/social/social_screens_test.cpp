@@ -94,16 +94,16 @@ TEST_F(SocialScreens, AFullBoardWithoutThePlayerShowsTheEstimateOnlyWhenOneCould
     SetPlayerCount(0);  // no players counted: nothing can be estimated
     router->PushView("UILeaderBoard", {});
     Frames(2);
-    Board().OnAllTimeTab();
-    Board().OnGlobalTab();
+    Board().OnTimeTabSelected(2);
+    Board().OnCountryTabSelected(1);
     Settle();
     ASSERT_EQ(Board().Rows().size(), 200u) << "the player is not listed";
     EXPECT_EQ(MyRankText(), "...") << "a failed calculation is neither shown as Top 1% nor kept";
 
     SetPlayerCount(1000);
-    Board().OnMyCountryTab();
+    Board().OnCountryTabSelected(0);
     Settle();
-    Board().OnGlobalTab();  // the board comes from the cache; the estimate runs again
+    Board().OnCountryTabSelected(1);  // the board comes from the cache; the estimate runs again
     Settle();
     std::vector<std::int64_t> scores;
     for (int i = 199; i >= 0; --i) scores.push_back(10000 + i);
@@ -112,9 +112,9 @@ TEST_F(SocialScreens, AFullBoardWithoutThePlayerShowsTheEstimateOnlyWhenOneCould
 
     // Kept for the board: a later change of the count does not change what is shown.
     SetPlayerCount(500000);
-    Board().OnMyCountryTab();
+    Board().OnCountryTabSelected(0);
     Settle();
-    Board().OnGlobalTab();
+    Board().OnCountryTabSelected(1);
     Settle();
     EXPECT_EQ(MyRankText(), "Top\n" + std::to_string(expected) + "%");
 }
@@ -124,11 +124,11 @@ TEST_F(SocialScreens, APlayerAboveEveryRowOrAloneIsListedFirst) {
     SetMe(5000);
     router->PushView("UILeaderBoard", {});
     Frames(2);
-    Board().OnAllTimeTab();
+    Board().OnTimeTabSelected(2);
     Settle();
     ASSERT_EQ(Board().Rows().size(), 1u) << "a board that is not full lists the player, also alone";
     EXPECT_EQ(MyRankText(), "1");
-    Board().OnGlobalTab();
+    Board().OnCountryTabSelected(1);
     Settle();
     ASSERT_EQ(Board().Rows().size(), 4u);
     EXPECT_EQ(Board().Rows().front().data->UserId(), "me");
@@ -173,7 +173,7 @@ TEST_F(SocialScreens, ARenameTakesANumberClosesTheEditorAndShowsOnTheBoardAtOnce
     SetMe(5000);
     router->PushView("UILeaderBoard", {});
     Frames(2);
-    Board().OnAllTimeTab();
+    Board().OnTimeTabSelected(2);
     Settle();
     router->PushView("UIProfileEditName", {});
     Frames(3);
