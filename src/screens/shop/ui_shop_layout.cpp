@@ -27,19 +27,24 @@ constexpr float kCardHead = 200, kCardFoot = 40;
 constexpr float kCardEmptyTop = 0, kCardEmptyHeight = 140;
 
 UIShopItemOffer& BuildPack(Engine::GameObject& container) {
-    Engine::GameObject& o = Style::Card("Pack", Style::Panel)
-                                .Preferred(kPackWidth, kPackHeight)
-                                .Size(kPackWidth, kPackHeight)
-                                .With<UIShopItemOffer>()
-                                .Children({
-                                    Style::Art("Glow", "glow", Style::Gold.WithAlpha(0.25f)).Size(280, 280).Top(10),
-                                    Style::Icon("Icon", "icon_ticket", 150, Style::Gold)
-                                        .Top(50)
-                                        .Configure<Engine::Image>([](Engine::Image& i) { i.preserveAspect = true; }),
-                                    Style::Label("Amount", "0", Style::Display().Sized(56)).Bottom(130).Size(260, 70),
-                                    Style::PillButton("Buy", "0", Style::Accent::Gold, 240, 84, "coin").Bottom(24),
-                                })
-                                .Build(container);
+    Engine::GameObject& o =
+        Style::Card("Pack", Style::Panel)
+            .Preferred(kPackWidth, kPackHeight)
+            .Size(kPackWidth, kPackHeight)
+            .With<UIShopItemOffer>()
+            .Children({
+                Style::Art("Glow", "glow", Style::Gold.WithAlpha(0.25f)).Size(280, 280).Top(10),
+                // The gold ticket stands in until the pack's own picture arrives; that one
+                // is shown untinted over it.
+                Style::Icon("Placeholder", "icon_ticket", 150, Style::Gold).Top(50),
+                Node("Icon").Top(50).Size(150, 150).Hidden().With<Engine::Image>([](Engine::Image& i) {
+                    i.preserveAspect = true;
+                    i.raycastTarget = false;
+                }),
+                Style::Label("Amount", "0", Style::Display().Sized(56)).Bottom(130).Size(260, 70),
+                Style::PillButton("Buy", "0", Style::Accent::Gold, 240, 84, "coin").Bottom(24),
+            })
+            .Build(container);
     auto& item = *o.GetComponent<UIShopItemOffer>();
     item.amountText = Engine::Handle<Engine::Label>(o.Find("Amount")->GetComponent<Engine::Label>());
     item.priceText = Engine::Handle<Engine::Label>(o.Find("Buy/Label")->GetComponent<Engine::Label>());
