@@ -46,13 +46,14 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                         .Configure<Engine::Image>([](Engine::Image& i) { i.SetColor(Style::Panel.WithAlpha(0.95f)); })
                         .Hidden()
                         .Bind(&UIRevive::_abDimDim),
-                    // The offer keeps the shape of the reference screen, centred on taller ones. It ends above
-                    // the player's figure (about 1400 from the top), which stays in view below the decline.
+                    // The offer keeps the shape of the reference screen, centred on taller ones. Its title stands
+                    // inside the board's frame, whose top edge runs about 290 from the top, and it ends above the
+                    // player's figure (about 1400 from the top), which stays in view below the decline.
                     Node("Content")
                         .Size(1080, 1920)
                         .Children({
                             Node("Heading")
-                                .Top(290)
+                                .Top(350)
                                 .Size(960, 220)
                                 .Children({
                                     Style::Label("Title", "Keep going?", Style::Title().Sized(84))
@@ -66,9 +67,9 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                                 })
                                 .AfterBuild(Style::VisualStates({{"AB_Ad", {"AdLine"}}, {"Normal", {}}}))
                                 .Bind(&UIRevive::_vsABAd),
-                            CountDownRing("CountDown", 380).Top(440).Bind(&UIRevive::_countDown),
+                            CountDownRing("CountDown", 380).Top(500).Bind(&UIRevive::_countDown),
                             Style::Tag("CtaHint", "", Style::Pink, 600, 70)
-                                .Top(845)
+                                .Top(905)
                                 .Hidden()
                                 .Bind(&UIRevive::_ctaHint)
                                 .AfterBuild([](Engine::GameObject& tag, const BuildContext& ctx) {
@@ -76,7 +77,7 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                                         Engine::Handle<Engine::Label>(tag.GetComponentInChildren<Engine::Label>(true));
                                 }),
                             Layout::Column("Buttons", 40)
-                                .Top(930)
+                                .Top(985)
                                 .Size(700, 300)
                                 .Children({
                                     Style::PricePillButton("Coin", "REVIVE", Style::Accent::Gold)
@@ -92,7 +93,7 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                                                                  {UIRevive::AD, {"Ad"}}}))
                                 .Bind(&UIRevive::_btnState),
                             Style::TextButton("NoThanks", "No, thanks", Style::Caption().Sized(46))
-                                .Top(1260)
+                                .Top(1300)
                                 .Width(520)
                                 .OnClick(&UIRevive::OnSkip)
                                 .Bind(&UIRevive::_noThanksButton),
