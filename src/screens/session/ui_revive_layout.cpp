@@ -53,7 +53,7 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                         .Size(1080, 1920)
                         .Children({
                             Node("Heading")
-                                .Top(350)
+                                .Top(330)
                                 .Size(960, 220)
                                 .Children({
                                     Style::Label("Title", "Keep going?", Style::Title().Sized(84))
@@ -67,18 +67,18 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                                 })
                                 .AfterBuild(Style::VisualStates({{"AB_Ad", {"AdLine"}}, {"Normal", {}}}))
                                 .Bind(&UIRevive::_vsABAd),
-                            CountDownRing("CountDown", 380).Top(500).Bind(&UIRevive::_countDown),
+                            CountDownRing("CountDown", 380).Top(470).Bind(&UIRevive::_countDown),
                             Style::Tag("CtaHint", "", Style::Pink, 600, 70)
-                                .Top(905)
+                                .Top(875)
                                 .Hidden()
                                 .Bind(&UIRevive::_ctaHint)
                                 .AfterBuild([](Engine::GameObject& tag, const BuildContext& ctx) {
                                     ctx.OwnerAs<UIRevive>()._ctaHintText =
                                         Engine::Handle<Engine::Label>(tag.GetComponentInChildren<Engine::Label>(true));
                                 }),
-                            Layout::Column("Buttons", 40)
-                                .Top(985)
-                                .Size(700, 300)
+                            Layout::Column("Buttons", 30)
+                                .Top(955)
+                                .Size(700, 290)
                                 .Children({
                                     Style::PricePillButton("Coin", "REVIVE", Style::Accent::Gold)
                                         .OnClick(&UIRevive::OnBuyButtonClick)
@@ -93,7 +93,7 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                                                                  {UIRevive::AD, {"Ad"}}}))
                                 .Bind(&UIRevive::_btnState),
                             Style::TextButton("NoThanks", "No, thanks", Style::Caption().Sized(46))
-                                .Top(1300)
+                                .Top(1262)
                                 .Width(520)
                                 .OnClick(&UIRevive::OnSkip)
                                 .Bind(&UIRevive::_noThanksButton),
