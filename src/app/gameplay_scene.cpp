@@ -204,7 +204,8 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         const glm::vec2 render = Engine::Canvas::RenderSize();
         const float aspect = render.y > 0 ? render.x / render.y : kReferenceAspect;
         themeOptions.viewSize = {10 * aspect, 10};
-        themeOptions.frameSize = {4.4f * std::min(1.f, aspect / kReferenceAspect), 7.9f};
+        const float frameScale = std::min(1.f, aspect / kReferenceAspect);
+        themeOptions.frameSize = {4.4f * frameScale, 7.9f};
         themeOptions.frameCentre = {0, -0.45f};
         ThemeBoard themeBoard = BuildThemeBoard(scene.CreateObject("ThemeBoard"), themeOptions);
         ConnectThemeBoard(
@@ -217,11 +218,14 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         PlayerController& player1 = BoardTemplates::Figure(board, geometry, 1, 0.f, logic, alignment);
         PlayerController& player2 = BoardTemplates::Figure(board, geometry, 2, 0.f, logic, alignment);
         BoardTemplates::MissSensor(board, geometry, logic, alignment);
-        // The judgement of every scored hit, beside and above the figures' line.
+        // The judgement of every scored hit, right of centre and above the figures' line; it narrows with the
+        // frame, and even at its swell it keeps clear of the frame's right edge.
+        const float wordSize = 2.f * frameScale;
+        const float wordX = themeOptions.frameSize.x / 2 - 0.25f - WowTextUI::HalfWidthAtSwell(wordSize);
         WowTextUI::Build(board, RhythmTile::Core::InterfaceReference<ScoreCaculatorModule>::Weak(assets->scoring),
-                         BoardSorting::Effect)
+                         BoardSorting::Effect, wordSize)
             .GetTransform()
-            .SetLocalPosition({1.1f, geometry.figureLineY + 1.7f, 0});
+            .SetLocalPosition({wordX, geometry.figureLineY + 1.7f, 0});
         for (PlayerController* figure : {&player1, &player2})
             ConnectPlayerAnimation(*figure, assets->coreLogic, assets->themeView, playedMode,
                                    UIRevive::OnCountDownChanged());

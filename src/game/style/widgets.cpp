@@ -233,12 +233,14 @@ void ShowMedal(const Engine::Handle<Engine::Image>& medal, int level) {
     if (auto path = MedalAssetLevel::Shipped().GetMedalSprite(level)) Apply(*image, Picture(*path));
 }
 
-Node CoinCounter(std::string name) {
-    return Picture(std::move(name), "pill", Ink.WithAlpha(0.7f))
-        .Size(260, 76)
+Node CoinCounter(std::string name, const std::string& icon, float width, Engine::Color iconColor) {
+    // The rim keeps the pill in sight on the ink backgrounds too, where the dark fill alone disappears.
+    return Picture(std::move(name), "pill", Ink.WithAlpha(0.8f))
+        .Size(width, 80)
         .Children({
-            Icon("Coin", "coin", 56, Engine::Color::White()).At(Anchor::Left).Offset(12, 0),
-            Label("Amount", "0", Body().Sized(36).Aligned(Engine::Alignment::MiddleRight)).Fill(76, 0, 24, 0),
+            Picture("Rim", "outline_pill", Raised).Fill(),
+            Icon("Icon", icon, 56, iconColor).At(Anchor::Left).Offset(14, 0),
+            Label("Amount", "0", Heading().Sized(38).Aligned(Engine::Alignment::MiddleRight)).Fill(80, 0, 28, 0),
         });
 }
 

@@ -106,8 +106,10 @@ void LightStars(const Engine::Handle<Engine::GameObject> (&stars)[3], int count)
 /// Shows on `medal` (when there is one) the picture the shipped medal table gives medal level `level`; a level the
 /// table does not list leaves the picture as it is.
 void ShowMedal(const Engine::Handle<Engine::Image>& medal, int level);
-/// The coin counter of the top bar: a dark pill with the coin and the amount ("Amount").
-Node CoinCounter(std::string name);
+/// A counter of the top bar: a dark, rimmed pill with an icon ("Icon", the coin by default) and the amount
+/// ("Amount").
+Node CoinCounter(std::string name, const std::string& icon = "coin", float width = 230,
+                 Engine::Color iconColor = Engine::Color::White());
 /// A slider on a rounded bar: a fill ("Fill") up to the value and a round handle ("Handle"); an Engine::Slider.
 Node SliderBar(std::string name, float width, float height = 28, Engine::Color fill = Cyan);
 /// A countdown ring: a dim track and a radial fill ("Fill") with a big number ("Number") inside.

@@ -317,11 +317,15 @@ Toolkit::UIView::UIView* BuildUIDiscoverySongDetail(Engine::GameObject& root) {
                         .Height(600)
                         .With<RectSizeFilter>()
                         .Children({
-                            Style::Card("ThumbBack", Style::Raised, 40)
+                            // The thumbnail is a wide banner (2:1) with its own rounded corners; the card
+                            // takes its shape, and a picture of another shape keeps its proportions inside.
+                            Style::Card("ThumbBack", Style::Raised, 48)
                                 .Top(120)
-                                .Size(360, 360)
+                                .Size(720, 360)
                                 .Children({Style::Icon("Note", "icon_music", 140, Style::Violet),
-                                           Picture("Thumbnail").Fill()}),
+                                           Picture("Thumbnail").Fill().Configure<Engine::Image>([](Engine::Image& i) {
+                                               i.preserveAspect = true;
+                                           })}),
                             Style::Label("Title", "", Style::Title().Aligned(Engine::Alignment::MiddleCenter))
                                 .Top(500)
                                 .Size(960, 90),

@@ -26,7 +26,8 @@ Node Item(BottomMenuItemType type, const std::string& text, const std::string& i
         // The item plays the tab click itself.
         .With<ButtonInteractive>([](ButtonInteractive& b) { b._useSFXOnTouch = false; })
         .Child(Layout::Box("Panel").Fill().Children({
-            Style::Art("Selected", "tab_selected").At(Anchor::Center).Size(180, 170),
+            // The open tab sits on a raised tile that keeps clear of the bar's edges, its icon and name in cyan.
+            Style::Art("Selected", "panel_r40", Style::Raised).At(Anchor::Center).Size(176, 164),
             Style::Icon("Icon", icon, 72, Style::Dim).At(Anchor::Center).Offset(0, 22),
             Style::Label("Label", text, Style::Small().Sized(30).Colored(Style::Dim))
                 .At(Anchor::Center)
@@ -47,7 +48,7 @@ Node Item(BottomMenuItemType type, const std::string& text, const std::string& i
             auto& onOff = o.Find("Panel")->AddComponent<Engine::VisualStateSwitcher>();
             auto& on = onOff.AddState("On");
             on.activate = {part("Panel/Selected")};
-            on.colors = {{graphic("Panel/Icon"), Style::Text}, {graphic("Panel/Label"), Style::Text}};
+            on.colors = {{graphic("Panel/Icon"), Style::Cyan}, {graphic("Panel/Label"), Style::Cyan}};
             auto& off = onOff.AddState("Off");
             off.deactivate = {part("Panel/Selected")};
             off.colors = {{graphic("Panel/Icon"), Style::Dim}, {graphic("Panel/Label"), Style::Dim}};

@@ -12,19 +12,6 @@ using GameKit::Layout::Anchor;
 using GameKit::Layout::Node;
 namespace Layout = GameKit::Layout;
 
-namespace {
-/// A counter pill: an icon and an amount.
-Node Counter(std::string name, const std::string& icon, float width) {
-    return Style::Art(std::move(name), "pill", Style::Ink.WithAlpha(0.8f))
-        .Size(width, 80)
-        .Children({
-            Style::Icon("Icon", icon, 56, Style::Gold).At(Anchor::Left).Offset(14, 0),
-            Style::Label("Amount", "0", Style::Heading().Sized(38).Aligned(Engine::Alignment::MiddleRight))
-                .Fill(80, 0, 28, 0),
-        });
-}
-}  // namespace
-
 Toolkit::UIView::UIView* BuildUITopBar(Engine::GameObject& root) {
     return &Layout::Screen<UITopBar>("UITopBar")
                 .Child(Layout::Box("Top")
@@ -78,8 +65,10 @@ Toolkit::UIView::UIView* BuildUITopBar(Engine::GameObject& root) {
                                    .AfterBuild(Style::BindPart("Bar/Fill", &StarLevelUI::imgStarFill))
                                    .With<Engine::Image>(
                                        [](Engine::Image& i) { i.SetColor(Engine::Color::White().WithAlpha(0)); }),
-                               Counter("Skipit", "icon_ticket", 170).At(Anchor::Right).Offset(-420, -6),
-                               Counter("Coins", "coin", 230).At(Anchor::Right).Offset(-176, -6),
+                               Style::CoinCounter("Skipit", "icon_ticket", 170, Style::Gold)
+                                   .At(Anchor::Right)
+                                   .Offset(-420, -6),
+                               Style::CoinCounter("Coins").At(Anchor::Right).Offset(-176, -6),
                                Style::RoundButton("Settings", "icon_settings", 110, Style::Panel)
                                    .At(Anchor::Right)
                                    .Offset(-96, -6)

@@ -80,9 +80,9 @@ public:
 /// closes the screen.
 class UIGameResult final : public Toolkit::UIView::UIView, public Engine::IRecyclingListSource {
 public:
-    /// Where the list of recommended songs starts, and the room the buttons keep below it, in canvas units: a
-    /// taller screen shows more of the list.
-    static constexpr float kRowsTop = 1160, kButtonsRoom = 280;
+    /// Where the list of recommended songs starts, and the room the buttons keep below it, in canvas units: the
+    /// reference screen shows two whole rows and no sliver of a third; a taller screen shows more of the list.
+    static constexpr float kRowsTop = 1110, kButtonsRoom = 280;
 
     Engine::Handle<Engine::Label> textMeshProSongName;
     Engine::Handle<Engine::Label> textMeshProSingle;

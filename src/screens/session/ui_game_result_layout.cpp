@@ -132,12 +132,12 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                         Star("Star2", 190, 250, 340),
                     }),
                     Style::Label("Score", "0", Style::Display().Sized(170))
-                        .Top(560)
+                        .Top(530)
                         .Size(900, 190)
                         .Bind(&UIGameResult::textMeshProScore),
                     Node("Medal")
-                        .Top(575)
-                        .Offset(420, -575)
+                        .Top(545)
+                        .Offset(420, -545)
                         .Size(120, 120)
                         .Hidden()
                         .With<Engine::Image>([](Engine::Image& i) {
@@ -146,11 +146,11 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                         })
                         .Bind(&UIGameResult::imageMedal),
                     Style::Tag("NewBest", "NEW BEST", Style::Pink, 260, 64)
-                        .Top(760)
+                        .Top(720)
                         .Hidden()
                         .Bind(&UIGameResult::gameObjectNewBest),
                     Style::Card("Counts", Style::Panel)
-                        .Top(850)
+                        .Top(800)
                         .Size(1000, 190)
                         .Children({
                             Count("PerfectPlus", "PERFECT+", Style::Gold, &UIGameResult::textMeshProStatsPerfectPlus)
@@ -163,7 +163,7 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                         }),
                     Style::Label("PlayNext", "Play next", Style::Heading().Aligned(Engine::Alignment::MiddleLeft))
                         .At(Anchor::Top)
-                        .Offset(0, -1080)
+                        .Offset(0, -1020)
                         .Size(1000, 70)
                         .Bind(&UIGameResult::playNextTitle),
                     SongCellListNode("Songs")

@@ -48,13 +48,14 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                         .Configure<Engine::Image>([](Engine::Image& i) { i.SetColor(Style::Panel.WithAlpha(0.95f)); })
                         .Hidden()
                         .Bind(&UIRevive::_abDimDim),
-                    // The offer keeps the shape of the reference screen, centred on taller ones. It ends above
-                    // the player's figure (about 1400 from the top), which stays in view below the decline.
+                    // The offer keeps the shape of the reference screen, centred on taller ones. Its title stands
+                    // inside the board's frame, whose top edge runs about 290 from the top, and it ends above the
+                    // player's figure (about 1400 from the top), which stays in view below the decline.
                     Node("Content")
                         .Size(1080, 1920)
                         .Children({
                             Node("Heading")
-                                .Top(290)
+                                .Top(330)
                                 .Size(960, 220)
                                 .Children({
                                     Style::Label("Title", "Keep going?", Style::Title().Sized(84))
@@ -68,18 +69,18 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                                 })
                                 .AfterBuild(Style::VisualStates({{"AB_Ad", {"AdLine"}}, {"Normal", {}}}))
                                 .Bind(&UIRevive::_vsABAd),
-                            CountDownRing("CountDown", 380).Top(440).Bind(&UIRevive::_countDown),
+                            CountDownRing("CountDown", 380).Top(470).Bind(&UIRevive::_countDown),
                             Style::Tag("CtaHint", "", Style::Pink, 600, 70)
-                                .Top(845)
+                                .Top(875)
                                 .Hidden()
                                 .Bind(&UIRevive::_ctaHint)
                                 .AfterBuild([](Engine::GameObject& tag, const BuildContext& ctx) {
                                     ctx.OwnerAs<UIRevive>()._ctaHintText =
                                         Engine::Handle<Engine::Label>(tag.GetComponentInChildren<Engine::Label>(true));
                                 }),
-                            Layout::Column("Buttons", 40)
-                                .Top(930)
-                                .Size(700, 300)
+                            Layout::Column("Buttons", 30)
+                                .Top(955)
+                                .Size(700, 290)
                                 .Children({
                                     Style::PricePillButton("Coin", "REVIVE", Style::Accent::Gold)
                                         .OnClick(&UIRevive::OnBuyButtonClick)
@@ -94,7 +95,7 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                                                                  {UIRevive::AD, {"Ad"}}}))
                                 .Bind(&UIRevive::_btnState),
                             Style::TextButton("NoThanks", "No, thanks", Style::Caption().Sized(46))
-                                .Top(1260)
+                                .Top(1262)
                                 .Width(520)
                                 .OnClick(&UIRevive::OnSkip)
                                 .Bind(&UIRevive::_noThanksButton),

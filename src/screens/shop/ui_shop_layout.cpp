@@ -20,24 +20,31 @@ namespace Layout = GameKit::Layout;
 namespace {
 constexpr float kPackWidth = 300, kPackHeight = 380, kPackSpacing = 24;
 constexpr int kPackColumns = 3;
-// The empty note, and in the small shop the card's head (title and close button) and foot.
+// The empty note on the shop screen; in the small shop the card's head (title and close button), its foot, and
+// its empty note, which stands just under the title with no more room than its two lines need.
 constexpr float kEmptyTop = 40, kEmptyHeight = 220;
 constexpr float kCardHead = 200, kCardFoot = 40;
+constexpr float kCardEmptyTop = 0, kCardEmptyHeight = 140;
 
 UIShopItemOffer& BuildPack(Engine::GameObject& container) {
-    Engine::GameObject& o = Style::Card("Pack", Style::Panel)
-                                .Preferred(kPackWidth, kPackHeight)
-                                .Size(kPackWidth, kPackHeight)
-                                .With<UIShopItemOffer>()
-                                .Children({
-                                    Style::Art("Glow", "glow", Style::Gold.WithAlpha(0.25f)).Size(280, 280).Top(10),
-                                    Style::Icon("Icon", "icon_ticket", 150, Style::Gold)
-                                        .Top(50)
-                                        .Configure<Engine::Image>([](Engine::Image& i) { i.preserveAspect = true; }),
-                                    Style::Label("Amount", "0", Style::Display().Sized(56)).Bottom(130).Size(260, 70),
-                                    Style::PillButton("Buy", "0", Style::Accent::Gold, 240, 84, "coin").Bottom(24),
-                                })
-                                .Build(container);
+    Engine::GameObject& o =
+        Style::Card("Pack", Style::Panel)
+            .Preferred(kPackWidth, kPackHeight)
+            .Size(kPackWidth, kPackHeight)
+            .With<UIShopItemOffer>()
+            .Children({
+                Style::Art("Glow", "glow", Style::Gold.WithAlpha(0.25f)).Size(280, 280).Top(10),
+                // The gold ticket stands in until the pack's own picture arrives; that one
+                // is shown untinted over it.
+                Style::Icon("Placeholder", "icon_ticket", 150, Style::Gold).Top(50),
+                Node("Icon").Top(50).Size(150, 150).Hidden().With<Engine::Image>([](Engine::Image& i) {
+                    i.preserveAspect = true;
+                    i.raycastTarget = false;
+                }),
+                Style::Label("Amount", "0", Style::Display().Sized(56)).Bottom(130).Size(260, 70),
+                Style::PillButton("Buy", "0", Style::Accent::Gold, 240, 84, "coin").Bottom(24),
+            })
+            .Build(container);
     auto& item = *o.GetComponent<UIShopItemOffer>();
     item.amountText = Engine::Handle<Engine::Label>(o.Find("Amount")->GetComponent<Engine::Label>());
     item.priceText = Engine::Handle<Engine::Label>(o.Find("Buy/Label")->GetComponent<Engine::Label>());
@@ -48,7 +55,7 @@ UIShopItemOffer& BuildPack(Engine::GameObject& container) {
 }
 
 /// The packs in rows of three, with the note that stands in for them when there are none.
-Node PackList(std::string name, std::string emptyText) {
+Node PackList(std::string name, std::string emptyText, float emptyTop, float emptyHeight) {
     return Node(std::move(name))
         .With<UICoinShopScroller>([](UICoinShopScroller& s) { s.itemTemplate = &BuildPack; })
         .Children({
@@ -60,8 +67,8 @@ Node PackList(std::string name, std::string emptyText) {
             }),
             Style::Paragraph("Empty", std::move(emptyText),
                              Style::Body().Sized(38).Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
-                .Top(kEmptyTop)
-                .Size(860, kEmptyHeight)
+                .Top(emptyTop)
+                .Size(860, emptyHeight)
                 .Hidden(),
         })
         .AfterBuild(Style::BindPart("Packs", &UICoinShopScroller::container))
@@ -152,7 +159,7 @@ Toolkit::UIView::UIView* BuildUIShop(Engine::GameObject& root) {
                         .Top(kTopBarHeight + 380)
                         .Size(960, 60)
                         .Bind(&UIShop::skipitTips),
-                    PackList("PackList", kNoPacks)
+                    PackList("PackList", kNoPacks, kEmptyTop, kEmptyHeight)
                         .Fill(kSideMargin, kBottomBarHeight + 20, kSideMargin, kTopBarHeight + 460)
                         .Bind(&UIShop::coinShopScroller),
                 })
@@ -162,7 +169,7 @@ Toolkit::UIView::UIView* BuildUIShop(Engine::GameObject& root) {
 float UIShopMinimalPopup::UIShopMinimalPopup::CardHeight(std::size_t packs) {
     constexpr std::size_t kMostRows = 3;
     const std::size_t rows = std::min((packs + kPackColumns - 1) / kPackColumns, kMostRows);
-    const float body = rows == 0 ? kEmptyTop + kEmptyHeight
+    const float body = rows == 0 ? kCardEmptyTop + kCardEmptyHeight
                                  : static_cast<float>(rows) * kPackHeight + static_cast<float>(rows - 1) * kPackSpacing;
     return kCardHead + body + kCardFoot;
 }
@@ -178,7 +185,7 @@ Toolkit::UIView::UIView* BuildUIShopMinimalPopup(Engine::GameObject& root) {
                             Style::Label("CoinTitle", "Get coins", Style::Title()).Top(60).Size(760, 100),
                             Style::Label("SkipitTitle", "Get Skip-its", Style::Title()).Top(60).Size(760, 100),
                             Style::CloseButton().OnClick(&UIShopMinimalPopup::UIShopMinimalPopup::Close),
-                            PackList("PackList", kNoPacks)
+                            PackList("PackList", kNoPacks, kCardEmptyTop, kCardEmptyHeight)
                                 .Fill(30, kCardFoot, 30, kCardHead)
                                 .Bind(&UIShopMinimalPopup::UIShopMinimalPopup::coinShopScroller),
                         })

@@ -24,9 +24,12 @@ public:
     /// Stops every system and plays the one of `level` (-1: none).
     void Show(int level);
     /// The game's judgement text on a board object "Judgement" under `parent`: "PERFECT+", "PERFECT" and "GREAT",
-    /// each a word that swells in and floats up as it fades, drawn on `sortingLayer`.
+    /// each a word `wordSize` world units wide that swells in and floats up as it fades, drawn on `sortingLayer`.
     static WowTextUI& Build(Engine::GameObject& parent,
-                            RhythmTile::Core::InterfaceReference<ScoreCaculatorModule> scoring, int sortingLayer);
+                            RhythmTile::Core::InterfaceReference<ScoreCaculatorModule> scoring, int sortingLayer,
+                            float wordSize = 2.2f);
+    /// How far the longest word reaches either side of the object's centre at its largest, for a `wordSize`.
+    static float HalfWidthAtSwell(float wordSize);
 
 protected:
     void Start() override;
