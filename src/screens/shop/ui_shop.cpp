@@ -7,7 +7,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/ads/rewarded_video.h"
-#include "game/navigation/game_ui_manager.h"
 #include "game/online/remote_image_extension.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/game_data.h"
@@ -59,15 +58,7 @@ void UIShopItemOffer::OnDisable() {
 }
 
 void UIShopItemOffer::OnClickOffer() {
-    if (!_offer) return;
-    // A pack priced above the balance says so, as a song or skin would, instead of failing without a word; its
-    // redemption would spend nothing either way.
-    if (!CanPay()) {
-        if (GameUIManager* router = GameUIManager::Instance())
-            router->ShowMessagePopup("NOT ENOUGH RESOURCE", "You don't have enough coins to buy this pack.", "OK", {});
-        return;
-    }
-    _offer->TryProcessOfferAsync().Forget();
+    if (_offer) _offer->TryProcessOfferAsync().Forget();
 }
 
 bool UICoinShopScroller::Accepts(Filter filter, const OfferData& offer) {

@@ -31,8 +31,7 @@ public:
     Engine::Handle<Engine::Image> icon, buyButton;
 
     void SetOffer(const OfferData& offer);
-    /// The pack's button: redeems it; coins and items show up through the bars. A pack the player cannot pay for
-    /// opens the not-enough-coins message instead.
+    /// The pack's button: redeems it; coins and items show up through the bars.
     void OnClickOffer();
     const OfferData* Offer() const { return _offer; }
     /// False for a coin price above the player's coins.

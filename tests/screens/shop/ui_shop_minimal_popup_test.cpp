@@ -4,10 +4,8 @@
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/offer_data.h"
-#include "game/progression/user_data_profile_access.h"
 #include "screens/screen_fixture.h"
 #include "screens/shop/ui_shop.h"
-#include "screens/widgets/ui_message_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -94,51 +92,6 @@ TEST_F(ShopPopup, APackPricedInCoinsShowsWhetherThePlayerCanPayAndFollowsTheCoin
     Engine::Destroy(&moneyPack.GetGameObject());
     Frames(1);
     profile.AddGold(1);  // the destroyed packs no longer listen
-    UserDataAPI::ResetForTests();
-}
-
-// Tapping a pack that costs more coins than the player has says why nothing happens, and spends nothing; one the
-// player can pay for is bought without a message.
-TEST_F(ShopPopup, TappingAPackThePlayerCannotPayForOpensTheNotEnoughCoinsMessage) {
-    UserDataAPI::ResetForTests();
-    Start({{"UIShopMinimalPopup", &BuildUIShopMinimalPopup}, {"UIMessagePopup", &UIMessagePopup::BuildUIMessagePopup}});
-    router->PushView("UIShopMinimalPopup", {UIShopMinimalPopup::MinimalPopupArgs{false, nullptr}});
-    Seconds(1);
-    UICoinShopScroller& list = *ViewOf<UIShopMinimalPopup::UIShopMinimalPopup>("UIShopMinimalPopup").coinShopScroller;
-    UserDataProfile& profile = UserDataProfile::Instance();
-    PlayerProfileAccess::Set(std::make_shared<UserDataProfileAccess>(profile));
-    profile.AddGold(100 - profile.Gold());
-    const int skipits = profile.Skipit();
-
-    OfferData pack;
-    pack.PriceType = GameItemType::COIN;
-    pack.PriceAmount = 120;
-    pack.Rewards.push_back({});
-    pack.Rewards.back().ItemType = GameItemType::SKIPIT;
-    pack.Rewards.back().Amount = 1;
-    UIShopItemOffer& item = list.itemTemplate(*list.container);
-    item.SetOffer(pack);
-    Frames(1);
-
-    Tap("UIShopMinimalPopup", "Card/PackList/Packs/Pack/Buy");
-    Seconds(1);
-    ASSERT_TRUE(Showing("UIMessagePopup"));
-    EXPECT_EQ(ViewOf<UIMessagePopup::UIMessagePopup>("UIMessagePopup").titleText->Text(), "NOT ENOUGH RESOURCE");
-    EXPECT_EQ(profile.Gold(), 100);
-    EXPECT_EQ(profile.Skipit(), skipits);
-    ViewOf<UIMessagePopup::UIMessagePopup>("UIMessagePopup").OnOkButtonClick();
-    Seconds(1);
-
-    profile.AddGold(20);
-    Tap("UIShopMinimalPopup", "Card/PackList/Packs/Pack/Buy");
-    Seconds(1);
-    EXPECT_FALSE(Showing("UIMessagePopup"));
-    EXPECT_EQ(profile.Gold(), 0);
-    EXPECT_EQ(profile.Skipit(), skipits + 1);
-
-    Engine::Destroy(&item.GetGameObject());
-    Frames(1);
-    PlayerProfileAccess::Set(nullptr);
     UserDataAPI::ResetForTests();
 }
 
