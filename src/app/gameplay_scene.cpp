@@ -160,7 +160,8 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
 
 void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<GameplayAssets> assets) {
     scenes.Register(kGameplaySceneName, [assets = std::move(assets)](Engine::Scene& scene) {
-        Engine::GameObject& cameraObject = AddMainCamera(scene).GetGameObject();
+        Engine::Camera& camera = AddMainCamera(scene);
+        Engine::GameObject& cameraObject = camera.GetGameObject();
         CameraShake& shake = AddCameraShake(cameraObject, BoardGeometry::Shared().cameraShake);
 
         // The scene's own event system: the flow switches the screen layer's off during a run.
@@ -193,6 +194,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         const glm::vec2 render = Engine::Canvas::RenderSize();
         const float aspect = render.y > 0 ? render.x / render.y : kReferenceAspect;
         themeOptions.viewSize = {10 * aspect, 10};
+        themeOptions.viewBackground = camera.Background();
         themeOptions.frameSize = {4.4f * std::min(1.f, aspect / kReferenceAspect), 7.9f};
         themeOptions.frameCentre = {0, -0.45f};
         ThemeBoard themeBoard = BuildThemeBoard(scene.CreateObject("ThemeBoard"), themeOptions);
