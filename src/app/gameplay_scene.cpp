@@ -24,6 +24,7 @@
 #include "game/board/theme_view_module.h"
 #include "game/board/tile_templates.h"
 #include "game/catalogue/skin_data.h"
+#include "game/figure/player_view.h"
 #include "game/figure/skin_table_catalogue.h"
 #include "game/flow/catalogue_song.h"
 #include "game/flow/core_loop_context_flow.h"
@@ -160,8 +161,17 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
 
 void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<GameplayAssets> assets) {
     scenes.Register(kGameplaySceneName, [assets = std::move(assets)](Engine::Scene& scene) {
-        Engine::Camera& camera = AddMainCamera(scene);
-        Engine::GameObject& cameraObject = camera.GetGameObject();
+        Engine::Camera& mainCamera = AddMainCamera(scene);
+        Engine::GameObject& cameraObject = mainCamera.GetGameObject();
+        // What the revive offer lifts above the screens (the figures) is drawn by an overlay of the main camera,
+        // after the screen layer; it shakes with the main camera as its child.
+        const std::uint32_t overScreens = 1u << PlayerView::OverScreensLayer();
+        mainCamera.SetCullingMask(mainCamera.CullingMask() & ~overScreens);
+        auto& overCamera = cameraObject.CreateChild("OverScreensCamera").AddComponent<Engine::Camera>();
+        overCamera.SetOrthographicSize(mainCamera.OrthographicSize());
+        overCamera.SetRenderType(Engine::CameraRenderType::Overlay);
+        overCamera.SetCullingMask(overScreens);
+        mainCamera.Stack().push_back(&overCamera);
         CameraShake& shake = AddCameraShake(cameraObject, BoardGeometry::Shared().cameraShake);
 
         // The scene's own event system: the flow switches the screen layer's off during a run.
@@ -194,7 +204,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         const glm::vec2 render = Engine::Canvas::RenderSize();
         const float aspect = render.y > 0 ? render.x / render.y : kReferenceAspect;
         themeOptions.viewSize = {10 * aspect, 10};
-        themeOptions.viewBackground = camera.Background();
+        themeOptions.viewBackground = mainCamera.Background();
         themeOptions.frameSize = {4.4f * std::min(1.f, aspect / kReferenceAspect), 7.9f};
         themeOptions.frameCentre = {0, -0.45f};
         ThemeBoard themeBoard = BuildThemeBoard(scene.CreateObject("ThemeBoard"), themeOptions);

@@ -2,14 +2,17 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderable.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "game/board/board_sorting.h"
+#include "game/figure/player_view.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/flow/game_result_context.h"
+#include "game/flow/ui_camera_stack.h"
 #include "game/gameplay/content_loader_module.h"
 #include "game/gameplay/score_mode_config.h"
 #include "game/player/player_settings.h"
@@ -173,6 +176,31 @@ TEST(GameplayScene, TheBoardDrawsUnderEveryTileAndItsScoreRowOver) {
     // The panel, the disc and three parts of each celebration; the rest is many more.
     EXPECT_GE(above, 8);
     EXPECT_GT(parts.size(), 20u);
+}
+
+// The revive offer lifts the figures above the screens: their layer is drawn by an overlay of the main camera that
+// comes after the screen layer, and by nothing else.
+TEST(GameplayScene, WhatIsLiftedAboveTheScreensIsDrawnAfterTheScreenLayer) {
+    SceneHost host;
+    auto& ui = host.runtime.Scenes().Persistent().CreateObject("UICamera").AddComponent<Engine::Camera>();
+    Engine::Scene* scene = host.Load();
+    ASSERT_NE(scene, nullptr);
+    Engine::GameObject* object = scene->Find("Main Camera");
+    ASSERT_NE(object, nullptr);
+    Engine::Camera& main = *object->GetComponent<Engine::Camera>();
+    StackScreenLayerOn(main);
+    StackScreenLayerOn(main);  // once only, whenever the scene comes back on top
+
+    const int lifted = PlayerView::OverScreensLayer();
+    EXPECT_FALSE(main.Sees(lifted));
+    EXPECT_TRUE(main.Sees(0));
+    const auto& stack = main.Stack();
+    ASSERT_EQ(stack.size(), 2u);
+    EXPECT_EQ(stack[0], &ui);
+    EXPECT_TRUE(stack[1]->Sees(lifted));
+    EXPECT_FALSE(stack[1]->Sees(0));
+    EXPECT_EQ(stack[1]->RenderType(), Engine::CameraRenderType::Overlay);
+    EXPECT_EQ(stack[1]->OrthographicSize(), main.OrthographicSize());
 }
 
 // A decoded song is tens of MiB: once its result is on the way it must not wait for the scene to go, which

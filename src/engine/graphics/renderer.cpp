@@ -222,10 +222,9 @@ void Renderer::DrawCameras(bool submit) {
 }
 
 void Renderer::DrawCamera(Camera& camera, bool overlay, bool submit) {
-    if (!submit) {
-        CollectCamera(camera);
-        return;
-    }
+    CollectCamera(camera);
+    // An overlay with nothing to draw this frame leaves the target as it is, depth too.
+    if (!submit || (overlay && _list.Commands().empty())) return;
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (overlay || camera.ClearFlags() == CameraClear::DepthOnly) {
@@ -235,7 +234,6 @@ void Renderer::DrawCamera(Camera& camera, bool overlay, bool submit) {
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    CollectCamera(camera);
     Flush(camera.ViewProjection());
 }
 

@@ -38,8 +38,10 @@ void PlayerView::CheckFlipByRotateY(float xVal) {
     lastX = xVal;
 }
 
+int PlayerView::OverScreensLayer() { return std::max(0, Engine::Physics2D::DefineLayer(kOverScreensLayer)); }
+
 void PlayerView::SetViewToTopPlayer() {
-    SetViewToLayerIndex(std::max(0, Engine::Physics2D::NameToLayer("UI")));
+    SetViewToLayerIndex(OverScreensLayer());
     SetViewToSortingLayer(guiScreenSortingLayer);
     SetViewToSortingOrder(kTopSortingOrder);
 }

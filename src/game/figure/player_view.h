@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class GameObject;
@@ -26,6 +27,10 @@ public:
     static constexpr int kTopSortingOrder = 2000;
     /// The sorting layer of the screens ("GUIScreen"); the app sets it to the layer its views use.
     static inline int guiScreenSortingLayer = 0;
+    /// The drawing layer of what is lifted above the screens; the song scene draws it after the screen layer.
+    static constexpr std::string_view kOverScreensLayer = "UI";
+    /// The index of that layer, made on first use.
+    static int OverScreensLayer();
 
     /// Called by the figure once, right after it creates the view.
     void Init(IPlayerMovementSource& playerMovement, bool canFlip, bool isFlipToStartup);

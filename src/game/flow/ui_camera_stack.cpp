@@ -23,7 +23,8 @@ void StackScreenLayerOn(Engine::Camera& camera) {
     if (!ui || ui == &camera) return;
     ui->SetRenderType(Engine::CameraRenderType::Overlay);
     auto& stack = camera.Stack();
-    if (std::find(stack.begin(), stack.end(), ui) == stack.end()) stack.push_back(ui);
+    // First in the stack: the scene's own overlays (what is lifted above the screens) draw after it.
+    if (std::find(stack.begin(), stack.end(), ui) == stack.end()) stack.insert(stack.begin(), ui);
 }
 
 void UICameraStack::Apply() {

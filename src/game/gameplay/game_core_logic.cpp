@@ -4,6 +4,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
+#include "game/ads/ad_helper.h"
 #include "game/board/player_controller.h"
 #include "game/board/player_movement.h"
 #include "game/board/theme_view_module.h"
@@ -283,8 +284,15 @@ Engine::Task<> GameCoreLogic::RewindTileBack(Engine::Handle<TileBase> tile) {
 Engine::Task<> GameCoreLogic::OnReviveAtTile(TileBase* tile, std::string reviveType, bool autoResume) {
     if (_isFinishing) co_return;
     Engine::Handle<TileBase> held(tile);
-    OnReviveAtTileEvt.Invoke(held.Get(), reviveType);
     _isReviving = true;
+    // A video pays as it ends, before the player has closed it; the track rewinds and plays on only once the
+    // player sees it again, not unseen under the ad.
+    co_await Engine::Until([] { return !AdHelper::IsAdShowing; }, ShutdownCancellationToken());
+    if (_isFinishing) {
+        _isReviving = false;
+        co_return;
+    }
+    OnReviveAtTileEvt.Invoke(held.Get(), reviveType);
     co_await ContinueGameFromUIPause(autoResume);
     _isReviving = false;
     if (autoResume && !_isFinishing) StartGame();

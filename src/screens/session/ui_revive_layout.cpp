@@ -41,7 +41,9 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                     revive._goldTextNotEnoughMaterial = Engine::Color::Hex("#C4234F");
                 })
                 .Children({
-                    Style::Backdrop().Bind(&UIRevive::_oldDim),
+                    // As in the reference screen, the offer stands on its own: the board's bright frame would
+                    // otherwise show through behind the title.
+                    Style::Backdrop(0.95f).Bind(&UIRevive::_oldDim),
                     Style::Backdrop(0.95f)
                         .Configure<Engine::Image>([](Engine::Image& i) { i.SetColor(Style::Panel.WithAlpha(0.95f)); })
                         .Hidden()

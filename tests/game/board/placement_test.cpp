@@ -1,6 +1,7 @@
-// The placement module's pools and orders, the figure's limits and reach sensor, and waits that end with their
-// owner.
+// The placement module's pools and orders, tiles coming into sight at the frame's top edge, the figure's limits and
+// reach sensor, and waits that end with their owner.
 
+#include "engine/graphics/mesh.h"
 #include "game/board/board_world.h"
 #include "game/board/collider_check_anim.h"
 #include "game/board/head_block.h"
@@ -8,8 +9,12 @@
 #include "game/board/tile_long.h"
 #include "game/board/tile_vfx.h"
 #include "game/board/trail_base.h"
+#include "rhythm/curve_mesh/curvy_tile.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
 
 namespace Cadenzo::Testing::BoardTests {
 namespace {
@@ -81,6 +86,92 @@ TEST(BoardPlacement, TilesComeIntoSightAtTheFrameTopEdgeOnTime) {
     world.RunTo(2.f);
     ASSERT_EQ(world.logic->hits.size(), 1u);
     EXPECT_NEAR(world.logic->hits[0].time, 1.8f, 1.f / 60 + 1e-3);
+}
+
+/// A ribbon's triangles in world x and y, as its mesh draws them or as the ribbon lays them.
+using Triangles = std::vector<std::array<glm::vec2, 3>>;
+
+template <class Index>
+void AddTriangles(Triangles& out, const glm::mat4& m, const std::vector<glm::vec3>& points,
+                  const std::vector<Index>& indices, std::size_t count) {
+    for (std::size_t k = 0; k + 2 < count; k += 3) {
+        std::array<glm::vec2, 3> t;
+        for (std::size_t c = 0; c < 3; ++c)
+            t[c] = glm::vec2(m * glm::vec4(points[static_cast<std::size_t>(indices[k + c])], 1));
+        out.push_back(t);
+    }
+}
+
+bool Covers(const Triangles& drawn, glm::vec2 q) {
+    for (const auto& [a, b, c] : drawn) {
+        const float d = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (std::fabs(d) < 1e-9f) continue;
+        const float u = ((b.x - q.x) * (c.y - q.y) - (c.x - q.x) * (b.y - q.y)) / d;
+        const float v = ((c.x - q.x) * (a.y - q.y) - (a.x - q.x) * (c.y - q.y)) / d;
+        if (u >= -1e-4f && v >= -1e-4f && 1 - u - v >= -1e-4f) return true;
+    }
+    return false;
+}
+
+TEST(BoardPlacement, CurvedTrailIsCutAtTheFrameTopEdgeLikeAStraightOne) {
+    // Both holds start below the edge at 3.5 and end far above it: a curve from lane 0 to lane 2, a straight one
+    // on lane 4. Neither lies in the figure's way.
+    auto curve = Note(1, 1.f, 0, NoteType::Long | NoteType::Curve, 1.2f);
+    curve->AddChildNote(2, 2.2f);
+    BoardWorld world({curve, Hold(2, 1.f, 4, 1.2f, 4, NoteType::Long, 0)}, 0.f);
+    auto* curved = dynamic_cast<TileLong*>(world.TileOf(1));
+    auto* straight = dynamic_cast<TileLong*>(world.TileOf(2));
+    ASSERT_TRUE(curved && straight);
+    const float top = BoardGeometry::Shared().frameTopY;
+    const auto& band = dynamic_cast<const Engine::SpriteRenderer&>(*straight->Trail()->Renderer());
+    std::vector<Engine::MeshRenderer*> ribbons;
+    curved->GetGameObject().GetComponentsInChildren(ribbons);
+    ASSERT_FALSE(ribbons.empty());
+    auto mesh = [](Engine::MeshRenderer* r) -> const Engine::Mesh& {
+        return r->GetGameObject().GetComponent<Engine::MeshFilter>()->GetMesh();
+    };
+    auto info = [](Engine::MeshRenderer* r) -> const Braxel::CurveMesh::MeshInfo& {
+        return r->GetGameObject().GetComponent<Braxel::CurveMesh::CurvyTile>()->info;
+    };
+    world.Play();
+    for (const float at : {0.f, 0.3f, 0.6f}) {
+        SCOPED_TRACE(at);
+        world.RunTo(at);
+        Triangles drawn, laid;
+        float highestPoint = -1e9f;
+        for (Engine::MeshRenderer* r : ribbons) {
+            const glm::mat4& m = r->GetTransform().LocalToWorld();
+            for (const glm::vec3& p : mesh(r).positions) highestPoint = std::max(highestPoint, (m * glm::vec4(p, 1)).y);
+            AddTriangles(drawn, m, mesh(r).positions, mesh(r).indices, mesh(r).indices.size());
+            AddTriangles(laid, m, info(r).vertices, info(r).triangles, static_cast<std::size_t>(info(r).triangleCount));
+        }
+        EXPECT_LE(highestPoint, top + 1e-4f);
+        // Inside every laid triangle, what lies below the edge is drawn and what lies above is not.
+        int lost = 0, shown = 0;
+        for (const auto& [a, b, c] : laid)
+            for (const glm::vec3 w :
+                 {glm::vec3(1.f / 3), glm::vec3(.8f, .1f, .1f), glm::vec3(.1f, .8f, .1f), glm::vec3(.1f, .1f, .8f),
+                  glm::vec3(.45f, .45f, .1f), glm::vec3(.1f, .45f, .45f)}) {
+                const glm::vec2 q = a * w.x + b * w.y + c * w.z;
+                if (q.y < top - 1e-3f && !Covers(drawn, q)) ++lost;
+                if (q.y > top + 1e-3f && Covers(drawn, q)) ++shown;
+            }
+        EXPECT_EQ(lost, 0);
+        EXPECT_EQ(shown, 0);
+        // Both kinds are drawn right up to the edge.
+        float highest = -1e9f;
+        for (const auto& t : drawn)
+            for (const glm::vec2& p : t) highest = std::max(highest, p.y);
+        EXPECT_NEAR(highest, top, 1e-4f);
+        EXPECT_NEAR(band.GetTransform().Position().y + band.Size().y, top, 1e-4f);
+    }
+    // Once it has slid in whole, the curve is drawn as it was laid.
+    world.RunTo(0.9f);
+    for (Engine::MeshRenderer* r : ribbons) {
+        ASSERT_EQ(mesh(r).positions.size(), static_cast<std::size_t>(info(r).vertexCount));
+        EXPECT_TRUE(std::equal(mesh(r).indices.begin(), mesh(r).indices.end(), info(r).triangles.begin(),
+                               [](std::uint32_t a, int b) { return a == static_cast<std::uint32_t>(b); }));
+    }
 }
 
 TEST(BoardPlacement, AnEndedNoteGetsNoTileWhenItComesBack) {

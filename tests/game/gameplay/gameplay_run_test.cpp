@@ -1,4 +1,5 @@
 #include "engine/platform/app_events.h"
+#include "game/ads/ad_helper.h"
 #include "game/gameplay/game_stats.h"
 #include "game/gameplay/gameplay_fixture.h"
 #include "game/progression/game_data.h"
@@ -147,6 +148,35 @@ TEST(GameplayFlow, APaidReviveTakesThePriceAndResumes) {
     EXPECT_EQ(world.profile.gold, 97);
     EXPECT_EQ(run.state->GetGameState(), GameState::Playing);
     EXPECT_EQ(world.flow->SongSessionContext()->GetGameMeta().ReviveCount(), 1);
+}
+
+TEST(GameplayFlow, ARevivePaidByAVideoPlaysOnOnlyOnceTheVideoHasClosed) {
+    GameplayWorld world;
+    SceneRun run(world, Chart("...."), GameRule::Normal, 0);
+    run.Start();
+    world.logic->OnTileContactBottom(*run.tiles[0]);
+    world.Seconds(0.6);
+    ASSERT_EQ(world.views->Count("UIRevive"), 1);
+    const auto answer = std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0]);
+    world.views->pushed.clear();
+    int revives = 0;
+    world.logic->OnReviveAtTileEvt.Add(
+        std::function<void(TileBase*, const std::string&)>([&](TileBase*, const std::string&) { ++revives; }));
+
+    // The video pays while it is still on screen: nothing moves under it, however long the player watches.
+    AdHelper::IsAdShowing = true;
+    answer(ReviveResult{true, ReviveResultType::Ad, "Ad"});
+    world.Seconds(10);
+    EXPECT_EQ(revives, 0);
+    EXPECT_NE(run.state->GetGameState(), GameState::Playing);
+    EXPECT_EQ(world.views->Count("UIRevive"), 0) << "no second miss, and so no second offer";
+    EXPECT_FALSE(world.logic->CanPauseFromUI());
+
+    AdHelper::IsAdShowing = false;
+    world.Seconds(2.5);
+    EXPECT_EQ(revives, 1);
+    EXPECT_EQ(run.state->GetGameState(), GameState::Playing);
+    EXPECT_TRUE(world.flow->SongSessionContext()->GetGameMeta().HasRWInSession());
 }
 
 TEST(GameplayFlow, TwoMissesSpendTheHeartsThenRevivesCostThreeFiveAndEightUntilADeclineEndsTheRun) {
