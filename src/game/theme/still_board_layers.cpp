@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 namespace Cadenzo {
 
@@ -82,6 +83,9 @@ bool StillBoardLayers::Compose() {
                 it->second = p;
         }
 
+    const auto began = std::chrono::steady_clock::now();
+    // What the song's load let go goes back to the system first: the pictures' copies come on top of what stays.
+    Engine::ProcessMemory::ReturnFreePages();
     // The layers are drawn as the screen's camera sees them at rest: from the board's centre, as high as the view.
     auto& eyeObject = GetGameObject().CreateChild("Eye");
     eyeObject.SetActive(false);
@@ -104,11 +108,10 @@ bool StillBoardLayers::Compose() {
         for (const auto& [texture, last] : lastUse)
             if (last == p && texture->Rest())
                 rested += static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
-        // What the pictures drawn so far held (their decoded pixels went to the GL, the GL copies of those not drawn
-        // again let go) goes back to the system before the next stage's are uploaded, instead of staying resident
-        // as free heap.
-        Engine::ProcessMemory::ReturnFreePages();
     }
+    // The layers' decoded pixels went to the GL and the GL copies let go: what they held goes back to the system
+    // instead of staying resident as free heap.
+    Engine::ProcessMemory::ReturnFreePages();
     Engine::Destroy(&eyeObject);
     const int stage = currentStage ? currentStage() : 0;
     const auto& now = shown[static_cast<std::size_t>(((stage % kCycle) + kCycle) % kCycle)];
@@ -120,8 +123,11 @@ bool StillBoardLayers::Compose() {
 
     if (!Composed())
         for (const Layer& layer : layers) ++ComposedSlots()[static_cast<std::size_t>(layer.slot)];
-    Engine::Log::Info("[StillBoardLayers] {} pictures of {}x{} drawn from the layers, whose {} KiB of pictures rest",
-                      pictures.size(), size.x, size.y, rested / 1024);
+    Engine::Log::Info(
+        "[StillBoardLayers] {} pictures of {}x{} drawn from the layers in {} ms, whose {} KiB of pictures rest",
+        pictures.size(), size.x, size.y,
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count(),
+        rested / 1024);
     _pictures = std::move(pictures);
     _pictureOfStage = std::move(pictureOfStage);
     for (const Layer& layer : layers) layer.object->SetActive(false);
