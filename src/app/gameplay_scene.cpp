@@ -204,6 +204,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         const glm::vec2 render = Engine::Canvas::RenderSize();
         const float aspect = render.y > 0 ? render.x / render.y : kReferenceAspect;
         themeOptions.viewSize = {10 * aspect, 10};
+        themeOptions.viewBackground = mainCamera.Background();
         const float frameScale = std::min(1.f, aspect / kReferenceAspect);
         themeOptions.frameSize = {4.4f * frameScale, 7.9f};
         themeOptions.frameCentre = {0, -0.45f};

@@ -13,6 +13,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -106,6 +107,7 @@ Renderer::~Renderer() {
     if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
     if (_colorTexture) glDeleteTextures(1, &_colorTexture);
     if (_depthBuffer) glDeleteRenderbuffers(1, &_depthBuffer);
+    if (_intoFramebuffer) glDeleteFramebuffers(1, &_intoFramebuffer);
     if (_vbo) glDeleteBuffers(1, &_vbo);
     if (_ibo) glDeleteBuffers(1, &_ibo);
     if (_vao) glDeleteVertexArrays(1, &_vao);
@@ -232,7 +234,37 @@ void Renderer::DrawCamera(Camera& camera, bool overlay, bool submit) {
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    Flush(camera);
+    Flush(camera.ViewProjection());
+}
+
+bool Renderer::DrawInto(Texture& target, Camera& camera, std::span<Renderable* const> renderables, const Color& clear) {
+    if (target.Width() <= 0 || target.Height() <= 0) return false;
+    EnsureTarget();
+    const unsigned id = target.Bind();
+    if (!_intoFramebuffer) glGenFramebuffers(1, &_intoFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _intoFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glViewport(0, 0, target.Width(), target.Height());
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        camera.SetPixelSize({target.Width(), target.Height()});
+        _list.Clear();
+        for (Renderable* r : renderables)
+            if (r) r->Collect(_list, camera);
+        // Upside down, so that the picture's first row is the view's top, as a loaded picture's is.
+        const glm::mat4 flip = glm::scale(glm::mat4(1), glm::vec3(1, -1, 1));
+        Flush(flip * camera.ViewProjection());
+        // Drawn now rather than with the frame: what the picture was drawn from may be let go at once.
+        glFinish();
+    } else {
+        Log::Error("cannot draw into a picture of {} x {}", target.Width(), target.Height());
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    return complete;
 }
 
 void Renderer::CollectCamera(Camera& camera) {
@@ -244,8 +276,7 @@ void Renderer::CollectCamera(Camera& camera) {
         if (camera.Sees(r->GetGameObject().Layer())) r->Collect(_list, camera);
 }
 
-void Renderer::Flush(const Camera& camera) {
-    const glm::mat4 viewProj = camera.ViewProjection();
+void Renderer::Flush(const glm::mat4& viewProj) {
     BuildBatches(_list, viewProj, _indices, _batches);
     if (_batches.empty()) return;
     glBindVertexArray(_vao);

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "engine/graphics/batch.h"
+#include "engine/graphics/color.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/runtime.h"
 
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
 class Camera;
+class Renderable;
 class Scene;
+class Texture;
 class Window;
 
 /// Draws every loaded scene once per drawn frame. The cameras draw into an offscreen target of the render size,
@@ -42,6 +46,11 @@ public:
 
     /// Draws now (the frame loop does so at the end of every drawn frame) without presenting.
     void Render();
+    /// Draws `renderables` as `camera` sees them into `target` (made by Texture::Target; its rows from the top, as a
+    /// loaded picture's), cleared to `clear` first: a picture of what they show together, to be drawn in their
+    /// place. `camera` need not be enabled; it takes the target's size. False (logged) when the GL cannot draw there.
+    /// Needs a current GL context.
+    bool DrawInto(Texture& target, Camera& camera, std::span<Renderable* const> renderables, const Color& clear);
     /// Writes the render target as PNG; false and `error` when it cannot.
     bool Screenshot(const std::string& path, std::string& error);
     /// The render target's pixels, RGBA rows from the top.
@@ -59,12 +68,13 @@ private:
     void DrawCamera(Camera& camera, bool overlay, bool submit);
     /// What drawing `camera` would submit, in `_list`.
     void CollectCamera(Camera& camera);
-    void Flush(const Camera& camera);
+    void Flush(const glm::mat4& viewProj);
 
     Runtime& _runtime;
     Window& _window;
     glm::ivec2 _renderSize;
     unsigned _framebuffer = 0, _colorTexture = 0, _depthBuffer = 0;
+    unsigned _intoFramebuffer = 0;  ///< draws into pictures
     glm::ivec2 _targetSize{0};
     unsigned _vao = 0, _vbo = 0, _ibo = 0;
     unsigned _presentVao = 0, _presentVbo = 0;  ///< the quad that shows the target in the window

@@ -68,6 +68,17 @@ std::shared_ptr<Texture> Texture::Unlisted(int width, int height, std::vector<st
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Target(int width, int height) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_width = width;
+    texture->_height = height;
+    texture->_mipmaps = false;
+    texture->_target = true;
+    const int columns = (width + kAlphaBlock - 1) / kAlphaBlock, rows = (height + kAlphaBlock - 1) / kAlphaBlock;
+    texture->_alphaBlocks.assign(static_cast<std::size_t>(std::max(0, columns)) * std::max(0, rows), 255);
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::FromOwnedPixels(int width, int height, std::vector<std::uint8_t>&& pixels,
                                                   bool mipmaps) {
     return Listed(Unlisted(width, height, std::move(pixels), mipmaps));
@@ -264,6 +275,17 @@ unsigned Texture::Bind() const {
     if (_dirty && (_width <= 0 || _height <= 0)) _dirty = false;  // nothing to show
     _boundAt = ++Binds();
     _resting = false;
+    if (_target) {
+        if (allocate) {
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _width, _height);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        _dirty = false;
+        return _id;
+    }
     if (!_dirty && !_pendingRects.empty()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         for (const PendingRect& pending : _pendingRects)
@@ -349,22 +371,25 @@ void Texture::UploadPending() {
 
 std::uint64_t Texture::BindCount() { return Binds(); }
 
-std::size_t Texture::RestUnboundSince(std::uint64_t since) {
+bool Texture::Rest() {
+    // Only a picture whose pixels are already let go and whose encoded bytes bring them back rests.
     void* context = SDL_GL_GetCurrentContext();
-    if (!context) return 0;
+    if (!context || !_encoded || !_released || !_id || _dirty || _context != context) return false;
+    glDeleteTextures(1, &_id);
+    _id = 0;
+    _dirty = true;
+    _resting = true;
+    return true;
+}
+
+std::size_t Texture::RestUnboundSince(std::uint64_t since) {
+    if (!SDL_GL_GetCurrentContext()) return 0;
     PruneMade();
     std::size_t bytes = 0;
     for (const auto& weak : Made()) {
         const auto texture = weak.lock();
-        // Only a picture whose pixels are already let go and whose encoded bytes bring them back rests.
-        if (!texture || !texture->_encoded || !texture->_released || !texture->_id || texture->_dirty ||
-            texture->_context != context || texture->_boundAt > since)
-            continue;
-        glDeleteTextures(1, &texture->_id);
-        texture->_id = 0;
-        texture->_dirty = true;
-        texture->_resting = true;
-        bytes += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
+        if (texture && texture->_boundAt <= since && texture->Rest())
+            bytes += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
     }
     return bytes;
 }

@@ -32,6 +32,9 @@ public:
     /// The same, taking over the pixels instead of copying them.
     static std::shared_ptr<Texture> FromOwnedPixels(int width, int height, std::vector<std::uint8_t>&& pixels,
                                                     bool mipmaps = true);
+    /// A picture that the GL draws into (Renderer::DrawInto), without smaller levels; it holds no pixels on the CPU
+    /// and reads as opaque to the renderers. What is drawn into it is lost with its context.
+    static std::shared_ptr<Texture> Target(int width, int height);
     /// Loads a PNG (or any format SDL_image reads); nullptr and `error` set when it cannot.
     static std::shared_ptr<Texture> Load(const std::string& path, std::string& error);
     /// Decodes a PNG or JPEG held in memory; nullptr and `error` set when the bytes are not a picture.
@@ -82,6 +85,9 @@ public:
     static std::size_t RestUnboundSince(std::uint64_t since);
     /// The picture rests: its pixels are held only as its encoded bytes.
     bool Resting() const { return _resting; }
+    /// Lets this picture's GL copy go now, as RestUnboundSince does for those not drawn; false (and nothing changes)
+    /// when it cannot rest: it is not decoded from memory, not uploaded yet, or on another context.
+    bool Rest();
 
 private:
     Texture() = default;
@@ -114,6 +120,7 @@ private:
     mutable void* _context = nullptr;
     mutable bool _dirty = true;
     mutable bool _resting = false;
+    bool _target = false;                ///< drawn into by the GL, never uploaded
     mutable std::uint64_t _boundAt = 0;  ///< the BindCount of the last Bind
     mutable std::vector<PendingRect> _pendingRects;
     std::uint32_t _revision = 0;

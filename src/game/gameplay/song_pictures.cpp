@@ -5,6 +5,7 @@
 #include "engine/ui/font_glyph_source.h"
 #include "game/board/tile_art.h"
 #include "game/style/fonts.h"
+#include "game/theme/still_board_layers.h"
 #include "game/theme/theme_ap_loader_module.h"
 
 #include <memory>
@@ -24,8 +25,11 @@ void PrepareSongPictures(std::uint64_t since) {
     for (Style::Weight weight : {Style::Weight::Regular, Style::Weight::Medium, Style::Weight::Bold})
         if (auto* source = dynamic_cast<Engine::FontGlyphSource*>(Style::Glyphs(weight).get()))
             source->PrepareDrawnSizes(kWritten);
-    // A later stage's picture may have rested since an earlier run of the same theme: it comes back now.
-    ThemeAPLoaderModule::ForEachLoadedTexture([](const Engine::Texture& texture) { texture.Bind(); });
+    // A later stage's picture may have rested since an earlier run of the same theme: it comes back now, unless
+    // the board drew it into its still picture already.
+    ThemeAPLoaderModule::ForEachLoadedTexture([](ThemeSlotType slot, const Engine::Texture& texture) {
+        if (!StillBoardLayers::ComposesSlot(slot)) texture.Bind();
+    });
     Engine::Texture::UploadPending();
     const std::size_t rested = Engine::Texture::RestUnboundSince(since);
     if (rested) Engine::Log::Info("[SongPictures] {} KiB of pictures not drawn in the song rest", rested / 1024);

@@ -107,11 +107,12 @@ Engine::Task<> ThemeAPLoaderModule::LoadTheme(ThemeRunIds ids) {
     co_await Engine::WhenAll(std::move(loads));
 }
 
-void ThemeAPLoaderModule::ForEachLoadedTexture(const std::function<void(const Engine::Texture&)>& visit) {
+void ThemeAPLoaderModule::ForEachLoadedTexture(
+    const std::function<void(ThemeSlotType, const Engine::Texture&)>& visit) {
     if (!_themeUISlotsDict) return;
     for (const auto& [type, slots] : *_themeUISlotsDict)
         for (const auto& slot : slots)
-            if (slot && slot->sprite && slot->sprite->texture) visit(*slot->sprite->texture);
+            if (slot && slot->sprite && slot->sprite->texture) visit(type, *slot->sprite->texture);
 }
 
 std::shared_ptr<Engine::Sprite> ThemeAPLoaderModule::GetSpriteUIBySlot(ThemeSlotType slot, int index) const {

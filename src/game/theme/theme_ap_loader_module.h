@@ -56,8 +56,8 @@ public:
     PlayerSkinSlot* GetPlayerSkinSlot() const { return _isThemeDataLoaded ? _playerSkinSlot.get() : nullptr; }
     bool IsThemeDataLoaded() const { return _isThemeDataLoaded; }
 
-    /// Calls `visit` with the texture of every picture of the last theme loaded, every stage's.
-    static void ForEachLoadedTexture(const std::function<void(const Engine::Texture&)>& visit);
+    /// Calls `visit` with the slot and the texture of every picture of the last theme loaded, every stage's.
+    static void ForEachLoadedTexture(const std::function<void(ThemeSlotType, const Engine::Texture&)>& visit);
     /// Forgets what the previous runs left (for a fresh start of the game, and tests).
     static void ResetShared();
 

@@ -61,6 +61,47 @@ struct Builder {
     Engine::SpriteRenderer& Picture(const std::string& name, ThemeSlotType slot, int order, Engine::Sprite look,
                                     Color tint, glm::vec2 at, glm::vec2 size, bool sliced,
                                     std::optional<int> sortingLayer = {}) {
+        auto& renderer = Plain(name, order, std::move(look), tint, at, size, sliced, sortingLayer);
+        auto& object = renderer.GetGameObject();
+        auto& element = object.AddComponent<ThemeAPElementSpriteRdr>();
+        element._themeAPLoaderModule = options.loader;
+        element._slotType = slot;
+        element.currentStage = options.currentStage;
+        element.stageChanged = options.stageChanged;
+        element._spriteRenderer = &renderer;
+        board.elements.push_back(&element);
+        object.AddComponent<BoardPicture>(size, sliced);
+        return renderer;
+    }
+
+    /// A picture of the board that no theme slot dresses directly, fading as a board picture does.
+    Engine::SpriteRenderer& Picture(std::nullptr_t, const std::string& name, int order, Engine::Sprite look, Color tint,
+                                    glm::vec2 at, glm::vec2 size) {
+        auto& renderer = Plain(name, order, std::move(look), tint, at, size, false, {});
+        renderer.GetGameObject().AddComponent<BoardPicture>(size, false);
+        return renderer;
+    }
+
+    /// A picture that does not move during a song; `show` dresses it with a stage's picture as its theme element
+    /// and its board picture would, without a fade.
+    StillBoardLayers::Layer StillLayer(const std::string& name, ThemeSlotType slot, int order, Engine::Sprite look,
+                                       Color tint, glm::vec2 at, glm::vec2 size) {
+        auto& renderer = Picture(name, slot, order, look, tint, at, size, false);
+        Engine::Handle<Engine::SpriteRenderer> held(renderer);
+        auto show = [held, look = std::move(look), tint, size](const Engine::Sprite* themed) {
+            auto* r = held.Get();
+            if (!r) return;
+            r->SetSprite(themed ? *themed : look);
+            const glm::vec2 own = r->GetSprite().WorldSize();
+            if (own.x > 0 && own.y > 0) r->GetTransform().SetLocalScale({size / own, 1});
+            r->SetColor(themed ? Color{1, 1, 1, tint.a} : tint);
+        };
+        return {&renderer.GetGameObject(), slot, std::move(show)};
+    }
+
+    /// A sprite renderer of the board, on its sorting layer unless given another.
+    Engine::SpriteRenderer& Plain(const std::string& name, int order, Engine::Sprite look, Color tint, glm::vec2 at,
+                                  glm::vec2 size, bool sliced, std::optional<int> sortingLayer) {
         auto& object = root.CreateChild(name);
         object.GetTransform().SetLocalPosition({at, 0});
         auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
@@ -75,14 +116,6 @@ struct Builder {
             const glm::vec2 own = renderer.GetSprite().WorldSize();
             if (own.x > 0 && own.y > 0) object.GetTransform().SetLocalScale({size / own, 1});
         }
-        auto& element = object.AddComponent<ThemeAPElementSpriteRdr>();
-        element._themeAPLoaderModule = options.loader;
-        element._slotType = slot;
-        element.currentStage = options.currentStage;
-        element.stageChanged = options.stageChanged;
-        element._spriteRenderer = &renderer;
-        board.elements.push_back(&element);
-        object.AddComponent<BoardPicture>(size, sliced);
         return renderer;
     }
 
@@ -237,15 +270,31 @@ ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& 
     const glm::vec2 view = options.viewSize, frame = options.frameSize, centre = options.frameCentre;
     const float top = centre.y + frame.y / 2;
 
-    // The board's own look, shown until a theme dresses it.
-    b.Picture("Background", ThemeSlotType::BackGround, kBackground, KitSprite("gradient_v", 100),
-              Color::Lerp(Style::Panel, Style::Violet, 0.25f), {0, 0}, view, false);
-    b.Picture("Outer", ThemeSlotType::Outer, kOuter, KitSprite("glow", 100), WithAlpha(Style::Violet, 0.3f), {0, 0},
-              view, false);
-    b.Picture("TopBackground", ThemeSlotType::TopBackground, kTopBackground, KitSprite("gradient_v", 100),
-              WithAlpha(Style::Ink, 0.8f), {0, view.y / 2 - view.x * 0.25f}, {view.x, view.x * 0.5f}, false);
-    b.Picture("Inner", ThemeSlotType::Inner, kInner, KitSprite("panel_r24", 100), WithAlpha(Style::Ink, 0.45f), centre,
-              frame * 0.96f, false);
+    // The board's own look, shown until a theme dresses it. The layers that do not move during a song draw as
+    // one picture.
+    auto& still = b.Picture(nullptr, "StillLayers", kBackground, {}, Color::White(), {0, 0}, view);
+    // It covers the view with the camera's background under it: nothing below shows through, so it is not blended.
+    static const Engine::Material opaque(Engine::Shader::Sprite(), Engine::BlendMode::Opaque);
+    still.SetMaterial(&opaque);
+    still.GetGameObject().SetActive(false);
+    auto& layers = root.AddComponent<StillBoardLayers>();
+    layers.picture = &still;
+    layers.loader = options.loader;
+    layers.currentStage = options.currentStage;
+    layers.stageChanged = options.stageChanged;
+    layers.viewSize = view;
+    layers.clear = options.viewBackground;
+    board.stillLayers = &layers;
+    layers.layers = {
+        b.StillLayer("Background", ThemeSlotType::BackGround, kBackground, KitSprite("gradient_v", 100),
+                     Color::Lerp(Style::Panel, Style::Violet, 0.25f), {0, 0}, view),
+        b.StillLayer("Outer", ThemeSlotType::Outer, kOuter, KitSprite("glow", 100), WithAlpha(Style::Violet, 0.3f),
+                     {0, 0}, view),
+        b.StillLayer("TopBackground", ThemeSlotType::TopBackground, kTopBackground, KitSprite("gradient_v", 100),
+                     WithAlpha(Style::Ink, 0.8f), {0, view.y / 2 - view.x * 0.25f}, {view.x, view.x * 0.5f}),
+        b.StillLayer("Inner", ThemeSlotType::Inner, kInner, KitSprite("panel_r24", 100), WithAlpha(Style::Ink, 0.45f),
+                     centre, frame * 0.96f),
+    };
     b.Picture("Frame", ThemeSlotType::Frame, kFrame, KitSprite("outline_r24", 50), Style::Violet, centre, frame, true);
     auto& light = b.Picture("FrameLight", ThemeSlotType::FrameLight, kFrameLight, KitSprite("outline_r24", 50),
                             Style::Cyan, centre, frame, true);

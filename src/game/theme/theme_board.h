@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/game_object.h"
 #include "game/theme/camera_shake.h"
+#include "game/theme/still_board_layers.h"
 #include "game/theme/theme_ap_element_base.h"
 #include "game/theme/theme_ap_frame_light_fx.h"
 #include "game/theme/theme_fx_react.h"
@@ -26,6 +27,8 @@ struct ThemeBoardOptions {
     /// World units of the visible area (the camera's view), and of the play frame inside it.
     glm::vec2 viewSize{5.625f, 10.f};
     glm::vec2 frameSize{4.4f, 8.4f};
+    /// What the camera clears the view to, behind the board.
+    Engine::Color viewBackground = Engine::Color::Black();
     /// The frame's centre.
     glm::vec2 frameCentre{0.f, -0.2f};
     /// The height of the figures' line, where the swipe effect rises.
@@ -50,6 +53,8 @@ inline glm::vec2 PauseDiscCentre(const ThemeBoardOptions& options) {
 struct ThemeBoard {
     Engine::GameObject* root = nullptr;
     std::vector<ThemeAPElementBase*> elements;
+    /// Draws the background, the outer glow, the top band and the inner glow as one picture.
+    StillBoardLayers* stillLayers = nullptr;
     ThemeVisualEffect* visualEffect = nullptr;
     /// The lights of lane 6 and of lane 7 (the duet one).
     ThemeAPFrameLightFX* frameLight = nullptr;

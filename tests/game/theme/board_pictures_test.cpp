@@ -19,8 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "game/theme/board_world.h"
@@ -41,10 +44,12 @@ Engine::Window* SharedWindow() {
 
 std::filesystem::path Www() { return Engine::Paths::ExecutableDir() / ".." / "www"; }
 
-/// Theme pictures straight from the built file-server folder.
+/// Theme pictures from the built file-server folder, decoded from their bytes as downloads are.
 Engine::Task<std::shared_ptr<Engine::Texture>> FromWww(std::string url, bool) {
+    std::ifstream in(Www() / url.substr(1), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string error;
-    co_return Engine::Texture::Load((Www() / url.substr(1)).string(), error);
+    co_return Engine::Texture::Decode(bytes, error);
 }
 
 std::string Read(const std::filesystem::path& path) {
@@ -127,6 +132,7 @@ std::vector<std::uint8_t> Studio::Render(const Shot& shot) {
     options.currentStage = [this] { return stage; };
     options.stageChanged = &stageChanged;
     options.viewSize = view;
+    options.viewBackground = camera->Background();
     options.frameSize = {std::min(4.4f, view.x * 0.8f), 8.4f};
     auto& scene = world.Object("Board");
     const ThemeBoard board = BuildThemeBoard(scene, options);
@@ -226,6 +232,77 @@ TEST(BoardPictures, EveryThemeADuetAndTheCelebration) {
                    2,
                    true,
                    AnimViewState::IncreaseStreak});
+}
+
+/// The largest difference of any channel between two pictures of the same size.
+int MaxDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) most = std::max(most, std::abs(a[i] - b[i]));
+    return most;
+}
+
+TEST(BoardPictures, TheStillLayersDrawAsOnePictureAsTheyWouldOneByOne) {
+    if (!ContentBuilt()) GTEST_SKIP() << "content not built";
+    ASSERT_NE(SharedWindow(), nullptr);
+    const glm::ivec2 size{360, 640};
+    Studio studio(*SharedWindow(), size);
+    for (const char* theme : {"Default", "Neon_Tide"}) {
+        SCOPED_TRACE(theme);
+        ThemeAPLoaderModule::ResetShared();
+        auto loader = std::make_shared<ThemeAPLoaderModule>();
+        loader->runIds = [&] { return ThemeRunIds{theme, "", GameMode::Single}; };
+        studio.stage = 0;
+        ThemeBoardOptions options;
+        options.loader = loader;
+        options.currentStage = [&studio] { return studio.stage; };
+        options.stageChanged = &studio.stageChanged;
+        options.viewSize = {10 * 360.f / 640.f, 10};
+        options.viewBackground = studio.camera->Background();
+        auto& scene = studio.world.Object("Board");
+        const ThemeBoard board = BuildThemeBoard(scene, options);
+        scene.SetActive(true);
+        auto core = std::make_shared<RhythmTile::Core::RhythmCore>(nullptr, nullptr);
+        auto init = loader->Init(*core);
+        for (int i = 0; i < 30 && !init.IsCompleted(); ++i) studio.world.Frames(1);
+        ASSERT_TRUE(init.IsSucceeded());
+        studio.world.Frames(2);
+        StillBoardLayers& still = *board.stillLayers;
+        ASSERT_TRUE(still.Composed()) << ::testing::PrintToString(studio.world.log);
+        // Every stage of a themed board has its own background: three pictures, against one of the board's look.
+        EXPECT_EQ(still.Pictures().size(), std::string(theme) == "Default" ? 1u : 3u);
+
+        // The same frame drawn from the composed picture and from the layers themselves.
+        auto compare = [&](int stage) {
+            SCOPED_TRACE(stage);
+            studio.renderer.Render();
+            const auto composed = studio.renderer.ReadPixels();
+            const int drawCalls = studio.renderer.DrawCalls();
+            still.picture->GetGameObject().SetActive(false);
+            for (const auto& layer : still.layers) {
+                layer.object->SetActive(true);
+                layer.show(loader->GetSpriteUIBySlot(layer.slot, stage).get());
+            }
+            studio.renderer.Render();
+            const auto separate = studio.renderer.ReadPixels();
+            // The board's own layers share the kit's atlas and batch; a theme's are four pictures.
+            EXPECT_LE(drawCalls + (std::string(theme) == "Default" ? 1 : 3), studio.renderer.DrawCalls());
+            EXPECT_LE(MaxDifference(composed, separate), 1);
+            for (const auto& layer : still.layers) layer.object->SetActive(false);
+            still.picture->GetGameObject().SetActive(true);
+        };
+        compare(0);
+        // A later stage's picture takes over once the cross-fade is done.
+        studio.stage = 2;
+        studio.stageChanged.Invoke(2);
+        studio.world.Seconds(0.5);
+        compare(2);
+
+        // What the composed pictures were drawn from lets its GL copies go; the encoded files stay.
+        if (auto background = loader->GetSpriteUIBySlot(ThemeSlotType::BackGround, 1))
+            EXPECT_TRUE(background->texture->Resting());
+        loader->Shutdown();
+        scene.SetActive(false);
+    }
 }
 
 TEST(BoardPictures, ATallScreen) {
