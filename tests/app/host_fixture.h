@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -51,8 +52,10 @@ inline bool FullyShown(std::string_view view) {
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps two runs of the suite on one machine (two build trees, say) out of each other's way.
         _dataDir = std::filesystem::temp_directory_path() /
-                   ("cadenzo_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("cadenzo_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(_dataDir);
         Engine::Device::Reset();
         Engine::AppEvents::Reset();

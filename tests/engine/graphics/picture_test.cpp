@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -70,7 +71,8 @@ void RenderPicture(glm::ivec2 size) {
     auto font = Font::Load(faces, error);
     ASSERT_TRUE(font) << error;
 
-    const fs::path dir = fs::temp_directory_path() / ("cadenzo_picture_" + std::to_string(size.y));
+    const fs::path dir =
+        fs::temp_directory_path() / ("cadenzo_picture_" + std::to_string(size.y) + "_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     WriteSkeleton(dir);
     auto figure = SkeletonData::Load((dir / "figure.json").string(), error);

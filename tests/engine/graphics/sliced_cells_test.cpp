@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -110,7 +111,7 @@ TEST(SlicedCells, CuttingThemDrawsTheSamePicture) {
     if (!gl.window) GTEST_SKIP() << gl.error;
     // The outline comes from a PNG, as the board's pictures do: its pixels go once it is uploaded, its alpha
     // summary stays.
-    const auto dir = std::filesystem::temp_directory_path() / "cadenzo_sliced_middle";
+    const auto dir = std::filesystem::temp_directory_path() / ("cadenzo_sliced_middle_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string error;
     ASSERT_TRUE(SavePng((dir / "outline.png").string(), 48, 48, Outline(48, 3), error)) << error;
