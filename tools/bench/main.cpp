@@ -12,7 +12,8 @@
 //       mid-song frame's pixels by camera and object.
 // list: the home song list dragged up and down, work and drawn.
 //       With --alloc-stacks N the call stacks of the first N allocations of each quiet frame are kept, and the
-//       commonest are printed with their source lines after the run.
+//       commonest are printed with their source lines after the run; each quiet frame that allocates is listed
+//       with its song time as it happens.
 // board: N profiles (100,000) in the local store, then each of the six leaderboards loaded by a manager of its own
 //       (so no cache answers) while the game runs frames: the time from the ask to the rows, and the longest frame
 //       meanwhile, which would hold the query if it ran on the main thread. The first load of each board also builds
@@ -196,7 +197,12 @@ void PlaySong(benchmark::State& state, bool draw) {
         // Mid-song and no hit: the clock ran on and the score stood still.
         if (timeBefore > 2 && game.Score() == scoreBefore) {
             ++quietFrames;
-            if (cost.allocations > 0) ++quietFramesAllocating;
+            if (cost.allocations > 0) {
+                ++quietFramesAllocating;
+                if (g_bench.allocationStacks > 0)
+                    std::fprintf(stderr, "quiet frame at %.3f s (%s) allocates %llu times\n", game.SongTime(),
+                                 draw ? "drawn" : "work", static_cast<unsigned long long>(cost.allocations));
+            }
             g_allocations.Add(AllocationStacks::Kept());
             mostQuietAllocations = std::max(mostQuietAllocations, cost.allocations);
         }
