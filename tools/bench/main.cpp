@@ -127,13 +127,14 @@ bool CloseCard(BenchGame& game) {
     return true;
 }
 
-/// Starts the song and waits, closing the how-to cards, until its start hint takes a drag.
-void StartSong(BenchGame& game, const std::string& songId) {
+/// Starts the song and waits, closing the how-to cards, until its start hint takes a drag; with `draw` the loading
+/// frames are drawn too, as the game draws them.
+void StartSong(BenchGame& game, const std::string& songId, bool draw) {
     game.SetBot(false);
     game.Command("start " + songId + " duet");
     for (int frame = 0; !HintTakesDrag(game); ++frame) {
         if (frame > 60 * 60) throw std::runtime_error("the start hint of song " + songId + " did not come");
-        if (!CloseCard(game)) game.Frame(false);
+        if (!CloseCard(game)) game.Frame(draw);
     }
 }
 
@@ -158,7 +159,7 @@ void PrintFillSources(const FillCounts& fill, double screen, float songTime) {
 /// Plays the song from its start hint to its end with the bot, one measured frame at a time.
 void PlaySong(benchmark::State& state, bool draw) {
     BenchGame& game = *g_game;
-    StartSong(game, g_songId);
+    StartSong(game, g_songId, draw);
     game.SetBot(true);
     const GlCounts before = CurrentGlCounts();
     FrameSamples frames, cpu, calls, fillPixels, blendedPixels, largeDraws, largeBlended;
