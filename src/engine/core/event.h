@@ -147,7 +147,8 @@ private:
     static void CallMethod(const Key& key, const Args&... args) {
         M method;
         std::memcpy(&method, key.method, sizeof(M));
-        (static_cast<T*>(const_cast<void*>(key.object))->*method)(args...);
+        // The key keeps the object as the T* it was given, turned into a void pointer.
+        (static_cast<T*>(const_cast<void*>(key.object))->*method)(args...);  // NOLINT(bugprone-casting-through-void)
     }
     template <class T>
     static std::shared_ptr<LifeState> LifeOf(T* object) {

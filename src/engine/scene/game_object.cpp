@@ -291,6 +291,7 @@ void Scene::Register(Component& c) {
 void Scene::ReserveRunning() {
     std::size_t components = 0;
     std::vector<const GameObject*> stack;
+    stack.reserve(_roots.size());
     for (const auto& root : _roots) stack.push_back(root.get());
     while (!stack.empty()) {
         const GameObject* g = stack.back();
