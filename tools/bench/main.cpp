@@ -12,7 +12,8 @@
 //       mid-song frame's pixels by camera and object.
 // list: the home song list dragged up and down, work and drawn.
 //       With --alloc-stacks N the call stacks of the first N allocations of each quiet frame are kept, and the
-//       commonest are printed with their source lines after the run.
+//       commonest are printed with their source lines after the run; each quiet frame that allocates is listed
+//       with its song time as it happens.
 // board: N profiles (100,000) in the local store, then each of the six leaderboards loaded by a manager of its own
 //       (so no cache answers) while the game runs frames: the time from the ask to the rows, and the longest frame
 //       meanwhile, which would hold the query if it ran on the main thread. The first load of each board also builds
@@ -126,13 +127,14 @@ bool CloseCard(BenchGame& game) {
     return true;
 }
 
-/// Starts the song and waits, closing the how-to cards, until its start hint takes a drag.
-void StartSong(BenchGame& game, const std::string& songId) {
+/// Starts the song and waits, closing the how-to cards, until its start hint takes a drag; with `draw` the loading
+/// frames are drawn too, as the game draws them.
+void StartSong(BenchGame& game, const std::string& songId, bool draw) {
     game.SetBot(false);
     game.Command("start " + songId + " duet");
     for (int frame = 0; !HintTakesDrag(game); ++frame) {
         if (frame > 60 * 60) throw std::runtime_error("the start hint of song " + songId + " did not come");
-        if (!CloseCard(game)) game.Frame(false);
+        if (!CloseCard(game)) game.Frame(draw);
     }
 }
 
@@ -157,7 +159,7 @@ void PrintFillSources(const FillCounts& fill, double screen, float songTime) {
 /// Plays the song from its start hint to its end with the bot, one measured frame at a time.
 void PlaySong(benchmark::State& state, bool draw) {
     BenchGame& game = *g_game;
-    StartSong(game, g_songId);
+    StartSong(game, g_songId, draw);
     game.SetBot(true);
     const GlCounts before = CurrentGlCounts();
     FrameSamples frames, cpu, calls, fillPixels, blendedPixels, largeDraws, largeBlended;
@@ -196,7 +198,12 @@ void PlaySong(benchmark::State& state, bool draw) {
         // Mid-song and no hit: the clock ran on and the score stood still.
         if (timeBefore > 2 && game.Score() == scoreBefore) {
             ++quietFrames;
-            if (cost.allocations > 0) ++quietFramesAllocating;
+            if (cost.allocations > 0) {
+                ++quietFramesAllocating;
+                if (g_bench.allocationStacks > 0)
+                    std::fprintf(stderr, "quiet frame at %.3f s (%s) allocates %llu times\n", game.SongTime(),
+                                 draw ? "drawn" : "work", static_cast<unsigned long long>(cost.allocations));
+            }
             g_allocations.Add(AllocationStacks::Kept());
             mostQuietAllocations = std::max(mostQuietAllocations, cost.allocations);
         }

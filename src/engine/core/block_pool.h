@@ -36,8 +36,13 @@ struct PoolAllocator {
     PoolAllocator() = default;
     template <class U>
     PoolAllocator(const PoolAllocator<U>&) noexcept {}  // NOLINT(google-explicit-constructor): rebinding
-    T* allocate(std::size_t n) { return static_cast<T*>(BlockPool::Allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { BlockPool::Free(p, n * sizeof(T)); }
+    // T may itself be a pointer (a deque's map of blocks): its size is the one meant.
+    T* allocate(std::size_t n) {
+        return static_cast<T*>(BlockPool::Allocate(n * sizeof(T)));  // NOLINT(bugprone-sizeof-expression)
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        BlockPool::Free(static_cast<void*>(p), n * sizeof(T));  // NOLINT(bugprone-sizeof-expression)
+    }
     template <class U>
     bool operator==(const PoolAllocator<U>&) const noexcept {
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/block_pool.h"
 #include "engine/core/life.h"
 
 #include <cstdint>
@@ -14,7 +15,9 @@ namespace Engine {
 /// A multicast callback. Handlers are called in subscription order over a snapshot: a handler added while the
 /// event is raised is first called by the next raise, and one removed meanwhile still hears the raise in progress.
 /// Handlers are removed by identity (object and method, or function), or by the connection that Add returned.
-/// A handler whose object has died is dropped instead of called.
+/// A handler whose object has died is dropped instead of called. An object's method is called through the key that
+/// identifies it, and the list's blocks come from the block pool: once the pool is stocked, subscribing a method
+/// takes nothing from the heap.
 template <class... Args>
 class Event {
 public:
@@ -25,7 +28,7 @@ public:
         requires std::is_member_function_pointer_v<M>
     Connection Add(T* object, M method) {
         Key key = MakeKey(object, method);
-        return Push(key, LifeOf(object), [object, method](const Args&... args) { (object->*method)(args...); });
+        return Push(key, LifeOf(object), nullptr, &CallMethod<T, M>);
     }
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
@@ -83,7 +86,10 @@ public:
                 if (!e.removed) MarkRemoved(e);
                 continue;
             }
-            e.handler(args...);
+            if (e.call)
+                e.call(e.key, args...);
+            else
+                e.handler(args...);
         }
     }
     void operator()(const Args&... args) { Invoke(args...); }
@@ -115,11 +121,15 @@ private:
                    std::memcmp(method, o.method, sizeof method) == 0;
         }
     };
+    /// Calls the method that `key` holds on the object it names.
+    using MethodCall = void (*)(const Key& key, const Args&... args);
     struct Entry {
         std::uint64_t id;
         Key key;
         std::shared_ptr<LifeState> life;
         std::function<void(Args...)> handler;
+        /// Set for an object's method, in place of `handler`.
+        MethodCall call;
         std::uint64_t addedAt;
         std::uint64_t removedAt = 0;
         bool removed = false;
@@ -133,6 +143,13 @@ private:
         std::memcpy(key.method, &method, sizeof(M));
         return key;
     }
+    template <class T, class M>
+    static void CallMethod(const Key& key, const Args&... args) {
+        M method;
+        std::memcpy(&method, key.method, sizeof(M));
+        // The key keeps the object as the T* it was given, turned into a void pointer.
+        (static_cast<T*>(const_cast<void*>(key.object))->*method)(args...);  // NOLINT(bugprone-casting-through-void)
+    }
     template <class T>
     static std::shared_ptr<LifeState> LifeOf(T* object) {
         if constexpr (std::is_base_of_v<Lifetime, T>)
@@ -140,10 +157,11 @@ private:
         else
             return nullptr;
     }
-    Connection Push(Key key, std::shared_ptr<LifeState> life, std::function<void(Args...)> handler) {
+    Connection Push(Key key, std::shared_ptr<LifeState> life, std::function<void(Args...)> handler,
+                    MethodCall call = nullptr) {
         const std::uint64_t id = _nextId++;
         if (key.connection) key.connection = id;
-        _entries.push_back(Entry{id, key, std::move(life), std::move(handler), _raise});
+        _entries.push_back(Entry{id, key, std::move(life), std::move(handler), call, _raise});
         return id;
     }
     void RemoveKey(const Key& key) {
@@ -163,7 +181,7 @@ private:
         std::erase_if(_entries, [](const Entry& e) { return e.removed; });
     }
 
-    std::deque<Entry> _entries;
+    std::deque<Entry, PoolAllocator<Entry>> _entries;
     std::uint64_t _raise = 0;
     std::uint64_t _nextId = 1;
     int _depth = 0;

@@ -348,7 +348,16 @@ private:
     std::size_t _errorAt = 0;
 };
 
-void WriteString(std::string& out, std::string_view s) {
+void NewLine(std::string& out, int indent, int depth) {
+    out.push_back('\n');
+    out.append(std::size_t(indent) * std::size_t(depth), ' ');
+}
+
+}  // namespace
+
+namespace JsonText {
+
+void AppendString(std::string& out, std::string_view s) {
     static constexpr char hex[] = "0123456789abcdef";
     out.push_back('"');
     for (char c : s) {
@@ -387,8 +396,10 @@ void WriteString(std::string& out, std::string_view s) {
     out.push_back('"');
 }
 
+namespace {
+
 template <class T>
-void WriteReal(std::string& out, T value) {
+void AppendShortestReal(std::string& out, T value) {
     if (!std::isfinite(value)) {
         out += "null";
         return;
@@ -401,12 +412,21 @@ void WriteReal(std::string& out, T value) {
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
-void NewLine(std::string& out, int indent, int depth) {
-    out.push_back('\n');
-    out.append(std::size_t(indent) * std::size_t(depth), ' ');
+template <class T>
+void AppendDecimal(std::string& out, T value) {
+    char buffer[24];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, std::size_t(r.ptr - buffer));
 }
 
 }  // namespace
+
+void AppendInteger(std::string& out, std::int64_t value) { AppendDecimal(out, value); }
+void AppendInteger(std::string& out, std::uint64_t value) { AppendDecimal(out, value); }
+void AppendReal(std::string& out, double value) { AppendShortestReal(out, value); }
+void AppendReal(std::string& out, float value) { AppendShortestReal(out, value); }
+
+}  // namespace JsonText
 
 std::string JsonParseError::ToString() const {
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
@@ -438,25 +458,25 @@ std::string Json::Dump(int indent) const {
 void Json::Write(std::string& out, int indent, int depth) const {
     switch (GetType()) {
         case Type::Null:
-            out += "null";
+            JsonText::AppendNull(out);
             break;
         case Type::Bool:
-            out += std::get<bool>(_value) ? "true" : "false";
+            JsonText::AppendBool(out, std::get<bool>(_value));
             break;
         case Type::Int:
-            out += std::to_string(std::get<std::int64_t>(_value));
+            JsonText::AppendInteger(out, std::get<std::int64_t>(_value));
             break;
         case Type::UInt:
-            out += std::to_string(std::get<std::uint64_t>(_value));
+            JsonText::AppendInteger(out, std::get<std::uint64_t>(_value));
             break;
         case Type::Double:
             if (_single)
-                WriteReal(out, float(std::get<double>(_value)));
+                JsonText::AppendReal(out, float(std::get<double>(_value)));
             else
-                WriteReal(out, std::get<double>(_value));
+                JsonText::AppendReal(out, std::get<double>(_value));
             break;
         case Type::String:
-            WriteString(out, std::get<std::string>(_value));
+            JsonText::AppendString(out, std::get<std::string>(_value));
             break;
         case Type::Array: {
             const auto& items = std::get<Array>(_value);
@@ -476,7 +496,7 @@ void Json::Write(std::string& out, int indent, int depth) const {
             for (std::size_t i = 0; i < members.size(); ++i) {
                 if (i > 0) out.push_back(',');
                 if (indent >= 0) NewLine(out, indent, depth + 1);
-                WriteString(out, members[i].first);
+                JsonText::AppendString(out, members[i].first);
                 out += indent >= 0 ? ": " : ":";
                 members[i].second.Write(out, indent, depth + 1);
             }

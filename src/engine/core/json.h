@@ -84,6 +84,8 @@ public:
     /// Compact when indent < 0; otherwise one member or element a line, `indent` spaces a level.
     /// NaN and infinities, which JSON cannot hold, are written as null.
     std::string Dump(int indent = -1) const;
+    /// Appends the compact text to `out`, as Dump() gives it.
+    void DumpTo(std::string& out) const { Write(out, -1, 0); }
 
     Type GetType() const { return Type(_value.index()); }
     bool IsNull() const { return GetType() == Type::Null; }
@@ -143,5 +145,19 @@ private:
     std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, Array, Object> _value;
     bool _single = false;
 };
+
+/// Compact JSON text appended to a kept buffer, in the very form Json::Dump gives, for writers that build their
+/// lines without a value tree (and so without allocating once the buffer has grown).
+namespace JsonText {
+void AppendString(std::string& out, std::string_view text);
+void AppendInteger(std::string& out, std::int64_t value);
+void AppendInteger(std::string& out, std::uint64_t value);
+/// The shortest 64-bit form; NaN and infinities as null.
+void AppendReal(std::string& out, double value);
+/// The shortest 32-bit form, as a Json made from a float writes it.
+void AppendReal(std::string& out, float value);
+inline void AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+inline void AppendNull(std::string& out) { out += "null"; }
+}  // namespace JsonText
 
 }  // namespace Engine

@@ -157,7 +157,8 @@ private:
     };
     struct Track {
         std::unique_ptr<Entry> current, previous;
-        std::vector<Entry> queue;
+        /// From the block pool: the first entry queued on a track in the middle of a song takes nothing from the heap.
+        std::vector<Entry, PoolAllocator<Entry>> queue;
     };
     float MixFor(const Entry* from, const SkeletonData::Animation& to) const;
     void Begin(Track& track, Entry entry);

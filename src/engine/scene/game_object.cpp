@@ -288,6 +288,20 @@ void Scene::Register(Component& c) {
     _running.insert(at, &c);
 }
 
+void Scene::ReserveRunning() {
+    std::size_t components = 0;
+    std::vector<const GameObject*> stack;
+    stack.reserve(_roots.size());
+    for (const auto& root : _roots) stack.push_back(root.get());
+    while (!stack.empty()) {
+        const GameObject* g = stack.back();
+        stack.pop_back();
+        components += g->_components.size();
+        for (const auto& child : g->_children) stack.push_back(child.get());
+    }
+    _running.reserve(components);
+}
+
 void Scene::Unregister(Component& c) {
     auto it = std::find(_running.begin(), _running.end(), &c);
     if (it == _running.end()) return;

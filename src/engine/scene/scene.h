@@ -52,6 +52,10 @@ public:
         return it == _extensions.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
+    /// Makes room in the running list for every component the scene holds, so that activating any of them later
+    /// (a pooled object shown in the middle of a level) takes nothing from the heap. Call once a level is built.
+    void ReserveRunning();
+
     // --- used by the frame loop ---
     void RunStarts();
     void RunUpdates();
@@ -148,6 +152,10 @@ public:
     /// Raised when a scene is loaded and when it is unloaded.
     Event<Scene&> SceneLoaded;
     Event<Scene&> SceneUnloaded;
+
+    /// Makes room in the running list for every component the scene holds, so that activating any of them later
+    /// (a pooled object shown in the middle of a level) takes nothing from the heap. Call once a level is built.
+    void ReserveRunning();
 
     // --- used by the frame loop ---
     template <class F>

@@ -353,8 +353,9 @@ void AdsServiceBase::OnImpressionSuccessCallback(const std::string& adUnitId, co
     const auto micros = static_cast<std::int64_t>(std::nearbyint(adInfo.revenue * 1'000'000.0));
     std::int64_t sum = micros + prefs.GetInt(TAICHI_CACHE_KEY, 0);
     if (sum >= TAICHI_TRIGGER_THRESHOLD_MICROS) {
+        const Sdk::EventParameter cent[] = {{"value", 0.01}, {"currency", std::string("USD")}};
         for (std::int64_t i = sum / TAICHI_TRIGGER_THRESHOLD_MICROS; i > 0; --i)
-            events.LogEvent("total_ads_revenue_001", {{"value", 0.01}, {"currency", std::string("USD")}});
+            events.LogEvent("total_ads_revenue_001", cent);
         sum %= TAICHI_TRIGGER_THRESHOLD_MICROS;
     }
     prefs.SetInt(TAICHI_CACHE_KEY, sum);

@@ -32,8 +32,7 @@ void AnalyticHelper::Awake() {
 
 void AnalyticHelper::LogEventNormal(std::string_view eventName, const Sdk::Parameters& parameters, bool alsoTrackTD) {
     if (IsReady()) {
-        Sdk::Parameters sent = parameters;
-        LogEvent(eventName, sent, alsoTrackTD);
+        SendCopy(eventName, parameters, alsoTrackTD);
         return;
     }
     _pendingEvents.emplace_back(std::string(eventName), false, parameters, alsoTrackTD);
@@ -42,8 +41,7 @@ void AnalyticHelper::LogEventNormal(std::string_view eventName, const Sdk::Param
 void AnalyticHelper::LogEventFunnel(std::string_view eventName, const Sdk::Parameters& parameters, bool alsoTrackTD) {
     if (IsReady()) {
         if (_funnelEvents.contains(eventName)) return;
-        Sdk::Parameters sent = parameters;
-        LogEvent(eventName, sent, alsoTrackTD);
+        SendCopy(eventName, parameters, alsoTrackTD);
         AddFunnelEvent(eventName);
         return;
     }
@@ -59,26 +57,59 @@ void AnalyticHelper::LogEvent(std::string_view eventName, Sdk::Parameters& param
         parameters.Add(ACCUMULATED_COUNT_KEY, count);
     }
 
-    std::vector<Sdk::EventParameter> converted;
-    converted.reserve(parameters.Size());
+    // The event service's parameters are written over those of the last event, so that their texts keep their
+    // storage; an event logged from inside a send (a service that logs as it is told) has a list of its own.
+    std::vector<Sdk::EventParameter> own;
+    std::vector<Sdk::EventParameter>& converted = _converting ? own : _converted;
+    const bool outermost = !_converting;
+    _converting = true;
+    struct Done {
+        bool outermost;
+        ~Done() {
+            if (outermost) _converting = false;
+        }
+    } done{outermost};
+    std::size_t used = 0;
+    auto put = [&used, &converted](const std::string& key) -> Sdk::EventParameter& {
+        if (used == converted.size()) converted.emplace_back();
+        Sdk::EventParameter& p = converted[used++];
+        p.name.assign(key);
+        return p;
+    };
     for (const auto& [key, value] : parameters) {
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>)
-                    converted.push_back({key, std::int64_t(v)});
+                    put(key).value = std::int64_t(v);
                 else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
-                    converted.push_back({key, double(v)});
+                    put(key).value = double(v);
                 else if constexpr (std::is_same_v<T, std::string>)
-                    converted.push_back({key, v});
+                    Sdk::AssignText(put(key).value, v);
                 else if constexpr (std::is_same_v<T, bool>)
-                    converted.push_back({key, std::string(v ? "true" : "false")});
+                    Sdk::AssignText(put(key).value, v ? "true" : "false");
                 // Nulls and other kinds have no parameter of the event service.
             },
             value);
     }
-    AnalyticsBackends::Events().LogEvent(eventName, converted);
+    AnalyticsBackends::Events().LogEvent(eventName, std::span<const Sdk::EventParameter>(converted.data(), used));
     if (alsoTrackTD) AnalyticsBackends::Product().Track(eventName, parameters);
+}
+
+void AnalyticHelper::SendCopy(std::string_view eventName, const Sdk::Parameters& parameters, bool alsoTrackTD) {
+    // The count goes into a copy, so that the caller's dictionary stays as it gave it. The copy is kept from send
+    // to send; a send made from inside another (a service that logs as it is told) takes a copy of its own.
+    if (_sending) {
+        Sdk::Parameters sent = parameters;
+        LogEvent(eventName, sent, alsoTrackTD);
+        return;
+    }
+    _sending = true;
+    struct Done {
+        ~Done() { _sending = false; }
+    } done;
+    _sent = parameters;
+    LogEvent(eventName, _sent, alsoTrackTD);
 }
 
 void AnalyticHelper::AddFunnelEvent(std::string_view eventName) { _funnelEvents.emplace(eventName); }

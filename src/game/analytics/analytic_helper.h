@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/block_pool.h"
 #include "engine/core/fields.h"
 #include "engine/core/life.h"
 #include "kit/startup/service_init_base.h"
+#include "sdk/analytics/event_analytics.h"
 #include "sdk/analytics/parameters.h"
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Cadenzo {
 
@@ -84,6 +87,8 @@ protected:
     Engine::Task<bool> InitAsync() override { co_return true; }
 
 private:
+    /// LogEvent with a copy of `parameters`.
+    static void SendCopy(std::string_view eventName, const Sdk::Parameters& parameters, bool alsoTrackTD);
     Engine::Task<> SetUpFirebase();
     static void LoadStoredValues();
 
@@ -92,8 +97,17 @@ private:
     static inline std::function<bool()> _isFirebaseInitialized;
     static inline std::deque<AnalyticEventWaiter> _pendingEvents;
     static inline std::set<std::string, std::less<>> _funnelEvents;
-    static inline std::map<std::string, std::int32_t, std::less<>> _eventCounters;
+    /// Its nodes come from the block pool, so that the first send of a name in the middle of a song takes nothing
+    /// from the heap.
+    static inline std::map<std::string, std::int32_t, std::less<>,
+                           Engine::PoolAllocator<std::pair<const std::string, std::int32_t>>>
+        _eventCounters;
     static inline bool _storedValuesLoaded = false;
+    /// Storage kept from send to send: the copy that takes the count, and the event service's parameters.
+    static inline Sdk::Parameters _sent;
+    static inline bool _sending = false;
+    static inline std::vector<Sdk::EventParameter> _converted;
+    static inline bool _converting = false;
 };
 
 }  // namespace Cadenzo

@@ -4,6 +4,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "rhythm/core/rhythm_core.h"
 
 #include <algorithm>
@@ -183,6 +184,8 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
     // now keeps the first of them off the heap in the middle of the song.
     for (std::size_t size = Engine::BlockPool::GRAIN; size <= kStockedBlockBytes; size += Engine::BlockPool::GRAIN)
         Engine::BlockPool::Reserve(size, kStockedBlocks);
+    // Every pooled tile may be shown at once, and the scene's list of running parts has room for it.
+    if (Engine::GameObject* root = _poolRoot.Get()) root->GetScene().ReserveRunning();
 }
 
 TileVFX* ThemeViewModule::GetVFX(const NoteData& note) {

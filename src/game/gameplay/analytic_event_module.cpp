@@ -70,8 +70,10 @@ bool AnalyticEventModule::IsTutorialMode() const {
     return session && session->GetGameRule() == GameRule::Tutorial;
 }
 
-SongGroup AnalyticEventModule::Song() const {
-    SongGroup song;
+const SongGroup& AnalyticEventModule::Song() const {
+    // Filled in place, so that its texts keep their storage from event to event; a value the run does not give
+    // goes back to "NULL" rather than keeping the last run's.
+    SongGroup& song = _song;
     auto* session = _coreLoopContextFlow ? _coreLoopContextFlow->SongSessionContext() : nullptr;
     if (session && session->SongConfig()) {
         const IPlayableSong& config = *session->SongConfig();
@@ -81,6 +83,14 @@ SongGroup AnalyticEventModule::Song() const {
         song.theme = config.Theme().empty() ? session->GetGameMeta().ThemeId() : config.Theme();
         song.songMode = Engine::EnumToString(session->GetGameMode());
         song.songUnlockType = config.UnlockType();
+    } else {
+        const SongGroup unset;
+        song.songId = unset.songId;
+        song.songName = unset.songName;
+        song.songDifficulty = unset.songDifficulty;
+        song.theme = unset.theme;
+        song.songMode = unset.songMode;
+        song.songUnlockType = unset.songUnlockType;
     }
     song.songPlayType = AnalyticPlayValues::SongPlayType;
     song.location = AnalyticPlayValues::SongPlayType;
@@ -159,7 +169,7 @@ void AnalyticEventModule::OnInstallSuccess(RhythmTile::Core::RhythmInstaller&) {
 }
 
 void AnalyticEventModule::OnSwipeTextDragged() {
-    const SongGroup song = Song();
+    const SongGroup& song = Song();
     if (IsTutorialMode()) AnalyticEventFunnel::LogSongStartTutorial(song, RealTimeSinceStart(), LoadingDuration());
     if (HasZigZag()) AnalyticEventFunnel::LogSongStartZigzag(song, Counts());
     if (HasSwipe()) AnalyticEventFunnel::LogSongStartSwipe(song, Counts());
@@ -170,7 +180,7 @@ void AnalyticEventModule::OnSwipeTextDragged() {
 }
 
 void AnalyticEventModule::OnTileWrong(TileBase& tile) {
-    const SongGroup song = Song();
+    const SongGroup& song = Song();
     const MissGroup miss = Miss(tile);
     const bool curve = tile.GetNoteData() && tile.HasCurveFlag();
     const bool swipe = tile.GetNoteData() && tile.HasSwipeFlag();
@@ -185,7 +195,7 @@ void AnalyticEventModule::OnTileWrong(TileBase& tile) {
 }
 
 void AnalyticEventModule::OnReviveAtTile(TileBase* tile, const std::string& reviveType) {
-    const SongGroup song = Song();
+    const SongGroup& song = Song();
     MissGroup miss = tile ? Miss(*tile) : MissGroup{};
     if (!tile) {
         const RunGroup run = Run();
@@ -204,7 +214,7 @@ void AnalyticEventModule::OnReviveAtTile(TileBase* tile, const std::string& revi
 }
 
 void AnalyticEventModule::OnGameCompleted() {
-    const SongGroup song = Song();
+    const SongGroup& song = Song();
     const RunGroup run = Run();
     if (IsTutorialMode()) AnalyticEventFunnel::LogSongEndTutorial(song, run, RealTimeSinceStart(), LoadingDuration());
     if (HasZigZag()) AnalyticEventFunnel::LogSongEndZigzag(song, run);
@@ -213,7 +223,7 @@ void AnalyticEventModule::OnGameCompleted() {
 }
 
 void AnalyticEventModule::OnGameEnded(RhythmTile::ExternalModule::NoteData* lastCollected, bool, bool) {
-    const SongGroup song = Song();
+    const SongGroup& song = Song();
     const RunGroup run = Run();
     if (IsTutorialMode())
         AnalyticEventFunnel::LogSongResultTutorial(song, run, RealTimeSinceStart(), LoadingDuration());

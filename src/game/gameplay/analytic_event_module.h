@@ -55,7 +55,8 @@ private:
     void OnGameCompleted();
     void OnGameEnded(RhythmTile::ExternalModule::NoteData* lastCollected, bool isGameStarted, bool isGameCleared);
 
-    SongGroup Song() const;
+    /// The song values of the run as they stand now, in `_song`.
+    const SongGroup& Song() const;
     WalletGroup Wallet() const;
     CountGroup Counts() const;
     RunGroup Run() const;
@@ -74,6 +75,7 @@ private:
     float timeLogFNAP = 0;
     std::vector<Checkpoint> _checkpoints;
     std::size_t _cursor = 0;
+    mutable SongGroup _song;
 };
 
 }  // namespace Cadenzo

@@ -9,8 +9,29 @@ void ThemeAPFrameLightFX::Awake() {
 }
 
 void ThemeAPFrameLightFX::OnEnable() {
-    if (auto* light = _frameLightSprd.Get()) light->GetGameObject().SetActive(false);
     GamePlayEffectModule::OnNoteEffectHit.AddOnce(this, &ThemeAPFrameLightFX::OnNoteEffectHit);
+    auto* light = _frameLightSprd.Get();
+    if (!light) return;
+    if (_lightWoken) {
+        light->GetGameObject().SetActive(false);
+        return;
+    }
+    // The light's own parts wake and start while it shows unseen for a step, with the board: so its first flash,
+    // in the middle of a song, has nothing left to set up. A flash meanwhile takes the light over.
+    _lightWoken = true;
+    if (_cts) _cts->Cancel();
+    _cts.emplace();
+    WakeLight(_cts->Token()).Forget();
+}
+
+Engine::Task<> ThemeAPFrameLightFX::WakeLight(Engine::CancellationToken token) {
+    auto* light = _frameLightSprd.Get();
+    if (!light) co_return;
+    SetAlpha(0);
+    light->GetGameObject().SetActive(true);
+    // Its parts start at the head of the next step, which this wait resumes after; the frame in between draws it.
+    co_await Engine::NextFrame(token);
+    if (auto* l = _frameLightSprd.Get()) l->GetGameObject().SetActive(false);
 }
 
 void ThemeAPFrameLightFX::OnDisable() {

@@ -41,11 +41,13 @@ protected:
 
 private:
     Engine::Task<> RunFlash(float showTime, Engine::CancellationToken token);
+    Engine::Task<> WakeLight(Engine::CancellationToken token);
     void SetAlpha(float alpha);
     void StopFade();
 
     glm::vec2 _originalSize{1, 1};
     std::optional<Engine::CancellationSource> _cts;
+    bool _lightWoken = false;
     Engine::TweenPtr _tweenFade;
 };
 

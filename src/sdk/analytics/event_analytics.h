@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,7 +20,7 @@ class IEventAnalytics {
 public:
     virtual ~IEventAnalytics() = default;
     virtual void SetCollectionEnabled(bool enabled) = 0;
-    virtual void LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) = 0;
+    virtual void LogEvent(std::string_view name, std::span<const EventParameter> parameters) = 0;
 };
 
 }  // namespace Sdk

@@ -20,45 +20,60 @@ std::string_view ToString(DependencyStatus status) {
     return "UnavailableOther";
 }
 
-Engine::Json ToJson(const Parameters& parameters) {
-    Engine::Json out = Engine::Json::MakeObject();
-    for (const auto& [key, value] : parameters) {
-        Engine::Json v = std::visit(
-            [](const auto& x) -> Engine::Json {
-                using T = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, std::monostate>)
-                    return Engine::Json();
-                else if constexpr (std::is_same_v<T, OtherValue>)
-                    return Engine::Json(x.text);
-                else
-                    return Engine::Json(x);
-            },
-            value);
-        out.AsObject().emplace_back(key, std::move(v));
+namespace {
+
+void AppendValue(std::string& out, std::monostate) { Engine::JsonText::AppendNull(out); }
+void AppendValue(std::string& out, const OtherValue& value) { Engine::JsonText::AppendString(out, value.text); }
+void AppendValue(std::string& out, const std::string& value) { Engine::JsonText::AppendString(out, value); }
+void AppendValue(std::string& out, bool value) { Engine::JsonText::AppendBool(out, value); }
+void AppendValue(std::string& out, float value) { Engine::JsonText::AppendReal(out, value); }
+void AppendValue(std::string& out, double value) { Engine::JsonText::AppendReal(out, value); }
+void AppendValue(std::string& out, std::int32_t value) { Engine::JsonText::AppendInteger(out, std::int64_t(value)); }
+void AppendValue(std::string& out, std::int64_t value) { Engine::JsonText::AppendInteger(out, value); }
+
+const std::string& KeyOf(const Parameters::Entry& entry) { return entry.first; }
+const ParameterValue& ValueOf(const Parameters::Entry& entry) { return entry.second; }
+const std::string& KeyOf(const EventParameter& parameter) { return parameter.name; }
+const auto& ValueOf(const EventParameter& parameter) { return parameter.value; }
+
+/// The entries as the members of one compact JSON object.
+template <class Range>
+void AppendObject(std::string& out, const Range& entries) {
+    out.push_back('{');
+    bool first = true;
+    for (const auto& entry : entries) {
+        if (!first) out.push_back(',');
+        first = false;
+        Engine::JsonText::AppendString(out, KeyOf(entry));
+        out.push_back(':');
+        std::visit([&out](const auto& value) { AppendValue(out, value); }, ValueOf(entry));
     }
-    return out;
+    out.push_back('}');
 }
 
-void LocalEventAnalytics::LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) {
+}  // namespace
+
+void AppendJson(std::string& out, const Parameters& parameters) { AppendObject(out, parameters); }
+
+void LocalEventAnalytics::LogEvent(std::string_view name, std::span<const EventParameter> parameters) {
     if (!_enabled) return;
-    Engine::Json params = Engine::Json::MakeObject();
-    for (const auto& p : parameters)
-        params.AsObject().emplace_back(p.name, std::visit([](const auto& x) { return Engine::Json(x); }, p.value));
-    _sink.Write(name, std::move(params));
+    _sink.WriteWith(name, [parameters](std::string& out) { AppendObject(out, parameters); });
 }
 
 void LocalProductAnalytics::Track(std::string_view name, const Parameters& properties) {
-    _sink.Write(name, ToJson(properties));
+    _sink.WriteWith(name, [&properties](std::string& out) { AppendJson(out, properties); });
 }
 
-void LocalProductAnalytics::UserSet(const Parameters& properties) { _sink.Write("user_set", ToJson(properties)); }
+void LocalProductAnalytics::UserSet(const Parameters& properties) {
+    _sink.WriteWith("user_set", [&properties](std::string& out) { AppendJson(out, properties); });
+}
 
 void LocalProductAnalytics::UserUniqAppend(std::string_view name, const std::vector<std::string>& values) {
     Engine::Json list = Engine::Json::MakeArray();
     for (const auto& v : values) list.Push(Engine::Json(v));
     Engine::Json params = Engine::Json::MakeObject();
     params.Set(name, std::move(list));
-    _sink.Write("user_uniq_append", std::move(params));
+    _sink.Write("user_uniq_append", params);
 }
 
 void LocalProductAnalytics::EnableAutoTrack() {
@@ -67,14 +82,14 @@ void LocalProductAnalytics::EnableAutoTrack() {
         kinds.Push(Engine::Json(kind));
     Engine::Json params = Engine::Json::MakeObject();
     params.Set("events", std::move(kinds));
-    _sink.Write("auto_track", std::move(params));
+    _sink.Write("auto_track", params);
 }
 
 void LocalAttribution::Start(std::string_view appToken, AttributionEnvironment environment) {
     Engine::Json params = Engine::Json::MakeObject();
     params.Set("environment", Engine::Json(ToString(environment)));
     params.Set("hasAppToken", Engine::Json(!appToken.empty()));
-    _sink.Write("start", std::move(params));
+    _sink.Write("start", params);
     _started = true;
 }
 
@@ -86,7 +101,7 @@ void LocalAttribution::TrackAdRevenue(const AdRevenueRecord& record) {
     params.Set("network", Engine::Json(record.network));
     params.Set("unit", Engine::Json(record.unit));
     params.Set("placement", Engine::Json(record.placement));
-    _sink.Write("ad_revenue", std::move(params));
+    _sink.Write("ad_revenue", params);
 }
 
 namespace {

@@ -15,15 +15,16 @@
 
 namespace Sdk {
 
-/// The product analytics' values as JSON: floats in their 32-bit form, flags as booleans, other kinds as their text.
-Engine::Json ToJson(const Parameters& parameters);
+/// Appends the product analytics' values as a compact JSON object: floats in their 32-bit form, flags as booleans,
+/// other kinds as their text.
+void AppendJson(std::string& out, const Parameters& parameters);
 
 /// Sink "events".
 class LocalEventAnalytics final : public IEventAnalytics {
 public:
     explicit LocalEventAnalytics(const std::filesystem::path& folder) : _sink(folder, "events") {}
     void SetCollectionEnabled(bool enabled) override { _enabled = enabled; }
-    void LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) override;
+    void LogEvent(std::string_view name, std::span<const EventParameter> parameters) override;
     const JsonlSink& Sink() const { return _sink; }
 
 private:

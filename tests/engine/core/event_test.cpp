@@ -94,5 +94,31 @@ TEST(Event, ReentrantRaise) {
     EXPECT_EQ(trace, "123");
 }
 
+// Methods are called through the key that identifies them: the object must come back as the class that
+// subscribed, also when the method's class sits at an offset inside it, and virtual methods still dispatch.
+TEST(Event, CallsMethodsOfBasesAtAnOffsetAndVirtualOnes) {
+    struct Padding {
+        long long pad[3] = {};
+    };
+    struct Counter {
+        int heard = 0;
+        void Hear(int v) { heard += v; }
+        virtual void Shout(int v) { heard -= v; }
+        virtual ~Counter() = default;
+    };
+    struct Loud final : Padding, Counter {
+        void Shout(int v) override { heard += 100 * v; }
+    };
+    Event<int> event;
+    Loud loud;
+    event.Add(&loud, &Counter::Hear);
+    event.Add(&loud, &Counter::Shout);
+    event.Invoke(2);
+    EXPECT_EQ(loud.heard, 202);
+    event.Remove(&loud, &Counter::Hear);
+    event.Invoke(1);
+    EXPECT_EQ(loud.heard, 302);
+}
+
 }  // namespace
 }  // namespace Engine
