@@ -93,9 +93,17 @@ def check_disk(data, last):
         if not isinstance(value, dict):
             problems.append("%s is not an object" % name)
             continue
+        if name == "inventory":
+            now["inventory"] = json.dumps(value, sort_keys=True)
         if name == "UserDataProfile":
             if isinstance(value.get("gold"), int):
                 now["gold"] = value["gold"]
+            if isinstance(value.get("featureLevel"), int):
+                now["featureLevel"] = value["featureLevel"]
+            queue = value.get("processingDataInHome")
+            if isinstance(queue, list):
+                now["levelUps"] = sorted(e.get("timeID", 0) for e in queue
+                                         if isinstance(e, dict) and e.get("processId") == "level_upgrade")
             for key in GROWING:
                 if isinstance(value.get(key), int):
                     if value[key] < last.get(key, 0):
@@ -163,6 +171,15 @@ def soak(bin_dir, kills, seed, longest, long_share, results, lock, log_dir):
                 with lock:
                     if last.get("gold") != before.get("gold"):
                         results["after_coin_change"] += 1
+                    # A purchase spends coins or adds to what the player owns.
+                    if last.get("gold", 0) < before.get("gold", 0) or (
+                            "inventory" in before and last.get("inventory") != before.get("inventory")):
+                        results["after_purchase"] += 1
+                    # A level reached queues its reward for home; claiming it there takes the entry away and
+                    # grants its features.
+                    if last.get("levelUps") != before.get("levelUps") or (
+                            last.get("featureLevel") != before.get("featureLevel")):
+                        results["after_level_up"] += 1
                     if last.get("totalStar", 0) > before.get("totalStar", 0):
                         results["after_star_gain"] += 1
                     if last.get("totalSongStarted", 0) > before.get("totalSongStarted", 0):
@@ -181,7 +198,7 @@ def soak(bin_dir, kills, seed, longest, long_share, results, lock, log_dir):
             game.finish(120)
             with lock:
                 results["leftovers_after_clean_run"] += leftovers(data)
-                results["growing"][seed] = last
+                results["growing"][seed] = {k: v for k, v in last.items() if k in GROWING or k == "gold"}
     finally:
         shutil.rmtree(data, ignore_errors=True)
 
@@ -202,7 +219,8 @@ def main():
     os.makedirs(log_dir, exist_ok=True)
     results = {"kills": 0, "started": 0, "final_starts": 0, "problems": [], "max_leftovers": 0,
                "leftovers_after_clean_run": 0, "growing": {},
-               "after_coin_change": 0, "after_star_gain": 0, "after_song_start": 0}
+               "after_coin_change": 0, "after_star_gain": 0, "after_song_start": 0, "after_purchase": 0,
+               "after_level_up": 0}
     lock = threading.Lock()
     share = [options.kills // options.jobs + (i < options.kills % options.jobs) for i in range(options.jobs)]
     began = time.monotonic()
@@ -218,8 +236,10 @@ def main():
           "most temporary files left at once %d, left after a clean run %d, %.0f s (logs in %s)" % (
               results["kills"], results["started"], results["final_starts"], options.jobs, len(results["problems"]),
               results["max_leftovers"], results["leftovers_after_clean_run"], time.monotonic() - began, log_dir))
-    print("rounds in which the kill followed a coin change %d, a star gain (the level rules run) %d, a song start %d"
-          % (results["after_coin_change"], results["after_star_gain"], results["after_song_start"]))
+    print("rounds in which the kill followed a coin change %d, a star gain (the level rules run) %d, a song start %d, "
+          "a purchase %d, a level-up queued or claimed %d"
+          % (results["after_coin_change"], results["after_star_gain"], results["after_song_start"],
+             results["after_purchase"], results["after_level_up"]))
     for seed, counters in sorted(results["growing"].items()):
         print("job %d ended with %s" % (seed, json.dumps(counters, sort_keys=True)))
     ok = not results["problems"] and results["final_starts"] == options.jobs and results["started"] == results["kills"]

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/flow/catalogue_song.h"
@@ -16,6 +17,8 @@
 #include "game/player/processing_data_in_home.h"
 #include "game/player/user_data_profile.h"
 #include "host_fixture.h"
+#include "screens/home/ui_songlist.h"
+#include "screens/progression/ui_rate_us.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,16 @@ std::size_t CountObjects(const Engine::Scene& scene) {
 
 using Testing::FullyShown;
 using Testing::ShownViews;
+
+template <class T>
+T* ShownViewOf(std::string_view name) {
+    if (auto* router = GameUIManager::Instance())
+        for (const auto& adapter : router->ViewAdapters())
+            if (adapter->AssetIdentifier() == name) return dynamic_cast<T*>(adapter->View());
+    return nullptr;
+}
+
+bool Blocked() { return ShownViews().contains(std::string(UIViewName::UIBlockScreen)); }
 
 class HomeSceneTest : public Testing::HostTest {};
 
@@ -144,6 +157,51 @@ TEST_F(HomeSceneTest, ATrialOfferIsNotHiddenByTheSpeedSceneQueuedBehindIt) {
     EXPECT_TRUE(FullyShown(UIViewName::UITrialSongPopup));
     EXPECT_EQ(nullptr, host.Runtime().Scenes().GetScene(GameUIManager::kTouchSensitivityScene));
     EXPECT_TRUE(UserDataAPI::Instance().Profile().TryGetProcessingDataInHome(ProcessingDataInHome::TOUCH_SENCITIVITY));
+}
+
+// The pass over the home queue holds the input blocker while it runs; however the pass ends, the blocker goes with
+// it and the list takes touches again. Each way out here once left the blocker up for good.
+TEST_F(HomeSceneTest, ThePassOverTheHomeQueueTakesItsBlockerDownOnEveryWayOut) {
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    CoreLoopContextFlow& flow = *host.Gameplay()->flow;
+    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
+    flow.GotoHome().Forget();
+    ASSERT_TRUE(RunUntil(host, [&] { return AtHome(host) && !Blocked(); }, 30));
+    const auto rateUsShown = [] { return ShownViews().contains(std::string(UIViewName::UIRateUs)); };
+    const auto passOver = [&] {
+        auto* list = ShownViewOf<UISonglist>(UIViewName::UISonglist);
+        return !Blocked() && (!list || !list->IsProcessingData());
+    };
+
+    {
+        SCOPED_TRACE("the rating prompt hidden by name, not by its buttons");
+        ProcessingDataInHome::CreateRatingProcess();
+        ASSERT_TRUE(RunUntil(host, [&] { return FullyShown(UIViewName::UIRateUs); }, 5));
+        EXPECT_TRUE(Blocked());
+        GameUIManager::Instance()->HideViewByName(std::string(UIViewName::UIRateUs));
+        EXPECT_TRUE(RunUntil(host, passOver, 2));
+    }
+    {
+        // A paused song stops the game clock; the pass's short waits run on the wall clock.
+        SCOPED_TRACE("the game clock standing still");
+        Engine::Time::SetTimeScale(0);
+        ProcessingDataInHome::CreateRatingProcess();
+        const bool shown = RunUntil(host, rateUsShown, 3);
+        Engine::Time::SetTimeScale(1);
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(RunUntil(host, [&] { return FullyShown(UIViewName::UIRateUs); }, 5));
+        ShownViewOf<UIRateUs>(UIViewName::UIRateUs)->HideAndCallback();
+        EXPECT_TRUE(RunUntil(host, passOver, 2));
+    }
+    {
+        SCOPED_TRACE("the list destroyed while the prompt is up");
+        ProcessingDataInHome::CreateRatingProcess();
+        ASSERT_TRUE(RunUntil(host, [&] { return FullyShown(UIViewName::UIRateUs); }, 5));
+        Engine::Destroy(&ShownViewOf<UISonglist>(UIViewName::UISonglist)->GetGameObject());
+        EXPECT_TRUE(RunUntil(host, [&] { return !Blocked(); }, 2));
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/progression/game_item_type.h"
 #include "game/progression/level_data.h"
 #include "game/sound/game_sound.h"
+#include "kit/views/view_stack.h"
 #include "screens/song_list/songlist_scroller.h"
 #include "screens/song_list/ui_search_bar.h"
 
@@ -36,7 +37,43 @@ bool IsStillQueued(const ProcessingDataInHome& entry) {
         if (queued.processId == entry.processId && queued.timeID == entry.timeID) return true;
     return false;
 }
+
+/// The view is shown, on its way, or stacked for a show that has not begun yet.
+bool IsUp(GameUIManager& router, std::string_view view) {
+    std::string name(view);
+    if (router.IsShowingView(name)) return true;
+    return router.GetViewStack().Contains(Toolkit::UIView::ViewStack{std::move(name)});
+}
 }  // namespace
+
+/// Takes the input blocker down however a pass ends: at its end, on a failure or a cancellation, and when the list
+/// is destroyed mid-way and the pass's frame goes with it. A pass that a newer one has replaced (the list was hidden
+/// and shown again meanwhile) leaves the newer pass's blocker alone.
+class UISonglist::ProcessingPass final {
+public:
+    explicit ProcessingPass(UISonglist& list) : _list(&list), _serial(++list._processingSerial) {
+        list._isProcessingData = true;
+        if (GameUIManager* router = Router()) router->ShowBlockScreen();
+    }
+    ProcessingPass(const ProcessingPass&) = delete;
+    ProcessingPass& operator=(const ProcessingPass&) = delete;
+    ~ProcessingPass() {
+        if (UISonglist* list = _list.Get()) {
+            if (!IsCurrent()) return;
+            list->_isProcessingData = false;
+        }
+        if (GameUIManager* router = Router()) router->HideBlockScreen();
+    }
+    /// No newer pass has replaced this one, and the list has not been hidden since it began.
+    bool IsCurrent() const {
+        const UISonglist* list = _list.Get();
+        return list && list->_processingSerial == _serial;
+    }
+
+private:
+    Engine::Handle<UISonglist> _list;
+    std::uint64_t _serial;
+};
 
 void UISonglist::OnEnable() {
     if (searchBar) {
@@ -63,6 +100,11 @@ void UISonglist::OnDisable() {
         profile->OnProcessingDataInHomeRegister.Remove(this, &UISonglist::OnProcessingDataInHomeRegister);
     }
     _processingDataCts.Cancel();
+    if (_isProcessingData) {
+        // The pass in progress ends with the list: its blocker goes now, not when the pass next looks.
+        ++_processingSerial;
+        if (GameUIManager* router = Router()) router->HideBlockScreen();
+    }
     _isProcessingData = false;
 }
 
@@ -183,17 +225,23 @@ Engine::Task<> UISonglist::CheckProcessingData() {
     GameUIManager* router = Router();
     const std::vector<ProcessingDataInHome> entries =
         profile ? profile->GetProcessingDataInHomeOrdered() : std::vector<ProcessingDataInHome>{};
-    if (!entries.empty() && router) {
-        _isProcessingData = true;
-        router->ShowBlockScreen();
-        co_await Engine::Delay(0.3);
+    if (entries.empty() || !router) {
+        // Nothing to do; a blocker that a running pass holds stays up.
+        if (!_isProcessingData && router) router->HideBlockScreen();
+        co_return;
+    }
+    {
+        ProcessingPass pass(*this);
+        // Wall clock: the game clock may stand still (a paused song's time scale is 0).
+        co_await Engine::DelayRealtime(0.3);
         bool failed = false;
         try {
             for (const ProcessingDataInHome& entry : entries) {
-                if (!IsOnScreen()) break;
+                GameUIManager* r = Router();
+                if (!r || !pass.IsCurrent() || !IsOnScreen()) break;
                 if (!IsStillQueued(entry)) continue;
                 const std::string& id = entry.processId;
-                const bool trialShowing = router->IsShowingView(Name(UIViewName::UITrialSongPopup));
+                const bool trialShowing = r->IsShowingView(Name(UIViewName::UITrialSongPopup));
                 if (!trialShowing) _trialRewardOpened = false;
                 if (id == ProcessingDataInHome::RATING) {
                     co_await CheckRating(entry);
@@ -218,21 +266,24 @@ Engine::Task<> UISonglist::CheckProcessingData() {
             Engine::Log::Error("CheckLevelUpgrade: {}", e.what());
             failed = true;
         }
-        if (GameUIManager* r = Router()) r->HideBlockScreen();
-        _isProcessingData = false;
-        if (!failed && !IsTrialRewardShowing()) OpenCollectionIfNeeded();
+        if (failed || !pass.IsCurrent()) co_return;
     }
-    if (GameUIManager* r = Router()) r->HideBlockScreen();
-    _isProcessingData = false;
+    if (!IsTrialRewardShowing()) OpenCollectionIfNeeded();
 }
 
 Engine::Task<> UISonglist::CheckRating(ProcessingDataInHome entry) {
     auto closed = std::make_shared<bool>(false);
     std::function<void()> onClose = [closed] { *closed = true; };
-    if (GameUIManager* router = Router()) router->PushView(Name(UIViewName::UIRateUs), {onClose});
+    GameUIManager* router = Router();
+    if (router) router->PushView(Name(UIViewName::UIRateUs), {onClose});
     if (UserDataProfile* profile = Profile()) profile->UnregisterProcessingDataInHome(entry.processId, entry.timeID);
-    // A prompt that closes without its buttons (a song started over home hides it) ends the wait as well.
-    while (!*closed && IsOnScreen()) co_await Engine::NextFrame();
+    // The prompt's buttons run the action, at once or when the feedback form it opens closes. A prompt that goes
+    // another way (a song started over home, a hide by name, a show that failed) ends the wait as well.
+    const auto promptUp = [] {
+        GameUIManager* r = Router();
+        return r && (IsUp(*r, UIViewName::UIRateUs) || IsUp(*r, UIViewName::UIFeedback));
+    };
+    while (!*closed && IsOnScreen() && promptUp()) co_await Engine::NextFrame();
 }
 
 Engine::Task<> UISonglist::CheckLevelUpgrade(ProcessingDataInHome entry) {
@@ -259,7 +310,7 @@ Engine::Task<> UISonglist::CheckLevelUpgrade(ProcessingDataInHome entry) {
         if (self) self->OnGuidingPerforming(id);
     };
     router->PushView(Name(UIViewName::UILevelFeatureReward), {*record, std::any(), guiding});
-    co_await Engine::Delay(0.1);
+    co_await Engine::DelayRealtime(0.1);
     while (Router() && Router()->IsShowingView(Name(UIViewName::UILevelFeatureReward))) co_await Engine::NextFrame();
 }
 
@@ -299,14 +350,14 @@ void UISonglist::CheckRewardSongTrial(const ProcessingDataInHome& entry) {
 }
 
 Engine::Task<> UISonglist::CheckTouchSencitivity(ProcessingDataInHome entry) {
-    co_await Engine::Delay(0.1);
+    co_await Engine::DelayRealtime(0.1);
     if (UserDataProfile* profile = Profile()) profile->UnregisterProcessingDataInHome(entry.processId, entry.timeID);
     if (GameUIManager* router = Router()) {
         router->ShowLoading();
         router->ShowTouchSensitivitySceneAtHome();
     }
     UserDataAPI::Instance().Setting().SetIsShowTouchSensitivityScene(true);
-    co_await Engine::Delay(0.1);
+    co_await Engine::DelayRealtime(0.1);
 }
 
 void UISonglist::OpenCollectionIfNeeded() {

@@ -6,6 +6,7 @@
 #include "game/player/processing_data_in_home.h"
 #include "kit/views/ui_view.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -52,6 +53,8 @@ protected:
     void OnDisable() override;
 
 private:
+    class ProcessingPass;
+
     void OnSearchValueChanged(SongListFilter&);
     void OnSearchTypeChanged(SongListFilter&);
     void OnSearchFilterGroupChanged(SongListFilter&);
@@ -76,6 +79,8 @@ private:
 
     GameMode _gameMode = GameMode::Single;
     bool _isProcessingData = false;
+    /// Counts the passes that put the blocker up; the newest one takes it down.
+    std::uint64_t _processingSerial = 0;
     Engine::CancellationSource _processingDataCts;
     std::optional<int> _collectionTabToOpenAfterProcessing;
     bool _trialRewardOpened = false;
