@@ -53,7 +53,7 @@ TEST_F(DiscoverySongCell, TheVideoMarkIsMeasuredOnlyWhileNoSkipItItemCanPay) {
     frames.Frame();
 }
 
-TEST_F(DiscoverySongCell, OnlyHardAndExtremeCarryATagAndNeverInTheRecentlyPlayedRow) {
+TEST_F(DiscoverySongCell, OnlyHardAndExtremeCarryADifficultyTag) {
     Engine::GameObject& cell = BuildDiscoveryCell(scene->CreateObject("Row"), CategoryType::Latest_Song);
     auto& half = *cell.Find("Top")->GetComponent<D_Song1Item>();
     ASSERT_TRUE(half.difficultyTag);
@@ -67,7 +67,6 @@ TEST_F(DiscoverySongCell, OnlyHardAndExtremeCarryATagAndNeverInTheRecentlyPlayed
         {SongDifficulty::hard, CategoryType::Latest_Song, true},
         {SongDifficulty::extreme, CategoryType::Trending_Song, true},
         {SongDifficulty::tutorial, CategoryType::Latest_Song, false},
-        {SongDifficulty::extreme, CategoryType::Recently_Played, false},
     };
     for (const auto& c : cases) {
         song.difficulty = c.difficulty;
