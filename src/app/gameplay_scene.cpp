@@ -141,10 +141,10 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
         auto current = flow.lock();
         SongSessionContext* session = current ? current->PlaySong(CatalogueSong::Of(&song), mode) : nullptr;
         if (!session) return false;
-        AnalyticPlayValues::SongPlayType = request.placement;
-        AnalyticPlayValues::SongOrder = request.dataIndex >= 0 ? request.dataIndex + 1 : -1;
         session->GetGameMeta().SetFromRecommendedSongListResult(request.placement == "result");
         session->GetGameMeta().SetHasRWInSession(request.isRW);
+        AnalyticPlayValues::SongPlayType = request.placement;
+        AnalyticPlayValues::SongOrder = request.dataIndex + 1;
         return true;
     });
     // The trial-song popup's offer plays its locked song once, in single mode under the trial rule.

@@ -61,7 +61,7 @@ private:
             _slot->playerSkinConfig = look ? *look : skins->GetSkinDefault();
             co_await _slot->LoadPlayerSkin(*skins);
         } else {
-            _slot->playerViewAsset = PlayerController::DefaultView;
+            _slot->playerViewAsset = PlayerController::DefaultView();
         }
         for (const auto& figure : figures)
             if (PlayerController* f = figure.Get()) f->OnPlayerSkinSlotLoaded(_slot.get());

@@ -5,6 +5,8 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/game_object.h"
 #include "game/board/player_movement.h"
+#include "game/catalogue/skin_data.h"
+#include "game/figure/skin_table_catalogue.h"
 #include "game/theme/player_skin_slot.h"
 #include "game/theme/theme_ap_loader_module.h"
 
@@ -42,12 +44,17 @@ void PlayerController::DestroyView() {
     _playerView.Reset();
 }
 
+PlayerViewTemplate PlayerController::DefaultView() {
+    const SkinTableCatalogue<SkinData> skins([]() -> const SkinData& { return SkinData::Instance(); });
+    return skins.GetPlayerView({}, true);
+}
+
 void PlayerController::OnPlayerSkinSlotLoaded(PlayerSkinSlot* slot) {
     DestroyView();
     PlayerViewTemplate viewTemplate = slot ? slot->playerViewAsset : nullptr;
     if (!viewTemplate) {
         Engine::Log::Error("Player view asset is null");
-        viewTemplate = DefaultView;
+        viewTemplate = DefaultView();
     }
     if (!viewTemplate || !_playerMovement) return;
     Engine::GameObject& parent = _animationObject ? *_animationObject : GetGameObject();

@@ -43,8 +43,8 @@ public:
     ContactSide GetContactSideNonAlloc(const Engine::Collider2D& tileCollider);
     /// Replaces the skin view with the slot's.
     void OnPlayerSkinSlotLoaded(PlayerSkinSlot* slot);
-    /// The view used when a slot has no template (the skin catalogue's default view); set by the app.
-    static inline PlayerViewTemplate DefaultView;
+    /// The view used when a slot has no template: the skin catalogue's default skin.
+    static PlayerViewTemplate DefaultView();
     /// Raised with each new skin view once it stands in place and shows Idle.
     Engine::Event<Cadenzo::PlayerView&> OnViewBuilt;
 

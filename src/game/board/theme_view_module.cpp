@@ -227,11 +227,11 @@ void ThemeViewModule::OnViewShow(RootNode* root) {
     if (!note || note->IsNoteCompleted()) return;
     auto it = _poolTiles.find(note->GetNoteType());
     if (it == _poolTiles.end()) {
-        Engine::Log::Error("Can't find pool for note type " + std::to_string(static_cast<int>(note->GetNoteType())));
+        const std::string missing = "Can't find pool for note type " + Engine::EnumToString(note->GetNoteType());
+        Engine::Log::Error(missing);
         it = _poolTiles.find(note->FallbackType());
         if (it == _poolTiles.end()) {
-            Engine::Log::Error("Can't find pool for note type " +
-                               std::to_string(static_cast<int>(note->GetNoteType())));
+            Engine::Log::Error(missing);
             return;
         }
     }

@@ -13,6 +13,7 @@
 #include "game/gameplay/game_mode_control_module.h"
 #include "game/gameplay/game_stats.h"
 #include "game/gameplay/song_pictures.h"
+#include "game/navigation/game_ui_manager.h"
 #include "game/navigation/tutorial_type.h"
 #include "game/navigation/ui_view_name.h"
 #include "kit/assets/transform_extensions.h"
@@ -77,6 +78,7 @@ void UIGameplayModule::ModuleRegister(std::string_view moduleName, const RhythmT
 Engine::Task<> UIGameplayModule::Init(RhythmTile::Core::RhythmCore&) {
     _isZigZagPerformed.reset();
     _isSwipePerformed.reset();
+    _tutorialCancel = {};
     _isUIReady = false;
     _missUnsettled = false;
     if (initMultiplierBar) initMultiplierBar();
@@ -110,6 +112,7 @@ void UIGameplayModule::Shutdown() {
     GameStats::OnScoreStatsChanged.Remove(this, &UIGameplayModule::OnScoreChanged);
     GameStats::OnStageStatsChanged.Remove(this, &UIGameplayModule::OnStageChanged);
     Engine::AppEvents::OnPause.Remove(this, &UIGameplayModule::OnApplicationPause);
+    _tutorialCancel.Cancel();
     if (auto* logic = _gameCoreLogicRef.Value())
         if (auto* state = logic->GameStateControl())
             state->OnGameStateChanged.Remove(this, &UIGameplayModule::OnGameStateChanged);
@@ -256,11 +259,6 @@ void UIGameplayModule::OnReviveAnswer(const ReviveResult& result) {
     logic->OnReviveAtTile(_missedTile.Get(), result.reason, true).Forget();
 }
 
-Engine::Task<> UIGameplayModule::WaitTutorialCard(int type) {
-    Push(UIViewName::UITutorialPopup, {UITutorialPopup::TutorialList{static_cast<TutorialType>(type)}});
-    co_await Engine::Until([] { return !IsShowing(UIViewName::UITutorialPopup); });
-}
-
 Engine::Task<bool> UIGameplayModule::CheckTutorialRuleWrongTile(Engine::Handle<TileBase> tile) {
     auto* session = _coreLoopContextFlow ? _coreLoopContextFlow->SongSessionContext() : nullptr;
     auto* logic = _gameCoreLogicRef.Value();
@@ -274,22 +272,31 @@ Engine::Task<bool> UIGameplayModule::CheckTutorialRuleWrongTile(Engine::Handle<T
     const bool swipe = value && value->GetNoteData() && value->HasSwipeFlag();
     const bool curve = value && value->GetNoteData() && value->HasCurveFlag();
     int* counter = nullptr;
-    TutorialType card = TutorialType::None;
+    Engine::Task<> (GameUIManager::*showCard)(Engine::CancellationToken) = nullptr;
     const char* type = nullptr;
     if (_isSwipePerformed && swipe) {
         counter = &*_isSwipePerformed;
-        card = TutorialType::Swipe;
+        showCard = &GameUIManager::ShowAndWaitTutorialSwipe;
         type = REVIVE_TYPE_FREE_SWIPE;
     } else if (_isZigZagPerformed && curve) {
         counter = &*_isZigZagPerformed;
-        card = TutorialType::ZigZag;
+        showCard = &GameUIManager::ShowAndWaitTutorialZigZag;
         type = REVIVE_TYPE_FREE_ZIGZAG;
     }
     if (!counter) co_return false;
     *counter += 1;
     if (*counter >= TUTORIAL_TILE_WRONG_COUNT) {
         *counter = 0;
-        co_await WaitTutorialCard(static_cast<int>(card));
+        if (GameUIManager* router = GameUIManager::Instance()) {
+            try {
+                co_await (router->*showCard)(_tutorialCancel.Token());
+            } catch (const Engine::OperationCanceled&) {
+                // The run is shutting down: no revive.
+                co_return true;
+            }
+        } else {
+            Engine::Log::Warning("No screen router: the tutorial card is not shown");
+        }
     }
     if (Finishing()) co_return true;
     _missUnsettled = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/cancellation.h"
 #include "engine/core/event.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
@@ -81,7 +82,6 @@ private:
     Engine::Task<> MissRoad(Engine::Handle<TileBase> tile);
     Engine::Task<bool> CheckTutorialRuleWrongTile(Engine::Handle<TileBase> tile);
     Engine::Task<> StartChecks();
-    Engine::Task<> WaitTutorialCard(int type);
     void OnScoreChanged(float score);
     void OnStageChanged(int stage);
     void OnGameStateChanged(RhythmTile::Module::GameState state);
@@ -94,6 +94,8 @@ private:
     std::optional<ContentInfo> _contentInfo;
     std::optional<int> _isZigZagPerformed;
     std::optional<int> _isSwipePerformed;
+    /// Ends a tutorial card's wait when the run shuts down.
+    Engine::CancellationSource _tutorialCancel;
     bool _isUIReady = false;
     bool _isInRevive = false;
     /// From a miss until its road reaches a revive, the offer's answer or the end.

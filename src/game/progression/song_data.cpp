@@ -22,12 +22,13 @@ Engine::Task<UnlockSongResult> SongData::TryUnlockSongAsync(const SongConfig& so
 void SongData::PlaySong(const SongConfig& song, GameMode mode, std::string placement, int dataIndex, bool isRW) {
     GameSound::StopBGM();
     if (SoundFXGeneral* sounds = GameSound::GeneralSFX()) sounds->PlayHomePlayButton();
-    LogSongClickBySongConfig(song, mode, placement, placement, dataIndex >= 0 ? dataIndex + 1 : -1);
     if (!Starter()) {
         Engine::Log::Warning("SongData: no song session flow is connected; " + song.songId + " does not start");
         return;
     }
-    Starter()(song, mode, SongPlayRequest{std::move(placement), dataIndex, isRW});
+    // The click is sent only for a run that did start; a start without a list position (-1) sends order 0.
+    if (!Starter()(song, mode, SongPlayRequest{placement, dataIndex, isRW})) return;
+    LogSongClickBySongConfig(song, mode, placement, placement, dataIndex + 1);
 }
 
 void SongData::GiftSongForFree(const std::string& songId, GameMode mode) {

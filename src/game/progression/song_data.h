@@ -22,14 +22,15 @@ struct SongPlayRequest {
 /// The entry the song and discovery cells use to unlock and start a song.
 class SongData final {
 public:
-    /// Starts the song session; the game flow plugs it in. False when no session could be started.
+    /// Starts the song session and sets its meta flags and the play's analytics values (order `dataIndex` + 1); the
+    /// game flow plugs it in. False when no session could be started.
     using SessionStarter = std::function<bool(const SongConfig&, GameMode, const SongPlayRequest&)>;
 
     static Engine::Task<UnlockSongResult> TryUnlockSongAsync(const SongConfig& song, GameMode mode,
                                                              std::string placement,
                                                              Engine::CancellationToken token = {});
-    /// Stops the preview music, plays the play sound, sends "song_click" and starts the session through the
-    /// plugged-in starter.
+    /// Stops the preview music, plays the play sound, starts the session through the plugged-in starter and, once
+    /// it has started, sends "song_click" with the order `dataIndex` + 1.
     static void PlaySong(const SongConfig& song, GameMode mode, std::string placement, int dataIndex, bool isRW);
     /// Gives the song for nothing: no coins, no event.
     static void GiftSongForFree(const std::string& songId, GameMode mode);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
+
 #include <cstdint>
 
 namespace RhythmTile::ExternalModule {
@@ -18,3 +20,13 @@ constexpr NoteType& operator|=(NoteType& a, NoteType b) { return a = a | b; }
 constexpr bool HasFlag(NoteType value, NoteType flag) { return (value & flag) == flag && flag != NoteType::None; }
 
 }  // namespace RhythmTile::ExternalModule
+
+/// A note type prints as its flag names, "Long, Curve".
+template <>
+struct Engine::EnumNames<RhythmTile::ExternalModule::NoteType> {
+    using N = RhythmTile::ExternalModule::NoteType;
+    static constexpr bool isFlags = true;
+    static constexpr std::pair<N, std::string_view> values[] = {
+        {N::None, "None"},   {N::Single, "Single"}, {N::Long, "Long"},  {N::Curve, "Curve"},
+        {N::Swipe, "Swipe"}, {N::Strong, "Strong"}, {N::Stage, "Stage"}};
+};

@@ -42,13 +42,16 @@ void D_Song1Item::SetData(const SongConfig* song, CategoryType type) {
     if (gameObjectCoin) gameObjectCoin->SetActive(!bought && song->IsGoldLock(GameMode::Single));
     const bool recent = type == CategoryType::Recently_Played;
     const SongDifficulty d = song->GetDifficultyEnumByMode(GameMode::Single);
-    if (difficultyTag) difficultyTag->SetActive(!recent && d != SongDifficulty::normal);
+    // Only hard and extreme have a tag: normal shows none, and neither does the tutorial's own difficulty.
+    const bool tagged = d == SongDifficulty::hard || d == SongDifficulty::extreme;
+    if (difficultyTag) difficultyTag->SetActive(!recent && tagged);
     if (difficulty) difficulty->SetText(d == SongDifficulty::extreme ? "EXTREME" : "HARD");
     const bool played = recent && profile && profile->IsSongPlayedYet(song->songId, GameMode::Single);
     if (vsPlayed) vsPlayed->SetState(played ? VS_PLAYED : VS_NOT_PLAYED);
-    const int starCount = profile ? profile->GetSongStar(song->songId, GameMode::Single) : 0;
-    Style::LightStars(stars, starCount);
-    if (recent) Style::ShowMedal(medal, profile ? profile->GetSongMedal(song->songId, GameMode::Single) : 0);
+    // Stars and medal belong to the recently played row; the other rows leave them as they are.
+    if (!recent) return;
+    Style::LightStars(stars, profile ? profile->GetSongStar(song->songId, GameMode::Single) : 0);
+    Style::ShowMedal(medal, profile ? profile->GetSongMedal(song->songId, GameMode::Single) : 0);
 }
 
 Engine::Task<> D_Song1Item::LoadCover(const SongConfig* song) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -13,6 +14,8 @@
 #include "game/progression/offer_data.h"
 #include "game/progression/offer_manager.h"
 #include "screens/widgets/time_left_today.h"
+
+#include <vector>
 
 namespace Cadenzo {
 
@@ -122,7 +125,12 @@ void UIShopDailyItem::UpdateDailyReward() {
     const bool locked = i > 1;
     if (timerObject) timerObject->SetActive(locked);
     if (lockObject) lockObject->SetActive(locked);
-    if (claimButton) claimButton->SetActive(!locked);
+    // Once today's claims are used the claim stays in view, disabled, beside the count-down to tomorrow's.
+    if (Engine::GameObject* claim = claimButton.Get()) {
+        std::vector<Engine::Button*> buttons;
+        claim->GetComponentsInChildren(buttons, true);
+        for (Engine::Button* button : buttons) button->interactable = !locked;
+    }
     if (locked) UpdateTimer();
 }
 

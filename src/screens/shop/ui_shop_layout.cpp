@@ -102,16 +102,16 @@ Node DailyItem() {
                 .Pivot(1, 0.5f),
             Layout::Box("Timer")
                 .At(Anchor::Right)
-                .Offset(-40, 0)
+                .Offset(-340, 0)
                 .Pivot(1, 0.5f)
-                .Size(300, 120)
+                .Size(240, 120)
                 .Children({
                     Style::Icon("Lock", "icon_lock", 48, Style::Dim).At(Anchor::Top),
                     Style::Label("Time", "",
                                  Style::Body().Sized(36).Colored(Style::Dim).Aligned(Engine::Alignment::MiddleCenter))
                         .At(Anchor::Bottom)
                         .Pivot(0.5f, 0)
-                        .Size(300, 56),
+                        .Size(240, 56),
                 }),
         })
         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {

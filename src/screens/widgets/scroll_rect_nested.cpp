@@ -9,9 +9,8 @@ namespace Cadenzo {
 
 bool ScrollRectNested::RoutesToParent(glm::vec2 delta, bool horizontal, bool vertical, float buffer) {
     const float dx = std::abs(delta.x), dy = std::abs(delta.y);
-    if (horizontal && !vertical) return dx < dy + buffer;
-    if (vertical && !horizontal) return dx > dy + buffer;
-    return false;
+    // A view that scrolls on neither axis passes on every drag but one exactly on the margin's line.
+    return (!horizontal && dx > dy + buffer) || (!vertical && dx < dy + buffer);
 }
 
 Engine::ScrollRect* ScrollRectNested::Own() const { return GetGameObject().GetComponent<Engine::ScrollRect>(); }
@@ -22,8 +21,8 @@ Engine::ScrollRect* ScrollRectNested::Parent() const {
 }
 
 void ScrollRectNested::OnInitializePotentialDrag(Engine::PointerEventData& e) {
-    if (Engine::ScrollRect* own = Own()) own->OnInitializePotentialDrag(e);
     if (Engine::ScrollRect* parent = Parent()) parent->OnInitializePotentialDrag(e);
+    if (Engine::ScrollRect* own = Own()) own->OnInitializePotentialDrag(e);
 }
 
 void ScrollRectNested::OnBeginDrag(Engine::PointerEventData& e) {

@@ -50,12 +50,12 @@ TEST(BoardPlacement, EveryChartTypeHasItsOwnTemplateAndTheRestFallBack) {
         EXPECT_NE(dynamic_cast<TileSingle*>(world.TileOf(1)), nullptr);
         EXPECT_EQ(dynamic_cast<TileZigZag*>(world.TileOf(2)), nullptr);
         EXPECT_NE(dynamic_cast<TileLong*>(world.TileOf(2)), nullptr);
-        EXPECT_EQ(log.Count("Can't find pool for note type 49"), 1);
-        EXPECT_EQ(log.Count("Can't find pool for note type 6"), 1);
+        EXPECT_EQ(log.Count("Can't find pool for note type Single, Strong, Stage"), 1);
+        EXPECT_EQ(log.Count("Can't find pool for note type Long, Curve"), 1);
     }
     {
         BoardWorld world({Note(1, 1.f, 1, strongStage)}, 0.f);
-        EXPECT_EQ(log.Count("Can't find pool for note type 49"), 1);
+        EXPECT_EQ(log.Count("Can't find pool for note type Single, Strong, Stage"), 1);
     }
 }
 

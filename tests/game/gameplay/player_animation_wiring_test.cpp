@@ -1,6 +1,7 @@
 #include "game/gameplay/player_animation_wiring.h"
 #include "game/figure/player_animation.h"
 #include "game/gameplay/gameplay_fixture.h"
+#include "game/theme/player_skin_slot.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +40,11 @@ TEST(PlayerAnimationWiring, EachNewViewOfTheFigureFollowsTheRunsHitsMissesAndCou
     SceneRun run(world, Chart("L."));
     Engine::Event<int> countDown;
     ConnectPlayerAnimation(*run.figure, world.logic, {}, {}, countDown);
-    PlayerController::DefaultView = [](Engine::GameObject& parent) -> PlayerView* {
+    PlayerSkinSlot slot;
+    slot.playerViewAsset = [](Engine::GameObject& parent) -> PlayerView* {
         return &parent.CreateChild("PlayerView").AddComponent<StateView>();
     };
-    run.figure->OnPlayerSkinSlotLoaded(nullptr);
+    run.figure->OnPlayerSkinSlotLoaded(&slot);
     auto* view = dynamic_cast<StateView*>(run.figure->PlayerView());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(DriverCount(*run.figure), 1);
@@ -55,7 +57,7 @@ TEST(PlayerAnimationWiring, EachNewViewOfTheFigureFollowsTheRunsHitsMissesAndCou
     countDown.Invoke(3);
     EXPECT_EQ(view->state, S::Fail);
 
-    run.figure->OnPlayerSkinSlotLoaded(nullptr);
+    run.figure->OnPlayerSkinSlotLoaded(&slot);
     world.Step();
     auto* next = dynamic_cast<StateView*>(run.figure->PlayerView());
     ASSERT_NE(next, nullptr);
@@ -63,7 +65,21 @@ TEST(PlayerAnimationWiring, EachNewViewOfTheFigureFollowsTheRunsHitsMissesAndCou
     EXPECT_EQ(next->state, S::Idle);
     countDown.Invoke(3);
     EXPECT_EQ(next->state, S::Fail);
-    PlayerController::DefaultView = nullptr;
+}
+
+// A skin slot without a view template (or no slot at all) still dresses the figure: in the skin catalogue's
+// default skin, standing idle.
+TEST(PlayerAnimationWiring, ASlotWithoutAViewGivesTheFigureTheDefaultSkin) {
+    GameplayWorld world;
+    SceneRun run(world, Chart("L."));
+    PlayerSkinSlot empty;
+    for (PlayerSkinSlot* slot : {&empty, static_cast<PlayerSkinSlot*>(nullptr)}) {
+        run.figure->OnPlayerSkinSlotLoaded(slot);
+        world.Step();
+        PlayerView* view = run.figure->PlayerView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetCurrentState(), S::Idle);
+    }
 }
 
 }  // namespace

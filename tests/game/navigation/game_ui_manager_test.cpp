@@ -179,6 +179,17 @@ TEST_F(RouterFixture, AWaitedTutorialCardEndsAFifthOfASecondAfterItCloses) {
     Frames(1);
     EXPECT_TRUE(cancelled.IsCanceled());
     EXPECT_TRUE(Showing("UITutorialPopup"));
+    router->HideViewByName("UITutorialPopup");
+    Frames(2);
+
+    // A song held still (time scale 0) does not hold the settle after the card: it runs on the wall clock.
+    Engine::Time::SetTimeScale(0);
+    auto held = router->ShowAndWaitTutorialSwipe({});
+    Frames(2);
+    router->HideViewByName("UITutorialPopup");
+    Seconds(0.3);
+    Engine::Time::SetTimeScale(1);
+    EXPECT_TRUE(held.IsSucceeded());
 }
 
 TEST_F(RouterFixture, TheCalibrationSceneLoadsBehindTheLoadingScreenAndReturnsToTheTab) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Cadenzo {
 namespace {
 
@@ -17,9 +20,22 @@ TEST(SongClickTest, EveryStartFromAListSendsTheClickWithItsPositionAndPlacement)
     song.unlockType = "ad";
     song.difficulty = SongDifficulty::tutorial;
     song.duetDifficulty = SongDifficulty::extreme;
+    // The click follows the start: a run that cannot start sends nothing.
+    std::vector<std::string> order;
+    bool starts = false;
+    SongData::SetSessionStarter([&](const SongConfig&, GameMode, const SongPlayRequest& request) {
+        order.push_back("start " + request.placement);
+        return starts;
+    });
+    SongData::PlaySong(song, GameMode::Single, "result", 0, false);
+    launch.Frames(2);
+    EXPECT_TRUE(Testing::Named(launch.Events(), "song_click").empty());
+    starts = true;
     SongData::PlaySong(song, GameMode::Single, "home", 2, false);
     SongData::PlaySong(song, GameMode::Duet, "tunebox", -1, false);
     launch.Frames(10);
+    SongData::SetSessionStarter({});
+    EXPECT_EQ(order, (std::vector<std::string>{"start result", "start home", "start tunebox"}));
 
     const auto clicks = Testing::Named(launch.Events(), "song_click");
     ASSERT_EQ(clicks.size(), 2u);
@@ -31,7 +47,7 @@ TEST(SongClickTest, EveryStartFromAListSendsTheClickWithItsPositionAndPlacement)
     const Engine::Json& second = *clicks[1].Find("params");
     EXPECT_EQ(second.Find("song_mode")->AsString(), "Duet");
     EXPECT_EQ(second.Find("song_difficulty")->AsString(), "extreme");
-    EXPECT_EQ(second.Find("song_order")->AsString(), "NULL");
+    EXPECT_EQ(second.Find("song_order")->AsString(), "0");
     EXPECT_EQ(second.Find("location")->AsString(), "tunebox");
     EXPECT_EQ(second.Find("accummulated_count")->Dump(), "2");
 }

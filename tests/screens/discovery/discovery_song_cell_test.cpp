@@ -53,5 +53,29 @@ TEST_F(DiscoverySongCell, TheVideoMarkIsMeasuredOnlyWhileNoSkipItItemCanPay) {
     frames.Frame();
 }
 
+TEST_F(DiscoverySongCell, OnlyHardAndExtremeCarryADifficultyTag) {
+    Engine::GameObject& cell = BuildDiscoveryCell(scene->CreateObject("Row"), CategoryType::Latest_Song);
+    auto& half = *cell.Find("Top")->GetComponent<D_Song1Item>();
+    ASSERT_TRUE(half.difficultyTag);
+    SongConfig song = *(*catalogue)->GetSongConfig("1");
+    const struct {
+        SongDifficulty difficulty;
+        CategoryType row;
+        bool tag;
+    } cases[] = {
+        {SongDifficulty::normal, CategoryType::Latest_Song, false},
+        {SongDifficulty::hard, CategoryType::Latest_Song, true},
+        {SongDifficulty::extreme, CategoryType::Trending_Song, true},
+        {SongDifficulty::tutorial, CategoryType::Latest_Song, false},
+    };
+    for (const auto& c : cases) {
+        song.difficulty = c.difficulty;
+        half.SetData(&song, c.row);
+        EXPECT_EQ(half.difficultyTag->ActiveSelf(), c.tag) << int(c.difficulty) << " in row " << int(c.row);
+    }
+    Engine::Destroy(&cell);
+    frames.Frame();
+}
+
 }  // namespace
 }  // namespace Cadenzo

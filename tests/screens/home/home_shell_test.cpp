@@ -225,8 +225,16 @@ TEST(ScrollRectNested, HandsADragAcrossItsAxisToTheEnclosingView) {
         glm::vec2 delta;
         bool horizontal, vertical, toParent;
     } cases[] = {
-        {{12, 4}, false, true, true},  {{8, 4}, false, true, false}, {{8, 4}, true, false, true},
-        {{10, 4}, true, false, false}, {{0, 3}, true, false, true},  {{5, 5}, true, true, false},
+        {{12, 4}, false, true, true},
+        {{8, 4}, false, true, false},
+        {{8, 4}, true, false, true},
+        {{10, 4}, true, false, false},
+        {{0, 3}, true, false, true},
+        {{5, 5}, true, true, false},
+        // A view fixed on both axes hands on everything off the margin's line.
+        {{12, 4}, false, false, true},
+        {{0, 3}, false, false, true},
+        {{9, 4}, false, false, false},
     };
     for (const auto& t : cases)
         EXPECT_EQ(t.toParent, ScrollRectNested::RoutesToParent(t.delta, t.horizontal, t.vertical, 5))
