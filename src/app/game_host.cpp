@@ -180,7 +180,7 @@ bool GameHost::Start(std::string& error) {
     BuildAdLayer(_runtime->Scenes().Persistent(), *_gameplay->flow);
     // The cloud connection comes before the start-up runner, whose sign-in service uses it.
     StartCloud();
-    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay,
+    BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay, _contextUIFlow,
                  _mode == Mode::Offscreen ? std::optional(OffscreenDeviceFacts()) : std::nullopt);
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
@@ -238,8 +238,9 @@ void GameHost::BuildScreenLayer() {
     RegisterViewTemplates();
     UISetting::SetApplicationVersion(CADENZO_VERSION);
     IMedalDetailSource::SetCurrent(ScoreTableMedalSource::FromResources());
-    GameUIManager& router = BuildGameUIManager(persistent.CreateObject("GameUIManager"), camera, eventSystem,
-                                               std::make_shared<ContextUIFlow>());
+    _contextUIFlow = std::make_shared<ContextUIFlow>();
+    GameUIManager& router =
+        BuildGameUIManager(persistent.CreateObject("GameUIManager"), camera, eventSystem, _contextUIFlow);
     // The calibration scene and the screens that open and close it share one flow.
     _touchSensitivityFlow = std::make_shared<TouchSensitivityFlow>();
     router.TouchSensitivityFlow = _touchSensitivityFlow;
@@ -264,6 +265,7 @@ void GameHost::Quit() {
     // The shared gameplay modules belong to this launch.
     _gameplay.reset();
     _touchSensitivityFlow.reset();
+    _contextUIFlow.reset();
     IRunProfile::SetCurrent(nullptr);
     IResultRoadAds::SetCurrent(nullptr);
     ITouchSensitivitySource::SetCurrent(nullptr);

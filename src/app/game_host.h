@@ -22,6 +22,7 @@ class VirtualClock;
 struct GameplayAssets;
 class ProfileRun;
 class TouchSensitivityFlow;
+class ContextUIFlow;
 class LeaderboardManager;
 
 /// The whole game: the engine's frame loop with its systems, the scenes and the start-up, in a visible window
@@ -73,6 +74,8 @@ private:
     std::unique_ptr<VirtualClock> _clock;
     std::shared_ptr<GameplayAssets> _gameplay;
     std::shared_ptr<TouchSensitivityFlow> _touchSensitivityFlow;
+    /// The home shell's tabs, shared by the router and the start-up runner.
+    std::shared_ptr<ContextUIFlow> _contextUIFlow;
     std::unique_ptr<ProfileRun> _profile;
     std::unique_ptr<LeaderboardManager> _leaderboards;
     bool _quit = false;

@@ -13,11 +13,11 @@
 #include "game/board/board_geometry.h"
 #include "game/board/board_sorting.h"
 #include "game/board/board_templates.h"
+#include "game/board/bottom_game_check_death.h"
 #include "game/board/hud/game_heart_group_ui.h"
 #include "game/board/hud/hud_run.h"
 #include "game/board/hud/in_game_hud.h"
 #include "game/board/hud/progressbar_multipler.h"
-#include "game/board/hud/ui_in_game_hand_tutorial.h"
 #include "game/board/hud/wow_text_ui.h"
 #include "game/board/player_controller.h"
 #include "game/board/player_touch_pad.h"
@@ -218,7 +218,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         // Both figures stand on the line; the mode shows the second one in duet only and sets their corners.
         PlayerController& player1 = BoardTemplates::Figure(board, geometry, 1, 0.f, logic, alignment);
         PlayerController& player2 = BoardTemplates::Figure(board, geometry, 2, 0.f, logic, alignment);
-        BoardTemplates::MissSensor(board, geometry, logic, alignment);
+        BottomGameCheckDeath& missSensor = BoardTemplates::MissSensor(board, geometry, logic, alignment);
         // The judgement of every scored hit, right of centre and above the figures' line; it narrows with the
         // frame, and even at its swell it keeps clear of the frame's right edge.
         const float wordSize = 2.f * frameScale;
@@ -279,15 +279,25 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         Engine::GameObject& stage =
             Style::Label("Stage", "INTRO", Style::Caption()).Top(235).Size(600, 50).Build(hudObject);
         // The pause control over the themed board's pause disc, the same size.
-        Style::RoundButton("Pause", "icon_pause", kPauseDiscSize * kCanvasUnitsPerWorldUnit,
-                           Style::Raised.WithAlpha(0.9f))
-            .At(GameKit::Layout::Anchor::Top)
-            .Pivot(0.5f, 0.5f)
-            .Offset(disc.x, -topRow)
-            .OnClick([module = Engine::Handle<UIGameplayModule>(&ui)] {
-                if (auto* m = module.Get()) m->PauseGame();
-            })
-            .Build(hudObject);
+        Engine::GameObject& pause = Style::RoundButton("Pause", "icon_pause", kPauseDiscSize * kCanvasUnitsPerWorldUnit,
+                                                       Style::Raised.WithAlpha(0.9f))
+                                        .At(GameKit::Layout::Anchor::Top)
+                                        .Pivot(0.5f, 0.5f)
+                                        .Offset(disc.x, -topRow)
+                                        .OnClick([module = Engine::Handle<UIGameplayModule>(&ui)] {
+                                            if (auto* m = module.Get()) m->PauseGame();
+                                        })
+                                        .Build(hudObject);
+        ui._pauseButtonObj = &pause;
+        ui._handTipGroup = hud.handGroup;
+        ui._handSingle = hud.handSingle;
+        ui._handDual = hud.handDual;
+        ui._bottomDeath = &missSensor.GetGameObject();
+        // The hint lies on the screen canvas, whose centre is the board's origin.
+        ui.placeHandTipGroup = [](Engine::GameObject& group, float worldY) {
+            group.GetTransform().EnsureRect().anchoredPosition.y = worldY * kCanvasUnitsPerWorldUnit;
+            group.GetTransform().Invalidate();
+        };
         ui._scoreTextMesh = score.GetComponent<Engine::Label>();
         ui._stageTextMesh = stage.GetComponent<Engine::Label>();
         ui.initHeartGroup = [hearts = Engine::Handle<GameHeartGroupUI>(hud.hearts)](GameMeta& meta) {
@@ -300,7 +310,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         auto& hint = scene.CreateObject("StartHint");
         auto& startHint = hint.AddComponent<StartHint>();
         startHint.SetModule(ui);
-        startHint.SetPicture(hud.hand->GetGameObject());
+        startHint.SetPicture(*hud.handGroup);
         ui._swipeTextHint = &hint;
 
         // Before the core: alignment first, then content, rules, the theme's pictures, the views and the mode.

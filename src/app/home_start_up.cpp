@@ -7,19 +7,15 @@
 #include "game/catalogue/discovery_manager.h"
 #include "game/catalogue/home_filter_manager.h"
 #include "game/gm/gm_debug_tables.h"
-#include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
-#include "game/player/user_data_api.h"
 #include "game/player/user_data_services.h"
 #include "game/progression/daily_free_song_check.h"
 #include "game/progression/daily_free_song_manager.h"
 #include "game/progression/level_reward_manager.h"
 #include "game/progression/offer_manager.h"
-#include "game/progression/shop_unlock_source.h"
 #include "game/progression/trial_song_manager.h"
 #include "game/progression/user_data_profile_access.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,12 +39,6 @@ Engine::Task<> OpenWhenReady() {
 }  // namespace
 
 void OpenHome(GameUIManager& router) {
-    // One source for the process: the tab context follows it for ever.
-    static std::unique_ptr<ShopUnlockSource> shopSource;
-    if (router.ContextUIFlow && !shopSource) {
-        shopSource = std::make_unique<ShopUnlockSource>(UserDataAPI::Instance().Profile());
-        router.ContextUIFlow->Initialize(*shopSource);
-    }
     router.HideLoading();
     router.MoveToMainUINavigation(BottomMenuItemType::Home, {});
 }

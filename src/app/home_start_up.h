@@ -11,8 +11,7 @@ namespace Cadenzo {
 
 class GameUIManager;
 
-/// The home shell once start-up is done: the tab context learns the Shop lock, the loading screen goes and the
-/// Home tab opens under its bars.
+/// The home shell once start-up is done: the loading screen goes and the Home tab opens under its bars.
 void OpenHome(GameUIManager& router);
 /// The same as soon as the router has started.
 void OpenHomeWhenReady();

@@ -71,12 +71,14 @@ LocationData KnownLocation() {
 }  // namespace
 
 GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& gameplay,
+                              std::shared_ptr<ContextUIFlow> tabs,
                               std::optional<GameKit::SimpleHardwareInfo::Facts> device) {
     auto& object = persistent.CreateObject("GameServiceInit");
     object.SetActive(false);
     object.AddComponent<AudioLatencyEstimator>();
     auto& runner = object.AddComponent<GameServiceInit>();
     runner._coreLoopContextFlow = gameplay.flow;
+    runner._contextUIFlow = std::move(tabs);
     // Above 40 s, and silent after a time-out: a late pass must not grant the starting coins twice.
     runner.SetTimeOut(45);
     runner.SetTimeOutToSilentCallback(true);

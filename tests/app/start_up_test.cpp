@@ -160,6 +160,18 @@ TEST_F(StartUpTest, HomeOpensSixSecondsAfterStartUpWhenNoAppOpenAdComes) {
     ExpectHomeAfterTheAdWait(R"({"ads": {"fill": 0}})", false, 5.9, 6.5);
 }
 
+// A fast display sets the loop's target to its own rate (a 60 Hz or unknown one leaves it at 60).
+TEST_F(StartUpTest, AFastDisplaySetsTheTargetFrameRate) {
+    Engine::Device::SetDisplayRefreshHz(120);
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    ASSERT_TRUE(RunUntil(host, [&] { return LogIndexOf("refreshRate: ") >= 0; }, 10));
+    EXPECT_EQ(120, Engine::Time::TargetFrameRate());
+    EXPECT_GE(LogIndexOf("refreshRate: 120"), 0);
+    Engine::Time::SetTargetFrameRate(60);
+}
+
 // The services finish in the order their waits give: the save files and the dependency check, then the remote
 // configuration, then the tables; the sign-in after the catalogue. A late pass after the time-out stays silent,
 // or the starting coins would be granted twice.

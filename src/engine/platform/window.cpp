@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include "engine/platform/app_events.h"
+#include "engine/platform/device.h"
 #include "engine/platform/platform_events.h"
 
 #include <GLES3/gl3.h>
@@ -64,6 +65,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
+    // The rate of the display the window opened on; a driver that does not know it reports 0, which keeps 60.
+    SDL_DisplayMode mode{};
+    if (const int display = SDL_GetWindowDisplayIndex(window);
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0)
+        Device::SetDisplayRefreshHz(mode.refresh_rate);
     std::unique_ptr<Window> result(new Window());
     result->_window = window;
     result->_context = context;

@@ -22,7 +22,7 @@ public:
     /// 1 by default; 0 stops game time (the pause screen does so).
     static float TimeScale() { return _timeScale; }
     static void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
-    /// The frame rate the loop aims for; the display's refresh rate by default.
+    /// The frame rate the loop aims for: 60 until start-up sets it from the display's refresh rate.
     static int TargetFrameRate() { return _targetFrameRate; }
     static void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
 

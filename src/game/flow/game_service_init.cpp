@@ -1,6 +1,7 @@
 #include "game/flow/game_service_init.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/time.h"
 #include "game/analytics/analytic_event_funnel.h"
@@ -14,18 +15,30 @@
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_setting.h"
+#include "game/progression/shop_unlock_source.h"
 #include "game/sound/audio_latency_estimator.h"
 #include "game/sound/bgm_placement.h"
 #include "game/sound/game_sound.h"
 #include "kit/views/ui_view_manager.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Cadenzo {
 
 namespace {
 float RealTimeSinceStart() { return static_cast<float>(Engine::Time::UnscaledTimeSinceStart()); }
+
+/// The whole hertz of the display; a rate that is not a number counts as the lowest, so the target stays 60.
+int WholeRefreshRate(double hz) {
+    constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    if (!std::isfinite(hz) || hz < kLowest) return std::numeric_limits<int>::min();
+    return hz > kHighest ? std::numeric_limits<int>::max() : static_cast<int>(hz);
+}
 }  // namespace
+
+GameServiceInit::GameServiceInit() = default;
+GameServiceInit::~GameServiceInit() = default;
 
 void GameServiceInit::Start() { StartRoutine().Forget(); }
 
@@ -33,7 +46,7 @@ Engine::Task<> GameServiceInit::StartRoutine() {
     co_await Engine::EndOfFrame();
     DovetrailEvent::LogNuGuide(DovetrailEvent::NU_GUIDE_OPEN_AP);
     co_await Engine::Until([] { return AudioLatencyEstimator::Measured(); });
-    const int refreshRate = Engine::Time::TargetFrameRate();
+    const int refreshRate = WholeRefreshRate(Engine::Device::DisplayRefreshHz());
     Engine::Time::SetTargetFrameRate(refreshRate > 60 ? refreshRate : 60);
     Engine::Log::Info("refreshRate: {}", refreshRate);
     if (auto* views = Toolkit::UIView::UIViewManager::Instance()) views->GoToScreen(std::string(UIViewName::Loading));
@@ -56,6 +69,13 @@ void GameServiceInit::CheckNewUser() {
     if (profile.SessionPlayCount() > 1) return;
     const auto* remote = FirebaseConfig::Instance();
     profile.AddGold(remote ? remote->Data().GameConfig.GoldDefault : 75);
+}
+
+void GameServiceInit::InitContextUIFlow() {
+    // A later pass (after a retry) finds the record already set up and following the player's features.
+    if (!_contextUIFlow || _shopUnlockSource) return;
+    _shopUnlockSource = std::make_unique<ShopUnlockSource>(UserDataAPI::Instance().Profile());
+    _contextUIFlow->Initialize(*_shopUnlockSource);
 }
 
 void GameServiceInit::OnAllServicesInited() {

@@ -9,7 +9,9 @@
 
 namespace Cadenzo {
 
+class ContextUIFlow;
 class CoreLoopContextFlow;
+class ShopUnlockSource;
 
 /// The game's start-up runner: prepares the process, runs the start-up services below it and, once all are done,
 /// initialises the game data and sends the player home, or a new player straight into the tutorial song.
@@ -22,6 +24,8 @@ public:
 
     // Scene data.
     std::shared_ptr<CoreLoopContextFlow> _coreLoopContextFlow;
+    /// The home shell's tab record, set up once when every service is done, whichever way the player goes next.
+    std::shared_ptr<ContextUIFlow> _contextUIFlow;
     bool IsOffLogInGame = false;
     /// Opens the home tab; the screen layer plugs it in.
     std::function<void()> openHome;
@@ -31,6 +35,9 @@ public:
 
     /// Whether the last pass ended in the tutorial song or home.
     bool WentToTutorial() const { return _wentToTutorial; }
+
+    GameServiceInit();
+    ~GameServiceInit() override;
 
 protected:
     void Start() override;
@@ -43,12 +50,15 @@ private:
     Engine::Task<> GameInit();
     Engine::Task<> DelayHomeByOpenAd();
     void CheckNewUser();
-    /// The game data (with the fallback to single mode when duet has no tutorial song) and the levels, with the
-    /// level-0 reward claimed; answers the default mode.
-    static GameMode InitProgression();
+    /// The game data (with the fallback to single mode when duet has no tutorial song), the levels and the tab
+    /// record, with the level-0 reward claimed; answers the default mode.
+    GameMode InitProgression();
+    void InitContextUIFlow();
     void ShowRetryConnectionPopup();
 
     bool _wentToTutorial = false;
+    /// What unlocks the Shop tab; made with the tab record's set-up, for the rest of the process.
+    std::unique_ptr<ShopUnlockSource> _shopUnlockSource;
 };
 
 }  // namespace Cadenzo

@@ -13,6 +13,7 @@ GameMode GameServiceInit::InitProgression() {
     if (gameData.IsDuetDefault() && (!catalogue || !catalogue->GetTutorialSongConfig(GameMode::Duet)))
         gameData.FallbackDefaultGameToSingle();
     LevelData::Instance().Initialize();
+    InitContextUIFlow();
     LevelData::Instance().ClaimLevelReward(0, true);
     return gameData.DefaultGameMode();
 }

@@ -101,9 +101,13 @@ Engine::Task<> UIGameplayModule::Init(RhythmTile::Core::RhythmCore&) {
     if (auto* loader = _contentLoaderModule.Value()) _contentInfo = loader->GetContentInfo();
     if (session && initHeartGroup) initHeartGroup(session->GetGameMeta());
     if (_pauseButtonObj) _pauseButtonObj->SetActive(!session || session->GetGameRule() != GameRule::Tutorial);
-    if (_handTipGroup && _bottomDeath)
-        GameKit::TransformExtensions::SetY(_handTipGroup->GetTransform(),
-                                           _bottomDeath->GetTransform().Position().y + _offsetYToBottom);
+    if (_handTipGroup && _bottomDeath) {
+        const float y = _bottomDeath->GetTransform().Position().y + _offsetYToBottom;
+        if (placeHandTipGroup)
+            placeHandTipGroup(*_handTipGroup, y);
+        else
+            GameKit::TransformExtensions::SetY(_handTipGroup->GetTransform(), y);
+    }
 }
 
 void UIGameplayModule::Shutdown() {
@@ -196,8 +200,12 @@ void UIGameplayModule::PauseGame() {
 }
 
 void UIGameplayModule::OnApplicationPause(bool paused) {
-    // Quitting sends the same notice; a game that is closing has no one to show the pause screen to.
+    // Quitting sends the same notice; a game that is closing has no one to show the pause screen to. The tutorial
+    // song has no pause control and forgives every miss, so leaving it holds nothing.
     if (!paused || Engine::AppEvents::QuitRequested()) return;
+    if (auto* session = _coreLoopContextFlow ? _coreLoopContextFlow->SongSessionContext() : nullptr;
+        session && session->GetGameRule() == GameRule::Tutorial)
+        return;
     auto* logic = _gameCoreLogicRef.Value();
     if (logic && logic->IsPlaying()) PauseGame();
 }

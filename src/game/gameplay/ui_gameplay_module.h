@@ -49,6 +49,9 @@ public:
     Engine::Handle<Engine::GameObject> _swipeTextHint;
     Engine::Handle<Engine::GameObject> _handSingle;
     Engine::Handle<Engine::GameObject> _handDual;
+    /// Puts the hand hint group at a world y of the board, for a group on a screen canvas; without it the
+    /// group's own world y is set.
+    std::function<void(Engine::GameObject& group, float worldY)> placeHandTipGroup;
     /// The board's heart row and multiplier bar, when the scene has them.
     std::function<void(GameMeta& meta)> initHeartGroup;
     std::function<void()> initMultiplierBar;
@@ -65,7 +68,8 @@ public:
     /// The pause control. Does nothing while a miss is being settled, during a rewind, or once the run finishes.
     void PauseGame();
     /// The program goes to the background or comes back. Leaving it during play opens the pause screen, as the
-    /// pause control does, so that the player returns to a held song rather than to a missed tile.
+    /// pause control does, so that the player returns to a held song rather than to a missed tile; the tutorial
+    /// song, which has no pause control, plays on.
     void OnApplicationPause(bool paused);
 
     bool HasZigZagPerformed() const { return _isZigZagPerformed.has_value(); }

@@ -24,9 +24,9 @@
 #include "game/progression/song_data.h"
 #include "game/sound/game_sound.h"
 #include "game/sound/sound_fx_general.h"
+#include "game/style/marquee.h"
 #include "game/style/sprites.h"
 #include "game/style/widgets.h"
-#include "kit/widgets/marquee_text.h"
 #include "screens/session/session_song_group.h"
 #include "screens/song_list/song_item_view.h"
 #include "screens/song_list/song_list_rows.h"
@@ -52,14 +52,6 @@ bool IsBought(const SongConfig& song, GameMode mode) {
 }
 void SetText(const Engine::Handle<Engine::Label>& label, std::string text) {
     if (label) label->SetText(std::move(text));
-}
-/// A label with a marquee gets the text on every copy and measures it again, so that a long text scrolls.
-void SetMarqueeText(const Engine::Handle<Engine::Label>& label, const std::string& text) {
-    if (!label) return;
-    if (auto* marquee = label->GetGameObject().GetComponent<GameKit::MarqueeText>())
-        marquee->SetText(text);
-    else
-        label->SetText(text);
 }
 void SetAll(const std::vector<Engine::Handle<Engine::GameObject>>& objects, bool active) {
     for (const auto& o : objects)
@@ -148,8 +140,9 @@ Engine::Task<> UIGameResult::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::
     SetText(textMeshProScore, "0");
     const SongSessionContext* session = Session();
     const SongConfig* song = session ? CatalogueEntry(*session) : nullptr;
-    SetMarqueeText(textMeshProSongName, session && session->SongConfig() ? session->SongConfig()->SongName() : "");
-    SetMarqueeText(textMeshProSingle, song ? song->author : "");
+    Style::SetMarqueeText(textMeshProSongName,
+                          session && session->SongConfig() ? session->SongConfig()->SongName() : "");
+    Style::SetMarqueeText(textMeshProSingle, song ? song->author : "");
     _gameMode = session ? session->GetGameMode() : GameMode::Single;
     _isTutorial = session && session->GetGameRule() == GameRule::Tutorial;
     const bool isTrial = session && session->GetGameRule() == GameRule::TrialSong;

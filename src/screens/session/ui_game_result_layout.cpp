@@ -1,11 +1,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/style/marquee.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
-#include "kit/widgets/marquee_text.h"
 #include "screens/session/ui_game_result.h"
 #include "screens/song_list/songlist_scroller.h"
 
@@ -18,26 +17,6 @@ namespace Layout = GameKit::Layout;
 
 namespace {
 using Label = Engine::Handle<Engine::Label>;
-
-/// Makes a one-line label scroll sideways when its text is wider than its box: two copies in the label's style
-/// run under a mask, and the label itself shows when the text fits.
-void Marquee(Engine::GameObject& o, const BuildContext&) {
-    auto* label = o.GetComponent<Engine::Label>();
-    o.AddComponent<Engine::RectMask>();
-    auto& marquee = o.AddComponent<GameKit::MarqueeText>();
-    marquee.originalTMP = Label(label);
-    const glm::vec2 size = Engine::RectOf(o).sizeDelta;
-    for (auto [copy, name] : {std::pair{&marquee.t1, "Scroll1"}, std::pair{&marquee.t2, "Scroll2"}}) {
-        Engine::Label& text = marquee.CreateMarqueeText(name, size);
-        text.fontSize = label->fontSize;
-        text.SetColor(label->GetColor());
-        text.alignment = Engine::Alignment::MiddleLeft;
-        text.wrap = false;
-        text.raycastTarget = false;
-        text.SetGlyphSource(label->GlyphSource());
-        *copy = Label(text);
-    }
-}
 
 /// A star of the row: its slot and, lit, the gold star over it.
 Node Star(const char* name, float size, float x, float y) {
@@ -97,12 +76,12 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                         .Top(70)
                         .Size(960, 100)
                         .Bind(&UIGameResult::textMeshProSongName)
-                        .AfterBuild(&Marquee),
+                        .AfterBuild(&Style::Marquee),
                     Style::Label("Author", "", Style::Caption().Sized(40).Colored(Style::Cyan))
                         .Top(165)
                         .Size(900, 56)
                         .Bind(&UIGameResult::textMeshProSingle)
-                        .AfterBuild(&Marquee),
+                        .AfterBuild(&Style::Marquee),
                     // The difficulty, and beside it in a trial run the trial mark: a row keeps whichever show centred.
                     Layout::Row("Tags", 16)
                         .Top(232)

@@ -21,6 +21,7 @@
 #include "game/progression/song_click_event.h"
 #include "game/progression/song_data.h"
 #include "game/sound/game_sound.h"
+#include "game/style/marquee.h"
 #include "game/style/widgets.h"
 #include "screens/song_list/song_list_rows.h"
 #include "screens/widgets/time_left_today.h"
@@ -128,7 +129,7 @@ void SongItemView::RefreshCellView() {
 
 void SongItemView::DoUISetup() {
     const SongConfig& song = *_songConfig;
-    if (songName) songName->SetText(song.songName);
+    Style::SetMarqueeText(songName, song.songName);
     if (author) author->SetText(song.author);
     if (vsBG) vsBG->SetState(_placement == "result" ? "BG_Result" : "BG_Home");
     DoUISetupButton();

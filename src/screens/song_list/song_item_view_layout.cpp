@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/analytics/analytic_btn_ad_show.h"
+#include "game/style/marquee.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/song_list/song_item_view.h"
@@ -79,7 +80,8 @@ Engine::GameObject& BuildSongItemView(Engine::GameObject& parent) {
                         .Pivot(0, 1)
                         .Offset(kTextLeft, -28)
                         .Size(470, 64)
-                        .Bind(&SongItemView::songName),
+                        .Bind(&SongItemView::songName)
+                        .AfterBuild(&Style::Marquee),
                     Style::Label("Author", "", Style::Caption().Sized(34).Aligned(Engine::Alignment::MiddleLeft))
                         .At(Anchor::TopLeft)
                         .Pivot(0, 1)

@@ -3,6 +3,7 @@
 #include "engine/platform/test_folder.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_fixture.h"
 #include "game/analytics/analytic_btn_ad_show.h"
@@ -10,6 +11,7 @@
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "game/style/sprites.h"
+#include "kit/widgets/marquee_text.h"
 #include "screens/progression/ui_medal_detailed.h"
 #include "screens/screen_fixture.h"
 
@@ -131,6 +133,36 @@ TEST_F(MedalCellFixture, ASongCellShowsItsMedalAndOpensTheMedalScores) {
     item.medal->GetGameObject().GetComponent<Engine::Button>()->onClick();
     Frames(2);
     EXPECT_TRUE(Showing("UIMedalDetailed"));
+    Engine::Destroy(&cell);
+    Frames(1);
+}
+
+using SongCellScreen = MedalCellFixture;
+
+// A song name wider than its place in the cell scrolls after a short wait; a short one stands still in the label.
+TEST_F(SongCellScreen, ALongSongNameScrollsAndAShortOneStandsStill) {
+    Engine::GameObject& cell = BuildSongItemView(router->GetGameObject());
+    cell.SetActive(true);
+    auto& item = *cell.GetComponent<SongItemView>();
+    ASSERT_TRUE(item.songName);
+    auto* marquee = item.songName->GetGameObject().GetComponent<GameKit::MarqueeText>();
+    ASSERT_TRUE(marquee && marquee->t1 && marquee->t2);
+    SongConfig song = Song("");
+    song.songName = "The Longest Night Drive Through The Neon Harbour";
+    item.SetData(song, GameMode::Single, "home", false);
+    Frames(2);
+    ASSERT_TRUE(marquee->shouldScroll);
+    EXPECT_EQ(song.songName, marquee->t1->Text());
+    const float start = Engine::RectOf(marquee->t1->GetGameObject()).anchoredPosition.x;
+    Frames(150);
+    EXPECT_LT(Engine::RectOf(marquee->t1->GetGameObject()).anchoredPosition.x, start - 10);
+
+    song.songName = "Tide";
+    item.SetData(song, GameMode::Single, "home", false);
+    Frames(2);
+    EXPECT_FALSE(marquee->shouldScroll);
+    EXPECT_FALSE(marquee->t1->GetGameObject().ActiveSelf());
+    EXPECT_EQ("Tide", item.songName->Text());
     Engine::Destroy(&cell);
     Frames(1);
 }

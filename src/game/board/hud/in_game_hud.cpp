@@ -54,6 +54,26 @@ Engine::VisualStateSwitcher& Heart(Engine::GameObject& parent) {
     return states;
 }
 
+/// Narrows a filling node to the half of its parent that starts at `from` (0 or 0.5).
+Node::Step Half(float from) {
+    return [from](Engine::GameObject& o, const GameKit::Layout::BuildContext&) {
+        Engine::RectData& rect = o.GetTransform().EnsureRect();
+        rect.anchorMin.x = from;
+        rect.anchorMax.x = from + 0.5f;
+        o.GetTransform().Invalidate();
+    };
+}
+
+/// The swing of one hand of the start hint, between `left` and `right` of its place.
+UIInGameHandTutorial& Swing(Engine::GameObject& holder, float left, float right, bool reverse) {
+    auto& swing = holder.AddComponent<UIInGameHandTutorial>();
+    swing.SetHand(*holder.Find("Hand"));
+    swing.leftValue = left;
+    swing.rightValue = right;
+    swing.isReverse = reverse;
+    return swing;
+}
+
 }  // namespace
 
 InGameHud InGameHud::Build(Engine::GameObject& canvas, const HudRun& run,
@@ -98,7 +118,20 @@ InGameHud InGameHud::Build(Engine::GameObject& canvas, const HudRun& run,
                         .Size(170, 100),
                     Style::Label("Word", "streak", Style::Heading()).At(Anchor::Right).Offset(-40, 0).Size(170, 100),
                 }),
-                Node("HandHint").Bottom(560).Size(1080, 200).Hidden().Child(Style::Icon("Hand", "icon_hand", 150)),
+                // Under the figures; the song's flow moves it to its place over the board.
+                Node("HandHint")
+                    .At(Anchor::Center)
+                    .Offset(0, -300)
+                    .Size(1080, 200)
+                    .Hidden()
+                    .Children({
+                        Node("Single").Fill().Child(Style::Icon("Hand", "icon_hand", 150)),
+                        // One hand for each figure, each in its half of the screen.
+                        Node("Dual").Fill().Children({
+                            Node("Left").Fill().Then(Half(0)).Child(Style::Icon("Hand", "icon_hand", 150)),
+                            Node("Right").Fill().Then(Half(0.5f)).Child(Style::Icon("Hand", "icon_hand", 150)),
+                        }),
+                    }),
             })
             .Build(canvas);
 
@@ -137,11 +170,13 @@ InGameHud InGameHud::Build(Engine::GameObject& canvas, const HudRun& run,
     hud.streak = &streakObject.AddComponent<UIStreakText>();
     hud.streak->Setup(*streakObject.GetComponent<Engine::Label>(), &streakClips, hud.banner, run, std::move(scoring));
 
-    Engine::GameObject& hint = *root.Find("HandHint");
-    hud.hand = &hint.AddComponent<UIInGameHandTutorial>();
-    hud.hand->SetHand(*root.Find("HandHint/Hand"));
-    hud.hand->leftValue = -220;
-    hud.hand->rightValue = 220;
+    hud.handGroup = root.Find("HandHint");
+    hud.handSingle = root.Find("HandHint/Single");
+    hud.handDual = root.Find("HandHint/Dual");
+    hud.hand = &Swing(*hud.handSingle, -220, 220, false);
+    // The two hands swing apart and together, as the two figures are dragged.
+    Swing(*root.Find("HandHint/Dual/Left"), -110, 110, true);
+    Swing(*root.Find("HandHint/Dual/Right"), -110, 110, false);
     return hud;
 }
 

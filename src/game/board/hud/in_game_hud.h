@@ -24,7 +24,12 @@ struct InGameHud {
     ProgressbarMultipler* multiplier = nullptr;
     UIStreakText* streak = nullptr;
     UIStreakNewUI* banner = nullptr;
+    /// The single mode's swinging hand.
     UIInGameHandTutorial* hand = nullptr;
+    /// The start hint's group, and in it the pictures for single and duet mode (one hand, or one per figure).
+    Engine::GameObject* handGroup = nullptr;
+    Engine::GameObject* handSingle = nullptr;
+    Engine::GameObject* handDual = nullptr;
 
     /// Builds under `canvas` (a full-screen rectangle on the 1080 x 1920 reference canvas).
     static InGameHud Build(Engine::GameObject& canvas, const HudRun& run,
