@@ -69,7 +69,9 @@ void UIProfileStatus_Leaderboard::SetRank(int rank) {
 
 void UIProfileStatus_Leaderboard::SetTopPercent(int topPercent) {
     if (rankText) {
-        rankText->SetText("Top\n" + std::to_string(topPercent) + "%");
+        // Smaller than a rank number, on two lines.
+        rankText->richText = true;
+        rankText->SetText("<size=48>Top\n" + std::to_string(topPercent) + "%</size>");
         rankText->SetColor(Style::Text);
     }
     if (rankBadge) rankBadge->SetColor(Style::Raised);
