@@ -16,9 +16,8 @@ class GameServiceInit;
 
 /// The start-up object of the first scene, which survives every scene change: the runner with its services in
 /// order (the dependency check, the player's saves, the remote configuration, then the tables it locates: songs,
-/// themes, ad breaks) and the
-/// audio-latency probe the runner waits for. The render size is chosen for `device` when given (a machine whose
-/// facts are fixed), else for the running device.
+/// themes, ad breaks) and the audio-latency probe the runner waits for. The render size is chosen for `device` when
+/// given (a machine whose facts are fixed), else for the running device.
 GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& gameplay,
                               std::optional<GameKit::SimpleHardwareInfo::Facts> device = std::nullopt);
 
