@@ -3,7 +3,6 @@
 #include <algorithm>
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/ads/ad_break_manager.h"
 #include "game/ads/ad_event_listener.h"
 #include "game/ads/ad_helper.h"
 #include "game/ads/ads_helper.h"
@@ -14,7 +13,6 @@
 #include "game/ads/rewarded_video.h"
 #include "game/analytics/td_analytic_cz.h"
 #include "game/flow/core_loop_context_flow.h"
-#include "game/gm/gm_debug_tables.h"
 #include "kit/settings/settings.h"
 #include "screens/ads/house_ad.h"
 #include "sdk/local/house_ad_mediation.h"
@@ -61,16 +59,14 @@ void BuildAdLayer(Engine::Scene& persistent, CoreLoopContextFlow& flow) {
     auto& appOpen = object.AddComponent<AppOpenAdManager>();
     appOpen._androidOpenAdUnitId = Text("ads.appOpenUnitId", "house-app-open");
     appOpen.SetMediation(mediation);
-    auto& adBreaks = object.AddComponent<AdBreakManager>();
-    adBreaks._debugAdBreakConfigUrl = GMDebugTableLocation("AdBreakManager");
     object.AddComponent<AdEventListener>()._adsHelper = Engine::Handle<AdsHelper>(facade);
     object.AddComponent<TDAnalyticCZ>().SetAdService(&service);
     object.SetActive(true);
 
-    // No start-up runner holds them yet: each starts on its own and always reports success.
+    // No start-up runner holds them yet: each starts on its own and always reports success. The ad-break table
+    // is a start-up service of its own, read once the remote configuration names its location.
     facade.InitInternal({});
     appOpen.InitInternal({});
-    adBreaks.InitInternal({});
 
     static ResultRoadAds resultRoad;
     IResultRoadAds::SetCurrent(&resultRoad);

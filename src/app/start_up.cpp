@@ -4,6 +4,7 @@
 #include "app/home_start_up.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
+#include "game/ads/ad_break_manager.h"
 #include "game/ads/app_open_ad_manager.h"
 #include "game/analytics/ab_test_services.h"
 #include "game/analytics/adjust_manager.h"
@@ -109,6 +110,9 @@ GameServiceInit& BuildStartUp(Engine::Scene& persistent, const GameplayAssets& g
     songs.SetConfigAsset(std::move(catalogue));
     Service<ThemeManager>(object, "ThemeManager", {&remote})._debugThemeConfigUrl =
         GMDebugTableLocation("ThemeManager");
+    // The ad-break campaigns are read from the location that the remote configuration gives.
+    Service<AdBreakManager>(object, "AdBreakManager", {&remote})._debugAdBreakConfigUrl =
+        GMDebugTableLocation("AdBreakManager");
     AddHomeServices(object, saves, remote, songs);
     // The place first, from the saved statistics or a lookup (which a first launch does not wait for); then the
     // cloud profile, whose statistics take the place and count the player's songs against the catalogue.

@@ -3,6 +3,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
+#include "game/ads/ad_break_manager.h"
 #include "game/analytics/analytics_backends.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/flow/game_service_init.h"
@@ -150,6 +151,29 @@ TEST_F(StartUpTest, AFirstLaunchTakesTheRemoteDefaultsReportsTheTagsAndStartsThe
         EXPECT_EQ(sink(name).find("t0ken5ecret1"), std::string::npos) << name;
 }
 
+// The ad-break campaigns come from the table at the location that the fetched remote configuration names, not
+// from the built-in one. Offline, the table is the disk copy kept from an earlier download.
+TEST_F(StartUpTest, TheAdBreakTableIsReadFromTheRemoteLocation) {
+    const auto copies = _dataDir / "RResource2" / "default";
+    std::filesystem::create_directories(copies);
+    std::ofstream(copies / "SpringBreaks_tsv_638845344000000000")
+        << "Start Date\tEnd Date\tAd Break Assets\n2001-01-01\t\thttps://img/a.png, https://img/b.png\n";
+    const auto remote = _dataDir / "remote.json";
+    std::ofstream(remote) << R"({"AdBreakConfigUrl": "/cadenzo/Configs/SpringBreaks.tsv"})";
+    std::string error;
+    auto settings = GameKit::Settings::Parse(R"({"remoteConfig": ")" + remote.string() + R"("})", error);
+    ASSERT_TRUE(settings) << error;
+    GameKit::Settings::SetCurrent(std::move(*settings));
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    ASSERT_TRUE(host.Start(error)) << error;
+    ASSERT_TRUE(RunUntil(host, [&] { return LogIndexOf("ServicesHolder | ALLDONE") >= 0; }, 30));
+    const AdBreakManager* adBreaks = AdBreakManager::Instance();
+    ASSERT_NE(adBreaks, nullptr);
+    ASSERT_EQ(1u, adBreaks->AdBreakConfigs().size());
+    EXPECT_EQ(2u, adBreaks->AdBreakConfigs()[0].AdBreakAssets.size());
+    EXPECT_TRUE(adBreaks->HasActiveAdBreak());
+}
+
 // A returning player: home opens once an app-open ad is ready, under it, or after six seconds without one.
 // Each case is a launch of its own: one game per process, as on a device.
 TEST_F(StartUpTest, HomeOpensUnderTheAppOpenAdOnceItIsReady) {
@@ -189,7 +213,7 @@ TEST_F(StartUpTest, TheServicesRunInTheirOrderUnderALongSilentTimeOut) {
     const int remote = done("FBRemoteConfigManager");
     EXPECT_LT(check, saves);
     EXPECT_LT(saves, remote);
-    for (const char* table : {"SongManager", "ThemeManager"}) EXPECT_LT(remote, done(table)) << table;
+    for (const char* table : {"SongManager", "ThemeManager", "AdBreakManager"}) EXPECT_LT(remote, done(table)) << table;
     EXPECT_LT(done("SongManager"), done("SeverProfileServerInit"));
     const Engine::GameObject* object = host.Runtime().Scenes().Persistent().Find("GameServiceInit");
     ASSERT_NE(object, nullptr);

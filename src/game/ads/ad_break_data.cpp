@@ -70,13 +70,9 @@ std::optional<Engine::DateTime> Local(int y, int mo, int d, int h, int mi, int s
 
 constexpr std::array<std::string_view, 12> kMonths = {"jan", "feb", "mar", "apr", "may", "jun",
                                                       "jul", "aug", "sep", "oct", "nov", "dec"};
-}  // namespace
 
-std::optional<Engine::DateTime> AdBreakData::TryParseDate(std::string_view raw) {
-    std::string_view text = Engine::Trim(raw);
-    const std::string lower = Engine::ToLowerAscii(text);
-    if (auto gmt = lower.find(" gmt"); gmt != std::string::npos) text = Engine::Trim(text.substr(0, gmt));
-    if (text.empty()) return std::nullopt;
+/// The exact forms a spreadsheet exports: "yyyy-MM-dd [HH:mm]", "M/d/yyyy [H:mm]" and "ddd MMM d yyyy HH:mm:ss".
+std::optional<Engine::DateTime> ExactDate(std::string_view text) {
     int h = 0, mi = 0, s = 0;
     std::size_t pos = 0;
     // yyyy-MM-dd [HH:mm]
@@ -114,6 +110,118 @@ std::optional<Engine::DateTime> AdBreakData::TryParseDate(std::string_view raw) 
         }
     }
     return std::nullopt;
+}
+
+/// A month named in full or by three letters or more ("Jun", "June"), from 1; else nothing.
+std::optional<int> MonthNamed(std::string_view word) {
+    static constexpr std::array<std::string_view, 12> kFull = {"january",   "february", "march",    "april",
+                                                               "may",       "june",     "july",     "august",
+                                                               "september", "october",  "november", "december"};
+    if (word.size() < 3) return std::nullopt;
+    for (std::size_t m = 0; m < kFull.size(); ++m)
+        if (kFull[m].starts_with(word)) return static_cast<int>(m) + 1;
+    return std::nullopt;
+}
+
+bool IsWeekday(std::string_view word) {
+    static constexpr std::array<std::string_view, 7> kDays = {"monday", "tuesday",  "wednesday", "thursday",
+                                                              "friday", "saturday", "sunday"};
+    if (word.size() < 3) return false;
+    for (std::string_view day : kDays)
+        if (day.starts_with(word)) return true;
+    return false;
+}
+
+/// The general reading of a date written in some other common way: a year, month and day given as numbers
+/// ("2025/06/01", "2025.6.1", "6-1-2025", month before day when the year comes last) or with the month named
+/// ("June 1, 2025", "1 Jun 2025"), an optional weekday, and an optional time "H:mm[:ss]" with AM or PM. Any other
+/// word, or a part that is missing or out of range, reads as no date.
+std::optional<Engine::DateTime> GeneralDate(std::string_view text) {
+    struct Numeral {
+        int value;
+        std::size_t digits;
+    };
+    std::vector<Numeral> numbers;
+    std::optional<int> month;
+    std::optional<std::array<int, 3>> time;
+    std::optional<bool> afternoon;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto c = static_cast<unsigned char>(text[pos]);
+        if (c == ' ' || c == ',' || c == '/' || c == '-' || c == '.') {
+            ++pos;
+        } else if (std::isdigit(c)) {
+            const std::size_t start = pos;
+            auto value = Number(text, pos, 4);
+            if (!value || (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))))
+                return std::nullopt;
+            if (pos < text.size() && text[pos] == ':') {
+                if (time || pos - start > 2) return std::nullopt;
+                ++pos;
+                auto minute = Number(text, pos, 2);
+                if (!minute) return std::nullopt;
+                int second = 0;
+                if (pos < text.size() && text[pos] == ':') {
+                    ++pos;
+                    auto s = Number(text, pos, 2);
+                    if (!s) return std::nullopt;
+                    second = *s;
+                }
+                time = std::array<int, 3>{*value, *minute, second};
+            } else {
+                numbers.push_back({*value, pos - start});
+            }
+        } else if (std::isalpha(c)) {
+            const std::size_t start = pos;
+            while (pos < text.size() && std::isalpha(static_cast<unsigned char>(text[pos]))) ++pos;
+            const std::string word = Engine::ToLowerAscii(text.substr(start, pos - start));
+            if (word == "am" || word == "pm") {
+                if (afternoon) return std::nullopt;
+                afternoon = word == "pm";
+            } else if (auto named = MonthNamed(word)) {
+                if (month) return std::nullopt;
+                month = named;
+            } else if (word != "t" && !IsWeekday(word)) {
+                return std::nullopt;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    int y = 0, mo = 0, d = 0;
+    if (month) {
+        // The year is the four-digit number; the other one is the day.
+        if (numbers.size() != 2) return std::nullopt;
+        const bool yearFirst = numbers[0].digits == 4;
+        const Numeral& year = yearFirst ? numbers[0] : numbers[1];
+        const Numeral& day = yearFirst ? numbers[1] : numbers[0];
+        if (year.digits != 4 || day.digits > 2) return std::nullopt;
+        y = year.value, mo = *month, d = day.value;
+    } else {
+        if (numbers.size() != 3) return std::nullopt;
+        if (numbers[0].digits == 4 && numbers[1].digits <= 2 && numbers[2].digits <= 2)
+            y = numbers[0].value, mo = numbers[1].value, d = numbers[2].value;
+        else if (numbers[2].digits == 4 && numbers[0].digits <= 2 && numbers[1].digits <= 2)
+            y = numbers[2].value, mo = numbers[0].value, d = numbers[1].value;
+        else
+            return std::nullopt;
+    }
+    auto [h, mi, s] = time.value_or(std::array<int, 3>{0, 0, 0});
+    if (afternoon) {
+        if (!time || h < 1 || h > 12) return std::nullopt;
+        h = h % 12 + (*afternoon ? 12 : 0);
+    }
+    return Local(y, mo, d, h, mi, s);
+}
+}  // namespace
+
+std::optional<Engine::DateTime> AdBreakData::TryParseDate(std::string_view raw) {
+    std::string_view text = Engine::Trim(raw);
+    const std::string lower = Engine::ToLowerAscii(text);
+    if (auto gmt = lower.find(" gmt"); gmt != std::string::npos) text = Engine::Trim(text.substr(0, gmt));
+    if (text.empty()) return std::nullopt;
+    if (auto exact = ExactDate(text)) return exact;
+    return GeneralDate(text);
 }
 
 std::vector<std::string> AdBreakData::SplitAssets(std::string_view text) {

@@ -87,7 +87,7 @@ void AppOpenAdManager::OnLoaded(Sdk::AdFormat format, const std::string& unitId)
     _retryLoadAppOpenAd.Cancel();
     _retryLoadAppOpenAd = Engine::CancellationSource();
     _expireTime = Engine::Clock::Now().AddHours(4);
-    Engine::Log::Info("MAX app open ad loaded: {}", unitId == _androidOpenAdUnitId ? "(app-open unit)" : "");
+    Engine::Log::Info("MAX app open ad loaded: {}", unitId);
     DovetrailEvent::LogAdOpenRequestSuccess();
 }
 

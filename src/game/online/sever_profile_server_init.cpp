@@ -4,6 +4,9 @@
 #include "game/online/cloud_profile_adapter.h"
 #include "game/player/user_data_profile.h"
 
+#include <exception>
+#include <string>
+
 namespace Cadenzo {
 
 namespace {
@@ -52,7 +55,11 @@ Engine::Task<> SeverProfileServerInit::LoginAsync() {
     if (!_controller) co_return;
     _controller->RegisterProfile(_profile);
     _profile->InitializeGeneralStatisticsData(_songDataConfig, *id, _location ? _location() : LocationData{});
-    co_await _profile->InitializeCloudProfile();
+    try {
+        co_await _profile->InitializeCloudProfile();
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("SeverProfileServerInit: InitAsync Error: ") + error.what());
+    }
 }
 
 }  // namespace Cadenzo

@@ -7,8 +7,14 @@ namespace Cadenzo {
 
 Engine::Task<std::pair<bool, int>> UniqueNameCheck::GetAndUpdateNameIndex(std::string name) {
     auto connection = CloudConnection::Current();
-    if (!connection) co_return std::pair(false, 0);
-    if (!co_await connection->AccountId()) co_return std::pair(false, 0);
+    if (!connection) {
+        Engine::Log::Error("UniqueNameCheck: error : no cloud connection");
+        co_return std::pair(false, 0);
+    }
+    if (!co_await connection->AccountId()) {
+        Engine::Log::Error("UniqueNameCheck: error : the sign-in failed");
+        co_return std::pair(false, 0);
+    }
     try {
         auto result = co_await connection->Store()->Merge(
             {std::string(NAME_CHECK_COLLECTION), name, Engine::Json::MakeObject(), std::string(COUNT_INDEX_KEY)});

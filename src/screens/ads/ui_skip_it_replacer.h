@@ -2,6 +2,9 @@
 
 #include "engine/scene/component.h"
 #include "game/player/feature_level.h"
+#include "kit/layout/node.h"
+
+#include <string>
 
 namespace Engine {
 class VisualStateSwitcher;
@@ -38,5 +41,10 @@ public:
     void UpdateUIState() override {}
     void ShowStageABAd(bool isAbAd);
 };
+
+/// Layout step for a button that asks for a rewarded video: the icon at `iconPath` under it (the button itself when
+/// empty) shows the video while a video would play and a skip-it ticket while an item would pay, switched by a
+/// replacer on the button.
+GameKit::Layout::Node::Step SkipItLook(std::string iconPath = "Icon");
 
 }  // namespace Cadenzo

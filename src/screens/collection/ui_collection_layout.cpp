@@ -7,6 +7,7 @@
 #include "game/style/button_interactive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
+#include "screens/ads/ui_skip_it_replacer.h"
 #include "screens/collection/skin_figure_graphic.h"
 #include "screens/collection/ui_collection.h"
 #include "screens/collection/ui_collection_item.h"
@@ -33,7 +34,7 @@ Node ButtonGroup() {
         .Children({
             Style::PillButton("Select", "SELECT", Style::Accent::Cyan, 260, 84),
             Style::Tag("Selected", "EQUIPPED", Style::Green, 240, 64),
-            Style::PillButton("Ad", "0/0", Style::Accent::Violet, 260, 84, "icon_video"),
+            Style::PillButton("Ad", "0/0", Style::Accent::Violet, 260, 84, "icon_video").AfterBuild(SkipItLook()),
             Style::PillButton("Coin", "0", Style::Accent::Gold, 260, 84, "coin"),
         })
         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {

@@ -10,6 +10,7 @@
 #include "game/style/button_interactive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
+#include "screens/ads/ui_skip_it_replacer.h"
 #include "screens/discovery/d_discovery_songlist.h"
 #include "screens/discovery/discovery_cells.h"
 #include "screens/discovery/ui_discovery.h"
@@ -80,6 +81,7 @@ Node SongHalf(std::string name, float width) {
             Style::Icon("Ad", "icon_video", 56, Style::Violet)
                 .At(Anchor::Right)
                 .Offset(-36, 0)
+                .AfterBuild(SkipItLook(""))
                 .With<AnalyticBtnAdShow>(&AnalyticBtnAdShow::StartSwitchedOff),
             Style::Icon("Coin", "coin", 56, Engine::Color::White()).At(Anchor::Right).Offset(-36, 0),
         })

@@ -69,7 +69,9 @@ void UIProfileStatus_Leaderboard::SetRank(int rank) {
 
 void UIProfileStatus_Leaderboard::SetTopPercent(int topPercent) {
     if (rankText) {
-        rankText->SetText("Top\n" + std::to_string(topPercent) + "%");
+        // Smaller than a rank number, on two lines.
+        rankText->richText = true;
+        rankText->SetText("<size=48>Top\n" + std::to_string(topPercent) + "%</size>");
         rankText->SetColor(Style::Text);
     }
     if (rankBadge) rankBadge->SetColor(Style::Raised);
@@ -99,9 +101,10 @@ void UIProfileStatus_Leaderboard::OnUserNameChanged(const std::string& name) {
 // --- screen ---
 
 Engine::Task<> UILeaderBoard::BeforeShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {
-    if (countryText) {
-        const std::string& country = Profile().GetGeneralStatisticsData().CountryName();
-        countryText->SetText(country.empty() ? "My country" : country);
+    // The player's country as it is at the first show; it is not refreshed later.
+    if (countryText && !_countryTextSet) {
+        countryText->SetText(Profile().GetGeneralStatisticsData().CountryName());
+        _countryTextSet = true;
     }
     if (list) list->SetSource(this);
     PaintTabs();

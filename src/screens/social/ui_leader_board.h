@@ -110,6 +110,7 @@ private:
     std::unique_ptr<Engine::CancellationSource> _ctsTimeText;
     std::vector<LeaderboardCellData> _rows;
     bool _isGlobal = false;
+    bool _countryTextSet = false;
 };
 
 Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root);

@@ -7,8 +7,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/catalogue/song_config.h"
+#include "game/catalogue/song_data_config_asset.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
+#include "game/online/remote_image_extension.h"
 #include "game/player/user_data_profile.h"
 #include "game/style/palette.h"
 #include "kit/time/timer_extension.h"
@@ -18,14 +21,13 @@
 namespace Cadenzo {
 
 namespace {
-UIProfileUser::SongLookup& Songs() {
-    static UIProfileUser::SongLookup lookup;
-    return lookup;
-}
 UserDataProfile& Profile() { return UserDataProfile::Instance(); }
-}  // namespace
 
-void UIProfileUser::SetSongLookup(SongLookup lookup) { Songs() = std::move(lookup); }
+const SongConfig* FindSong(const std::string& songId) {
+    SongDataConfigAsset* catalogue = SongDataConfigAsset::Instance();
+    return catalogue ? catalogue->GetSongConfig(songId) : nullptr;
+}
+}  // namespace
 
 Engine::Task<> UIProfileUser::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) {
     if (args.size() < 2) {
@@ -120,16 +122,40 @@ void UIProfileUser::InitGeneral(const GeneralStatisticsData& data) {
 void UIProfileUser::InitRecently(const std::vector<std::string>& ids) {
     std::size_t shown = 0;
     for (std::size_t slot = 0; slot < RECENT_SLOTS; ++slot) {
-        std::optional<std::pair<std::string, std::string>> song;
-        if (slot < ids.size() && Songs()) song = Songs()(ids[ids.size() - 1 - slot]);
-        if (recentSlots[slot]) recentSlots[slot]->SetActive(song.has_value());
-        if (!song) continue;
+        const SongConfig* song = slot < ids.size() ? FindSong(ids[ids.size() - 1 - slot]) : nullptr;
+        if (recentSlots[slot]) recentSlots[slot]->SetActive(song != nullptr);
+        if (!song) {
+            _recentSongIds[slot].clear();
+            continue;
+        }
         ++shown;
-        if (recentNames[slot]) recentNames[slot]->SetText(song->first);
-        if (recentAuthors[slot]) recentAuthors[slot]->SetText(song->second);
+        if (recentNames[slot]) recentNames[slot]->SetText(song->songName);
+        if (recentAuthors[slot]) recentAuthors[slot]->SetText(song->author);
+        if (_recentSongIds[slot] == song->songId) continue;  // the same song keeps its cover
+        _recentSongIds[slot] = song->songId;
+        LoadSongCoverAsync(slot, song->songId).Forget();
     }
     if (recentTitle) recentTitle->SetActive(shown > 0);
     if (card) Engine::RectOf(*card).sizeDelta.y = CardHeight(shown);
+}
+
+Engine::Task<> UIProfileUser::LoadSongCoverAsync(std::size_t slot, std::string songId) {
+    Engine::Handle<Engine::Image> cover = recentCovers[slot];
+    if (!cover) co_return;
+    // The default picture until this song's cover arrives: a slot must not keep the last song's cover.
+    cover->GetGameObject().SetActive(false);
+    const SongConfig* song = FindSong(songId);
+    if (!song) co_return;
+    std::shared_ptr<Engine::Sprite> sprite = song->CachedSongCover();
+    if (!sprite) {
+        const Engine::Handle<UIProfileUser> self(this);
+        sprite = co_await song->GetSongCoverAsync();
+        // The popup may be gone, or the slot may show another song by now.
+        if (!self || _recentSongIds[slot] != songId) co_return;
+    }
+    if (!cover || !sprite) co_return;
+    ShowSprite(*cover, std::move(sprite));
+    cover->GetGameObject().SetActive(true);
 }
 
 }  // namespace Cadenzo

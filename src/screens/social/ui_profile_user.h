@@ -26,9 +26,6 @@ class UIProfileUser final : public Toolkit::UIView::UIView {
 public:
     static constexpr std::size_t GENERAL_ROWS = 7;
     static constexpr std::size_t RECENT_SLOTS = 3;
-    /// A song's name and author by id, or nothing; the app plugs in the catalogue.
-    using SongLookup = std::function<std::optional<std::pair<std::string, std::string>>(const std::string& songId)>;
-    static void SetSongLookup(SongLookup lookup);
 
     Engine::Handle<Engine::Label> userNameText, userCityText, initialText;
     Engine::Handle<Engine::Image> avatarImage;
@@ -38,6 +35,8 @@ public:
     Engine::Handle<Engine::Label> diamondText, platinumText, goldText, scorePerfectCountText;
     std::array<Engine::Handle<Engine::GameObject>, RECENT_SLOTS> recentSlots;
     std::array<Engine::Handle<Engine::Label>, RECENT_SLOTS> recentNames, recentAuthors;
+    /// Each slot's song cover, over the default picture; hidden until the cover arrives.
+    std::array<Engine::Handle<Engine::Image>, RECENT_SLOTS> recentCovers;
     /// The card that holds it all; it ends below the last thing it shows.
     Engine::Handle<Engine::GameObject> card;
 
@@ -58,11 +57,16 @@ public:
 private:
     void OnUserNameChanged(const std::string& name);
     void InitGeneral(const GeneralStatisticsData& data);
+    /// The songs of the catalogue whose ids are given, newest (last) first, one a slot.
     void InitRecently(const std::vector<std::string>& ids);
+    /// Shows the cover of `songId` in `slot` when it arrives, unless the slot shows another song by then.
+    Engine::Task<> LoadSongCoverAsync(std::size_t slot, std::string songId);
 
     std::shared_ptr<const GeneralStatisticsData> _userGeneralStatisticsData;
     bool _isOwner = false;
     bool _isGlobal = true;
+    /// The song each recent slot shows; empty for a hidden slot.
+    std::array<std::string, RECENT_SLOTS> _recentSongIds;
     std::optional<std::uint64_t> _nameChanged;
 };
 

@@ -24,7 +24,7 @@ Node::Step Into(std::array<Engine::Handle<C>, N> View::* member, std::size_t ind
 
 // The lower part of the card, top down: the perfect-score line, then the recently played songs under their title.
 constexpr float kPerfectTop = 1230, kLineHeight = 60, kRecentTitleTop = 1320, kRecentTop = 1390;
-constexpr float kRecentHeight = 96, kRecentGap = 10, kCardFoot = 60;
+constexpr float kRecentHeight = 96, kRecentGap = 10, kCardFoot = 60, kRecentCover = 76;
 
 Node GeneralRow(std::size_t index, std::string label) {
     return Style::Card("General" + std::to_string(index), Style::Raised, 24)
@@ -65,7 +65,20 @@ Node RecentSlot(std::size_t index) {
             ctx.OwnerAs<View>().recentSlots[index] = Engine::Handle<Engine::GameObject>(o);
         })
         .Children({
-            Style::Icon("Note", "icon_music", 56, Style::Cyan).At(Anchor::Left).Offset(30, 0),
+            // The default picture stays behind the song's cover until that arrives.
+            Style::Card("CoverDefault", Style::Panel, 16)
+                .At(Anchor::Left)
+                .Offset(14, 0)
+                .Pivot(0, 0.5f)
+                .Size(kRecentCover, kRecentCover)
+                .Children({
+                    Style::Icon("Note", "icon_music", 48, Style::Cyan),
+                    Node("Cover")
+                        .Fill()
+                        .With<Engine::Image>([](Engine::Image& i) { i.raycastTarget = false; })
+                        .Hidden()
+                        .AfterBuild(Into(&View::recentCovers, index)),
+                }),
             Style::Label("Name", "", Style::Heading().Sized(38).Aligned(Engine::Alignment::MiddleLeft))
                 .At(Anchor::Left)
                 .Offset(110, 0)

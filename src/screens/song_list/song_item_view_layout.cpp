@@ -4,6 +4,7 @@
 #include "game/style/marquee.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
+#include "screens/ads/ui_skip_it_replacer.h"
 #include "screens/song_list/song_item_view.h"
 
 namespace Cadenzo {
@@ -27,6 +28,7 @@ Node PlayButtons() {
             Style::PillButton("Play", "PLAY", Style::Accent::Cyan, 220, 100).OnClick(&SongItemView::PlayFree),
             Style::PillButton("PlayAd", "FREE", Style::Accent::Violet, 220, 100, "icon_video")
                 .OnClick(&SongItemView::PlayAd)
+                .AfterBuild(SkipItLook())
                 .With<AnalyticBtnAdShow>(&AnalyticBtnAdShow::StartSwitchedOff)
                 .Bind(&SongItemView::analyticBtnAdShow),
             Style::PillButton("PlayCoin", "0", Style::Accent::Gold, 220, 100, "coin")

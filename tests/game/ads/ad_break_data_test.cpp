@@ -40,7 +40,15 @@ TEST(AdBreakDataTest, DatesInTheTableForms) {
          {Case{"2026-06-09", Day(2026, 6, 9, 0)}, Case{"2026-06-09 23:59", DateTime(2026, 6, 9, 23, 59)},
           Case{"6/9/2026", Day(2026, 6, 9, 0)}, Case{"06/09/2026 7:05", DateTime(2026, 6, 9, 7, 5)},
           Case{"Tue Jun 09 2026 10:00:00 GMT+0700 (Indochina Time)", DateTime(2026, 6, 9, 10)},
-          Case{"2026-02-30", std::nullopt}, Case{"", std::nullopt}, Case{"soon", std::nullopt}}) {
+          Case{"2026-02-30", std::nullopt}, Case{"", std::nullopt}, Case{"soon", std::nullopt},
+          // Other common ways of writing a date, read by the general parser.
+          Case{"2026/06/09", Day(2026, 6, 9, 0)}, Case{"2026.6.9 18:30", DateTime(2026, 6, 9, 18, 30)},
+          Case{"June 9, 2026", Day(2026, 6, 9, 0)}, Case{"Tuesday, 9 Jun 2026", Day(2026, 6, 9, 0)},
+          Case{"2026-06-09T08:15:30", DateTime(2026, 6, 9, 8, 15, 30)},
+          Case{"6-9-2026 12:05 AM", DateTime(2026, 6, 9, 0, 5)},
+          Case{"Jun 9 2026 3:05 pm", DateTime(2026, 6, 9, 15, 5)}, Case{"June 2026", std::nullopt},
+          Case{"Juin 9, 2026", std::nullopt}, Case{"2026/13/01", std::nullopt},
+          Case{"9 June 2026 13:00 PM", std::nullopt}, Case{"26/6/9", std::nullopt}}) {
         const auto parsed = AdBreakData::TryParseDate(c.text);
         ASSERT_EQ(parsed.has_value(), c.expected.has_value()) << c.text;
         if (parsed) EXPECT_EQ(parsed->Ticks(), c.expected->Ticks()) << c.text;

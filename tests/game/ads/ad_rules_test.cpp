@@ -102,6 +102,17 @@ TEST(AdRulesTest, FailedLoadsRetryOnTheirSchedules) {
         EXPECT_NEAR(appOpenFailures[i + 1] - appOpenFailures[i], expected[i] + 0.1, 0.06) << i;
 }
 
+// A returning player's app-open ad loads once the first song has ended, and the log names its unit.
+TEST(AdRulesTest, ALoadedAppOpenAdIsLoggedWithItsUnit) {
+    AdWorld world;
+    world.RelaunchPlayer();
+    Testing::LogCapture log;
+    AppOpenAdManager::OnGameEndedEvt.Invoke();
+    world.launch.Frames(30);
+    EXPECT_TRUE(world.appOpen->IsOpenAdAvailable());
+    EXPECT_TRUE(log.Has("MAX app open ad loaded: unit-open-7"));
+}
+
 TEST(AdRulesTest, RevenueCountsWholeCentsAcrossARestart) {
     Engine::Testing::TestFolder data;
     {

@@ -1,4 +1,5 @@
 #include "cloud_test_support.h"
+#include "game/game_test_world.h"
 #include "game/online/cloud_profile_adapter.h"
 #include "game/online/display_name_rules.h"
 #include "game/online/leaderboard_manager.h"
@@ -101,6 +102,12 @@ TEST_F(CloudGameTest, NamesGetOneNumberEachAndANameThatIsNoIdIsRefused) {
     EXPECT_TRUE(Await(profile->TryUpdateUserName("User")));
     EXPECT_EQ(profile->GetGeneralStatisticsData().UserNameCombined(), "User#9");
     EXPECT_EQ(announced, "User");
+
+    // Without a connection there is no number, and the log says why.
+    CloudConnection::SetCurrent(nullptr);
+    LogCapture log;
+    EXPECT_EQ(Await(UniqueNameCheck::GetAndUpdateNameIndex("User")), std::pair(false, 0));
+    EXPECT_TRUE(log.Has("UniqueNameCheck: error : "));
 }
 
 TEST_F(CloudGameTest, TwoGamesOnOneFileBecomeUserOneAndTwoAndSeeEachOthersScores) {

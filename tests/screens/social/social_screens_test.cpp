@@ -108,7 +108,8 @@ TEST_F(SocialScreens, AFullBoardWithoutThePlayerShowsTheEstimateOnlyWhenOneCould
     std::vector<std::int64_t> scores;
     for (int i = 199; i >= 0; --i) scores.push_back(10000 + i);
     const int expected = ShownTopPercent(GetExtrapolatedRank(5000, scores, 200, 90, 1000));
-    EXPECT_EQ(MyRankText(), "Top\n" + std::to_string(expected) + "%");
+    EXPECT_EQ(MyRankText(), "<size=48>Top\n" + std::to_string(expected) + "%</size>");
+    EXPECT_TRUE(Board().profileStatusMe->rankText->richText);
 
     // Kept for the board: a later change of the count does not change what is shown.
     SetPlayerCount(500000);
@@ -116,7 +117,7 @@ TEST_F(SocialScreens, AFullBoardWithoutThePlayerShowsTheEstimateOnlyWhenOneCould
     Settle();
     Board().OnCountryTabSelected(1);
     Settle();
-    EXPECT_EQ(MyRankText(), "Top\n" + std::to_string(expected) + "%");
+    EXPECT_EQ(MyRankText(), "<size=48>Top\n" + std::to_string(expected) + "%</size>");
 }
 
 TEST_F(SocialScreens, APlayerAboveEveryRowOrAloneIsListedFirst) {

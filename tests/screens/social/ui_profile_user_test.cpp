@@ -1,34 +1,82 @@
 #include "screens/social/ui_profile_user.h"
+#include "engine/graphics/texture.h"
+#include "engine/net/http.h"
+#include "engine/platform/device.h"
 #include "engine/platform/paths.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "game/catalogue/song_data_config_asset.h"
 #include "game/player/general_statistics_data.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
+#include "kit/web/web_media.h"
 #include "screens/screen_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
 
 namespace Cadenzo {
 namespace {
+
+/// A picture format of the tests' own: "IMG" then the width and height as text.
+std::shared_ptr<Engine::Texture> DecodeFake(std::span<const std::uint8_t> bytes) {
+    const std::string text(bytes.begin(), bytes.end());
+    int width = 0, height = 0;
+    if (std::sscanf(text.c_str(), "IMG %d %d", &width, &height) != 2 || width <= 0 || height <= 0) return nullptr;
+    return Engine::Texture::FromPixels(width, height, std::vector<std::uint8_t>(std::size_t(width * height * 4)));
+}
 
 struct ProfileCard : Testing::ScreenFixture {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
         ("profile_card_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    /// Runs frames, with the file reads finishing off the main thread, until `done` or five seconds.
+    void Pump(const std::function<bool()>& done) {
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            Engine::Http::Pump();
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     void SetUp() override {
         std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
         Engine::Paths::Configure({.assetRoot = {}, .assetOverride = {}, .dataDir = folder});
         UserDataAPI::Instance().Init();
-        UIProfileUser::SetSongLookup([](const std::string& id) {
-            return std::optional<std::pair<std::string, std::string>>(std::pair(id, "Kite Radio"));
-        });
+        // The table and the covers are read from files, as downloads.
+        Engine::Device::SetInternetReachable(true);
+        CoreKit::Webloader2::MediaDecoders::SetImageDecoder(DecodeFake);
+        // Three songs; the last has no cover picture.
+        std::string table = "songId\tsongName\tauthor\tmidiUrl\tmp3Url\tsongCover\n";
+        for (int i = 0; i < 3; ++i) {
+            const std::string id = "song" + std::to_string(i);
+            std::string cover;
+            if (i < 2) {
+                std::ofstream(folder / (id + ".img")) << "IMG " << 4 + i << " 4";
+                cover = "file://" + (folder / (id + ".img")).string();
+            }
+            table += id + "\t" + id + "\tKite Radio\tm.mid\tm.mp3\t" + cover + "\n";
+        }
+        std::ofstream(folder / "songs.tsv") << table;
+        auto catalogue = std::make_shared<SongDataConfigAsset>();
+        catalogue->cloudURL = "file://" + (folder / "songs.tsv").string();
+        auto loaded = catalogue->FetchItemByURL(false, "");
+        Pump([&] { return loaded.IsCompleted(); });
+        SongDataConfigAsset::SetInstance(catalogue);
         Start({{"UIProfileUser", &BuildUIProfileUser}});
     }
     void TearDown() override {
         ScreenFixture::TearDown();
-        UIProfileUser::SetSongLookup(nullptr);
+        Engine::Http::Shutdown();
+        CoreKit::Webloader2::MediaDecoders::SetImageDecoder(nullptr);
+        Engine::Device::SetInternetReachable(false);
+        SongDataConfigAsset::ResetInstance();
         UserDataAPI::ResetForTests();
         Engine::Paths::Configure({});
         std::filesystem::remove_all(folder);
@@ -64,6 +112,39 @@ TEST_F(ProfileCard, TheCardEndsBelowTheLastThingItShows) {
         view.OnCloseButtonClick();
         Seconds(1);
     }
+}
+
+// Each recent slot shows its song's cover once it arrives, newest song first; a song without a cover keeps the
+// default picture, and a slot given another song drops the cover of the one before.
+TEST_F(ProfileCard, RecentSlotsShowTheirSongsCovers) {
+    UserDataProfile& profile = UserDataAPI::Static()->Profile();
+    GeneralStatisticsData data;
+    for (const char* id : {"song2", "song0", "song1"}) data.AddRecentlySongId(profile, id);
+    router->PushView("UIProfileUser", {std::make_shared<const GeneralStatisticsData>(data), true});
+    Seconds(0.2);
+    auto& view = ViewOf<UIProfileUser>("UIProfileUser");
+    const auto coverWidth = [&](std::size_t slot) {
+        const Engine::Image& cover = *view.recentCovers[slot];
+        const auto& frame = cover.Sprite();
+        return cover.GetGameObject().ActiveSelf() && frame && frame->texture ? frame->texture->Width() : 0;
+    };
+    Pump([&] { return coverWidth(0) > 0 && coverWidth(1) > 0; });
+    EXPECT_EQ(view.recentNames[0]->Text(), "song1");
+    EXPECT_EQ(coverWidth(0), 5);
+    EXPECT_EQ(coverWidth(1), 4);
+    EXPECT_EQ(coverWidth(2), 0) << "no cover: the default picture";
+    view.OnCloseButtonClick();
+    Seconds(1);
+
+    // The first slot now holds a song without a cover: the last song's picture goes.
+    data.AddRecentlySongId(profile, "song2");
+    router->PushView("UIProfileUser", {std::make_shared<const GeneralStatisticsData>(data), true});
+    Pump([&] { return coverWidth(1) == 5 && coverWidth(2) == 4; });
+    Seconds(0.5);
+    EXPECT_EQ(view.recentNames[0]->Text(), "song2");
+    EXPECT_EQ(coverWidth(0), 0);
+    EXPECT_EQ(coverWidth(1), 5);
+    EXPECT_EQ(coverWidth(2), 4);
 }
 
 }  // namespace

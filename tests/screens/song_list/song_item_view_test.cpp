@@ -90,6 +90,30 @@ TEST_F(CellFixture, ASongCellsVideoButtonCountsAsSeenOnlyWhileItOffersAVideo) {
     }
 }
 
+// The video button shows a skip-it ticket in place of the video while an item would pay (the feature and at least
+// one item), and follows the player's items and features while it is on screen.
+TEST_F(CellFixture, TheVideoButtonShowsATicketWhileASkipItItemWouldPay) {
+    UserDataAPI::Instance().Init();
+    UserDataProfile& profile = UserDataAPI::Static()->Profile();
+    profile.AddSkipit(1);
+    const SongConfig song = Song("ad");
+    Engine::GameObject& songCell = BuildSongItemView(canvas->GetGameObject());
+    songCell.SetActive(true);
+    songCell.GetComponent<SongItemView>()->SetData(song, GameMode::Single, "home", false);
+    const Engine::Image& icon = *songCell.Find("Card/Buttons/PlayAd/Icon")->GetComponent<Engine::Image>();
+    const auto shows = [&](const char* picture) {
+        return icon.Sprite()->texture == Style::Sprite(picture).frame.texture &&
+               icon.Sprite()->uv == Style::Sprite(picture).frame.uv;
+    };
+    EXPECT_TRUE(shows("icon_video")) << "items without the feature";
+    profile.AddFeature(FeatureLevel::Skipit);
+    EXPECT_TRUE(shows("icon_ticket"));
+    profile.AddSkipit(-1);
+    EXPECT_TRUE(shows("icon_video"));
+    Engine::Destroy(&songCell);
+    Step();
+}
+
 struct MedalCellFixture : Testing::ScreenFixture {
     Engine::Testing::TestFolder folder;
 
