@@ -114,34 +114,48 @@ TEST(GameplayFlow, PauseDoesNothingWhileAMissSettlesOrOnceTheRunFinishes) {
     EXPECT_EQ(world.views->Count("UIGameResult"), 1);
 }
 
-TEST(GameplayFlow, NothingTakesCoinsOrRestartsOnceTheRunFinishes) {
-    GameplayWorld world;
-    SceneRun run(world, Chart("...."), GameRule::Normal, 0);
+/// Starts the run and misses its first tile with no heart left: the answer the revive offer was given, or none.
+ReviveAnswer MissIntoReviveOffer(GameplayWorld& world, SceneRun& run) {
     run.Start();
     world.logic->OnTileContactBottom(*run.tiles[0]);
     world.Seconds(0.6);
-    ASSERT_EQ(world.views->Count("UIRevive"), 1);
-    const auto answer = std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0]);
+    const auto offer = world.views->showing.find("UIRevive");
+    if (world.views->Count("UIRevive") != 1 || offer == world.views->showing.end() || offer->second.empty()) {
+        ADD_FAILURE() << "no revive offer after the miss";
+        return {};
+    }
+    return std::any_cast<ReviveAnswer>(offer->second[0]);
+}
+
+/// Counts the revives at a tile from now on.
+std::shared_ptr<int> CountRevives(GameplayWorld& world) {
+    auto revives = std::make_shared<int>(0);
+    world.logic->OnReviveAtTileEvt.Add(
+        std::function<void(TileBase*, const std::string&)>([revives](TileBase*, const std::string&) { ++*revives; }));
+    return revives;
+}
+
+TEST(GameplayFlow, NothingTakesCoinsOrRestartsOnceTheRunFinishes) {
+    GameplayWorld world;
+    SceneRun run(world, Chart("...."), GameRule::Normal, 0);
+    const ReviveAnswer answer = MissIntoReviveOffer(world, run);
+    ASSERT_TRUE(answer);
     EXPECT_EQ(std::any_cast<int>(world.views->showing["UIRevive"][1]), 3);
 
     world.logic->FinishGame(false);  // the pause screen's home button, say
-    int revives = 0;
-    world.logic->OnReviveAtTileEvt.Add(
-        std::function<void(TileBase*, const std::string&)>([&](TileBase*, const std::string&) { ++revives; }));
+    const auto revives = CountRevives(world);
     answer(ReviveResult{true, ReviveResultType::Coin, "Coin"});
     world.Seconds(3);
     EXPECT_EQ(world.profile.gold, 100);
-    EXPECT_EQ(revives, 0);
+    EXPECT_EQ(*revives, 0);
     EXPECT_NE(run.state->GetGameState(), GameState::Playing);
 }
 
 TEST(GameplayFlow, APaidReviveTakesThePriceAndResumes) {
     GameplayWorld world;
     SceneRun run(world, Chart("...."), GameRule::Normal, 0);
-    run.Start();
-    world.logic->OnTileContactBottom(*run.tiles[0]);
-    world.Seconds(0.6);
-    const auto answer = std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0]);
+    const ReviveAnswer answer = MissIntoReviveOffer(world, run);
+    ASSERT_TRUE(answer);
     answer(ReviveResult{true, ReviveResultType::Coin, "Coin"});
     answer(ReviveResult{true, ReviveResultType::Coin, "Coin"});  // a second answer is not paid again
     world.Seconds(2.5);
@@ -153,28 +167,23 @@ TEST(GameplayFlow, APaidReviveTakesThePriceAndResumes) {
 TEST(GameplayFlow, ARevivePaidByAVideoPlaysOnOnlyOnceTheVideoHasClosed) {
     GameplayWorld world;
     SceneRun run(world, Chart("...."), GameRule::Normal, 0);
-    run.Start();
-    world.logic->OnTileContactBottom(*run.tiles[0]);
-    world.Seconds(0.6);
-    ASSERT_EQ(world.views->Count("UIRevive"), 1);
-    const auto answer = std::any_cast<ReviveAnswer>(world.views->showing["UIRevive"][0]);
+    const ReviveAnswer answer = MissIntoReviveOffer(world, run);
+    ASSERT_TRUE(answer);
     world.views->pushed.clear();
-    int revives = 0;
-    world.logic->OnReviveAtTileEvt.Add(
-        std::function<void(TileBase*, const std::string&)>([&](TileBase*, const std::string&) { ++revives; }));
+    const auto revives = CountRevives(world);
 
     // The video pays while it is still on screen: nothing moves under it, however long the player watches.
     AdHelper::IsAdShowing = true;
     answer(ReviveResult{true, ReviveResultType::Ad, "Ad"});
     world.Seconds(10);
-    EXPECT_EQ(revives, 0);
+    EXPECT_EQ(*revives, 0);
     EXPECT_NE(run.state->GetGameState(), GameState::Playing);
     EXPECT_EQ(world.views->Count("UIRevive"), 0) << "no second miss, and so no second offer";
     EXPECT_FALSE(world.logic->CanPauseFromUI());
 
     AdHelper::IsAdShowing = false;
     world.Seconds(2.5);
-    EXPECT_EQ(revives, 1);
+    EXPECT_EQ(*revives, 1);
     EXPECT_EQ(run.state->GetGameState(), GameState::Playing);
     EXPECT_TRUE(world.flow->SongSessionContext()->GetGameMeta().HasRWInSession());
 }
