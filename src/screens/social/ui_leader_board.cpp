@@ -101,10 +101,12 @@ void UIProfileStatus_Leaderboard::OnUserNameChanged(const std::string& name) {
 // --- screen ---
 
 Engine::Task<> UILeaderBoard::BeforeShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {
-    // The player's country as it is at the first show; it is not refreshed later.
+    // The player's country as it is at the first show that knows it; it is not refreshed later. Until the country
+    // is known (offline, no lookup yet) the tab says what it is for rather than standing blank.
     if (countryText && !_countryTextSet) {
-        countryText->SetText(Profile().GetGeneralStatisticsData().CountryName());
-        _countryTextSet = true;
+        const std::string& country = Profile().GetGeneralStatisticsData().CountryName();
+        countryText->SetText(country.empty() ? "My country" : country);
+        _countryTextSet = !country.empty();
     }
     if (list) list->SetSource(this);
     PaintTabs();

@@ -136,6 +136,29 @@ TEST_F(SocialScreens, APlayerAboveEveryRowOrAloneIsListedFirst) {
     EXPECT_EQ(MyRankText(), "1");
 }
 
+TEST_F(SocialScreens, TheCountryTabNamesTheCountryOnceKnownAndIsNeverBlank) {
+    const auto countryTab = [&] { return Board().countryText->Text(); };
+    router->PushView("UILeaderBoard", {});
+    Frames(2);
+    EXPECT_EQ(countryTab(), "My country") << "offline, before any lookup";
+
+    Profile().GetGeneralStatisticsData().SetLocationData(Profile(), {"vn", "Vietnam", ""});
+    router->HideViewByName("UILeaderBoard", true);
+    Frames(2);
+    router->PushView("UILeaderBoard", {});
+    Frames(2);
+    EXPECT_EQ(countryTab(), "Vietnam");
+
+    // Set once known: a later change of location is not shown.
+    Profile().GetGeneralStatisticsData().SetLocationData(Profile(), {"us", "United States", ""});
+    router->HideViewByName("UILeaderBoard", true);
+    Frames(2);
+    router->PushView("UILeaderBoard", {});
+    Frames(2);
+    EXPECT_EQ(countryTab(), "Vietnam");
+    Settle();  // the changed location reaches the store before the folder goes
+}
+
 TEST_F(SocialScreens, ProfileShowsNoMadeUpJoinDateAndOnlyTheOwnerMayRename) {
     EXPECT_EQ(UIProfileUser::GetJoinDateToEpochString(0), "-");
     EXPECT_NE(UIProfileUser::GetJoinDateToEpochString(1700000000).find("/2023"), std::string::npos);
