@@ -153,10 +153,6 @@ public:
     Event<Scene&> SceneLoaded;
     Event<Scene&> SceneUnloaded;
 
-    /// Makes room in the running list for every component the scene holds, so that activating any of them later
-    /// (a pooled object shown in the middle of a level) takes nothing from the heap. Call once a level is built.
-    void ReserveRunning();
-
     // --- used by the frame loop ---
     template <class F>
     void ForEachScene(F&& f) {

@@ -25,8 +25,8 @@ public:
     /// Ribbon-local length (z) below which the ribbon is hidden; softened over `softness`.
     void SetCut(float z);
     /// World height above which nothing of the ribbon is drawn. Triangles that cross it are cut along it, so what
-    /// is left below looks as before. Called every frame by the tile as it moves; the mesh is laid again only while
-    /// the height crosses the ribbon or when it starts or stops doing so.
+    /// is left below looks as before. Called every frame by the tile's frame clip as the tile moves; the mesh is laid
+    /// again only while the height crosses the ribbon or when it starts or stops doing so.
     void SetTopY(float y);
     float softness = 0.12f;
     /// Colour at the start (v = 0) and at the end (v = 1) of the ribbon.

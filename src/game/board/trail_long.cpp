@@ -3,7 +3,6 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/game_object.h"
-#include "game/board/board_geometry.h"
 #include "game/board/board_sorting.h"
 #include "game/board/trail_outer.h"
 
