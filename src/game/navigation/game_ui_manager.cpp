@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/time.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/message_popup_args.h"
 #include "game/navigation/touch_sensitivity_flow_ref.h"
@@ -125,11 +124,8 @@ Engine::Task<> GameUIManager::ShowAndWaitTutorial(UITutorialPopup::TutorialType 
     const std::string name = Name(UIViewName::UITutorialPopup);
     co_await PushViewAsync(name, {UITutorialPopup::TutorialList{card}});
     while (IsShowingView(name)) co_await Engine::NextFrame(token);
-    // A song held at time scale 0 would never let game time pass: the settle then runs on the wall clock.
-    if (Engine::Time::TimeScale() > 0)
-        co_await Engine::Delay(kSettleSeconds, token);
-    else
-        co_await Engine::DelayRealtime(kSettleSeconds, token);
+    // On the wall clock, as the other settles: a song held at time scale 0 would never let game time pass.
+    co_await Engine::DelayRealtime(kSettleSeconds, token);
 }
 
 Engine::Task<> GameUIManager::ShowTouchSensitivityScene(std::function<void()> onHide) {
