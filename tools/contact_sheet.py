@@ -21,7 +21,7 @@ import zlib
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "content"))
 from art import read_png, write_png  # noqa: E402
-from drive_process import NOW, DriveProcess  # noqa: E402
+from drive_process import NOW, DriveProcess, Failure  # noqa: E402
 
 # Closes what a launch past the tutorial opens on its own: the app-open ad and the rating prompt.
 SETTLE = ["wait 3", "?tap AdClose", "wait 1", "?tap Close", "wait 1"]
@@ -71,10 +71,6 @@ STEPS = {
     "UIProfileUser": ["tap Ring", "wait 1.5"],
     "UIProfileEditName": ["show UIProfileEditName", "wait 1.5"],
 }
-
-
-class Failure(Exception):
-    pass
 
 
 def run(args, data, commands, shot):

@@ -68,10 +68,8 @@ float ParseNumber(const std::string& text) {
 
 // The home tab whose screen this view is, if it is one.
 std::optional<BottomMenuItemType> TabOfView(const std::string& view) {
-    for (BottomMenuItemType tab :
-         {BottomMenuItemType::Home, BottomMenuItemType::Discovery, BottomMenuItemType::Marathon,
-          BottomMenuItemType::Collection, BottomMenuItemType::Shop})
-        if (ViewNameOfTab(tab) == view) return tab;
+    for (const auto& [tab, name] : Engine::EnumNames<BottomMenuItemType>::values)
+        if (!ViewNameOfTab(tab).empty() && ViewNameOfTab(tab) == view) return tab;
     return std::nullopt;
 }
 
