@@ -300,7 +300,9 @@ def player_banners(root):
             x, y = rnd.randint(380, 990), rnd.randint(12, h - 12)
             r = rnd.choice([2, 3, 3, 4, 6])
             out += f'<circle cx="{x}" cy="{y}" r="{r}" fill="{rnd.choice([a, b, TEXT])}" opacity="{rnd.choice([0.5, 0.7, 0.95])}"/>'
-        return out + f'<circle cx="860" cy="90" r="52" fill="{GOLD}" opacity="0.9"/><circle cx="884" cy="70" r="46" fill="url(#bg)"/>'
+        crescent = (f'<mask id="bite"><rect width="{w}" height="{h}" fill="#FFFFFF"/>'
+                    f'<circle cx="884" cy="70" r="46" fill="#000000"/></mask>')
+        return out + crescent + f'<circle cx="860" cy="90" r="52" fill="{GOLD}" opacity="0.95" mask="url(#bite)"/>'
 
     def stripes(a, b):
         return "".join(f'<path d="M{420 + k * 70} {h} L{500 + k * 70} 0 L{530 + k * 70} 0 L{450 + k * 70} {h} Z" '
@@ -319,13 +321,14 @@ def player_banners(root):
                     f'fill="{a if k % 2 else b}" opacity="0.35"/>')
         return out
 
-    looks = {"Banner_1": (VIOLET, CYAN, PINK, waves), "Banner_2": (PANEL, PINK, VIOLET, stars),
-             "Banner_3": (PANEL, GREEN, CYAN, stripes), "Banner_4": (RAISED, GOLD, PINK, rings),
-             "Banner_5": (INK, CYAN, PINK, tiles)}
+    looks = {"Banner_1": (VIOLET, CYAN, PINK, waves), "Banner_2": (PINK, GOLD, VIOLET, stars),
+             "Banner_3": (RAISED, GREEN, CYAN, stripes), "Banner_4": (RAISED, GOLD, PINK, rings),
+             "Banner_5": (VIOLET, CYAN, PINK, tiles)}
     for name, (base, a, b, motif_of) in looks.items():
-        defs = (grad("bg", INK, base, 1, 0) + grad("shade", INK, INK, 1, 0)
-                + f'<linearGradient id="fade" x1="0" y1="0" x2="1" y2="0"><stop offset="0.3" stop-color="{INK}" '
-                f'stop-opacity="0.85"/><stop offset="0.7" stop-color="{INK}" stop-opacity="0"/></linearGradient>'
+        # The left part fades into the panel colour the banners lie on, so they never stand as a dark box.
+        defs = (grad("bg", PANEL, base, 1, 0)
+                + f'<linearGradient id="fade" x1="0" y1="0" x2="1" y2="0"><stop offset="0.25" stop-color="{PANEL}" '
+                f'stop-opacity="0.9"/><stop offset="0.7" stop-color="{PANEL}" stop-opacity="0"/></linearGradient>'
                 + f'<clipPath id="clip"><rect width="{w}" height="{h}" rx="24"/></clipPath>' + glow("gl", 5))
         body = (f'<g clip-path="url(#clip)"><rect width="{w}" height="{h}" fill="url(#bg)"/>{motif_of(a, b)}'
                 f'<rect width="{w}" height="{h}" fill="url(#fade)"/></g>')

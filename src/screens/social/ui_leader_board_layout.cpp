@@ -22,7 +22,7 @@ using Row = UIProfileStatus_Leaderboard;
 using HomeLayout::kBottomBarHeight;
 using HomeLayout::kTopBarHeight;
 
-constexpr float kRowBannerAlpha = 0.6f;
+constexpr float kRowBannerAlpha = 0.5f;
 
 /// A medal picture with its count.
 Node MedalCount(std::string name, const std::string& picture, Engine::Handle<Engine::Label> Row::* count) {
