@@ -3,33 +3,25 @@
 
 #include "screens/song_list/ui_drop_down.h"
 
-#include "engine/platform/paths.h"
-#include "engine/platform/test_folder.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
-#include "engine/ui/ui_fixture.h"
-#include "game/player/user_data_api.h"
 #include "screens/song_list/ui_search_bar.h"
-
-#include <cmath>
+#include "screens/widget_fixture.h"
 
 namespace Cadenzo {
 namespace {
 
-struct DropDownFixture : Engine::UiFixture {
-    Engine::Testing::TestFolder folder;
+struct DropDownFixture : Testing::WidgetFixture {
     UISearchBar* bar = nullptr;
     UIDropDown* sort = nullptr;
     int opened = 0, closed = 0;
     std::vector<std::string> values;
 
     void SetUp() override {
-        Engine::Paths::Configure({.assetRoot = {}, .assetOverride = {}, .dataDir = folder / "data"});
-        UserDataAPI::ResetForTests();
-        UiFixture::SetUp();
+        WidgetFixture::SetUp();
         bar = SearchBarNode("Bar").Build(canvas->GetGameObject()).GetComponent<UISearchBar>();
         Step();
         sort = bar->dropdownSearchType.Get();
@@ -40,13 +32,8 @@ struct DropDownFixture : Engine::UiFixture {
         bar->ToggleSortPanel();
         Seconds(0.1);
     }
-    void TearDown() override {
-        UiFixture::TearDown();
-        UserDataAPI::ResetForTests();
-        Engine::Paths::Configure({});
-    }
     void Seconds(double s) {
-        for (int i = 0; i < int(std::lround(s * 60)); ++i) Step();
+        WidgetFixture::Seconds(s);
         canvas->UpdateLayout();
     }
     void Click(const std::string& path) { bar->GetGameObject().Find(path)->GetComponent<Engine::Button>()->onClick(); }
