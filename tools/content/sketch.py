@@ -281,7 +281,7 @@ def banners(root):
 
 
 def player_banners(root):
-    """The banners a player's profile carries ("Banner_1".."Banner_5"): wide strips behind the profile header and
+    """The banners a player's profile carries ("Banner_1".."Banner_4"): wide strips behind the profile header and
     the leaderboard rows, dark on the left where names stand and lit on the right."""
     w, h = 1000, 180
 
@@ -308,10 +308,6 @@ def player_banners(root):
         return "".join(f'<path d="M{420 + k * 70} {h} L{500 + k * 70} 0 L{530 + k * 70} 0 L{450 + k * 70} {h} Z" '
                        f'fill="{a if k % 2 else b}" opacity="{0.25 + 0.08 * k}"/>' for k in range(9))
 
-    def rings(a, b):
-        return "".join(f'<circle cx="880" cy="{h + 20}" r="{40 + k * 38}" fill="none" stroke="{a if k % 2 else b}" '
-                       f'stroke-width="10" opacity="{0.95 - k * 0.12}"/>' for k in range(7))
-
     def tiles(a, b):
         out = ""
         for k, (x, y, s) in enumerate([(470, 96, 34), (560, 30, 40), (640, 112, 36), (720, 54, 44), (810, 16, 38),
@@ -322,8 +318,7 @@ def player_banners(root):
         return out
 
     looks = {"Banner_1": (VIOLET, CYAN, PINK, waves), "Banner_2": (PINK, GOLD, VIOLET, stars),
-             "Banner_3": (RAISED, GREEN, CYAN, stripes), "Banner_4": (RAISED, GOLD, PINK, rings),
-             "Banner_5": (VIOLET, CYAN, PINK, tiles)}
+             "Banner_3": (RAISED, GREEN, CYAN, stripes), "Banner_4": (VIOLET, CYAN, PINK, tiles)}
     for name, (base, a, b, motif_of) in looks.items():
         # The left part fades into the panel colour the banners lie on, so they never stand as a dark box.
         defs = (grad("bg", PANEL, base, 1, 0)
