@@ -280,6 +280,56 @@ def banners(root):
         write(os.path.join(root, "resources", "Banners", name + ".svg"), svg(1000, 400, body, defs))
 
 
+def player_banners(root):
+    """The banners a player's profile carries ("Banner_1".."Banner_4"): wide strips behind the profile header and
+    the leaderboard rows, dark on the left where names stand and lit on the right."""
+    w, h = 1000, 180
+
+    def waves(a, b):
+        out = ""
+        for k in range(4):
+            y = 40 + k * 34
+            out += (f'<path d="M420 {y} q45 -26 90 0 t90 0 t90 0 t90 0 t90 0 t90 0 t90 0" fill="none" stroke="{a if k % 2 else b}" '
+                    f'stroke-width="{10 - k * 2}" stroke-linecap="round" opacity="{0.9 - k * 0.15}"/>')
+        return out
+
+    def stars(a, b):
+        rnd = random.Random("Banner_2")
+        out = ""
+        for _ in range(46):
+            x, y = rnd.randint(380, 990), rnd.randint(12, h - 12)
+            r = rnd.choice([2, 3, 3, 4, 6])
+            out += f'<circle cx="{x}" cy="{y}" r="{r}" fill="{rnd.choice([a, b, TEXT])}" opacity="{rnd.choice([0.5, 0.7, 0.95])}"/>'
+        crescent = (f'<mask id="bite"><rect width="{w}" height="{h}" fill="#FFFFFF"/>'
+                    f'<circle cx="884" cy="70" r="46" fill="#000000"/></mask>')
+        return out + crescent + f'<circle cx="860" cy="90" r="52" fill="{GOLD}" opacity="0.95" mask="url(#bite)"/>'
+
+    def stripes(a, b):
+        return "".join(f'<path d="M{420 + k * 70} {h} L{500 + k * 70} 0 L{530 + k * 70} 0 L{450 + k * 70} {h} Z" '
+                       f'fill="{a if k % 2 else b}" opacity="{0.25 + 0.08 * k}"/>' for k in range(9))
+
+    def tiles(a, b):
+        out = ""
+        for k, (x, y, s) in enumerate([(470, 96, 34), (560, 30, 40), (640, 112, 36), (720, 54, 44), (810, 16, 38),
+                                        (860, 104, 48), (930, 50, 36)]):
+            out += (f'<rect x="{x}" y="{y}" width="{s}" height="{s}" rx="9" fill="{a if k % 2 else b}" opacity="0.9" '
+                    f'filter="url(#gl)"/><rect x="{x + s / 2 - 3}" y="{y - 40}" width="6" height="38" rx="3" '
+                    f'fill="{a if k % 2 else b}" opacity="0.35"/>')
+        return out
+
+    looks = {"Banner_1": (VIOLET, CYAN, PINK, waves), "Banner_2": (PINK, GOLD, VIOLET, stars),
+             "Banner_3": (RAISED, GREEN, CYAN, stripes), "Banner_4": (VIOLET, CYAN, PINK, tiles)}
+    for name, (base, a, b, motif_of) in looks.items():
+        # The left part fades into the panel colour the banners lie on, so they never stand as a dark box.
+        defs = (grad("bg", PANEL, base, 1, 0)
+                + f'<linearGradient id="fade" x1="0" y1="0" x2="1" y2="0"><stop offset="0.25" stop-color="{PANEL}" '
+                f'stop-opacity="0.9"/><stop offset="0.7" stop-color="{PANEL}" stop-opacity="0"/></linearGradient>'
+                + f'<clipPath id="clip"><rect width="{w}" height="{h}" rx="24"/></clipPath>' + glow("gl", 5))
+        body = (f'<g clip-path="url(#clip)"><rect width="{w}" height="{h}" fill="url(#bg)"/>{motif_of(a, b)}'
+                f'<rect width="{w}" height="{h}" fill="url(#fade)"/></g>')
+        write(os.path.join(root, "resources", "Banners", name + ".svg"), svg(w, h, body, defs))
+
+
 def medals(root):
     looks = [("medal_0", DIM, RAISED), ("medal_1", GOLD, "#E08A2E"), ("medal_2", "#E6E9FF", "#9DA1C8"),
              ("medal_3", CYAN, VIOLET)]
@@ -393,6 +443,7 @@ def main(repo):
     skins(art, res)
     avatars(art)
     banners(art)
+    player_banners(art)
     medals(art)
     tags(art)
     discovery(art, os.path.join(repo, "content", "tables", "DiscoveryConfig.tsv"))

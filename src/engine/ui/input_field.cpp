@@ -90,6 +90,7 @@ void InputField::Focus() {
     _composition.clear();
     SelectAll();
     Input::StartTextInput();
+    onSelect.Invoke(_text);
 }
 
 void InputField::Unfocus() {

@@ -19,6 +19,8 @@ public:
     enum class ContentType { Standard, Integer };
 
     Event<const std::string&> onValueChanged;
+    /// Raised with the text when the field takes the focus (a tap on it or Focus()).
+    Event<const std::string&> onSelect;
     /// Raised by Enter and when the editing ends.
     Event<const std::string&> onEndEdit;
     Event<const std::string&> onSubmit;

@@ -1,5 +1,6 @@
 #include "screens/social/ui_leader_board.h"
 #include "screens/social/player_avatar.h"
+#include "screens/social/player_banner.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
@@ -13,9 +14,11 @@
 #include "game/style/palette.h"
 #include "kit/time/timer.h"
 #include "kit/time/timer_extension.h"
+#include "kit/widgets/ui_tab.h"
 
 #include <algorithm>
 #include <any>
+#include <span>
 
 namespace Cadenzo {
 
@@ -28,6 +31,24 @@ constexpr std::string_view kTimeIds[] = {UILeaderBoard::TIME_TAB_TODAY_ID, UILea
 constexpr std::string_view kCountryIds[] = {UILeaderBoard::COUNTRY_TAB_MY_ID, UILeaderBoard::COUNTRY_TAB_GLOBAL_ID};
 
 UserDataProfile& Profile() { return UserDataProfile::Instance(); }
+
+/// Gives the tabs their ids in order and selects the first, before anyone listens.
+void InitTabs(GameKit::UITabGroup& group, const std::vector<Engine::Handle<GameKit::UITab>>& tabs,
+              std::span<const std::string_view> ids) {
+    std::vector<GameKit::UITab*> list;
+    for (std::size_t i = 0; i < tabs.size() && i < ids.size(); ++i)
+        if (tabs[i]) {
+            tabs[i]->SetTabId(std::string(ids[i]));
+            list.push_back(tabs[i].Get());
+        }
+    group.Init(list, 0);
+}
+
+/// The position of `id` in `ids`; -1 when it is not there.
+int IndexOf(std::span<const std::string_view> ids, const std::string& id) {
+    const auto it = std::find(ids.begin(), ids.end(), id);
+    return it == ids.end() ? -1 : int(it - ids.begin());
+}
 
 std::int64_t TotalOf(const GeneralStatisticsData& row, TimeType type) {
     const auto* window = row.GetStatsCollectedData(type);
@@ -49,6 +70,7 @@ void UIProfileStatus_Leaderboard::Init(bool isGlobal, std::shared_ptr<const Gene
     if (!_data) return;
     if (userNameText) userNameText->SetText(_data->UserName());
     ShowPlayerAvatar(avatarImage.Get(), initialText.Get(), _data->AvatarId(), _data->UserName());
+    ShowPlayerBanner(bannerImage.Get(), _data->BannerId());
     if (locationText) locationText->SetText(isGlobal ? _data->CountryName() : _data->City());
     if (scoreText) scoreText->SetText(Engine::FormatGrouped(statsRanked.totalScore));
     if (diamondText) diamondText->SetText(Engine::FormatGrouped(std::int64_t(statsRanked.totalDiamond)));
@@ -100,6 +122,14 @@ void UIProfileStatus_Leaderboard::OnUserNameChanged(const std::string& name) {
 
 // --- screen ---
 
+Engine::Task<> UILeaderBoard::Init(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {
+    InitTabs(_timeTabGroup, timeTabs, kTimeIds);
+    InitTabs(_countryTabGroup, countryTabs, kCountryIds);
+    _timeTabGroup.OnTabSelected.AddOnce(this, &UILeaderBoard::OnTimeTabSelected);
+    _countryTabGroup.OnTabSelected.AddOnce(this, &UILeaderBoard::OnCountryTabSelected);
+    co_return;
+}
+
 Engine::Task<> UILeaderBoard::BeforeShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {
     // The player's country as it is at the first show that knows it; it is not refreshed later. Until the country
     // is known (offline, no lookup yet) the tab says what it is for rather than standing blank.
@@ -109,7 +139,6 @@ Engine::Task<> UILeaderBoard::BeforeShow(Toolkit::UIView::ViewArgs, Engine::Canc
         _countryTextSet = !country.empty();
     }
     if (list) list->SetSource(this);
-    PaintTabs();
     ShowLoadingSpinner(true);
     co_return;
 }
@@ -144,27 +173,18 @@ const StatsCollectedData* UILeaderBoard::GetStatsCollectedDataFromCurrentTabs(co
     return window->IsTimeOutOfDate() ? nullptr : window;
 }
 
-void UILeaderBoard::OnTimeTabSelected(int index) {
-    if (index == _time) return;
+void UILeaderBoard::OnTimeTabSelected(const std::string& tabId) {
+    const int index = IndexOf(kTimeIds, tabId);
+    if (index < 0 || index == _time) return;
     _time = index;
-    PaintTabs();
     OnTabChanged();
 }
 
-void UILeaderBoard::OnCountryTabSelected(int index) {
-    if (index == _country) return;
+void UILeaderBoard::OnCountryTabSelected(const std::string& tabId) {
+    const int index = IndexOf(kCountryIds, tabId);
+    if (index < 0 || index == _country) return;
     _country = index;
-    PaintTabs();
     OnTabChanged();
-}
-
-void UILeaderBoard::PaintTabs() {
-    const Engine::Handle<Engine::Image>* times[] = {&tabToday, &tabWeek, &tabAllTime};
-    const Engine::Handle<Engine::Image>* areas[] = {&tabMyCountry, &tabGlobal};
-    for (int i = 0; i < 3; ++i)
-        if (*times[i]) (*times[i])->SetColor(i == _time ? Style::Pink : Style::Raised);
-    for (int i = 0; i < 2; ++i)
-        if (*areas[i]) (*areas[i])->SetColor(i == _country ? Style::Violet : Style::Raised);
 }
 
 void UILeaderBoard::OnTabChanged() {

@@ -4,6 +4,7 @@
 #include "engine/ui/recycling_list.h"
 #include "game/online/leaderboard_manager.h"
 #include "kit/views/ui_view.h"
+#include "kit/widgets/ui_tab_group.h"
 
 #include <map>
 #include <memory>
@@ -16,6 +17,10 @@ class GameObject;
 class Image;
 class Label;
 }  // namespace Engine
+
+namespace GameKit {
+class UITab;
+}
 
 namespace Cadenzo {
 
@@ -33,6 +38,8 @@ public:
     Engine::Handle<Engine::Label> rankText, userNameText, locationText, scoreText;
     Engine::Handle<Engine::Label> diamondText, platinumText, goldText, initialText;
     Engine::Handle<Engine::Image> rankBadge, avatarImage;
+    /// The player's banner behind the row; hidden when there is none.
+    Engine::Handle<Engine::Image> bannerImage;
 
     void Init(bool isGlobal, std::shared_ptr<const GeneralStatisticsData> data, const StatsCollectedData& statsRanked);
     void SetRank(int rank);
@@ -68,15 +75,16 @@ public:
     Engine::Handle<Engine::GameObject> listObject;
     Engine::Handle<Engine::RecyclingList> list;
     Engine::Handle<UIProfileStatus_Leaderboard> profileStatusMe;
-    Engine::Handle<Engine::Image> tabToday, tabWeek, tabAllTime, tabMyCountry, tabGlobal;
+    /// The period tabs (today, this week, all time) and the area tabs (the player's country, global), in order.
+    std::vector<Engine::Handle<GameKit::UITab>> timeTabs, countryTabs;
 
+    Engine::Task<> Init(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     Engine::Task<> AfterShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
 
-    /// The time tabs: 0 today, 1 this week, 2 all time.
-    void OnTimeTabSelected(int index);
-    /// The area tabs: 0 the player's country, 1 global.
-    void OnCountryTabSelected(int index);
+    /// The groups' selections, by tab id; an id of neither list changes nothing.
+    void OnTimeTabSelected(const std::string& tabId);
+    void OnCountryTabSelected(const std::string& tabId);
 
     Key CurrentKey() const;
     LeaderboardKind CurrentKind() const;
@@ -94,7 +102,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void PaintTabs();
     void OnTabChanged();
     void ShowLoadingSpinner(bool isShow);
     void InitProfileStatusMe();
@@ -105,6 +112,7 @@ private:
     Engine::Task<> InitTimeText(Engine::CancellationToken token);
     void SetData(std::vector<LeaderboardCellData> rows);
 
+    GameKit::UITabGroup _timeTabGroup, _countryTabGroup;
     int _time = 0, _country = 0;
     std::map<Key, int> _cachedTopPercent;
     std::unique_ptr<Engine::CancellationSource> _ctsTimeText;

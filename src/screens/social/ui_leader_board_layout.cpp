@@ -4,8 +4,10 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/style/tab_button.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
+#include "kit/widgets/ui_tab.h"
 #include "screens/home/home_layout_metrics.h"
 #include "screens/social/ui_leader_board.h"
 
@@ -19,6 +21,8 @@ namespace Layout = GameKit::Layout;
 using Row = UIProfileStatus_Leaderboard;
 using HomeLayout::kBottomBarHeight;
 using HomeLayout::kTopBarHeight;
+
+constexpr float kRowBannerAlpha = 0.5f;
 
 /// A medal picture with its count.
 Node MedalCount(std::string name, const std::string& picture, Engine::Handle<Engine::Label> Row::* count) {
@@ -40,6 +44,15 @@ Node RowNode(bool statusBar) {
         .With<Row>()
         .OnClick(&Row::OnProfileButtonClick)
         .Children({
+            // Dimmed behind the texts, which stay readable on any banner.
+            Node("Banner")
+                .Fill()
+                .With<Engine::Image>([](Engine::Image& i) {
+                    i.raycastTarget = false;
+                    i.SetColor(Engine::Color::White().WithAlpha(kRowBannerAlpha));
+                })
+                .Hidden()
+                .Bind(&Row::bannerImage),
             Style::Card("RankBadge", Style::Raised, 24)
                 .At(Anchor::Left)
                 .Offset(24, 0)
@@ -85,18 +98,22 @@ Node RowNode(bool statusBar) {
         });
 }
 
-/// A tab: a rounded plate whose colour shows the selection.
-Node Tab(std::string name, std::string text, float width, void (UILeaderBoard::*onClick)(int), int index,
-         Engine::Handle<Engine::Image> UILeaderBoard::* plate,
+/// A tab of one of the two groups: a rounded plate that the tab's colour covers while it is selected. It lands in
+/// the screen's list `tabs`, in the order the tabs are built.
+Node Tab(std::string name, std::string text, float width, Engine::Color lit,
+         std::vector<Engine::Handle<GameKit::UITab>> UILeaderBoard::* tabs,
          Engine::Handle<Engine::Label> UILeaderBoard::* label = nullptr) {
     Node text_ = Style::Label("Text", std::move(text), Style::ButtonText().Sized(38).Colored(Style::Text)).Fill();
     if (label) text_.Bind(label);
-    return Style::Card(std::move(name), Style::Raised, 40)
-        .Preferred(width, 96)
-        .Size(width, 96)
-        .Bind(plate)
-        .OnClick(onClick, index)
-        .Children({std::move(text_)});
+    return Style::TabButton(Style::Card(std::move(name), Style::Raised, 40).Preferred(width, 96).Size(width, 96))
+        .Children({Style::Card("Lit", lit, 40).Fill(), std::move(text_)})
+        .AfterBuild([tabs](Engine::GameObject& o, const Layout::BuildContext& ctx) {
+            Style::States({{"Off", {}}, {"On", {"Lit"}}})(o, ctx);
+            auto* tab = o.GetComponent<GameKit::UITab>();
+            tab->_visualState =
+                Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
+            (ctx.OwnerAs<UILeaderBoard>().*tabs).emplace_back(*tab);
+        });
 }
 
 }  // namespace
@@ -114,20 +131,17 @@ Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root) {
                         .Top(kTopBarHeight + 20)
                         .Size(1000, 100)
                         .Children({
-                            Tab("Today", "Today", 320, &UILeaderBoard::OnTimeTabSelected, 0, &UILeaderBoard::tabToday),
-                            Tab("Week", "This week", 320, &UILeaderBoard::OnTimeTabSelected, 1,
-                                &UILeaderBoard::tabWeek),
-                            Tab("AllTime", "All time", 320, &UILeaderBoard::OnTimeTabSelected, 2,
-                                &UILeaderBoard::tabAllTime),
+                            Tab("Today", "Today", 320, Style::Pink, &UILeaderBoard::timeTabs),
+                            Tab("Week", "This week", 320, Style::Pink, &UILeaderBoard::timeTabs),
+                            Tab("AllTime", "All time", 320, Style::Pink, &UILeaderBoard::timeTabs),
                         }),
                     Layout::Row("AreaTabs", 20)
                         .Top(kTopBarHeight + 136)
                         .Size(1000, 100)
                         .Children({
-                            Tab("MyCountry", "My country", 490, &UILeaderBoard::OnCountryTabSelected, 0,
-                                &UILeaderBoard::tabMyCountry, &UILeaderBoard::countryText),
-                            Tab("Global", "Global", 490, &UILeaderBoard::OnCountryTabSelected, 1,
-                                &UILeaderBoard::tabGlobal),
+                            Tab("MyCountry", "My country", 490, Style::Violet, &UILeaderBoard::countryTabs,
+                                &UILeaderBoard::countryText),
+                            Tab("Global", "Global", 490, Style::Violet, &UILeaderBoard::countryTabs),
                         }),
                     Style::Label("Countdown", "", Style::Caption().Sized(34))
                         .Top(kTopBarHeight + 250)

@@ -1,5 +1,6 @@
 #include "screens/social/ui_profile_user.h"
 #include "screens/social/player_avatar.h"
+#include "screens/social/player_banner.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
@@ -57,6 +58,7 @@ Engine::Task<> UIProfileUser::BeforeShow(Toolkit::UIView::ViewArgs args, Engine:
     if (userNameText) userNameText->SetText(data.UserNameCombined());
     if (userCityText) userCityText->SetText(_isGlobal ? data.CountryName() : data.City());
     ShowPlayerAvatar(avatarImage.Get(), initialText.Get(), data.AvatarId(), data.UserName());
+    ShowPlayerBanner(bannerImage.Get(), data.BannerId());
     if (editNameButton) editNameButton->SetActive(_isOwner);
     InitGeneral(data);
     InitRecently(data.RecentlySongIds());

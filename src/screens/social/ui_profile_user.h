@@ -28,6 +28,8 @@ public:
 
     Engine::Handle<Engine::Label> userNameText, userCityText, initialText;
     Engine::Handle<Engine::Image> avatarImage;
+    /// The player's banner at the top of the card; hidden when there is none.
+    Engine::Handle<Engine::Image> bannerImage;
     Engine::Handle<Engine::GameObject> editNameButton, recentTitle;
     std::array<Engine::Handle<Engine::Label>, GENERAL_ROWS> generalValues;
     std::array<Engine::Handle<Engine::Image>, GENERAL_ROWS> generalBackgrounds;

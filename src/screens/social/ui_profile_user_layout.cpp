@@ -110,6 +110,13 @@ Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
                         .Size(960, UIProfileUser::CardHeight(UIProfileUser::RECENT_SLOTS))
                         .Bind(&UIProfileUser::card)
                         .Children({
+                            // Behind the avatar, which stands on its lower edge.
+                            Node("Banner")
+                                .Top(24)
+                                .Size(900, 162)
+                                .With<Engine::Image>([](Engine::Image& i) { i.raycastTarget = false; })
+                                .Hidden()
+                                .Bind(&UIProfileUser::bannerImage),
                             Style::CloseButton().OnClick(&UIProfileUser::OnCloseButtonClick),
                             Style::Card("Avatar", Style::Violet, 40)
                                 .Top(60)

@@ -70,6 +70,7 @@ const std::shared_ptr<SongListFilter>& UISearchBar::GetCurrentFilter() {
 void UISearchBar::Start() {
     if (inputFieldSearch) {
         inputFieldSearch->onValueChanged.Add(this, &UISearchBar::OnSearchTextChanged);
+        inputFieldSearch->onSelect.Add(this, &UISearchBar::OnSearchFieldSelected);
     }
     if (dropdownSearchType) {
         dropdownSearchType->OnValueChanged.Add(this, &UISearchBar::OnSortTypeChosen);
@@ -88,7 +89,10 @@ void UISearchBar::Start() {
 }
 
 void UISearchBar::OnDestroy() {
-    if (inputFieldSearch) inputFieldSearch->onValueChanged.Remove(this, &UISearchBar::OnSearchTextChanged);
+    if (inputFieldSearch) {
+        inputFieldSearch->onValueChanged.Remove(this, &UISearchBar::OnSearchTextChanged);
+        inputFieldSearch->onSelect.Remove(this, &UISearchBar::OnSearchFieldSelected);
+    }
     if (dropdownSearchType) dropdownSearchType->OnValueChanged.Remove(this, &UISearchBar::OnSortTypeChosen);
     if (dropdownSearchGroup) dropdownSearchGroup->OnValueChanged.Remove(this, &UISearchBar::OnGroupChosen);
     if (toggleSort) toggleSort->OnValueChanged.Remove(this, &UISearchBar::OnToggleChanged);
@@ -125,6 +129,8 @@ void UISearchBar::OnSearchTextChanged(const std::string& text) {
     OnSearchValueChanged.Invoke(f);
     ClickSound();
 }
+
+void UISearchBar::OnSearchFieldSelected(const std::string&) { ClickSound(); }
 
 void UISearchBar::OnSortTypeChosen(const std::string& id) {
     SongListFilter& f = *GetCurrentFilter();

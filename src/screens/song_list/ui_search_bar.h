@@ -62,6 +62,7 @@ protected:
 private:
     void Init();
     void OnSearchTextChanged(const std::string& text);
+    void OnSearchFieldSelected(const std::string& text);
     void OnSortTypeChosen(const std::string& id);
     void OnGroupChosen(const std::string& id);
     void OnToggleChanged(UIToggle& toggle);

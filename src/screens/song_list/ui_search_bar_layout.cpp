@@ -1,9 +1,12 @@
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/style/button_interactive.h"
+#include "game/style/tab_button.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "kit/widgets/ui_tab.h"
@@ -26,27 +29,13 @@ constexpr float kBarWidth = 1000;
 /// The bar's controls press like buttons but leave the click sound to the bar, which plays it for every change.
 void QuietPress(ButtonInteractive& b) { b._useSFXOnTouch = false; }
 
-/// Makes a tab an ordinary button: it presses like the others and its click selects the tab. The button comes
-/// before the tab on the object, so it is the one that takes the pointer; the bar plays the click sound itself.
-template <class Tab>
-Node AsButton(Node node) {
-    return std::move(node)
-        .template With<Engine::Button>()
-        .template With<ButtonInteractive>(QuietPress)
-        .template With<Tab>();
-}
-
-void ClickSelectsTab(Engine::GameObject& o) {
-    auto* tab = o.GetComponent<GameKit::UITab>();
-    o.GetComponent<Engine::Button>()->onClick.Add([tab] { tab->OnTabSelected.Invoke(tab->TabId()); }, tab);
-}
-
 /// A choice of a drop-down: a pill that is lit while chosen.
 Node Choice(const std::string& id, float width) {
-    return AsButton<GameKit::UITab>(Style::Art(id, "pill", Style::Raised)
-                                        .Preferred(width, 84)
-                                        .Size(width, 84)
-                                        .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; }))
+    return Style::TabButton(Style::Art(id, "pill", Style::Raised)
+                                .Preferred(width, 84)
+                                .Size(width, 84)
+                                .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; }),
+                            false)
         .Configure<GameKit::UITab>([id](GameKit::UITab& tab) { tab.SetTabId(id); })
         .Children({
             Style::Art("Lit", "pill_pink").Fill(),
@@ -56,23 +45,35 @@ Node Choice(const std::string& id, float width) {
             Style::States({{"Off", {}}, {"On", {"Lit"}}})(o, ctx);
             o.GetComponent<GameKit::UITab>()->_visualState =
                 Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
-            ClickSelectsTab(o);
         });
 }
 
-/// A drop-down: a header with the title and the chosen value, and the row of choices it opens.
+/// A drop-down: a header with the title and the chosen value, and below it the box of its choices, which grows
+/// from nothing to its full height as it opens; the column and the panel around it grow with it, and the box clips
+/// the choices to what has grown so far.
 Node DropDown(const std::string& name, std::string title, const std::vector<std::string>& ids) {
-    Node options = Layout::Row("Options", 12, Engine::Alignment::MiddleLeft).Preferred(920, 84).Size(920, 84);
+    constexpr float kGap = 12, kChoiceHeight = 84, kOpenHeight = kGap + kChoiceHeight;
+    Node choices = Layout::Row("Choices", 12, Engine::Alignment::MiddleLeft)
+                       .At(Anchor::Top)
+                       .Pivot(0.5f, 1)
+                       .Offset(0, -kGap)
+                       .Size(920, kChoiceHeight);
     const float width = (920 - 12 * float(ids.size() - 1)) / float(ids.size());
-    for (const std::string& id : ids) options.Child(Choice(id, width));
-    return Layout::Column(name, 12, Engine::Alignment::UpperLeft)
+    for (const std::string& id : ids) choices.Child(Choice(id, width));
+    Node options = Node("Options")
+                       .Preferred(920, kOpenHeight)
+                       .Size(920, kOpenHeight)
+                       .With<Engine::RectMask>()
+                       .With<Engine::CanvasGroup>()
+                       .Child(std::move(choices));
+    return Layout::Column(name, 0, Engine::Alignment::UpperLeft)
         .Preferred(920, -1)
         .Size(920, 200)
-        .With<UIDropDown>()
+        .With<UIDropDown>([](UIDropDown& d) { d.height = kOpenHeight; })
         .Children({
             Style::Art(name + "Header", "pill", Style::Ink)
-                .Preferred(920, 84)
-                .Size(920, 84)
+                .Preferred(920, kChoiceHeight)
+                .Size(920, kChoiceHeight)
                 .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
                 .With<Engine::Button>()
                 .With<ButtonInteractive>(QuietPress)
@@ -84,19 +85,20 @@ Node DropDown(const std::string& name, std::string title, const std::vector<std:
                         .Fill(400, 0, 90, 0),
                     Style::Icon("Chevron", "icon_chevron_right", 40, Style::Dim).At(Anchor::Right).Offset(-36, 0),
                 }),
-            options,
+            std::move(options),
         })
         .AfterBuild([ids, name](Engine::GameObject& o, const Layout::BuildContext&) {
             auto& dropdown = *o.GetComponent<UIDropDown>();
             dropdown.textSortNameType =
                 Engine::Handle<Engine::Label>(o.Find(name + "Header/Value")->GetComponent<Engine::Label>());
             for (const std::string& id : ids)
-                dropdown.tabs.emplace_back(o.Find("Options/" + id)->GetComponent<GameKit::UITab>());
+                dropdown.tabs.emplace_back(o.Find("Options/Choices/" + id)->GetComponent<GameKit::UITab>());
             o.Find(name + "Header")
                 ->GetComponent<Engine::Button>()
                 ->onClick.Add([&dropdown] { dropdown.Toggle(); }, &dropdown);
         })
-        .AfterBuild(Style::BindPart("Options", &UIDropDown::options));
+        .AfterBuild(Style::BindPart("Options", &UIDropDown::options))
+        .AfterBuild(Style::BindPart("Options", &UIDropDown::canvasGroup));
 }
 
 /// The ascending switch of the sort panel.
@@ -126,10 +128,11 @@ Node AscendingToggle() {
 /// One filter tab, built at run time for each remote filter.
 UIHomeTabItem& BuildHomeTab(Engine::GameObject& container) {
     Engine::GameObject& o =
-        AsButton<UIHomeTabItem>(Style::Art("Tab", "pill", Style::Panel)
-                                    .Preferred(220, 76)
-                                    .Size(220, 76)
-                                    .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; }))
+        Style::TabButton<UIHomeTabItem>(Style::Art("Tab", "pill", Style::Panel)
+                                            .Preferred(220, 76)
+                                            .Size(220, 76)
+                                            .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; }),
+                                        false)
             .Children({
                 Style::Art("Lit", "pill_cyan").Fill(),
                 Style::Label("Label", "", Style::Small().Sized(32)).Fill(),
@@ -139,7 +142,6 @@ UIHomeTabItem& BuildHomeTab(Engine::GameObject& container) {
     Style::States({{"Off", {}}, {"On", {"Lit"}}})(o, {});
     tab._visualState = Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
     tab.textTabName = Engine::Handle<Engine::Label>(o.Find("Label")->GetComponent<Engine::Label>());
-    ClickSelectsTab(o);
     return tab;
 }
 

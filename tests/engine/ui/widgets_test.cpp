@@ -65,11 +65,15 @@ TEST_F(UiFixture, InputFieldEditsUtf8WithLimitsAndComposition) {
     field.characterLimit = 5;
     std::vector<std::string> changes;
     field.onValueChanged.Add([&changes](const std::string& s) { changes.push_back(s); });
+    int selected = 0;
+    field.onSelect.Add([&selected](const std::string&) { ++selected; });
     Step();
     EXPECT_TRUE(hint.ActiveSelf());
 
     Tap({540, 960});
     ASSERT_TRUE(field.IsFocused());
+    Tap({540, 960});  // a second tap while editing is no new selection
+    EXPECT_EQ(selected, 1);
     EXPECT_TRUE(Input::IsTextInputActive());
     Input::Frame typing;
     typing.typed = "Zoë";
@@ -97,6 +101,7 @@ TEST_F(UiFixture, InputFieldEditsUtf8WithLimitsAndComposition) {
     field.contentType = InputField::ContentType::Integer;
     field.SetText("");
     Tap({540, 960});
+    EXPECT_EQ(selected, 2);
     typing = {};
     typing.typed = "-1a2.3";
     Step(typing);

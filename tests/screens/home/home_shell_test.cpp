@@ -97,7 +97,7 @@ TEST_F(HomeShell, FilterTabsAndSortChoicesAreButtonsThatSelectThem) {
         if (Engine::Button* button = pressedBy(*tabs.Children()[i])) button->onClick();
     EXPECT_EQ((std::vector<std::string>{"Party", "All", "Chill"}), chosen);
 
-    Engine::GameObject& name = *bar.Find("SortPanel/SortType/Options/Name");
+    Engine::GameObject& name = *bar.Find("SortPanel/SortType/Options/Choices/Name");
     if (Engine::Button* button = pressedBy(name)) button->onClick();
     Frames(1);
     EXPECT_TRUE(name.GetComponent<GameKit::UITab>()->IsOn());

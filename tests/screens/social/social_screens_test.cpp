@@ -2,8 +2,10 @@
 // local store in a test folder.
 
 #include "engine/core/json_mapping.h"
+#include "engine/graphics/texture.h"
 #include "engine/platform/paths.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "game/online/cloud_test_support.h"
@@ -12,6 +14,7 @@
 #include "game/online/rank_estimate.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
+#include "kit/widgets/ui_tab.h"
 #include "screens/screen_fixture.h"
 #include "screens/social/ui_leader_board.h"
 #include "screens/social/ui_profile_edit_name.h"
@@ -94,16 +97,16 @@ TEST_F(SocialScreens, AFullBoardWithoutThePlayerShowsTheEstimateOnlyWhenOneCould
     SetPlayerCount(0);  // no players counted: nothing can be estimated
     router->PushView("UILeaderBoard", {});
     Frames(2);
-    Board().OnTimeTabSelected(2);
-    Board().OnCountryTabSelected(1);
+    Tap("UILeaderBoard", "TimeTabs/AllTime");
+    Tap("UILeaderBoard", "AreaTabs/Global");
     Settle();
     ASSERT_EQ(Board().Rows().size(), 200u) << "the player is not listed";
     EXPECT_EQ(MyRankText(), "...") << "a failed calculation is neither shown as Top 1% nor kept";
 
     SetPlayerCount(1000);
-    Board().OnCountryTabSelected(0);
+    Tap("UILeaderBoard", "AreaTabs/MyCountry");
     Settle();
-    Board().OnCountryTabSelected(1);  // the board comes from the cache; the estimate runs again
+    Tap("UILeaderBoard", "AreaTabs/Global");  // the board comes from the cache; the estimate runs again
     Settle();
     std::vector<std::int64_t> scores;
     for (int i = 199; i >= 0; --i) scores.push_back(10000 + i);
@@ -113,9 +116,9 @@ TEST_F(SocialScreens, AFullBoardWithoutThePlayerShowsTheEstimateOnlyWhenOneCould
 
     // Kept for the board: a later change of the count does not change what is shown.
     SetPlayerCount(500000);
-    Board().OnCountryTabSelected(0);
+    Tap("UILeaderBoard", "AreaTabs/MyCountry");
     Settle();
-    Board().OnCountryTabSelected(1);
+    Tap("UILeaderBoard", "AreaTabs/Global");
     Settle();
     EXPECT_EQ(MyRankText(), "<size=48>Top\n" + std::to_string(expected) + "%</size>");
 }
@@ -125,15 +128,92 @@ TEST_F(SocialScreens, APlayerAboveEveryRowOrAloneIsListedFirst) {
     SetMe(5000);
     router->PushView("UILeaderBoard", {});
     Frames(2);
-    Board().OnTimeTabSelected(2);
+    Tap("UILeaderBoard", "TimeTabs/AllTime");
     Settle();
     ASSERT_EQ(Board().Rows().size(), 1u) << "a board that is not full lists the player, also alone";
     EXPECT_EQ(MyRankText(), "1");
-    Board().OnCountryTabSelected(1);
+    Tap("UILeaderBoard", "AreaTabs/Global");
     Settle();
     ASSERT_EQ(Board().Rows().size(), 4u);
     EXPECT_EQ(Board().Rows().front().data->UserId(), "me");
     EXPECT_EQ(MyRankText(), "1");
+}
+
+TEST_F(SocialScreens, EachTabRowKeepsOneTabSelectedAndATapOnItChangesNothing) {
+    SeedLifetime(3, 100);
+    SetMe(5000);
+    const auto on = [](const std::vector<Engine::Handle<GameKit::UITab>>& tabs) {
+        std::string ids;
+        for (const auto& tab : tabs)
+            if (tab->IsOn()) ids += tab->TabId() + ";";
+        return ids;
+    };
+    router->PushView("UILeaderBoard", {});
+    Frames(2);
+    EXPECT_EQ(on(Board().timeTabs), "time_today;");
+    EXPECT_EQ(on(Board().countryTabs), "country_my;");
+
+    Tap("UILeaderBoard", "TimeTabs/AllTime");
+    Settle();
+    EXPECT_EQ(on(Board().timeTabs), "time_alltime;");
+    EXPECT_EQ(on(Board().countryTabs), "country_my;");
+    EXPECT_EQ(Board().CurrentKey(),
+              UILeaderBoard::Key(UILeaderBoard::TIME_TAB_ALLTIME_ID, UILeaderBoard::COUNTRY_TAB_MY_ID));
+    ASSERT_EQ(MyRankText(), "1");
+    Tap("UILeaderBoard", "TimeTabs/AllTime");
+    EXPECT_EQ(MyRankText(), "1") << "no new load: it would put the status bar back to \"...\"";
+
+    Tap("UILeaderBoard", "AreaTabs/Global");
+    EXPECT_EQ(on(Board().countryTabs), "country_global;");
+    EXPECT_EQ(MyRankText(), "...");
+    Settle();
+    router->HideViewByName("UILeaderBoard", true);
+    Frames(2);
+    router->PushView("UILeaderBoard", {});
+    Settle();
+    EXPECT_EQ(on(Board().timeTabs), "time_alltime;") << "the pair is kept between shows";
+    EXPECT_EQ(on(Board().countryTabs), "country_global;");
+    EXPECT_EQ(MyRankText(), "1");
+}
+
+TEST_F(SocialScreens, ABannerShowsOnlyWhenTheGameShipsAPictureOfThatName) {
+    const std::filesystem::path assets = folder / "assets";
+    std::filesystem::create_directories(assets / "resources" / "Banners");
+    const std::vector<std::uint8_t> pixels(4 * 2 * 4, 200);
+    std::string error;
+    ASSERT_TRUE(Engine::SavePng((assets / "resources" / "Banners" / "Banner_2.png").string(), 4, 2, pixels, error));
+    std::filesystem::create_directories(assets / "resources" / "Avatars");
+    ASSERT_TRUE(Engine::SavePng((assets / "resources" / "Avatars" / "x.png").string(), 4, 2, pixels, error));
+    Engine::Paths::Configure({.assetRoot = assets, .assetOverride = {}, .dataDir = folder});
+
+    const struct {
+        const char* bannerId;
+        bool shown;
+    } cases[] = {
+        {"Banner_2", true}, {"Banner_9", false}, {"", false}, {"../Avatars/x", false}, {"Banner_2.png", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bannerId);
+        Testing::SeedPlayer other("other", 10);
+        Engine::Json json = *other.Document(0, 0).Find("generalStatisticsData");
+        json.Set("bannerId", c.bannerId);
+        auto stats = std::make_shared<GeneralStatisticsData>();
+        ASSERT_TRUE(Engine::FromJson(json, *stats).Ok());
+        router->PushView("UIProfileUser", {std::shared_ptr<const GeneralStatisticsData>(stats), false});
+        Frames(3);
+        auto& popup = ViewOf<UIProfileUser>("UIProfileUser");
+        EXPECT_EQ(popup.bannerImage->GetGameObject().ActiveSelf(), c.shown);
+        router->HideViewByName("UIProfileUser", true);
+        Frames(2);
+    }
+
+    // The leaderboard's rows show the same: here the player's own status bar.
+    Engine::Json mine = *Testing::SeedPlayer("me", 5000).Document(0, 0).Find("generalStatisticsData");
+    mine.Set("bannerId", "Banner_2");
+    ASSERT_TRUE(Engine::FromJson(mine, Profile().GetGeneralStatisticsData()).Ok());
+    router->PushView("UILeaderBoard", {});
+    Frames(2);
+    EXPECT_TRUE(Board().profileStatusMe->bannerImage->GetGameObject().ActiveSelf());
+    Settle();
 }
 
 TEST_F(SocialScreens, TheCountryTabNamesTheCountryOnceKnownAndIsNeverBlank) {
@@ -197,7 +277,7 @@ TEST_F(SocialScreens, ARenameTakesANumberClosesTheEditorAndShowsOnTheBoardAtOnce
     SetMe(5000);
     router->PushView("UILeaderBoard", {});
     Frames(2);
-    Board().OnTimeTabSelected(2);
+    Tap("UILeaderBoard", "TimeTabs/AllTime");
     Settle();
     router->PushView("UIProfileEditName", {});
     Frames(3);

@@ -14,6 +14,7 @@
 #include "kit/widgets/marquee_text.h"
 #include "screens/progression/ui_medal_detailed.h"
 #include "screens/screen_fixture.h"
+#include "screens/widget_fixture.h"
 
 #include <cmath>
 
@@ -31,23 +32,7 @@ SongConfig Song(std::string unlockType) {
     return song;
 }
 
-struct CellFixture : Engine::UiFixture {
-    Engine::Testing::TestFolder folder;
-
-    void SetUp() override {
-        Engine::Paths::Configure({.assetRoot = {}, .assetOverride = {}, .dataDir = folder / "data"});
-        UserDataAPI::ResetForTests();
-        UiFixture::SetUp();
-    }
-    void TearDown() override {
-        UiFixture::TearDown();
-        UserDataAPI::ResetForTests();
-        Engine::Paths::Configure({});
-    }
-    void Seconds(double s) {
-        for (int i = 0; i < int(std::lround(s * 60)); ++i) Step();
-    }
-};
+using CellFixture = Testing::WidgetFixture;
 
 // A song cell's rewarded-video button counts as seen after two seconds in full view, and only while it offers a
 // video to a player without skip-it items; the cell's list is its ad position.

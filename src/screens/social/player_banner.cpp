@@ -1,0 +1,42 @@
+#include "screens/social/player_banner.h"
+
+#include "engine/platform/resources.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "game/style/sprites.h"
+
+#include <algorithm>
+
+namespace Cadenzo {
+
+namespace {
+
+bool IsPlainName(const std::string& id) {
+    constexpr std::size_t kLongest = 64;
+    return !id.empty() && id.size() <= kLongest && std::all_of(id.begin(), id.end(), [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
+}  // namespace
+
+const Style::UiSprite* GetBannerSprite(const std::string& bannerId) {
+    if (!IsPlainName(bannerId)) return nullptr;
+    const std::string path = "Banners/" + bannerId;
+    const Style::UiSprite* found = nullptr;
+    // Asked first so that an id the game has no picture for is no warning: other players' ids may be newer.
+    if (Engine::Resources::Find(path, {".png"})) {
+        const Style::UiSprite& sprite = Style::Picture(path);
+        if (sprite.found) found = &sprite;
+    }
+    return found;
+}
+
+void ShowPlayerBanner(Engine::Image* image, const std::string& bannerId) {
+    if (!image) return;
+    const Style::UiSprite* sprite = GetBannerSprite(bannerId);
+    if (sprite) Style::Apply(*image, *sprite);
+    image->GetGameObject().SetActive(sprite != nullptr);
+}
+
+}  // namespace Cadenzo
