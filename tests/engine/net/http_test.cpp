@@ -70,6 +70,8 @@ public:
                      [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
+        // A stop that comes before the server listens is lost, and the join then waits for ever.
+        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~TestServer() {
         Release();
