@@ -193,6 +193,29 @@ class References(unittest.TestCase):
                 tables.check_levels(self.ctx("LevelRewardConfig.tsv", text), {"s"}, {"a"})
 
 
+    def test_a_preview_look_names_only_what_its_skeleton_has(self):
+        skeleton = {"bones": [{"name": "root", "parent": None}], "slots": [{"name": "body", "bone": "root"}],
+                    "skins": {"default": {"body": {"body": {"image": "body.png"}}}, "hat": {}},
+                    "animations": {a: {} for a in tables.ANIMATIONS}}
+
+        def check(preview):
+            ctx = self.ctx("skin_data.tsv", "itemID\n")
+            ctx["out"].add_res("PlayerAssets/S/skeleton.json", data=json.dumps(skeleton).encode())
+            ctx["out"].add_res("PlayerAssets/S/body.png", data=b"x")
+            ctx["out"].add_res("PlayerAssets/S/preview.json", data=json.dumps(preview, indent=1).encode())
+            tables.check_preview(ctx, ctx["tables"]["skin_data.tsv"], 2, "S")
+
+        look = {"Skins": ["default", "hat"], "animation": "idle1"}
+        check({"defaultBuilder": look})
+        bad = {"unknown skin": ({"defaultBuilder": {**look, "Skins": ["default", "cape"]}}, "no skin 'cape'"),
+               "no animation": ({"defaultBuilder": {"Skins": ["default"]}}, "needs an animation"),
+               "outside its folder": ({"skeletonDataAsset": "../T/skeleton.json", "defaultBuilder": look}, "beside it")}
+        for name, (preview, message) in bad.items():
+            with self.subTest(name), self.assertRaises(ContentError) as err:
+                check(preview)
+            self.assertIn("PlayerAssets/S/preview.json:", str(err.exception))
+            self.assertIn(message, str(err.exception))
+
     def test_discovery_item_id_ending_in_id_is_refused(self):
         # the game takes any line of a section whose first cell ends in "id" for a header
         text = ("Album\t\nLatest_Song\t\nTrending_Song\t\nPlaylist\t\nGenre\t\nArtist\t\n"

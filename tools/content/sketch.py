@@ -201,7 +201,15 @@ def skeleton(ch: dict) -> dict:
         for name, timelines in anim["bones"].items():
             for k in timelines.get("translate", []):
                 k["x"], k["y"] = k["x"] - setup[name][0], k["y"] - setup[name][1]
-    return {"size": [200, 260], "bones": bones, "slots": slots, "skins": {"default": skin}, "animations": anims}
+    # The accessory is a skin of its own, which the default look puts on over the body.
+    skins = {"default": skin, "accessory": {"accessory": skin.pop("accessory")}}
+    return {"size": [200, 260], "bones": bones, "slots": slots, "skins": skins, "animations": anims}
+
+
+def preview(name: str) -> dict:
+    """The skin's preview asset: its skeleton file and the default look, both skins and the looping idle."""
+    look = {"builderName": name.split("_", 1)[1].lower(), "Skins": ["default", "accessory"], "animation": "idle1"}
+    return {"skeletonDataAsset": "skeleton.json", "defaultBuilder": look}
 
 
 def skins(root_art: str, root_res: str) -> None:
@@ -213,12 +221,12 @@ def skins(root_art: str, root_res: str) -> None:
             write(os.path.join(folder, file), text)
         body, defs = figure_svg(ch)
         write(os.path.join(folder, "preview.svg"), svg(256, 256, body, defs))
-        doc = skeleton(ch)
-        path = os.path.join(root_res, "PlayerAssets", name, "skeleton.json")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
+        for file, doc in (("skeleton.json", skeleton(ch)), ("preview.json", preview(name))):
+            path = os.path.join(root_res, "PlayerAssets", name, file)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as f:
+                json.dump(doc, f, indent=1)
+                f.write("\n")
     # the plain sprite skin: a pixel figure
     folder = os.path.join(root_art, "resources", "PlayerAssets", "Skin_Pixel")
     grid = ["...XXXX...", "..XXXXXX..", ".XXXXXXXX.", ".XX.XX.XX.", ".XXXXXXXX.", ".XXX..XXX.", "..XXXXXX..",

@@ -236,8 +236,8 @@ def check_skins(ctx) -> set[str]:
         asset = row.get("skinAsset", "")
         spine = row.get("isSpine", "").lower() == "true"
         if spine:
-            _need_res(ctx, t, line, f"PlayerAssets/{asset}/skeleton.json")
-            check_skeleton(ctx, t, line, asset)
+            _need_res(ctx, t, line, f"PlayerAssets/{asset}/preview.json")
+            check_preview(ctx, t, line, asset)
         else:
             sprites += 1
             _need_res(ctx, t, line, f"PlayerAssets/{asset}/sprite.png")
@@ -252,14 +252,36 @@ ANIMATIONS = ["idle1", "idle2", "idle3", "idle4", "Block_is_near", "Wait_For_Blo
               "Hit_Long_Note", "Hit_Long_Note2", "Miss_Block", "Fail"]
 
 
-def check_skeleton(ctx, t: Table, line: int, asset: str) -> None:
-    src, data = ctx["out"].res[f"PlayerAssets/{asset}/skeleton.json"]
+def _res_text(ctx, path: str) -> str:
+    src, data = ctx["out"].res[path]
     if src:
         with open(src, encoding="utf-8") as f:
-            data = f.read()
-    if isinstance(data, bytes):
-        data = data.decode("utf-8")
-    where = f"content/resources/PlayerAssets/{asset}/skeleton.json"
+            return f.read()
+    return data.decode("utf-8") if isinstance(data, bytes) else data
+
+
+def check_preview(ctx, t: Table, line: int, asset: str) -> None:
+    """The preview asset names a skeleton file of its folder, and its default look only skins and an animation
+    that skeleton has."""
+    where = f"content/resources/PlayerAssets/{asset}/preview.json"
+    text = _res_text(ctx, f"PlayerAssets/{asset}/preview.json")
+    doc = parse_json(text, where)
+    file = doc.get("skeletonDataAsset", "skeleton.json")
+    if not file or any(c in file for c in "/\\:") or file in (".", ".."):
+        raise ContentError(f"{where}:{json_line(text, 'skeletonDataAsset')}", "skeletonDataAsset must name a file beside it")
+    _need_res(ctx, t, line, f"PlayerAssets/{asset}/{file}")
+    skeleton = check_skeleton(ctx, t, line, asset, file)
+    look = doc.get("defaultBuilder", {})
+    for skin in look.get("Skins") or []:
+        if skin not in skeleton["skins"]:
+            raise ContentError(f"{where}:{json_line(text, 'Skins')}", f"the default look names no skin '{skin}'")
+    if look.get("animation") not in skeleton["animations"]:
+        raise ContentError(f"{where}:{json_line(text, 'defaultBuilder')}", "the default look needs an animation the skeleton has")
+
+
+def check_skeleton(ctx, t: Table, line: int, asset: str, file: str) -> dict:
+    data = _res_text(ctx, f"PlayerAssets/{asset}/{file}")
+    where = f"content/resources/PlayerAssets/{asset}/{file}"
     doc = parse_json(data, where)
     bones = {}
     for bone in doc["bones"]:
@@ -272,14 +294,16 @@ def check_skeleton(ctx, t: Table, line: int, asset: str) -> None:
         if s["bone"] not in bones:
             at = json_value_line(data, "name", s["name"], after="slots")
             raise ContentError(f"{where}:{at}", f"slot '{s['name']}' names no bone")
-    for slot, atts in doc["skins"]["default"].items():
-        if slot not in slots:
-            raise ContentError(f"{where}:{json_line(data, slot, after='skins')}", f"skin names no slot '{slot}'")
-        for att in atts.values():
-            _need_res(ctx, t, line, f"PlayerAssets/{asset}/{att['image']}")
+    for skin in doc["skins"].values():
+        for slot, atts in skin.items():
+            if slot not in slots:
+                raise ContentError(f"{where}:{json_line(data, slot, after='skins')}", f"skin names no slot '{slot}'")
+            for att in atts.values():
+                _need_res(ctx, t, line, f"PlayerAssets/{asset}/{att['image']}")
     missing = [a for a in ANIMATIONS if a not in doc["animations"]]
     if missing:
         raise ContentError(f"{where}:{json_line(data, 'animations')}", "animations missing: " + ", ".join(missing))
+    return doc
 
 
 def check_avatars(ctx) -> set[str]:

@@ -234,8 +234,10 @@ void Skeleton::UpdateWorldTransforms() {
 }
 
 const Attachment* Skeleton::FindAttachment(int slot, const std::string& name) const {
-    for (const std::string& skinName : {_skin, std::string("default")}) {
-        auto skin = _data->skins.find(skinName);
+    // Called for every slot of every frame drawn: the skin names are looked up in place, never copied.
+    static const std::string fallback = "default";
+    for (const std::string* skinName : {&_skin, &fallback}) {
+        auto skin = _data->skins.find(*skinName);
         if (skin == _data->skins.end()) continue;
         auto s = skin->second.find(slot);
         if (s == skin->second.end()) continue;
@@ -420,16 +422,21 @@ float AnimationState::TrackTime(int track) const {
     return _tracks[static_cast<std::size_t>(track)].current->time;
 }
 
-void SkeletonRenderer::SetData(std::shared_ptr<const SkeletonData> data) {
+void SkeletonPlayer::SetData(std::shared_ptr<const SkeletonData> data) {
+    _skeleton.reset();
+    _state.reset();
+    if (!data) return;
     _skeleton = std::make_unique<Skeleton>(data);
     _state = std::make_unique<AnimationState>(std::move(data));
 }
 
-void SkeletonRenderer::Update() {
+void SkeletonPlayer::Advance(float seconds) {
     if (!_state) return;
-    _state->Update(Time::DeltaTime());
+    _state->Update(seconds);
     _state->Apply(*_skeleton);
 }
+
+void SkeletonRenderer::Update() { Advance(Time::DeltaTime()); }
 
 void SkeletonRenderer::Collect(DrawList& list, const Camera&) {
     if (!_skeleton) return;

@@ -170,12 +170,27 @@ private:
     std::map<std::pair<std::string, std::string>, float> _mixes;
 };
 
-/// Draws a skeleton at its object, each attachment a textured quad; pixels per unit as for sprites.
-class SkeletonRenderer final : public Renderable {
+/// A posed skeleton and the animations that move it: what the world and the interface skeleton components share.
+class SkeletonPlayer {
 public:
-    void SetData(std::shared_ptr<const SkeletonData> data);
+    virtual ~SkeletonPlayer() = default;
+    /// Shows `data` in its setup pose, with nothing playing; null shows nothing.
+    virtual void SetData(std::shared_ptr<const SkeletonData> data);
     Skeleton* GetSkeleton() { return _skeleton.get(); }
     AnimationState* GetState() { return _state.get(); }
+
+protected:
+    SkeletonPlayer() = default;
+    /// Advances the animations by `seconds` and poses the skeleton.
+    void Advance(float seconds);
+
+    std::unique_ptr<Skeleton> _skeleton;
+    std::unique_ptr<AnimationState> _state;
+};
+
+/// Draws a skeleton at its object, each attachment a textured quad; pixels per unit as for sprites.
+class SkeletonRenderer final : public Renderable, public SkeletonPlayer {
+public:
     bool flipX = false;
     float pixelsPerUnit = 100;
 
@@ -185,8 +200,6 @@ protected:
     void Update() override;
 
 private:
-    std::unique_ptr<Skeleton> _skeleton;
-    std::unique_ptr<AnimationState> _state;
     std::vector<Vertex> _vertices;
 };
 

@@ -8,21 +8,10 @@
 #include "engine/scene/game_object.h"
 #include "game/figure/player_view_spine.h"
 #include "game/figure/player_view_sprite_rdr.h"
+#include "game/figure/skin_preview_loader.h"
 #include "kit/skeleton_viewer/spine_renderer_viewer.h"
 
 namespace Cadenzo {
-
-std::shared_ptr<const Engine::SkeletonData> LoadFigureSkeleton(const std::string& asset) {
-    const auto path = Engine::Resources::Find("PlayerAssets/" + asset + "/skeleton.json");
-    if (!path) {
-        Engine::Log::Error("Figure skeleton not found: PlayerAssets/" + asset);
-        return nullptr;
-    }
-    std::string error;
-    auto data = Engine::SkeletonData::Load(path->string(), error);
-    if (!data) Engine::Log::Error("Figure skeleton unreadable: " + error);
-    return data;
-}
 
 namespace {
 
@@ -44,7 +33,14 @@ PlayerView* BuildSpine(Engine::GameObject& root, const std::string& asset) {
     renderer.SetSortingOrder(2);
     auto& viewer = skeletonObject.AddComponent<Toolkit::SpinePreviewer::SpineRendererViewer>();
     viewer.skeletonAnimation = &renderer;
-    if (auto data = LoadFigureSkeleton(asset)) viewer.ChangeSpineAsset(data);
+    // The skin's default look goes on with the view, before the figure sets its first state, wherever the
+    // parent stands.
+    if (auto preview = LoadSkinPreviewAsset(asset)) {
+        viewer.SetFormEntry(std::move(preview));
+        viewer.BuildDefault();
+    } else {
+        Engine::Log::Error("Figure skeleton not found: PlayerAssets/" + asset);
+    }
     auto& view = root.AddComponent<PlayerViewSpine>();
     view._spineViewer = &viewer;
     return &view;

@@ -43,7 +43,7 @@ V* Create(const std::shared_ptr<SpinePreviewAsset>& asset, std::string name, Eng
     Engine::GameObject& object = parent ? parent->GetScene().CreateObject(name) : scene->CreateObject(name);
     object.SetActive(false);
     if (parent) object.SetParent(parent, true);
-    object.AddComponent<Engine::SkeletonRenderer>();
+    object.AddComponent<typename V::SkeletonComponentType>();
     V& viewer = object.AddComponent<V>();
     viewer.SetFormEntry(asset);
     viewer.BuildDefault();

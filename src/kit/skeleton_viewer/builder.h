@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/fields.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,12 @@ struct Builder {
     bool AddSkin(const std::string& name);
     bool RemoveSkin(const std::string& name);
     Builder Clone(std::string newName) const { return Builder{std::move(newName), Skins, animation}; }
+
+    static constexpr auto Fields() {
+        using Engine::Field;
+        return Engine::Fields(Field("builderName", &Builder::builderName), Field("Skins", &Builder::Skins),
+                              Field("animation", &Builder::animation));
+    }
 };
 
 }  // namespace Toolkit::SpinePreviewer

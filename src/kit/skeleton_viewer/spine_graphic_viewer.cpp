@@ -5,7 +5,7 @@
 namespace Toolkit::SpinePreviewer {
 
 void SpineGraphicViewer::SetSkeletonColor(const Engine::Color& color) {
-    Engine::SkeletonRenderer* component = skeletonComponent();
+    Engine::SkeletonGraphic* component = skeletonComponent();
     if (!component || !component->GetSkeleton()) return;
     for (auto& slot : component->GetSkeleton()->Slots()) slot.color = color;
 }

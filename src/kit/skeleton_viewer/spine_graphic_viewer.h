@@ -1,20 +1,27 @@
 #pragma once
 
 #include "engine/graphics/color.h"
+#include "engine/ui/skeleton_graphic.h"
 #include "kit/skeleton_viewer/spine_component_viewer.h"
 
 namespace Toolkit::SpinePreviewer {
 
-/// Shows the character among the UI. The engine draws skeletons with one renderer for world and interface alike,
-/// so this viewer drives the skeleton renderer on its object (placed by its canvas's sorting layer and order); it
-/// does not build on creation: its owner calls SetFormEntry and BuildDefault.
-class SpineGraphicViewer final : public SpineComponentViewer {
+/// Shows the character among the interface through the skeleton graphic on its object, drawn in its canvas's
+/// order and clipped like any picture. It does not build on creation: its owner calls SetFormEntry and
+/// BuildDefault.
+class SpineGraphicViewer final : public SpineComponentViewer<Engine::SkeletonGraphic> {
 public:
-    /// Whether the component may draw through several canvas renderers; kept for the owner, true by default.
+    /// The object's skeleton graphic; looked up when missing.
+    Engine::Handle<Engine::SkeletonGraphic> skeletonGraphic;
+    /// Whether the component may draw through several canvas renderers; kept for the owner, true by default. A
+    /// canvas here draws every graphic of its tree, so there is nothing to apply.
     bool _isAllowMutipleCanvas = true;
 
     /// Tints every slot until the next change of look.
     void SetSkeletonColor(const Engine::Color& color);
+
+protected:
+    Engine::Handle<Engine::SkeletonGraphic>& ComponentField() override { return skeletonGraphic; }
 };
 
 }  // namespace Toolkit::SpinePreviewer

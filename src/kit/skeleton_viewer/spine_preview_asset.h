@@ -19,11 +19,23 @@ struct SpineAnimTrack {
     bool loop = false;
     /// Seconds after the previous entry on the track.
     float delay = 0;
+
+    static constexpr auto Fields() {
+        using T = SpineAnimTrack;
+        using Engine::Field;
+        return Engine::Fields(Field("animation", &T::animation), Field("layer", &T::layer), Field("loop", &T::loop),
+                              Field("delay", &T::delay));
+    }
 };
 
 struct SpineAnimSequence {
     std::string name;
     std::vector<SpineAnimTrack> tracks;
+
+    static constexpr auto Fields() {
+        using Engine::Field;
+        return Engine::Fields(Field("name", &SpineAnimSequence::name), Field("tracks", &SpineAnimSequence::tracks));
+    }
 };
 
 /// A character: its skeleton data, its default look and its named animation sequences.

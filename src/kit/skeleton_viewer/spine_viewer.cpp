@@ -65,7 +65,7 @@ void SpineViewer::UpdateSkin() {
 
 void SpineViewer::ApplySkins(const std::string& lookName, const std::vector<std::string>& skins) {
     const Engine::SkeletonData* data = ShownData();
-    Engine::SkeletonRenderer* component = skeletonComponent();
+    Engine::SkeletonPlayer* component = skeletonComponent();
     Engine::Skeleton* skeleton = component ? component->GetSkeleton() : nullptr;
     if (!data || !_privateData || !skeleton) return;
     std::map<int, std::map<std::string, Engine::Attachment>> combined;

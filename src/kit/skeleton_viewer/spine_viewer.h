@@ -12,7 +12,7 @@
 namespace Engine {
 class AnimationState;
 class SkeletonData;
-class SkeletonRenderer;
+class SkeletonPlayer;
 }  // namespace Engine
 
 namespace Toolkit::SpinePreviewer {
@@ -42,7 +42,8 @@ public:
     /// Build the default look when the object is created (world viewers).
     bool _buildOnAwake = false;
 
-    virtual Engine::SkeletonRenderer* skeletonComponent() = 0;
+    /// The skeleton component the viewer drives, or nullptr.
+    virtual Engine::SkeletonPlayer* skeletonComponent() = 0;
     virtual Engine::AnimationState* currentAnimationState() = 0;
     /// Brings the pose up to date at once.
     virtual void UpdateSpineView() = 0;

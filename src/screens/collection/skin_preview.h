@@ -1,5 +1,12 @@
 #pragma once
 
+#include "engine/core/life.h"
+#include "engine/core/task.h"
+
+namespace Toolkit::SpinePreviewer {
+class SpineGraphicViewer;
+}
+
 namespace Cadenzo {
 
 struct PlayerSkinConfig;
@@ -7,8 +14,14 @@ namespace Style {
 struct UiSprite;
 }
 
-/// A skin's still picture: the preview inside the skin's folder, else the folder's own picture; nullptr when
-/// neither exists.
+/// A sprite skin's still picture: the preview inside the skin's folder, else the folder's own picture; nullptr
+/// when neither exists.
 const Style::UiSprite* SkinPreview(const PlayerSkinConfig& skin);
+
+/// The idle of a skin preview, for as long as the viewer lives: queue on track 0 "idle3" or "idle4" (even
+/// chances, once) and the looping "idle1" behind it, then wait 2 to 4 s of real time, and again. It never queues
+/// faster than the queued entries play, and queues nothing while the viewer is hidden (its animations stand still
+/// then), so the queue stays short.
+Engine::Task<> SkinPreviewIdleLoop(Engine::Handle<Toolkit::SpinePreviewer::SpineGraphicViewer> viewer);
 
 }  // namespace Cadenzo

@@ -36,7 +36,9 @@ void UICollectionContentHolderSkin::OnInit() {
     if (SkinData::IsInstanceNull() || !container) return;
     const auto& skins = SkinData::Instance().GetAllSkinsCommerical();
     for (const PlayerSkinConfig* skin : skins) {
-        UICollectionItemSkin& item = BuildCollectionSkinItem(*container);
+        UICollectionItemSkin& item = skin->isSpine
+                                         ? static_cast<UICollectionItemSkin&>(BuildCollectionSkinItemSpine(*container))
+                                         : BuildCollectionSkinItemSprite(*container);
         item.SetSkin(*skin, [self = Engine::Handle<UICollectionContentHolderSkin>(this)](const std::string& id) {
             if (self) self->OnSkinSelected(id);
         });

@@ -2,16 +2,18 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/catalogue/avatar_data.h"
 #include "game/catalogue/player_skin_config.h"
 #include "game/catalogue/skin_data.h"
+#include "game/figure/skin_preview_loader.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/player/user_data_profile.h"
 #include "game/style/sprites.h"
-#include "screens/collection/skin_figure_graphic.h"
+#include "kit/skeleton_viewer/spine_graphic_viewer.h"
 #include "screens/collection/skin_preview.h"
 
 #include <algorithm>
@@ -49,25 +51,40 @@ void UICollectionItemSkin::SetSkin(const PlayerSkinConfig& skin, std::function<v
     _skin = &skin;
     _onSelected = std::move(onSelected);
     if (nameText) nameText->SetText(skin.itemName);
-    const bool figure = skin.isSpine && skinFigure && skinFigure->ShowSkin(skin.skinAsset);
-    if (skinFigure) skinFigure->GetGameObject().SetActive(figure);
-    if (skinImage) skinImage->GetGameObject().SetActive(!figure);
-    if (figure) {
-        GetGameObject().SetActive(true);
-        return;
-    }
-    // A sprite skin, or a skeletal one whose skeleton is missing: the still picture.
+}
+
+void UICollectionItemSkin::ShowItem(bool found) {
+    if (!found) Engine::Log::Error("Skin asset not found: {}", _skin ? _skin->skinAsset : std::string());
+    GetGameObject().SetActive(found);
+}
+
+void UICollectionItemSkinSprite::SetSkin(const PlayerSkinConfig& skin,
+                                         std::function<void(const std::string&)> onSelected) {
+    UICollectionItemSkin::SetSkin(skin, std::move(onSelected));
     const Style::UiSprite* preview = SkinPreview(skin);
-    if (!preview) {
-        Engine::Log::Error("Skin asset not found: {}", skin.skinAsset);
-        GetGameObject().SetActive(false);
+    if (preview && _skinImage) {
+        Style::Apply(*_skinImage, *preview);
+        _skinImage->preserveAspect = true;
+    }
+    ShowItem(preview != nullptr);
+}
+
+void UICollectionItemSkinSpine::SetSkin(const PlayerSkinConfig& skin,
+                                        std::function<void(const std::string&)> onSelected) {
+    UICollectionItemSkin::SetSkin(skin, std::move(onSelected));
+    auto asset = LoadSkinPreviewAsset(skin.skinAsset);
+    if (!asset || !_skinSpineGraphic) {
+        ShowItem(false);
         return;
     }
-    if (skinImage) {
-        Style::Apply(*skinImage, *preview);
-        skinImage->preserveAspect = true;
+    Engine::RectOf(_skinSpineGraphic->GetGameObject()).anchoredPosition = skin.AnchorOffset();
+    _skinSpineGraphic->SetFormEntry(std::move(asset));
+    _skinSpineGraphic->BuildDefault();
+    if (!_idleLoopRunning) {
+        _idleLoopRunning = true;
+        SkinPreviewIdleLoop(_skinSpineGraphic).Forget();
     }
-    GetGameObject().SetActive(true);
+    ShowItem(true);
 }
 
 const std::string& UICollectionItemSkin::SkinId() const {

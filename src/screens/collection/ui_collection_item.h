@@ -4,7 +4,6 @@
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "game/catalogue/skin_type.h"
-#include "screens/collection/skin_figure_graphic.h"
 
 #include <functional>
 #include <string>
@@ -14,6 +13,10 @@ class Image;
 class Label;
 class VisualStateSwitcher;
 }  // namespace Engine
+
+namespace Toolkit::SpinePreviewer {
+class SpineGraphicViewer;
+}
 
 namespace Cadenzo {
 
@@ -37,29 +40,60 @@ public:
     void SetSelect(const UnlockDataUIProgress& data, bool isOn);
 };
 
-/// A skin of the collection: its figure, and buttons to buy and to choose it. A skeletal skin plays its idle
-/// animations; a sprite skin shows its still picture.
-class UICollectionItemSkin final : public Engine::Component {
+/// A skin of the collection: its picture, and buttons to buy and to choose it. A skeletal skin shows its preview
+/// playing its idle (UICollectionItemSkinSpine), a sprite skin its still picture (UICollectionItemSkinSprite).
+class UICollectionItemSkin : public Engine::Component {
 public:
+    /// The folder of the skins' pictures.
+    static constexpr const char* RESOURCE_PREFIX = "PlayerAssets";
+
     Engine::Handle<Engine::VisualStateSwitcher> visualState;
     Engine::Handle<UICollectionItemSkinButtonGroup> btnGroup;
-    Engine::Handle<Engine::Image> skinImage;
-    /// The skeletal skin's figure, shown in place of `skinImage`.
-    Engine::Handle<SkinFigureGraphic> skinFigure;
     Engine::Handle<Engine::Label> nameText;
 
-    void SetSkin(const PlayerSkinConfig& skin, std::function<void(const std::string&)> onSelected);
-    void UpdateUI();
+    /// Keeps the row and the callback and shows the skin; an item whose picture is missing is hidden.
+    virtual void SetSkin(const PlayerSkinConfig& skin, std::function<void(const std::string&)> onSelected);
+    virtual void UpdateUI();
     void SetOnWithoutNotify(bool isOn);
     void SelectSkin();
     void OnBuySkinClick();
     const std::string& SkinId() const;
     bool IsOn() const { return _isOn; }
 
-private:
+protected:
+    /// Shows the item, or hides it after the error line of a missing picture.
+    void ShowItem(bool found);
+
     const PlayerSkinConfig* _skin = nullptr;
+
+private:
     std::function<void(const std::string&)> _onSelected;
     bool _isOn = false;
+};
+
+/// A sprite skin: its still picture.
+class UICollectionItemSkinSprite final : public UICollectionItemSkin {
+public:
+    Engine::Handle<Engine::Image> _skinImage;
+
+    void SetSkin(const PlayerSkinConfig& skin, std::function<void(const std::string&)> onSelected) override;
+};
+
+/// A skeletal skin: its preview asset in the viewer, dressed in its default look and playing its idle loop for as
+/// long as the item lives.
+class UICollectionItemSkinSpine final : public UICollectionItemSkin {
+public:
+    static constexpr const char* ANIM_IDLE_1 = "idle1";
+    static constexpr const char* ANIM_IDLE_2 = "idle2";
+    static constexpr const char* ANIM_IDLE_3 = "idle3";
+    static constexpr const char* ANIM_IDLE_4 = "idle4";
+
+    Engine::Handle<Toolkit::SpinePreviewer::SpineGraphicViewer> _skinSpineGraphic;
+
+    void SetSkin(const PlayerSkinConfig& skin, std::function<void(const std::string&)> onSelected) override;
+
+private:
+    bool _idleLoopRunning = false;
 };
 
 /// An avatar of the collection: a selectable picture with the same buttons.
@@ -85,7 +119,8 @@ private:
 };
 
 /// The item templates, under `parent`.
-UICollectionItemSkin& BuildCollectionSkinItem(Engine::GameObject& parent);
+UICollectionItemSkinSpine& BuildCollectionSkinItemSpine(Engine::GameObject& parent);
+UICollectionItemSkinSprite& BuildCollectionSkinItemSprite(Engine::GameObject& parent);
 UICollectionItemAvatar& BuildCollectionAvatarItem(Engine::GameObject& parent);
 
 }  // namespace Cadenzo

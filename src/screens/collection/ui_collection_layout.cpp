@@ -3,12 +3,13 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/skeleton_graphic.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/style/button_interactive.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
+#include "kit/skeleton_viewer/spine_graphic_viewer.h"
 #include "screens/ads/ui_skip_it_replacer.h"
-#include "screens/collection/skin_figure_graphic.h"
 #include "screens/collection/ui_collection.h"
 #include "screens/collection/ui_collection_item.h"
 #include "screens/home/home_layout_metrics.h"
@@ -49,17 +50,30 @@ Node ButtonGroup() {
         });
 }
 
-Node ItemCard(std::string name) {
+Node Picture() {
+    return Node("Picture").Top(40).Size(220, 220).With<Engine::Image>([](Engine::Image& i) {
+        i.preserveAspect = true;
+        i.raycastTarget = false;
+    });
+}
+
+/// The skeletal preview's box; the viewer inside it is placed by the skin's anchor offset from the box's centre.
+Node Figure() {
+    return Node("Figure").Top(36).Size(210, 200).Children({
+        Node("Skeleton")
+            .Size(210, 200)
+            .With<Engine::SkeletonGraphic>()
+            .With<Toolkit::SpinePreviewer::SpineGraphicViewer>(),
+    });
+}
+
+Node ItemCard(std::string name, Node look) {
     return Style::Card(std::move(name), Style::Panel)
         .Size(kCellWidth, kCellHeight)
         .Children({
             Style::Art("Outline", "outline_r24", Style::Cyan).Fill(),
             Style::Art("Glow", "glow", Style::Violet.WithAlpha(0.35f)).Size(300, 300).Top(20),
-            Node("Picture").Top(40).Size(220, 220).With<Engine::Image>([](Engine::Image& i) {
-                i.preserveAspect = true;
-                i.raycastTarget = false;
-            }),
-            Node("Figure").Top(36).Size(210, 200).Hidden().With<SkinFigureGraphic>(),
+            std::move(look),
             Style::Label("Name", "", Style::Heading().Sized(38).Aligned(Engine::Alignment::MiddleCenter))
                 .Bottom(120)
                 .Size(280, 50),
@@ -114,24 +128,39 @@ Node Grid(std::string name) {
 }
 }  // namespace
 
-UICollectionItemSkin& BuildCollectionSkinItem(Engine::GameObject& parent) {
-    Engine::GameObject& o = ItemCard("Skin").With<UICollectionItemSkin>().Build(parent);
-    auto& item = *o.GetComponent<UICollectionItemSkin>();
+namespace {
+/// Wires what every skin item has: its states, buttons and name.
+void WireSkinItem(Engine::GameObject& o, UICollectionItemSkin& item) {
     Style::States({{"Off", {}}, {"On", {"Outline"}}})(o, {});
     item.visualState = Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
     item.btnGroup = Engine::Handle<UICollectionItemSkinButtonGroup>(
         o.Find("Buttons")->GetComponent<UICollectionItemSkinButtonGroup>());
-    item.skinImage = Engine::Handle<Engine::Image>(o.Find("Picture")->GetComponent<Engine::Image>());
-    item.skinFigure = Engine::Handle<SkinFigureGraphic>(o.Find("Figure")->GetComponent<SkinFigureGraphic>());
     item.nameText = Engine::Handle<Engine::Label>(o.Find("Name")->GetComponent<Engine::Label>());
     o.Find("Buttons/Select")->GetComponent<Engine::Button>()->onClick.Add([&item] { item.SelectSkin(); }, &item);
     for (const char* buy : {"Buttons/Ad", "Buttons/Coin"})
         o.Find(buy)->GetComponent<Engine::Button>()->onClick.Add([&item] { item.OnBuySkinClick(); }, &item);
+}
+}  // namespace
+
+UICollectionItemSkinSpine& BuildCollectionSkinItemSpine(Engine::GameObject& parent) {
+    Engine::GameObject& o = ItemCard("Skin", Figure()).With<UICollectionItemSkinSpine>().Build(parent);
+    auto& item = *o.GetComponent<UICollectionItemSkinSpine>();
+    WireSkinItem(o, item);
+    item._skinSpineGraphic = Engine::Handle<Toolkit::SpinePreviewer::SpineGraphicViewer>(
+        o.Find("Figure/Skeleton")->GetComponent<Toolkit::SpinePreviewer::SpineGraphicViewer>());
+    return item;
+}
+
+UICollectionItemSkinSprite& BuildCollectionSkinItemSprite(Engine::GameObject& parent) {
+    Engine::GameObject& o = ItemCard("Skin", Picture()).With<UICollectionItemSkinSprite>().Build(parent);
+    auto& item = *o.GetComponent<UICollectionItemSkinSprite>();
+    WireSkinItem(o, item);
+    item._skinImage = Engine::Handle<Engine::Image>(o.Find("Picture")->GetComponent<Engine::Image>());
     return item;
 }
 
 UICollectionItemAvatar& BuildCollectionAvatarItem(Engine::GameObject& parent) {
-    Engine::GameObject& o = ItemCard("Avatar").With<UICollectionItemAvatar>().Build(parent);
+    Engine::GameObject& o = ItemCard("Avatar", Picture()).With<UICollectionItemAvatar>().Build(parent);
     auto& item = *o.GetComponent<UICollectionItemAvatar>();
     Style::States({{"Off", {}}, {"On", {"Outline"}}})(o, {});
     item.visualSelected = Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());

@@ -6,11 +6,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/catalogue/player_skin_config.h"
 #include "game/catalogue/skin_data.h"
+#include "game/figure/skin_preview_loader.h"
 #include "game/progression/game_data.h"
 #include "game/progression/level_reward_data.h"
 #include "game/style/sprites.h"
-#include "screens/collection/skin_figure_graphic.h"
+#include "kit/skeleton_viewer/spine_graphic_viewer.h"
 #include "screens/collection/skin_preview.h"
 
 #include <algorithm>
@@ -117,11 +119,22 @@ bool RewardSkinFTUE::CanPerformByConfig(const std::any& config) {
         if (_skinImage) _skinImage->GetGameObject().SetActive(!figure);
     };
     if (config_->isSpine) {
-        if (!_skinSpineGraphic || !_skinSpineGraphic->ShowSkin(config_->skinAsset)) {
+        if (_skinSpineGraphic) showFigure(true);
+        auto asset = LoadSkinPreviewAsset(config_->skinAsset);
+        if (!asset || !_skinSpineGraphic) {
             Engine::Log::Error("Skin asset not found: " + config_->skinAsset);
             return false;
         }
-        showFigure(true);
+        Toolkit::SpinePreviewer::SpineGraphicViewer& viewer = *_skinSpineGraphic;
+        viewer.SetFormEntry(std::move(asset));
+        viewer.BuildDefault();
+        const glm::vec3 scale = viewer.GetTransform().LocalScale();
+        const glm::vec2 offset = config_->AnchorOffset();
+        Engine::RectOf(viewer.GetGameObject()).anchoredPosition = {offset.x * scale.x, offset.y * scale.y};
+        if (!_idleLoopRunning) {
+            _idleLoopRunning = true;
+            SkinPreviewIdleLoop(_skinSpineGraphic).Forget();
+        }
     } else {
         const Style::UiSprite* sprite = SkinPreview(*config_);
         if (!sprite) {

@@ -11,10 +11,13 @@ class Image;
 class Label;
 }  // namespace Engine
 
+namespace Toolkit::SpinePreviewer {
+class SpineGraphicViewer;
+}
+
 namespace Cadenzo {
 
 struct LevelRewardData;
-class SkinFigureGraphic;
 
 /// A guiding step of the level-up popup whose parts slide in from the right and out to the left, one after the
 /// other. The config these steps take is a `LevelRewardData`.
@@ -77,14 +80,19 @@ public:
     bool CanPerformByConfig(const std::any& config) override;
 };
 
-/// The row's first SKIN reward, when it is new and its picture exists: a skeletal skin plays its idle in
-/// `_skinSpineGraphic`, a sprite skin shows its still picture in `_skinImage`.
+/// The row's first SKIN reward, when it is new and its picture exists: a skeletal skin's preview asset goes into
+/// `_skinSpineGraphic`, dressed in its default look and playing its idle; a sprite skin shows its still picture in
+/// `_skinImage`.
 class RewardSkinFTUE final : public SlideGuidingStep {
 public:
-    Engine::Handle<SkinFigureGraphic> _skinSpineGraphic;
+    Engine::Handle<Toolkit::SpinePreviewer::SpineGraphicViewer> _skinSpineGraphic;
     Engine::Handle<Engine::Image> _skinImage;
     RewardSkinFTUE() : SlideGuidingStep(0.9, 1.0) {}
     bool CanPerformByConfig(const std::any& config) override;
+
+private:
+    /// One idle loop serves every skin the viewer shows.
+    bool _idleLoopRunning = false;
 };
 
 /// The skip-it items of the row's first SKIPIT reward.

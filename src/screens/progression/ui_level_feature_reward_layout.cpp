@@ -1,9 +1,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/skeleton_graphic.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
-#include "screens/collection/skin_figure_graphic.h"
+#include "kit/skeleton_viewer/spine_graphic_viewer.h"
 #include "screens/progression/level_guiding_steps.h"
 #include "screens/progression/ui_level_feature_reward.h"
 
@@ -88,7 +89,11 @@ Toolkit::UIView::UIView* BuildUILevelFeatureReward(Engine::GameObject& root) {
                                      i.preserveAspect = true;
                                      i.raycastTarget = false;
                                  }),
-                                 Node("Figure").Fill().Hidden().With<SkinFigureGraphic>(),
+                                 Node("Figure")
+                                     .Fill()
+                                     .Hidden()
+                                     .With<Engine::SkeletonGraphic>()
+                                     .With<Toolkit::SpinePreviewer::SpineGraphicViewer>(),
                              }),
                          Caption("TitleRoot", "A new skin!", title, -200),
                          Caption("SubtitleRoot", "Wear it from your collection", subtitle, -300)}),
@@ -117,7 +122,7 @@ Toolkit::UIView::UIView* BuildUILevelFeatureReward(Engine::GameObject& root) {
     coins._parts = {PartAt(steps, "Coins/CoinRoot"), PartAt(steps, "Coins/TitleRoot")};
     auto& skin = StepAt<RewardSkinFTUE>(steps, "Skin");
     skin._skinImage = At<Engine::Image>(steps, "Skin/SkinRoot/Image");
-    skin._skinSpineGraphic = At<SkinFigureGraphic>(steps, "Skin/SkinRoot/Figure");
+    skin._skinSpineGraphic = At<Toolkit::SpinePreviewer::SpineGraphicViewer>(steps, "Skin/SkinRoot/Figure");
     skin._parts = {PartAt(steps, "Skin/SkinRoot"), PartAt(steps, "Skin/TitleRoot"), PartAt(steps, "Skin/SubtitleRoot")};
     auto& skipit = StepAt<RewardSkipitFTUE>(steps, "Skipit");
     skipit._textSkipitReward = At<Engine::Label>(steps, "Skipit/SkipitRoot/Amount");

@@ -285,5 +285,24 @@ TEST(SkinTableCatalogue, AnUnknownOrEmptySkinTakesTheDefaultViewOnlyWhenAskedTo)
     EXPECT_EQ("Skin_Beat", catalogue.GetSkinDefault().skinAsset);
 }
 
+TEST(SkinTableCatalogue, ASkeletalSkinWakesInItsPreviewAssetsDefaultLook) {
+    SkinTable table{{{"skin_beat", "Skin_Beat"}}};
+    SkinTableCatalogue<SkinTable> catalogue([&]() -> const SkinTable& { return table; });
+    Testing::BoardWorld world;
+    auto& parent = world.Object("Figure");
+    auto* view = dynamic_cast<PlayerViewSpine*>(catalogue.GetPlayerView("skin_beat", false)(parent));
+    ASSERT_NE(nullptr, view);
+    auto& viewer = *view->_spineViewer;
+    ASSERT_NE(viewer.CurrentSpinePreviewAsset(), nullptr);
+    ASSERT_NE(viewer.GetBuilder(), nullptr) << "built with the view";
+    EXPECT_EQ(*viewer.GetBuilder()->Skins, (std::vector<std::string>{"default", "accessory"}));
+    Engine::Skeleton& skeleton = *viewer.skeletonComponent()->GetSkeleton();
+    const int accessory = skeleton.Data().FindSlot("accessory");
+    ASSERT_GE(accessory, 0);
+    EXPECT_NE(skeleton.FindAttachment(accessory, skeleton.Slots()[std::size_t(accessory)].attachment), nullptr)
+        << "the accessory, a skin of its own, is worn";
+    EXPECT_EQ(viewer.GetCurrentAnimationName(0), "idle1");
+}
+
 }  // namespace
 }  // namespace Cadenzo

@@ -8,12 +8,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "game/catalogue/player_skin_config.h"
+#include "game/catalogue/skin_data.h"
 #include "game/online/feedback_store.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "kit/guide/ftue_guiding_target.h"
+#include "kit/skeleton_viewer/spine_graphic_viewer.h"
 #include "kit/support/log_capture.h"
-#include "screens/collection/skin_figure_graphic.h"
 #include "screens/progression/level_guiding_steps.h"
 #include "screens/progression/ui_feedback.h"
 #include "screens/progression/ui_guiding_popup.h"
@@ -149,7 +151,13 @@ TEST_F(PopupFixture, ANewSkeletalSkinIsPresentedByItsPlayingFigureAndAnUnknownSk
     ASSERT_NE(figure, nullptr);
     EXPECT_TRUE(figure->ActiveSelf());
     EXPECT_FALSE(view.GetGameObject().Find("Steps/Skin/SkinRoot/Image")->ActiveSelf());
-    EXPECT_NE(figure->GetComponent<SkinFigureGraphic>()->State()->Current(0), nullptr) << "the idle plays";
+    // The skin's preview asset, in its default look of two skins, plays its idle.
+    auto& viewer = *figure->GetComponent<Toolkit::SpinePreviewer::SpineGraphicViewer>();
+    ASSERT_NE(viewer.GetBuilder(), nullptr);
+    EXPECT_EQ(*viewer.GetBuilder()->Skins, (std::vector<std::string>{"default", "accessory"}));
+    EXPECT_NE(viewer.currentAnimationState()->Current(0), nullptr) << "the idle plays";
+    EXPECT_EQ(Engine::RectOf(*figure).anchoredPosition, SkinData::Instance().GetSkin("skin_beat")->AnchorOffset())
+        << "placed by the row's anchor offset";
 
     run("skin_none");
     EXPECT_EQ(ids, std::vector<std::string>{"UpgradeLevel"});
