@@ -15,7 +15,6 @@
 #include "game/figure/player_view.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/flow/game_result_context.h"
-#include "game/flow/playable_song.h"
 #include "game/flow/ui_camera_stack.h"
 #include "game/gameplay/content_loader_module.h"
 #include "game/gameplay/game_mode_config.h"
@@ -25,6 +24,8 @@
 #include "rhythm/module/audio_rhythm_module.h"
 
 #include <gtest/gtest.h>
+
+#include "game/gameplay/gameplay_fixture.h"
 
 #include <limits>
 #include <utility>
@@ -147,26 +148,6 @@ TEST(GameplayScene, ThePauseControlLiesOnTheBoardsDiscOnEveryScreenShape) {
     Engine::Canvas::SetRenderSize(before);
 }
 
-// A song whose chart never arrives: enough for a run, whose mode the scene is built for.
-class WaitingSong final : public IPlayableSong {
-public:
-    const std::string& SongId() const override { return _id; }
-    const std::string& SongName() const override { return _id; }
-    const std::string& Skin() const override { return _empty; }
-    const std::string& Theme() const override { return _empty; }
-    const std::string& UnlockType() const override { return _empty; }
-    int DifficultyIndex(GameMode) const override { return 0; }
-    std::string DifficultyString(GameMode) const override { return "normal"; }
-    std::vector<float> GetSpeedNotes(GameMode) const override { return {4}; }
-    Engine::Task<SongContent> GetContentAndClipAsync(GameMode) const override {
-        co_await Engine::Until([] { return false; });
-        co_return SongContent{};
-    }
-
-private:
-    std::string _id = "7", _empty;
-};
-
 // The frame is drawn for the reference screen and widened or narrowed by its resizer once the alignment module has
 // measured the screen, so that on every shape it keeps its lanes and their tiles inside it; its lights follow it.
 // In duet it is one frame around each figure's lanes, and the duet ratio spreads them as far as it spreads the lanes.
@@ -182,7 +163,7 @@ TEST(GameplayScene, TheFrameKeepsItsLanesInsideOnEveryScreenShapeAndInDuetSpread
             Engine::Canvas::SetRenderSize(size);
             SceneHost host;
             auto& assets = host.assets;
-            if (duet) ASSERT_NE(assets->flow->PlaySong(std::make_shared<WaitingSong>(), mode), nullptr);
+            if (duet) ASSERT_NE(assets->flow->PlaySong(std::make_shared<Testing::FakeSong>("", false), mode), nullptr);
             Engine::Scene* scene = host.Load();
             ASSERT_NE(scene, nullptr);
             assets->contentLoader
