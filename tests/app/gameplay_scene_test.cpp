@@ -153,9 +153,23 @@ TEST(GameplayScene, ThePauseControlLiesOnTheBoardsDiscOnEveryScreenShape) {
 // In duet it is one frame around each figure's lanes, and the duet ratio spreads them as far as it spreads the lanes.
 TEST(GameplayScene, TheFrameKeepsItsLanesInsideOnEveryScreenShapeAndInDuetSpreadsWithThem) {
     const glm::vec2 before = Engine::Canvas::RenderSize();
-    auto config = std::make_shared<FirebaseConfig>();
-    config->Data().GameBiggerConfigDual.frameDisRatio = 1.5f;
-    FirebaseConfig::SetInstance(config);
+    // The duet ratio of the process's remote configuration, given back as it was however the test ends.
+    struct DuetRatio {
+        explicit DuetRatio(float value) {
+            if (!had) FirebaseConfig::SetInstance(std::make_shared<FirebaseConfig>());
+            ratio = &FirebaseConfig::Instance()->Data().GameBiggerConfigDual.frameDisRatio;
+            before = std::exchange(*ratio, value);
+        }
+        ~DuetRatio() {
+            *ratio = before;
+            if (!had) FirebaseConfig::ResetInstance();
+        }
+        DuetRatio(const DuetRatio&) = delete;
+        DuetRatio& operator=(const DuetRatio&) = delete;
+        bool had = FirebaseConfig::Instance() != nullptr;
+        float* ratio = nullptr;
+        float before = 1;
+    } duetRatio(1.5f);
     for (const GameMode mode : {GameMode::Single, GameMode::Duet}) {
         for (const glm::vec2 size : {glm::vec2(1080, 1920), glm::vec2(768, 1024), glm::vec2(1080, 2340)}) {
             const bool duet = mode == GameMode::Duet;
@@ -221,7 +235,6 @@ TEST(GameplayScene, TheFrameKeepsItsLanesInsideOnEveryScreenShapeAndInDuetSpread
             if (!duet) EXPECT_EQ(scene->Find("ThemeBoard/ThemeBoard/DuetFrames"), nullptr);
         }
     }
-    FirebaseConfig::ResetInstance();
     Engine::Canvas::SetRenderSize(before);
 }
 
