@@ -71,6 +71,8 @@ namespace {
 constexpr float kReferenceAspect = 9.f / 16.f;
 /// The in-song screen's canvas units per world unit: its 1920 units high over the camera's ten.
 constexpr float kCanvasUnitsPerWorldUnit = 192;
+/// The board frame's width on the reference screen, world units.
+constexpr float kFrameReferenceWidth = 4.4f;
 }  // namespace
 
 std::shared_ptr<RhythmTile::Core::RhythmConfig> GameplayTrack() {
@@ -200,14 +202,20 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         themeOptions.sortingLayer = BoardSorting::Background;
         themeOptions.overSortingLayer = BoardSorting::BoardOver;
         // The camera shows ten units high, so the view's width follows the screen. The frame is laid out for 9:16;
-        // a narrower screen narrows it with the lanes, and its top leaves room for the score, bar and stage rows.
+        // another screen shape widens or narrows it with the lanes (its resizers do, once the alignment module has
+        // measured the screen), and its top leaves room for the score, bar and stage rows.
         const glm::vec2 render = Engine::Canvas::RenderSize();
         const float aspect = render.y > 0 ? render.x / render.y : kReferenceAspect;
         themeOptions.viewSize = {10 * aspect, 10};
         themeOptions.viewBackground = mainCamera.Background();
-        const float frameScale = std::min(1.f, aspect / kReferenceAspect);
-        themeOptions.frameSize = {4.4f * frameScale, 7.9f};
+        const float frameScale = aspect / kReferenceAspect;
+        themeOptions.frameReferenceWidth = kFrameReferenceWidth;
+        themeOptions.frameSize = {kFrameReferenceWidth * frameScale, 7.9f};
         themeOptions.frameCentre = {0, -0.45f};
+        themeOptions.resolution = RhythmTile::Core::InterfaceReference<IResolutionScale>::Weak(assets->alignment);
+        // In duet the frame is one around each figure's lanes, spread by the duet ratio as the lane groups are.
+        themeOptions.duet = duet;
+        themeOptions.duetFrameDistanceBase = assets->modeConfig->_duetFrameDistanceBase;
         ThemeBoard themeBoard = BuildThemeBoard(scene.CreateObject("ThemeBoard"), themeOptions);
         ConnectThemeBoard(
             themeBoard, assets->coreLogic, std::shared_ptr<const ScoreCaculatorModule>(assets->scoring),

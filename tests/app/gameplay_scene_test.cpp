@@ -8,18 +8,24 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "game/board/board_geometry.h"
 #include "game/board/board_sorting.h"
+#include "game/board/resolution_layout.h"
+#include "game/config/firebase_config.h"
 #include "game/figure/player_view.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/flow/game_result_context.h"
 #include "game/flow/ui_camera_stack.h"
 #include "game/gameplay/content_loader_module.h"
+#include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/score_mode_config.h"
 #include "game/player/player_settings.h"
 #include "rhythm/core/rhythm_installer.h"
 #include "rhythm/module/audio_rhythm_module.h"
 
 #include <gtest/gtest.h>
+
+#include "game/gameplay/gameplay_fixture.h"
 
 #include <limits>
 #include <utility>
@@ -137,6 +143,96 @@ TEST(GameplayScene, ThePauseControlLiesOnTheBoardsDiscOnEveryScreenShape) {
             EXPECT_NEAR(discCentre.y, (low.y + high.y) / 2, 2);
             EXPECT_NEAR(discDiameter, high.x - low.x, 0.03f * discDiameter);
             EXPECT_GE(worldWidth(*background) * perUnit + 1, size.x);
+        }
+    }
+    Engine::Canvas::SetRenderSize(before);
+}
+
+// The frame is drawn for the reference screen and widened or narrowed by its resizer once the alignment module has
+// measured the screen, so that on every shape it keeps its lanes and their tiles inside it; its lights follow it.
+// In duet it is one frame around each figure's lanes, and the duet ratio spreads them as far as it spreads the lanes.
+TEST(GameplayScene, TheFrameKeepsItsLanesInsideOnEveryScreenShapeAndInDuetSpreadsWithThem) {
+    const glm::vec2 before = Engine::Canvas::RenderSize();
+    // The duet ratio of the process's remote configuration, given back as it was however the test ends.
+    struct DuetRatio {
+        explicit DuetRatio(float value) {
+            if (!had) FirebaseConfig::SetInstance(std::make_shared<FirebaseConfig>());
+            ratio = &FirebaseConfig::Instance()->Data().GameBiggerConfigDual.frameDisRatio;
+            before = std::exchange(*ratio, value);
+        }
+        ~DuetRatio() {
+            *ratio = before;
+            if (!had) FirebaseConfig::ResetInstance();
+        }
+        DuetRatio(const DuetRatio&) = delete;
+        DuetRatio& operator=(const DuetRatio&) = delete;
+        bool had = FirebaseConfig::Instance() != nullptr;
+        float* ratio = nullptr;
+        float before = 1;
+    } duetRatio(1.5f);
+    for (const GameMode mode : {GameMode::Single, GameMode::Duet}) {
+        for (const glm::vec2 size : {glm::vec2(1080, 1920), glm::vec2(768, 1024), glm::vec2(1080, 2340)}) {
+            const bool duet = mode == GameMode::Duet;
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (duet ? " duet" : " single"));
+            Engine::Canvas::SetRenderSize(size);
+            SceneHost host;
+            auto& assets = host.assets;
+            if (duet) ASSERT_NE(assets->flow->PlaySong(std::make_shared<Testing::FakeSong>("", false), mode), nullptr);
+            Engine::Scene* scene = host.Load();
+            ASSERT_NE(scene, nullptr);
+            assets->contentLoader
+                ->SetContentData(nullptr, R"({"BPM":120,"notes":[{"timeAppear":1.0,"block":0}]})", nullptr,
+                                 assets->contentLoader->InitCount() - 1)
+                .Forget();
+            for (int i = 0; i < 10; ++i) host.runtime.RunFrame(1.0 / 60);
+
+            const float f = (size.x / size.y) / (9.f / 16);
+            const float tileHalf = BoardGeometry::Shared().tileWidth * 1.2f * f / 2;
+            // Each piece's world span across, its lane group's outer lanes, and the group's shift by the ratio.
+            struct Piece {
+                const char* path;
+                const MapSetting* lanes;
+            };
+            const GameModeConfig& layout = *assets->modeConfig;
+            std::vector<Piece> pieces;
+            if (duet)
+                pieces = {{"ThemeBoard/ThemeBoard/DuetFrames/FrameLeft", &layout.leftMapSetting},
+                          {"ThemeBoard/ThemeBoard/DuetFrames/FrameRight", &layout.rightMapSetting}};
+            else
+                pieces = {{"ThemeBoard/ThemeBoard", &layout.singleMapSetting}};
+            for (const Piece& piece : pieces) {
+                SCOPED_TRACE(piece.path);
+                Engine::GameObject* holder = scene->Find(piece.path);
+                ASSERT_NE(holder, nullptr);
+                Engine::GameObject* frame = holder->Find("Frame");
+                ASSERT_NE(frame, nullptr);
+                const auto* picture = frame->GetComponent<Engine::SpriteRenderer>();
+                const float width = picture->Size().x, x = frame->GetTransform().Position().x;
+                const float expected = duet ? (4.4f * f - 0.2f * f) / 2 : 4.4f * f;
+                EXPECT_NEAR(width, expected, 1e-3f);
+                // Drawn for the reference screen, and widened by its resizer.
+                const auto* resizer = frame->GetComponent<SpriteSizeByResolution>();
+                ASSERT_NE(resizer, nullptr);
+                EXPECT_TRUE(resizer->Executed());
+                EXPECT_NEAR(resizer->GetOriginalSize().x, expected / f, 1e-3f);
+                const std::vector<float> lanes = piece.lanes->GetLanes();
+                ASSERT_FALSE(lanes.empty());
+                EXPECT_LT(x - width / 2, lanes.front() - tileHalf);
+                EXPECT_GT(x + width / 2, lanes.back() + tileHalf);
+                // The lights keep to the frame: the lane 6 light as wide, the lane 7 one a little wider.
+                const auto* light = holder->Find("FrameLight")->GetComponent<Engine::SpriteRenderer>();
+                const auto* duetLight = holder->Find("FrameLightDuet")->GetComponent<Engine::SpriteRenderer>();
+                EXPECT_NEAR(light->Size().x, width, 1e-3f);
+                EXPECT_NEAR(duetLight->Size().x - width, 0.02f * expected / f, 1e-3f);
+                if (duet) {
+                    // Spread as far as the lanes: the ratio's half shift of the mode's base distance.
+                    const float shift = 0.5f * 0.5f * layout._duetFrameDistanceBase;
+                    const float side = piece.lanes == &layout.leftMapSetting ? -1.f : 1.f;
+                    EXPECT_NEAR(piece.lanes->_offset, side * shift, 1e-6f);
+                    EXPECT_NEAR(x, side * (4.4f * f + 0.2f * f) / 4 + piece.lanes->_offset, 1e-4f);
+                }
+            }
+            if (!duet) EXPECT_EQ(scene->Find("ThemeBoard/ThemeBoard/DuetFrames"), nullptr);
         }
     }
     Engine::Canvas::SetRenderSize(before);

@@ -55,6 +55,7 @@ public:
     void SetMaterial(const Material* material) { _material = material; }
     const Material* GetMaterial() const { return _material; }
     void SetTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
+    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     void SetColor(const Color& c) { _color = c; }
 
     void Collect(DrawList& list, const Camera& camera) override;

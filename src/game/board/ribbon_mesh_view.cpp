@@ -1,6 +1,7 @@
 #include "game/board/ribbon_mesh_view.h"
 
 #include "engine/graphics/mesh.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "rhythm/curve_mesh/curvy_tile.h"
 
@@ -12,7 +13,45 @@ namespace Cadenzo {
 void RibbonMeshView::Setup(Braxel::CurveMesh::CurvyTile& ribbon, Engine::MeshFilter& filter) {
     _ribbon = &ribbon;
     _filter = &filter;
+    _renderer = filter.GetGameObject().GetComponent<Engine::MeshRenderer>();
     _connection = ribbon.OnCurvyRefresh.Add([this] { Rebuild(); }, this);
+    // Made with the template, so that a tile's first refresh in a song adds no object.
+    if (ribbon.enableOutline) SetUpOutline();
+}
+
+void RibbonMeshView::SetUpOutline() {
+    if (_outlineFilter) return;
+    Engine::GameObject* found = GetGameObject().Find("Outline");
+    Engine::GameObject& o = found ? *found : GetGameObject().CreateChild("Outline");
+    auto* filter = o.GetComponent<Engine::MeshFilter>();
+    _outlineFilter = filter ? filter : &o.AddComponent<Engine::MeshFilter>();
+    auto* renderer = o.GetComponent<Engine::MeshRenderer>();
+    _outlineRenderer = renderer ? renderer : &o.AddComponent<Engine::MeshRenderer>();
+}
+
+void RibbonMeshView::FollowMainRenderer() {
+    if (!_renderer || !_outlineRenderer) return;
+    _outlineRenderer->SetMaterial(_renderer->GetMaterial());
+    _outlineRenderer->SetSortingLayer(_renderer->SortingLayer());
+    _outlineRenderer->SetSortingOrder(_renderer->SortingOrder() - 1);
+    if (_outlineRenderer->GetTexture() != _renderer->GetTexture())
+        _outlineRenderer->SetTexture(_renderer->GetTexture());
+    _outlineRenderer->SetEnabled(true);
+}
+
+void RibbonMeshView::ApplyTexture() {
+    Engine::MeshRenderer* renderer = _renderer;
+    TextureOverride& state = _ownTexture;
+    if (!renderer) return;
+    const std::shared_ptr<Engine::Texture>* sprite = _ribbon->SpriteTexture();
+    if (sprite) {
+        if (!state.active) state.own = renderer->GetTexture();
+        state.active = true;
+        if (renderer->GetTexture() != *sprite) renderer->SetTexture(*sprite);
+    } else if (state.active) {
+        renderer->SetTexture(std::move(state.own));
+        state = {};
+    }
 }
 
 void RibbonMeshView::OnDestroy() {
@@ -48,15 +87,46 @@ RibbonMeshView::Side RibbonMeshView::SideOf(const glm::vec4& plane) const {
 }
 
 Engine::Color RibbonMeshView::ColorAt(glm::vec3 p, glm::vec2 uv) const {
-    Engine::Color c = Engine::Color::Lerp(startColor, endColor, std::clamp(uv.y, 0.f, 1.f));
+    Engine::Color c = Engine::Color::Lerp(startColor, endColor, std::clamp(uv.y, 0.f, 1.f)) * _tint;
     c.a *= softness > 0 ? std::clamp((p.z - _cut) / softness, 0.f, 1.f) : (p.z >= _cut ? 1.f : 0.f);
     return c;
 }
 
 void RibbonMeshView::Rebuild() {
     if (!_ribbon || !_filter) return;
-    const auto& info = _ribbon->info;
-    Engine::Mesh& mesh = _filter->GetMesh();
+    const bool outline = _ribbon->enableOutline;
+    if (outline) SetUpOutline();
+    _plane = TopPlane();
+    // What the top is tested against: the ribbon and, drawn with it, its outline.
+    _lo = _hi =
+        _ribbon->info.vertexCount > 0 && !_ribbon->info.vertices.empty() ? _ribbon->info.vertices[0] : glm::vec3(0);
+    GrowBounds(_ribbon->info);
+    if (outline) GrowBounds(_ribbon->outlineInfo);
+    _side = SideOf(_plane);
+    _tint = Engine::Color::White();
+    Lay(_ribbon->info, _filter->GetMesh());
+    ApplyTexture();
+    if (outline) {
+        FollowMainRenderer();
+        _tint = outlineTint;
+        Lay(_ribbon->outlineInfo, _outlineFilter->GetMesh());
+        _tint = Engine::Color::White();
+    } else if (_outlineRenderer) {
+        // Turned off: the outline stops drawing and keeps its last mesh.
+        _outlineRenderer->SetEnabled(false);
+    }
+}
+
+void RibbonMeshView::GrowBounds(const Braxel::CurveMesh::MeshInfo& info) {
+    const int n = std::clamp<int>(info.vertexCount, 0, static_cast<int>(info.vertices.size()));
+    for (int i = 0; i < n; ++i) {
+        const glm::vec3 p = info.vertices[static_cast<std::size_t>(i)];
+        _lo = glm::min(_lo, p);
+        _hi = glm::max(_hi, p);
+    }
+}
+
+void RibbonMeshView::Lay(const Braxel::CurveMesh::MeshInfo& info, Engine::Mesh& mesh) {
     mesh.Clear();
     const int n = std::clamp<int>(info.vertexCount, 0, static_cast<int>(info.vertices.size()));
     const int t = std::clamp<int>(info.triangleCount, 0, static_cast<int>(info.triangles.size()));
@@ -70,33 +140,24 @@ void RibbonMeshView::Rebuild() {
     }
     mesh.indices.reserve(2 * static_cast<std::size_t>(t));
 
-    _plane = TopPlane();
     _above.resize(static_cast<std::size_t>(n));
     _placed.reserve(static_cast<std::size_t>(n));
-    _lo = n > 0 ? info.vertices[0] : glm::vec3(0);
-    _hi = _lo;
     bool anyAbove = false;
     for (int i = 0; i < n; ++i) {
-        const glm::vec3 p = info.vertices[static_cast<std::size_t>(i)];
-        _lo = glm::min(_lo, p);
-        _hi = glm::max(_hi, p);
-        const float h = glm::dot(_plane, glm::vec4(p, 1));
+        const float h = glm::dot(_plane, glm::vec4(info.vertices[static_cast<std::size_t>(i)], 1));
         _above[static_cast<std::size_t>(i)] = h;
         anyAbove = anyAbove || h > 0;
     }
-    _side = SideOf(_plane);
     const bool valid = std::all_of(info.triangles.begin(), info.triangles.begin() + t,
                                    [n](int index) { return index >= 0 && index < n; });
     if (anyAbove && valid)
-        CopyBelowTop(n, t);
+        CopyBelowTop(info, mesh, n, t);
     else
-        CopyWhole(n, valid ? t : 0);
+        CopyWhole(info, mesh, n, valid ? t : 0);
     mesh.MarkChanged();
 }
 
-void RibbonMeshView::CopyWhole(int n, int t) {
-    const auto& info = _ribbon->info;
-    Engine::Mesh& mesh = _filter->GetMesh();
+void RibbonMeshView::CopyWhole(const Braxel::CurveMesh::MeshInfo& info, Engine::Mesh& mesh, int n, int t) {
     for (int i = 0; i < n; ++i) {
         const glm::vec3 p = info.vertices[static_cast<std::size_t>(i)];
         const glm::vec2 uv =
@@ -109,9 +170,7 @@ void RibbonMeshView::CopyWhole(int n, int t) {
         mesh.indices.push_back(static_cast<std::uint32_t>(info.triangles[static_cast<std::size_t>(i)]));
 }
 
-void RibbonMeshView::CopyBelowTop(int n, int t) {
-    const auto& info = _ribbon->info;
-    Engine::Mesh& mesh = _filter->GetMesh();
+void RibbonMeshView::CopyBelowTop(const Braxel::CurveMesh::MeshInfo& info, Engine::Mesh& mesh, int n, int t) {
     _placed.assign(static_cast<std::size_t>(n), -1);
     auto uvOf = [&info](int i) {
         return i < static_cast<int>(info.uvs.size()) ? info.uvs[static_cast<std::size_t>(i)] : glm::vec2(0);

@@ -6,21 +6,29 @@
 #include <glm/glm.hpp>
 
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace Braxel::CurveMesh {
 class CurvyTile;
-}
+class MeshInfo;
+}  // namespace Braxel::CurveMesh
 namespace Engine {
+class Mesh;
 class MeshFilter;
-}
+class MeshRenderer;
+class Texture;
+}  // namespace Engine
 
 namespace Cadenzo {
 
 /// Copies a ribbon's buffers into the mesh its object draws, hiding the part below a cut along the ribbon and
 /// cutting away whatever lies above a world height, as a straight band is cut at the board frame's top edge.
+/// When the ribbon has its outline on, the outline is drawn by the child "Outline" just behind the ribbon, with the
+/// ribbon's material and cut the same way; in the sliced-sprite mode both draw with the sprite's picture.
 class RibbonMeshView final : public Engine::Component {
 public:
+    /// `filter` lies on the ribbon's own object, beside the renderer that draws it.
     void Setup(Braxel::CurveMesh::CurvyTile& ribbon, Engine::MeshFilter& filter);
     /// Ribbon-local length (z) below which the ribbon is hidden; softened over `softness`.
     void SetCut(float z);
@@ -31,7 +39,11 @@ public:
     float softness = 0.12f;
     /// Colour at the start (v = 0) and at the end (v = 1) of the ribbon.
     Engine::Color startColor = Engine::Color::White(), endColor = Engine::Color::White();
+    /// Multiplies the ribbon's colours on its outline.
+    Engine::Color outlineTint = Engine::Color::White();
     void Rebuild();
+    /// The outline's renderer, once the ribbon has had its outline on.
+    Engine::MeshRenderer* OutlineRenderer() const { return _outlineRenderer; }
 
 protected:
     void OnDestroy() override;
@@ -43,12 +55,31 @@ private:
     /// Where the ribbon's local bounds lie against a top plane.
     Side SideOf(const glm::vec4& plane) const;
     Engine::Color ColorAt(glm::vec3 p, glm::vec2 uv) const;
+    void SetUpOutline();
+    /// The outline draws with the ribbon's material, picture and layer, one order behind it.
+    void FollowMainRenderer();
+    /// Whether the renderer draws with the ribbon's sprite's picture, and the one it had before.
+    struct TextureOverride {
+        bool active = false;
+        std::shared_ptr<Engine::Texture> own;
+    };
+    /// The sprite's picture on the renderer in the sliced-sprite mode, its own otherwise.
+    void ApplyTexture();
+    void GrowBounds(const Braxel::CurveMesh::MeshInfo& info);
+    /// Copies `info` into `mesh`, cut below the top.
+    void Lay(const Braxel::CurveMesh::MeshInfo& info, Engine::Mesh& mesh);
     /// Every ribbon point and, when `indices` is not 0, its triangles.
-    void CopyWhole(int vertices, int indices);
-    void CopyBelowTop(int vertices, int indices);
+    void CopyWhole(const Braxel::CurveMesh::MeshInfo& info, Engine::Mesh& mesh, int vertices, int indices);
+    void CopyBelowTop(const Braxel::CurveMesh::MeshInfo& info, Engine::Mesh& mesh, int vertices, int indices);
 
     Braxel::CurveMesh::CurvyTile* _ribbon = nullptr;
     Engine::MeshFilter* _filter = nullptr;
+    Engine::MeshRenderer* _renderer = nullptr;
+    Engine::MeshFilter* _outlineFilter = nullptr;
+    Engine::MeshRenderer* _outlineRenderer = nullptr;
+    TextureOverride _ownTexture;
+    /// The colour the points being laid are multiplied by.
+    Engine::Color _tint = Engine::Color::White();
     float _cut = -1e9f;
     float _topY = std::numeric_limits<float>::infinity();
     unsigned long long _connection = 0;

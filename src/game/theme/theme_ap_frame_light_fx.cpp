@@ -10,6 +10,7 @@ void ThemeAPFrameLightFX::Awake() {
 
 void ThemeAPFrameLightFX::OnEnable() {
     GamePlayEffectModule::OnNoteEffectHit.AddOnce(this, &ThemeAPFrameLightFX::OnNoteEffectHit);
+    if (auto* resizer = _spResolution.Get()) resizer->OnSizeChanged.AddOnce(this, &ThemeAPFrameLightFX::OnSizeChanged);
     auto* light = _frameLightSprd.Get();
     if (!light) return;
     if (_lightWoken) {
@@ -36,6 +37,7 @@ Engine::Task<> ThemeAPFrameLightFX::WakeLight(Engine::CancellationToken token) {
 
 void ThemeAPFrameLightFX::OnDisable() {
     GamePlayEffectModule::OnNoteEffectHit.Remove(this, &ThemeAPFrameLightFX::OnNoteEffectHit);
+    if (auto* resizer = _spResolution.Get()) resizer->OnSizeChanged.Remove(this, &ThemeAPFrameLightFX::OnSizeChanged);
 }
 
 void ThemeAPFrameLightFX::OnDestroy() {
@@ -44,8 +46,10 @@ void ThemeAPFrameLightFX::OnDestroy() {
 }
 
 void ThemeAPFrameLightFX::OnSizeChanged(glm::vec2 newSize) {
-    if (auto* light = _frameLightSprd.Get())
-        light->SetSize({_originalSize.x + (newSize.x - resizerStartWidth), _originalSize.y});
+    auto* light = _frameLightSprd.Get();
+    auto* resizer = _spResolution.Get();
+    if (light && resizer)
+        light->SetSize({_originalSize.x + (newSize.x - resizer->GetOriginalSize().x), _originalSize.y});
 }
 
 void ThemeAPFrameLightFX::OnNoteEffectHit(NoteEffectType type, const RhythmTile::ExternalModule::NoteData& note) {

@@ -5,6 +5,7 @@
 #include "engine/core/life.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/component.h"
+#include "game/board/resolution_layout.h"
 #include "game/theme/game_play_effect_module.h"
 
 #include <glm/glm.hpp>
@@ -24,8 +25,8 @@ public:
     Engine::Handle<Engine::SpriteRenderer> _frameLightSprd;
     /// True for the light that answers lane 7 (the duet frame), false for lane 6.
     bool _isFrameLightDuet = false;
-    /// The width the board frame's resizer started from, when the frame is resized (0: no resizer).
-    float resizerStartWidth = 0;
+    /// The board frame's resizer, if it has one: the light follows its width.
+    Engine::Handle<SpriteSizeByResolution> _spResolution;
 
     /// The board frame was resized to `newSize`: the light grows sideways by what the frame grew.
     void OnSizeChanged(glm::vec2 newSize);

@@ -167,6 +167,8 @@ struct Builder {
                     // The parent is scaled for the new picture; the old one keeps the measured size under it.
                     if (!_sliced && oldSize.x > 0 && oldSize.y > 0)
                         ghost->GetTransform().SetLocalScale({newSize / oldSize, 1});
+                    // A sliced picture may have been resized since it was made.
+                    if (_sliced) ghost->SetSize(renderer.Size());
                     _fade = 1;
                     ghost->GetGameObject().SetActive(true);
                 }
@@ -258,6 +260,44 @@ ThemeSpectrumCustom& SpectrumRow(Engine::GameObject& parent, const std::string& 
     return row;
 }
 
+/// One frame piece at `at` (its builder's local units), `size` as laid out on this screen: the frame picture, its
+/// lights, and the lights' answers to frame-light notes. With a resolution module the piece is drawn at the
+/// reference screen's width and its resizer widens it; the lights follow it.
+void BuildFrame(Builder& b, glm::vec2 at, glm::vec2 size) {
+    const ThemeBoardOptions& options = b.options;
+    const bool resized = options.resolution.Value() != nullptr;
+    const float reference = options.frameReferenceWidth / options.frameSize.x;
+    const glm::vec2 drawn = resized ? glm::vec2(size.x * reference, size.y) : size;
+    auto& frame =
+        b.Picture("Frame", ThemeSlotType::Frame, kFrame, KitSprite("outline_r24", 50), Style::Violet, at, drawn, true);
+    auto& light = b.Picture("FrameLight", ThemeSlotType::FrameLight, kFrameLight, KitSprite("outline_r24", 50),
+                            Style::Cyan, at, drawn, true);
+    light.SetMaterial(&Engine::Material::Additive());
+    auto& lightDuet = b.Picture("FrameLightDuet", ThemeSlotType::FrameLight, kFrameLight, KitSprite("outline_r24", 50),
+                                Style::Pink, at, drawn * glm::vec2(1.02f, 1.01f), true);
+    lightDuet.SetMaterial(&Engine::Material::Additive());
+    b.board.framePieces.push_back(&frame);
+
+    // The lights that answer frame-light notes live on the frame, and show and hide the light pictures.
+    auto& frameObject = frame.GetGameObject();
+    SpriteSizeByResolution* resizer = nullptr;
+    if (resized) {
+        resizer = &frameObject.AddComponent<SpriteSizeByResolution>();
+        resizer->scaleX = true;
+        resizer->SetResolution(options.resolution, ScaleType::Uniform);
+        b.board.frameResizers.push_back(resizer);
+    }
+    auto& lane6 = frameObject.AddComponent<ThemeAPFrameLightFX>();
+    lane6._frameLightSprd = &light;
+    lane6._spResolution = resizer;
+    auto& lane7 = frameObject.CreateChild("DuetLight").AddComponent<ThemeAPFrameLightFX>();
+    lane7._frameLightSprd = &lightDuet;
+    lane7._isFrameLightDuet = true;
+    lane7._spResolution = resizer;
+    b.board.frameLights.push_back(&lane6);
+    b.board.frameLights.push_back(&lane7);
+}
+
 }  // namespace
 
 ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& options) {
@@ -295,29 +335,32 @@ ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& 
         b.StillLayer("Inner", ThemeSlotType::Inner, kInner, KitSprite("panel_r24", 100), WithAlpha(Style::Ink, 0.45f),
                      centre, frame * 0.96f),
     };
-    b.Picture("Frame", ThemeSlotType::Frame, kFrame, KitSprite("outline_r24", 50), Style::Violet, centre, frame, true);
-    auto& light = b.Picture("FrameLight", ThemeSlotType::FrameLight, kFrameLight, KitSprite("outline_r24", 50),
-                            Style::Cyan, centre, frame, true);
-    light.SetMaterial(&Engine::Material::Additive());
-    auto& lightDuet = b.Picture("FrameLightDuet", ThemeSlotType::FrameLight, kFrameLight, KitSprite("outline_r24", 50),
-                                Style::Pink, centre, frame * glm::vec2(1.02f, 1.01f), true);
-    lightDuet.SetMaterial(&Engine::Material::Additive());
+    if (options.duet) {
+        // Two side pieces with a narrow gap between them, each on a holder that the duet ratio moves.
+        auto& pieces = root.CreateChild("DuetFrames");
+        const float gap = 0.2f * frame.x / options.frameReferenceWidth;
+        const float pieceX = (frame.x + gap) / 4, holderX = options.duetFrameDistanceBase / 2;
+        const glm::vec2 pieceSize{(frame.x - gap) / 2, frame.y};
+        Engine::GameObject* side[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            const float sign = i == 0 ? -1.f : 1.f;
+            auto& holder = pieces.CreateChild(i == 0 ? "FrameLeft" : "FrameRight");
+            holder.GetTransform().SetLocalPosition({centre.x + sign * holderX, centre.y, 0});
+            Builder pieceBuilder{options, board, holder};
+            BuildFrame(pieceBuilder, {sign * (pieceX - holderX), 0}, pieceSize);
+            side[i] = &holder;
+        }
+        board.frameDistance = &pieces.AddComponent<FrameDistance>();
+        board.frameDistance->SetFrames(side[0]->GetTransform(), side[1]->GetTransform());
+    } else {
+        BuildFrame(b, centre, frame);
+    }
     // The score panel and the pause disc keep to the top of the view, whatever the frame's height.
     const glm::vec2 disc = PauseDiscCentre(options);
     b.Picture("ScoreBG", ThemeSlotType::ScoreBG, kScore, KitSprite("panel_r24", 100), WithAlpha(Style::Panel, 0.85f),
               {0, disc.y}, {frame.x * 0.62f, 0.8f}, true, options.overSortingLayer);
     b.Picture("PauseButton", ThemeSlotType::PauseButton, kPause, KitSprite("circle", 100),
               WithAlpha(Style::Raised, 0.9f), disc, {kPauseDiscSize, kPauseDiscSize}, false, options.overSortingLayer);
-
-    // The lights that answer frame-light notes; they live on the frame, and show and hide the light pictures.
-    auto& frameObject = *root.Find("Frame");
-    board.frameLight = &frameObject.AddComponent<ThemeAPFrameLightFX>();
-    board.frameLight->_frameLightSprd = &light;
-    auto& duetHolder = frameObject.CreateChild("DuetLight");
-    board.frameLightDuet = &duetHolder.AddComponent<ThemeAPFrameLightFX>();
-    board.frameLightDuet->_frameLightSprd = &lightDuet;
-    board.frameLightDuet->_isFrameLightDuet = true;
-
     // Spectrum bars on both sides of the frame.
     auto& spectrum = root.CreateChild("Spectrum");
     const float side = frame.x / 2 + (view.x - frame.x) / 4;

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/game_object.h"
+#include "game/board/resolution_layout.h"
 #include "game/theme/camera_shake.h"
 #include "game/theme/still_board_layers.h"
 #include "game/theme/theme_ap_element_base.h"
@@ -37,6 +38,17 @@ struct ThemeBoardOptions {
     int sortingLayer = 0;
     /// The sorting layer of what stays over the tiles: the score panel, the pause disc and the clear celebration.
     int overSortingLayer = 0;
+    /// Duet: the frame is two side pieces, one around each figure's lanes. Each piece stands half
+    /// `duetFrameDistanceBase` from the middle, the distance by which the duet frame ratio spreads the lane groups,
+    /// so that the ratio moves the pieces as far as it moves the lanes; they move apart when the board starts.
+    bool duet = false;
+    float duetFrameDistanceBase = 0.164f;
+    /// The alignment module. With it, the frame pieces are drawn at the width of the reference screen's layout,
+    /// `frameReferenceWidth` across the whole frame, and their resizers widen them by the module's uniform factor
+    /// once it is ready, to `frameSize` on this screen; their lights follow them. Without it they are drawn at
+    /// `frameSize` at once.
+    RhythmTile::Core::InterfaceReference<IResolutionScale> resolution;
+    float frameReferenceWidth = 4.4f;
 };
 
 /// World units from the view's top edge down to the centres of the score panel and the pause disc.
@@ -56,17 +68,22 @@ struct ThemeBoard {
     /// Draws the background, the outer glow, the top band and the inner glow as one picture.
     StillBoardLayers* stillLayers = nullptr;
     ThemeVisualEffect* visualEffect = nullptr;
-    /// The lights of lane 6 and of lane 7 (the duet one).
-    ThemeAPFrameLightFX* frameLight = nullptr;
-    ThemeAPFrameLightFX* frameLightDuet = nullptr;
+    /// The frame's pieces: the one frame in single mode, the left and the right one in duet.
+    std::vector<Engine::SpriteRenderer*> framePieces;
+    /// Their resizers, when the board has a resolution module.
+    std::vector<SpriteSizeByResolution*> frameResizers;
+    /// What spreads the duet pieces (null in single mode).
+    FrameDistance* frameDistance = nullptr;
+    /// Every piece's lights: of lane 6, then of lane 7 (the duet one).
+    std::vector<ThemeAPFrameLightFX*> frameLights;
     ThemeFXReact* fxReact = nullptr;
 };
 
-/// Builds the board's pictures (background, top band, outer and inner glow, the frame, its lights, the score
-/// panel and the pause button, each a theme element over the board's own look), the spectrum bars beside the frame
-/// and the light effects, under `parent`. The board draws behind everything at sorting orders below 0. Stage,
-/// note and end-of-song effects are wired; tile hits, content and the end of the song reach the visual effect's
-/// and the swipe effect's handlers through the caller.
+/// Builds the board's pictures (background, top band, outer and inner glow, the frame or the duet's two frames,
+/// their lights, the score panel and the pause button, each a theme element over the board's own look), the spectrum
+/// bars beside the frame and the light effects, under `parent`. The board draws behind everything at sorting orders
+/// below 0. Stage, note and end-of-song effects are wired; tile hits, content and the end of the song reach the visual
+/// effect's and the swipe effect's handlers through the caller.
 ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& options);
 
 /// The camera rig's dip on strong tiles, by `magnitude` world units.

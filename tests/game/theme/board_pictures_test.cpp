@@ -134,6 +134,7 @@ std::vector<std::uint8_t> Studio::Render(const Shot& shot) {
     options.viewSize = view;
     options.viewBackground = camera->Background();
     options.frameSize = {std::min(4.4f, view.x * 0.8f), 8.4f};
+    options.duet = shot.mode == GameMode::Duet;
     auto& scene = world.Object("Board");
     const ThemeBoard board = BuildThemeBoard(scene, options);
 
