@@ -68,8 +68,16 @@ std::optional<Engine::DateTime> Local(int y, int mo, int d, int h, int mi, int s
     return date;
 }
 
-constexpr std::array<std::string_view, 12> kMonths = {"jan", "feb", "mar", "apr", "may", "jun",
-                                                      "jul", "aug", "sep", "oct", "nov", "dec"};
+/// A month named in full or by three letters or more ("Jun", "June"), from 1; else nothing.
+std::optional<int> MonthNamed(std::string_view word) {
+    static constexpr std::array<std::string_view, 12> kFull = {"january",   "february", "march",    "april",
+                                                               "may",       "june",     "july",     "august",
+                                                               "september", "october",  "november", "december"};
+    if (word.size() < 3) return std::nullopt;
+    for (std::size_t m = 0; m < kFull.size(); ++m)
+        if (kFull[m].starts_with(word)) return static_cast<int>(m) + 1;
+    return std::nullopt;
+}
 
 /// The exact forms a spreadsheet exports: "yyyy-MM-dd [HH:mm]", "M/d/yyyy [H:mm]" and "ddd MMM d yyyy HH:mm:ss".
 std::optional<Engine::DateTime> ExactDate(std::string_view text) {
@@ -92,35 +100,20 @@ std::optional<Engine::DateTime> ExactDate(std::string_view text) {
     }
     // ddd MMM d yyyy HH:mm:ss
     const auto words = Engine::Split(text, ' ', true);
-    if (words.size() >= 4 && words[0].size() == 3) {
-        const std::string month = Engine::ToLowerAscii(words[1]);
-        for (std::size_t m = 0; m < kMonths.size(); ++m) {
-            if (month != kMonths[m]) continue;
-            std::size_t p = 0;
-            auto d = Number(words[2], p, 2);
-            if (!d || p != words[2].size()) return std::nullopt;
-            p = 0;
-            auto y = Number(words[3], p, 4);
-            if (!y || p != words[3].size()) return std::nullopt;
-            if (words.size() >= 5) {
-                const std::string tail = " " + words[4];
-                if (!TimeTail(tail, 0, h, mi, s)) return std::nullopt;
-            }
-            return Local(*y, static_cast<int>(m) + 1, *d, h, mi, s);
-        }
+    if (words.size() < 4 || words[0].size() != 3 || words[1].size() != 3) return std::nullopt;
+    const auto month = MonthNamed(Engine::ToLowerAscii(words[1]));
+    if (!month) return std::nullopt;
+    std::size_t p = 0;
+    auto d = Number(words[2], p, 2);
+    if (!d || p != words[2].size()) return std::nullopt;
+    p = 0;
+    auto y = Number(words[3], p, 4);
+    if (!y || p != words[3].size()) return std::nullopt;
+    if (words.size() >= 5) {
+        const std::string tail = " " + words[4];
+        if (!TimeTail(tail, 0, h, mi, s)) return std::nullopt;
     }
-    return std::nullopt;
-}
-
-/// A month named in full or by three letters or more ("Jun", "June"), from 1; else nothing.
-std::optional<int> MonthNamed(std::string_view word) {
-    static constexpr std::array<std::string_view, 12> kFull = {"january",   "february", "march",    "april",
-                                                               "may",       "june",     "july",     "august",
-                                                               "september", "october",  "november", "december"};
-    if (word.size() < 3) return std::nullopt;
-    for (std::size_t m = 0; m < kFull.size(); ++m)
-        if (kFull[m].starts_with(word)) return static_cast<int>(m) + 1;
-    return std::nullopt;
+    return Local(*y, *month, *d, h, mi, s);
 }
 
 bool IsWeekday(std::string_view word) {

@@ -58,17 +58,9 @@ void AnalyticHelper::LogEvent(std::string_view eventName, Sdk::Parameters& param
     }
 
     // The event service's parameters are written over those of the last event, so that their texts keep their
-    // storage; an event logged from inside a send (a service that logs as it is told) has a list of its own.
-    std::vector<Sdk::EventParameter> own;
-    std::vector<Sdk::EventParameter>& converted = _converting ? own : _converted;
-    const bool outermost = !_converting;
-    _converting = true;
-    struct Done {
-        bool outermost;
-        ~Done() {
-            if (outermost) _converting = false;
-        }
-    } done{outermost};
+    // storage.
+    auto lease = _converted.Take();
+    std::vector<Sdk::EventParameter>& converted = *lease;
     std::size_t used = 0;
     auto put = [&used, &converted](const std::string& key) -> Sdk::EventParameter& {
         if (used == converted.size()) converted.emplace_back();
@@ -97,19 +89,10 @@ void AnalyticHelper::LogEvent(std::string_view eventName, Sdk::Parameters& param
 }
 
 void AnalyticHelper::SendCopy(std::string_view eventName, const Sdk::Parameters& parameters, bool alsoTrackTD) {
-    // The count goes into a copy, so that the caller's dictionary stays as it gave it. The copy is kept from send
-    // to send; a send made from inside another (a service that logs as it is told) takes a copy of its own.
-    if (_sending) {
-        Sdk::Parameters sent = parameters;
-        LogEvent(eventName, sent, alsoTrackTD);
-        return;
-    }
-    _sending = true;
-    struct Done {
-        ~Done() { _sending = false; }
-    } done;
-    _sent = parameters;
-    LogEvent(eventName, _sent, alsoTrackTD);
+    // The count goes into a copy, so that the caller's dictionary stays as it gave it.
+    auto sent = _sent.Take();
+    *sent = parameters;
+    LogEvent(eventName, *sent, alsoTrackTD);
 }
 
 void AnalyticHelper::AddFunnelEvent(std::string_view eventName) { _funnelEvents.emplace(eventName); }

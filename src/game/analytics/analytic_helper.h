@@ -3,6 +3,7 @@
 #include "engine/core/block_pool.h"
 #include "engine/core/fields.h"
 #include "engine/core/life.h"
+#include "game/analytics/kept_storage.h"
 #include "kit/startup/service_init_base.h"
 #include "sdk/analytics/event_analytics.h"
 #include "sdk/analytics/parameters.h"
@@ -104,10 +105,8 @@ private:
         _eventCounters;
     static inline bool _storedValuesLoaded = false;
     /// Storage kept from send to send: the copy that takes the count, and the event service's parameters.
-    static inline Sdk::Parameters _sent;
-    static inline bool _sending = false;
-    static inline std::vector<Sdk::EventParameter> _converted;
-    static inline bool _converting = false;
+    static inline KeptStorage<Sdk::Parameters> _sent;
+    static inline KeptStorage<std::vector<Sdk::EventParameter>> _converted;
 };
 
 }  // namespace Cadenzo

@@ -19,6 +19,7 @@ Engine::Task<UnlockSongResult> SongData::TryUnlockSongAsync(const SongConfig& so
     return GameData::TryToUnlockSong(song, mode, std::move(placement), std::move(token));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a list cell passes its field; the start may destroy the cell
 void SongData::PlaySong(const SongConfig& song, GameMode mode, std::string placement, int dataIndex, bool isRW) {
     GameSound::StopBGM();
     if (SoundFXGeneral* sounds = GameSound::GeneralSFX()) sounds->PlayHomePlayButton();

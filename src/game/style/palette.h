@@ -15,6 +15,8 @@ inline constexpr Engine::Color Pink{0xFF / 255.f, 0x5C / 255.f, 0x9E / 255.f};
 inline constexpr Engine::Color Gold{0xFF / 255.f, 0xC9 / 255.f, 0x4A / 255.f};
 inline constexpr Engine::Color Green{0x4B / 255.f, 0xE3 / 255.f, 0xA4 / 255.f};
 inline constexpr Engine::Color Violet{0x8B / 255.f, 0x6C / 255.f, 0xFF / 255.f};
+/// A price or a count the player cannot pay.
+inline constexpr Engine::Color Warning{0xC4 / 255.f, 0x23 / 255.f, 0x4F / 255.f};
 
 /// The four gradient pills of the buttons.
 enum class Accent { Cyan, Pink, Gold, Violet };

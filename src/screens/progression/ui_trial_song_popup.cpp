@@ -21,6 +21,7 @@
 #include "game/progression/song_click_event.h"
 #include "game/sound/game_sound.h"
 #include "game/style/sprites.h"
+#include "screens/session/session_song_group.h"
 #include "screens/session/ui_game_result.h"
 
 #include <algorithm>
@@ -135,13 +136,8 @@ void UITrialSongPopup::LogSongUnlock(const SongConfig& song) {
     SongGroup group = CatalogueSongGroup(song, GameMode::Single, playType, playType, -1);
     const CoreLoopContextFlow* flow = CoreLoopContextFlow::Instance();
     const SongSessionContext* session = flow ? flow->SongSessionContext() : nullptr;
-    if (const IPlayableSong* played = session ? session->SongConfig().get() : nullptr) {
-        group.songId = played->SongId();
-        group.songName = played->SongName();
-        group.songDifficulty = played->DifficultyString(GameMode::Single);
-        group.theme = played->Theme();
-        group.songUnlockType = played->UnlockType();
-    }
+    if (const IPlayableSong* played = session ? session->SongConfig().get() : nullptr)
+        SetSongFields(group, *played, GameMode::Single);
     AnalyticEventSong::LogSongUnlock(group, CurrentWallet());
 }
 

@@ -38,7 +38,7 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                 .AfterBuild([](Engine::GameObject&, const BuildContext& ctx) {
                     auto& revive = ctx.OwnerAs<UIRevive>();
                     revive._goldTextMaterial = Style::OnAccent(Style::Accent::Gold);
-                    revive._goldTextNotEnoughMaterial = Engine::Color::Hex("#C4234F");
+                    revive._goldTextNotEnoughMaterial = Style::Warning;
                 })
                 .Children({
                     // As in the reference screen, the offer stands on its own: the board's bright frame would

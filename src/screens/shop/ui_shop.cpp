@@ -13,6 +13,7 @@
 #include "game/progression/game_data.h"
 #include "game/progression/offer_data.h"
 #include "game/progression/offer_manager.h"
+#include "game/style/palette.h"
 #include "screens/widgets/time_left_today.h"
 
 #include <vector>
@@ -23,7 +24,6 @@ namespace {
 UserDataProfile* Profile() { return UserDataProfile::IsInstanceNull() ? nullptr : &UserDataProfile::Instance(); }
 // A pack the player cannot pay for: its gold pill dimmed, its price in the warning red.
 constexpr Engine::Color kShortButtonTint{0.55f, 0.52f, 0.62f};
-constexpr Engine::Color kShortPriceColor{0xC4 / 255.f, 0x23 / 255.f, 0x4F / 255.f};
 }  // namespace
 
 void UIShopItemOffer::SetOffer(const OfferData& offer) {
@@ -48,7 +48,7 @@ void UIShopItemOffer::UpdatePriceLook() {
     if (buyButton) buyButton->SetColor(canPay ? Engine::Color::White() : kShortButtonTint);
     if (!priceText) return;
     if (!_priceColor) _priceColor = priceText->GetColor();
-    priceText->SetColor(canPay ? *_priceColor : kShortPriceColor);
+    priceText->SetColor(canPay ? *_priceColor : Style::Warning);
 }
 
 void UIShopItemOffer::OnEnable() {

@@ -135,19 +135,19 @@ void UIProfileUser::InitRecently(const std::vector<std::string>& ids) {
         if (recentAuthors[slot]) recentAuthors[slot]->SetText(song->author);
         if (_recentSongIds[slot] == song->songId) continue;  // the same song keeps its cover
         _recentSongIds[slot] = song->songId;
-        LoadSongCoverAsync(slot, song->songId).Forget();
+        LoadSongCoverAsync(slot, song).Forget();
     }
     if (recentTitle) recentTitle->SetActive(shown > 0);
     if (card) Engine::RectOf(*card).sizeDelta.y = CardHeight(shown);
 }
 
-Engine::Task<> UIProfileUser::LoadSongCoverAsync(std::size_t slot, std::string songId) {
+Engine::Task<> UIProfileUser::LoadSongCoverAsync(std::size_t slot, const SongConfig* song) {
+    // Only the id is read after the wait: the catalogue may change while the cover loads.
+    const std::string songId = song->songId;
     Engine::Handle<Engine::Image> cover = recentCovers[slot];
     if (!cover) co_return;
     // The default picture until this song's cover arrives: a slot must not keep the last song's cover.
     cover->GetGameObject().SetActive(false);
-    const SongConfig* song = FindSong(songId);
-    if (!song) co_return;
     std::shared_ptr<Engine::Sprite> sprite = song->CachedSongCover();
     if (!sprite) {
         const Engine::Handle<UIProfileUser> self(this);

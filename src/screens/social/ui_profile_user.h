@@ -18,6 +18,8 @@ class Label;
 
 namespace Cadenzo {
 
+class SongConfig;
+
 /// A player's profile ("UIProfileUser"): name with its number, place, the general figures, the lifetime medals and
 /// the songs played last. Element 0 of the data is the player's statistics (shared or a copy), element 1 whether
 /// they are the player's own, element 2 (optional) whether the country (true) or the city is shown.
@@ -60,8 +62,9 @@ private:
     void InitGeneral(const GeneralStatisticsData& data);
     /// The songs of the catalogue whose ids are given, newest (last) first, one a slot.
     void InitRecently(const std::vector<std::string>& ids);
-    /// Shows the cover of `songId` in `slot` when it arrives, unless the slot shows another song by then.
-    Engine::Task<> LoadSongCoverAsync(std::size_t slot, std::string songId);
+    /// Shows the cover of `song` (a song of the catalogue) in `slot` when it arrives, unless the slot shows another
+    /// song by then.
+    Engine::Task<> LoadSongCoverAsync(std::size_t slot, const SongConfig* song);
 
     std::shared_ptr<const GeneralStatisticsData> _userGeneralStatisticsData;
     bool _isOwner = false;

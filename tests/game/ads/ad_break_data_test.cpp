@@ -41,6 +41,9 @@ TEST(AdBreakDataTest, DatesInTheTableForms) {
           Case{"6/9/2026", Day(2026, 6, 9, 0)}, Case{"06/09/2026 7:05", DateTime(2026, 6, 9, 7, 5)},
           Case{"Tue Jun 09 2026 10:00:00 GMT+0700 (Indochina Time)", DateTime(2026, 6, 9, 10)},
           Case{"2026-02-30", std::nullopt}, Case{"", std::nullopt}, Case{"soon", std::nullopt},
+          // The spreadsheet's long form: any letter case, no time, or a zone name other than GMT after the time.
+          Case{"TUE jun 09 2026", Day(2026, 6, 9, 0)}, Case{"Tue Sep 9 2026 10:00:00 UTC", DateTime(2026, 9, 9, 10)},
+          Case{"Tue Sept 9 2026 10:00:00", DateTime(2026, 9, 9, 10)}, Case{"Tue Jux 09 2026", std::nullopt},
           // Other common ways of writing a date, read by the general parser.
           Case{"2026/06/09", Day(2026, 6, 9, 0)}, Case{"2026.6.9 18:30", DateTime(2026, 6, 9, 18, 30)},
           Case{"June 9, 2026", Day(2026, 6, 9, 0)}, Case{"Tuesday, 9 Jun 2026", Day(2026, 6, 9, 0)},

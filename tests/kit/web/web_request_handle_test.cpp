@@ -3,6 +3,7 @@
 #include "engine/core/date_time.h"
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
+#include "kit/support/fake_picture.h"
 #include "kit/support/file_server.h"
 #include "kit/support/log_capture.h"
 #include "kit/support/web_folders.h"
@@ -23,19 +24,11 @@ constexpr std::time_t kNew = 1700000100;
 
 std::string Ticks(std::time_t seconds) { return std::to_string(Engine::DateTime::FromUnixSeconds(seconds).Ticks()); }
 
-/// A picture format of the tests' own: "IMG" then the width and height as text.
-std::shared_ptr<Engine::Texture> DecodeFake(std::span<const std::uint8_t> bytes) {
-    const std::string text(bytes.begin(), bytes.end());
-    int width = 0, height = 0;
-    if (std::sscanf(text.c_str(), "IMG %d %d", &width, &height) != 2 || width <= 0 || height <= 0) return nullptr;
-    return Engine::Texture::FromPixels(width, height, std::vector<std::uint8_t>(std::size_t(width * height * 4)));
-}
-
 class WebRequestHandleTest : public ::testing::Test {
 protected:
     WebRequestHandleTest() {
         Engine::Device::SetInternetReachable(true);
-        MediaDecoders::SetImageDecoder(DecodeFake);
+        MediaDecoders::SetImageDecoder(GameKit::Testing::DecodeFakePicture);
     }
     ~WebRequestHandleTest() override {
         Engine::Http::Shutdown();

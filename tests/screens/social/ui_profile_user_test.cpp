@@ -9,13 +9,13 @@
 #include "game/player/general_statistics_data.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
+#include "kit/support/fake_picture.h"
 #include "kit/web/web_media.h"
 #include "screens/screen_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,14 +23,6 @@
 
 namespace Cadenzo {
 namespace {
-
-/// A picture format of the tests' own: "IMG" then the width and height as text.
-std::shared_ptr<Engine::Texture> DecodeFake(std::span<const std::uint8_t> bytes) {
-    const std::string text(bytes.begin(), bytes.end());
-    int width = 0, height = 0;
-    if (std::sscanf(text.c_str(), "IMG %d %d", &width, &height) != 2 || width <= 0 || height <= 0) return nullptr;
-    return Engine::Texture::FromPixels(width, height, std::vector<std::uint8_t>(std::size_t(width * height * 4)));
-}
 
 struct ProfileCard : Testing::ScreenFixture {
     std::filesystem::path folder =
@@ -51,7 +43,7 @@ struct ProfileCard : Testing::ScreenFixture {
         UserDataAPI::Instance().Init();
         // The table and the covers are read from files, as downloads.
         Engine::Device::SetInternetReachable(true);
-        CoreKit::Webloader2::MediaDecoders::SetImageDecoder(DecodeFake);
+        CoreKit::Webloader2::MediaDecoders::SetImageDecoder(GameKit::Testing::DecodeFakePicture);
         // Three songs; the last has no cover picture.
         std::string table = "songId\tsongName\tauthor\tmidiUrl\tmp3Url\tsongCover\n";
         for (int i = 0; i < 3; ++i) {
