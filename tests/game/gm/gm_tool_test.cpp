@@ -154,6 +154,11 @@ TEST_F(GMFixture, TheGamesToolOpensOnItsKeysSlidesItsPanelInAndShowsTheLog) {
     }
     ASSERT_TRUE(PanelOn(tool));
     EXPECT_EQ(tool.editorGMTool->Actionables().size(), 7u + 1u + 17u);
+    // The panel draws over the log viewer and the FPS read-out, the keys over all three.
+    const int panelIndex = tool.editorGMTool->GetGameObject().SiblingIndex();
+    EXPECT_GT(panelIndex, tool.reporter->GetGameObject().SiblingIndex());
+    EXPECT_GT(panelIndex, tool.graphyObj->SiblingIndex());
+    EXPECT_GT(keys->SiblingIndex(), panelIndex);
 
     // The GM button slides the panel in from the right edge and out again.
     auto* gm = tool.editorGMTool->GetGameObject().Find("GM");
