@@ -33,6 +33,7 @@
 #include "game/gameplay/game_mode_config.h"
 #include "game/gameplay/score_mode_config.h"
 #include "game/gm/editor_gm_tool.h"
+#include "game/gm/gm_switch.h"
 #include "game/gm/gm_tool2.h"
 #include "game/navigation/context_ui_flow.h"
 #include "game/navigation/game_ui_manager.h"
@@ -217,7 +218,8 @@ void GameHost::StartCloud() {
 }
 
 void GameHost::EndStartUp() {
-    if (!_options.keepLog) Engine::Log::SetEnabled(false);
+    // The tester's logger switch, when the GM panel is on, keeps the log that its viewer shows.
+    if (!_options.keepLog && !GmSwitch(&GMData::isShowLogUI)) Engine::Log::SetEnabled(false);
 }
 
 void GameHost::BuildScreenLayer() {

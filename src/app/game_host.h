@@ -28,7 +28,7 @@ class LeaderboardManager;
 /// The whole game: the engine's frame loop with its systems, the scenes and the start-up, in a visible window
 /// driven by the real clock (the game) or off screen on a virtual clock (the test driver). Off screen the wall clock
 /// starts at `now` (or the real time) and moves with the frames; a `seed` fixes every random choice and the device
-/// id. Once start-up is done the log goes off, unless `keepLog`.
+/// id. Once start-up is done the log goes off, unless `keepLog` or the GM panel's logger switch is on.
 class GameHost final {
 public:
     enum class Mode { Window, Offscreen };

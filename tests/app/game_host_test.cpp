@@ -5,8 +5,11 @@
 #include "engine/core/random.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
 #include "game/flow/main_thread.h"
+#include "game/gm/gm_tool2.h"
 #include "host_fixture.h"
+#include "kit/debug_panel/gm_data_cacher.h"
 
 #include <gtest/gtest.h>
 
@@ -79,18 +82,32 @@ TEST_F(GameHostTest, OffScreenTheWallClockStartsAtNowAndMovesWithTheFrames) {
     EXPECT_LE(before, Engine::Clock::UtcNow());
 }
 
-TEST_F(GameHostTest, TheLogGoesOffAfterStartUpUnlessKept) {
-    for (bool keep : {false, true}) {
+TEST_F(GameHostTest, TheLogGoesOffAfterStartUpUnlessKeptOrTheGMLoggerSwitchIsOn) {
+    struct Case {
+        bool keep;
+        bool gmLogger;  // the panel shown at start with its stored logger switch on
+        bool logOn;
+    };
+    for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
         Engine::AppEvents::Reset();
         Engine::Log::SetEnabled(true);
+        Engine::Preferences gmStore(_dataDir / ("gm_" + std::to_string(c.keep) + std::to_string(c.gmLogger)));
+        if (c.gmLogger) {
+            gmStore.SetInt(GMTool2::kCacheShowKey, 1);
+            gmStore.SetString(GameKit::GM::GMDataCacher::LOCAL_CACHE_DATA, R"({"isShowLogUI":true})");
+        }
+        GameKit::GM::SetGMPreferences(&gmStore);
         Options options = DriverOptions();
-        options.keepLog = keep;
-        GameHost host(options, GameHost::Mode::Offscreen);
-        std::string error;
-        ASSERT_TRUE(host.Start(error)) << error;
-        EXPECT_EQ(keep, Engine::Log::IsEnabled()) << "--log " << keep;
-        ASSERT_TRUE(host.RunFrame(1.0 / 60));
-        EXPECT_EQ(keep, Engine::Log::IsEnabled());
+        options.keepLog = c.keep;
+        {
+            GameHost host(options, GameHost::Mode::Offscreen);
+            std::string error;
+            ASSERT_TRUE(host.Start(error)) << error;
+            EXPECT_EQ(c.logOn, Engine::Log::IsEnabled()) << "--log " << c.keep << ", GM logger " << c.gmLogger;
+            ASSERT_TRUE(host.RunFrame(1.0 / 60));
+            EXPECT_EQ(c.logOn, Engine::Log::IsEnabled());
+        }
+        GameKit::GM::SetGMPreferences(nullptr);
     }
 }
 

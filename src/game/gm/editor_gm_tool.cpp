@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 #include "game/ads/ads_helper.h"
 #include "game/ads/max_ad_system.h"
 #include "game/flow/core_loop_context_flow.h"
@@ -46,10 +46,13 @@ void EditorGMTool::DoToggleShow() {
 void EditorGMTool::DoToggleInvisibleButton() {
     isInvisibleButton = !isInvisibleButton;
     if (!_btnGMTool) return;
-    if (auto* image = _btnGMTool->GetComponent<Engine::Image>()) {
-        Engine::Color color = image->GetColor();
+    // The button's picture and the text on it alike, each in its own colour: the button still takes taps.
+    std::vector<Engine::Graphic*> graphics;
+    _btnGMTool->GetComponentsInChildren(graphics, true);
+    for (Engine::Graphic* graphic : graphics) {
+        Engine::Color color = graphic->GetColor();
         color.a = isInvisibleButton ? 0.0f : 1.0f;
-        image->SetColor(color);
+        graphic->SetColor(color);
     }
 }
 

@@ -22,7 +22,7 @@ public:
     /// Called by the GM button: slides the panel in (pivot x 1) or out (pivot x 0).
     void DoToggleShow();
 
-    /// Flips the GM button between invisible (alpha 0, still tappable) and visible.
+    /// Flips the GM button, its picture and its text, between invisible (alpha 0, still tappable) and visible.
     void DoToggleInvisibleButton();
     /// Lowers the render size by `scale` (at least 640 wide, the proportion kept); never raises it.
     void UpdateScreenResolution(float scale);

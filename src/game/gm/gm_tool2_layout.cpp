@@ -263,11 +263,12 @@ GMTool2& GMTool2::Create(Engine::Scene& scene) {
     auto& canvas = root.AddComponent<Engine::Canvas>();
     canvas.SetSortingOrder(kSortingOrder);
 
-    // Later children draw on top: the keys stay reachable whatever the tool shows.
-    auto& panel = PanelLayout().BuildView<EditorGMTool>(root);
-    panel._gmConcept = std::make_shared<const GMGuiConcept>(PanelConcept());
+    // Later children draw on top: the panel over the log and the FPS read-out, so that its last rows stay readable
+    // while the log is shown, and the keys reachable whatever the tool shows.
     auto& log = LogLayout().BuildView<GameKit::GM::LogViewer>(root);
     auto& fps = FpsLayout().BuildView<GameKit::GM::FpsGraph>(root);
+    auto& panel = PanelLayout().BuildView<EditorGMTool>(root);
+    panel._gmConcept = std::make_shared<const GMGuiConcept>(PanelConcept());
     auto& keys = KeysLayout().BuildView<GameKit::GM::ComboToShowGMTool>(root);
     keys.passWord = GMAccessCode();
     keys.onMatched = [] { GMTool2::Instance().ActiveGMTool2(true); };

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "kit/debug_panel/combo_to_show_gm_tool.h"
 #include "kit/debug_panel/gm_actionables.h"
@@ -154,6 +155,11 @@ TEST_F(GMFixture, TheGamesToolOpensOnItsKeysSlidesItsPanelInAndShowsTheLog) {
     }
     ASSERT_TRUE(PanelOn(tool));
     EXPECT_EQ(tool.editorGMTool->Actionables().size(), 7u + 1u + 17u);
+    // The panel draws over the log viewer and the FPS read-out, the keys over all three.
+    const int panelIndex = tool.editorGMTool->GetGameObject().SiblingIndex();
+    EXPECT_GT(panelIndex, tool.reporter->GetGameObject().SiblingIndex());
+    EXPECT_GT(panelIndex, tool.graphyObj->SiblingIndex());
+    EXPECT_GT(keys->SiblingIndex(), panelIndex);
 
     // The GM button slides the panel in from the right edge and out again.
     auto* gm = tool.editorGMTool->GetGameObject().Find("GM");
@@ -169,13 +175,17 @@ TEST_F(GMFixture, TheGamesToolOpensOnItsKeysSlidesItsPanelInAndShowsTheLog) {
     auto* gmImage = gm->GetComponent<Engine::Image>();
     ASSERT_NE(gmImage, nullptr);
     const Engine::Color shown = gmImage->GetColor();
+    auto* gmText = gm->GetComponentInChildren<Engine::Label>();
+    ASSERT_NE(gmText, nullptr);
     invisible->GetComponent<GameKit::GM::ButtonActionable>()->me->onClick.Invoke();
     EXPECT_EQ(gmImage->GetColor().a, 0.0f);
     EXPECT_EQ(gmImage->GetColor().r, shown.r);
+    EXPECT_EQ(gmText->GetColor().a, 0.0f) << "the text on the button would still show it";
     gm->GetComponent<Engine::Button>()->onClick.Invoke();
     EXPECT_EQ(Engine::RectOf(*tool.editorGMTool->_rectTransform).pivot.x, 1.0f);
     invisible->GetComponent<GameKit::GM::ButtonActionable>()->me->onClick.Invoke();
     EXPECT_EQ(gmImage->GetColor().a, 1.0f);
+    EXPECT_EQ(gmText->GetColor().a, 1.0f);
 
     // As the logger switch does: the log on, the viewer shown.
     Engine::Log::SetEnabled(true);
