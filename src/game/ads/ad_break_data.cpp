@@ -94,8 +94,12 @@ std::optional<Engine::DateTime> ExactDate(std::string_view text) {
     pos = 0;
     if (auto mo = Number(text, pos, 2); mo && Expect(text, pos, '/')) {
         auto d = Number(text, pos, 2);
-        if (d && Expect(text, pos, '/'))
-            if (auto y = Number(text, pos, 4); y && TimeTail(text, pos, h, mi, s)) return Local(*y, *mo, *d, h, mi, s);
+        if (d && Expect(text, pos, '/')) {
+            // Four digits exactly: "6/9/26" is no year 26, and is left to the general reading.
+            const std::size_t at = pos;
+            if (auto y = Number(text, pos, 4); y && pos - at == 4 && TimeTail(text, pos, h, mi, s))
+                return Local(*y, *mo, *d, h, mi, s);
+        }
         return std::nullopt;
     }
     // ddd MMM d yyyy HH:mm:ss
@@ -108,7 +112,7 @@ std::optional<Engine::DateTime> ExactDate(std::string_view text) {
     if (!d || p != words[2].size()) return std::nullopt;
     p = 0;
     auto y = Number(words[3], p, 4);
-    if (!y || p != words[3].size()) return std::nullopt;
+    if (!y || p != 4 || p != words[3].size()) return std::nullopt;
     if (words.size() >= 5) {
         const std::string tail = " " + words[4];
         if (!TimeTail(tail, 0, h, mi, s)) return std::nullopt;
@@ -194,10 +198,12 @@ std::optional<Engine::DateTime> GeneralDate(std::string_view text) {
         if (numbers.size() != 3) return std::nullopt;
         if (numbers[0].digits == 4 && numbers[1].digits <= 2 && numbers[2].digits <= 2)
             y = numbers[0].value, mo = numbers[1].value, d = numbers[2].value;
-        else if (numbers[2].digits == 4 && numbers[0].digits <= 2 && numbers[1].digits <= 2)
+        else if ((numbers[2].digits == 4 || numbers[2].digits == 2) && numbers[0].digits <= 2 && numbers[1].digits <= 2)
             y = numbers[2].value, mo = numbers[0].value, d = numbers[1].value;
         else
             return std::nullopt;
+        // A two-digit year written last is of this century up to 49 and of the last from 50, as spreadsheets read it.
+        if (numbers[0].digits != 4 && numbers[2].digits == 2) y += y < 50 ? 2000 : 1900;
     }
     auto [h, mi, s] = time.value_or(std::array<int, 3>{0, 0, 0});
     if (afternoon) {

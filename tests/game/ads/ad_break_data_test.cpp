@@ -51,7 +51,10 @@ TEST(AdBreakDataTest, DatesInTheTableForms) {
           Case{"6-9-2026 12:05 AM", DateTime(2026, 6, 9, 0, 5)},
           Case{"Jun 9 2026 3:05 pm", DateTime(2026, 6, 9, 15, 5)}, Case{"June 2026", std::nullopt},
           Case{"Juin 9, 2026", std::nullopt}, Case{"2026/13/01", std::nullopt},
-          Case{"9 June 2026 13:00 PM", std::nullopt}, Case{"26/6/9", std::nullopt}}) {
+          Case{"9 June 2026 13:00 PM", std::nullopt}, Case{"26/6/9", std::nullopt},
+          // A two-digit year last is windowed as spreadsheets do; a year of one or three digits is none.
+          Case{"6/9/26", Day(2026, 6, 9, 0)}, Case{"12/31/99 23:00", DateTime(1999, 12, 31, 23)},
+          Case{"6/9/026", std::nullopt}, Case{"Tue Jun 09 26 10:00:00", std::nullopt}}) {
         const auto parsed = AdBreakData::TryParseDate(c.text);
         ASSERT_EQ(parsed.has_value(), c.expected.has_value()) << c.text;
         if (parsed) EXPECT_EQ(parsed->Ticks(), c.expected->Ticks()) << c.text;
