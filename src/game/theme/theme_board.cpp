@@ -42,6 +42,12 @@ Color WithAlpha(Color c, float a) {
     return c;
 }
 
+/// Scales `transform` so that `sprite` covers `size` in world units; a sprite without a size leaves it as it is.
+void FitToSize(Engine::Transform& transform, const Engine::Sprite& sprite, glm::vec2 size) {
+    const glm::vec2 own = sprite.WorldSize();
+    if (own.x > 0 && own.y > 0) transform.SetLocalScale({size / own, 1});
+}
+
 /// The kit picture as a world sprite of `pixelsPerUnit`.
 Engine::Sprite KitSprite(const std::string& name, float pixelsPerUnit) {
     const auto& kit = Style::Sprite(name);
@@ -61,7 +67,8 @@ struct Builder {
     Engine::SpriteRenderer& Picture(const std::string& name, ThemeSlotType slot, int order, Engine::Sprite look,
                                     Color tint, glm::vec2 at, glm::vec2 size, bool sliced,
                                     std::optional<int> sortingLayer = {}) {
-        auto& renderer = Plain(name, order, std::move(look), tint, at, size, sliced, sortingLayer);
+        auto& renderer =
+            Plain(name, order, std::move(look), tint, at, size, sliced, sortingLayer.value_or(options.sortingLayer));
         auto& object = renderer.GetGameObject();
         auto& element = object.AddComponent<ThemeAPElementSpriteRdr>();
         element._themeAPLoaderModule = options.loader;
@@ -77,7 +84,7 @@ struct Builder {
     /// A picture of the board that no theme slot dresses directly, fading as a board picture does.
     Engine::SpriteRenderer& Picture(std::nullptr_t, const std::string& name, int order, Engine::Sprite look, Color tint,
                                     glm::vec2 at, glm::vec2 size) {
-        auto& renderer = Plain(name, order, std::move(look), tint, at, size, false, {});
+        auto& renderer = Plain(name, order, std::move(look), tint, at, size, false, options.sortingLayer);
         renderer.GetGameObject().AddComponent<BoardPicture>(size, false);
         return renderer;
     }
@@ -92,29 +99,27 @@ struct Builder {
             auto* r = held.Get();
             if (!r) return;
             r->SetSprite(themed ? *themed : look);
-            const glm::vec2 own = r->GetSprite().WorldSize();
-            if (own.x > 0 && own.y > 0) r->GetTransform().SetLocalScale({size / own, 1});
+            FitToSize(r->GetTransform(), r->GetSprite(), size);
             r->SetColor(themed ? Color{1, 1, 1, tint.a} : tint);
         };
         return {&renderer.GetGameObject(), slot, std::move(show)};
     }
 
-    /// A sprite renderer of the board, on its sorting layer unless given another.
+    /// A sprite renderer of the board on `sortingLayer`, stretched or sliced to `size`.
     Engine::SpriteRenderer& Plain(const std::string& name, int order, Engine::Sprite look, Color tint, glm::vec2 at,
-                                  glm::vec2 size, bool sliced, std::optional<int> sortingLayer) {
+                                  glm::vec2 size, bool sliced, int sortingLayer) {
         auto& object = root.CreateChild(name);
         object.GetTransform().SetLocalPosition({at, 0});
         auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
         renderer.SetSprite(std::move(look));
         renderer.SetColor(tint);
-        renderer.SetSortingLayer(sortingLayer.value_or(options.sortingLayer));
+        renderer.SetSortingLayer(sortingLayer);
         renderer.SetSortingOrder(order);
         if (sliced) {
             renderer.SetDrawMode(Engine::SpriteDrawMode::Sliced);
             renderer.SetSize(size);
         } else {
-            const glm::vec2 own = renderer.GetSprite().WorldSize();
-            if (own.x > 0 && own.y > 0) object.GetTransform().SetLocalScale({size / own, 1});
+            FitToSize(object.GetTransform(), renderer.GetSprite(), size);
         }
         return renderer;
     }
@@ -146,10 +151,7 @@ struct Builder {
             if (!renderer) return;
             Fade(*renderer);
             if (renderer->GetSprite().texture == _own) return;
-            if (!_sliced) {
-                const glm::vec2 own = renderer->GetSprite().WorldSize();
-                if (own.x > 0 && own.y > 0) GetTransform().SetLocalScale({_size / own, 1});
-            }
+            if (!_sliced) FitToSize(GetTransform(), renderer->GetSprite(), _size);
             const Color c = renderer->GetColor();
             if (c.r != 1 || c.g != 1 || c.b != 1) renderer->SetColor({1, 1, 1, c.a});
         }
@@ -163,10 +165,8 @@ struct Builder {
                 // The theme's first picture replaces the board's own look at once; later ones fade.
                 if (_shown && _shown != _own) {
                     ghost->SetSprite(_shownSprite);
-                    const glm::vec2 oldSize = _shownSprite.WorldSize(), newSize = renderer.GetSprite().WorldSize();
                     // The parent is scaled for the new picture; the old one keeps the measured size under it.
-                    if (!_sliced && oldSize.x > 0 && oldSize.y > 0)
-                        ghost->GetTransform().SetLocalScale({newSize / oldSize, 1});
+                    if (!_sliced) FitToSize(ghost->GetTransform(), _shownSprite, renderer.GetSprite().WorldSize());
                     _fade = 1;
                     ghost->GetGameObject().SetActive(true);
                 }
@@ -213,8 +213,7 @@ SpectrumElement& SpectrumBar(Engine::GameObject& parent, int sortingLayer) {
     look.SetSortingOrder(kSpectrum);
     look.SetMaterial(&Engine::Material::Additive());
     // Each bar is one unit square before the row's scale.
-    if (const glm::vec2 own = look.GetSprite().WorldSize(); own.x > 0 && own.y > 0)
-        lookObject.GetTransform().SetLocalScale({glm::vec2(1.f, 1.f) / own, 1});
+    FitToSize(lookObject.GetTransform(), look.GetSprite(), {1.f, 1.f});
     auto& beatObject = bar.CreateChild("Beat");
     auto& beat = beatObject.AddComponent<ParticleSystem>();
     beat.SetTexture(Style::Sprite("glow").texture);
