@@ -1,6 +1,7 @@
 #include "engine/graphics/texture.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/encoded_picture.h"
 #include "engine/graphics/mipmap_chain.h"
 
 #include <GLES3/gl3.h>
@@ -98,20 +99,27 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* loaded, const std::st
         error = "cannot read image " + what + ": " + IMG_GetError();
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = "cannot convert image " + what + ": " + SDL_GetError();
-        return nullptr;
+    const int width = loaded->w, height = loaded->h;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    // The decoded rows are converted straight into the texture's own pixels, in one pass; pictures of indexed
+    // colours take the way through a converted copy. A large picture is held twice at most while it is read.
+    const bool converted = !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_MUSTLOCK(loaded) &&
+                           SDL_ConvertPixels(width, height, loaded->format->format, loaded->pixels, loaded->pitch,
+                                             SDL_PIXELFORMAT_ABGR8888, pixels.data(), width * 4) == 0;
+    if (!converted) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        if (!rgba) {
+            SDL_FreeSurface(loaded);
+            error = "cannot convert image " + what + ": " + SDL_GetError();
+            return nullptr;
+        }
+        for (int y = 0; y < height; ++y)
+            std::memcpy(pixels.data() + static_cast<std::size_t>(y) * width * 4,
+                        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                        static_cast<std::size_t>(width) * 4);
+        SDL_FreeSurface(rgba);
     }
-    // The rows go straight into the texture: a large picture is held twice at most while it is read.
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    const int width = rgba->w, height = rgba->h;
-    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
     return Unlisted(width, height, std::move(pixels), true);
 }
 
@@ -168,6 +176,18 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::DecodeLater(std::span<const std::uint8_t> bytes, std::string& error) {
+    const auto size = EncodedPictureSize(bytes);
+    if (!size) return Decode(bytes, error);
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_width = size->x;
+    texture->_height = size->y;
+    texture->_encoded = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    // As if uploaded once and let go: the first bind or read decodes the bytes.
+    texture->_released = true;
+    return Listed(texture);
+}
+
 Texture::~Texture() {
     if (_id && _context == SDL_GL_GetCurrentContext()) glDeleteTextures(1, &_id);
 }
@@ -213,6 +233,7 @@ void UploadMipmaps(const std::vector<std::vector<std::uint8_t>>& levels, glm::iv
 }  // namespace
 
 void Texture::PrepareUpload() {
+    Restore();
     if (_mipmaps && _levels.empty()) _levels = MipmapChain(_pixels, {_width, _height});
     if (_alphaBlocks.empty()) SummariseAlpha();
 }
@@ -374,7 +395,12 @@ std::uint64_t Texture::BindCount() { return Binds(); }
 bool Texture::Rest() {
     // Only a picture whose pixels are already let go and whose encoded bytes bring them back rests.
     void* context = SDL_GL_GetCurrentContext();
-    if (!context || !_encoded || !_released || !_id || _dirty || _context != context) return false;
+    if (!context || !_encoded || !_released) return false;
+    if (!_id && _dirty && _pendingRects.empty()) {
+        _resting = true;  // never decoded yet: nothing to let go on the GL
+        return true;
+    }
+    if (!_id || _dirty || _context != context) return false;
     glDeleteTextures(1, &_id);
     _id = 0;
     _dirty = true;
@@ -388,8 +414,9 @@ std::size_t Texture::RestUnboundSince(std::uint64_t since) {
     std::size_t bytes = 0;
     for (const auto& weak : Made()) {
         const auto texture = weak.lock();
-        if (texture && texture->_boundAt <= since && texture->Rest())
-            bytes += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
+        if (!texture || texture->_boundAt > since) continue;
+        const bool onGl = texture->_id != 0;
+        if (texture->Rest() && onGl) bytes += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
     }
     return bytes;
 }

@@ -39,6 +39,11 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& path, std::string& error);
     /// Decodes a PNG or JPEG held in memory; nullptr and `error` set when the bytes are not a picture.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string& error);
+    /// The same picture, kept as its encoded bytes and decoded at its first bind or read, so that pictures that
+    /// arrive together are not all held decoded before the first of them is drawn. Bytes that do not show as a whole
+    /// PNG or JPEG (EncodedPictureSize) are decoded at once, as Decode does; bytes that pass and still fail to
+    /// decode later are logged and leave the picture clear.
+    static std::shared_ptr<Texture> DecodeLater(std::span<const std::uint8_t> bytes, std::string& error);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -86,7 +91,8 @@ public:
     /// The picture rests: its pixels are held only as its encoded bytes.
     bool Resting() const { return _resting; }
     /// Lets this picture's GL copy go now, as RestUnboundSince does for those not drawn; false (and nothing changes)
-    /// when it cannot rest: it is not decoded from memory, not uploaded yet, or on another context.
+    /// when it cannot rest: it is not decoded from memory, not uploaded yet (but one whose decoding waits for its
+    /// first bind), or on another context.
     bool Rest();
 
 private:

@@ -44,12 +44,12 @@ Engine::Window* SharedWindow() {
 
 std::filesystem::path Www() { return Engine::Paths::ExecutableDir() / ".." / "www"; }
 
-/// Theme pictures from the built file-server folder, decoded from their bytes as downloads are.
+/// Theme pictures from the built file-server folder, decoded from their bytes when first drawn, as downloads are.
 Engine::Task<std::shared_ptr<Engine::Texture>> FromWww(std::string url, bool) {
     std::ifstream in(Www() / url.substr(1), std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string error;
-    co_return Engine::Texture::Decode(bytes, error);
+    co_return Engine::Texture::DecodeLater(bytes, error);
 }
 
 std::string Read(const std::filesystem::path& path) {
