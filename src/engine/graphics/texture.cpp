@@ -223,7 +223,7 @@ namespace {
 /// Uploads the levels below the first into the bound texture's storage. They are made here rather than by the GL:
 /// a software driver draws its own chain with a program that it compiles first, which costs a launch more than
 /// the whole chain of every picture on its first screen.
-void UploadMipmaps(const std::vector<std::vector<std::uint8_t>>& levels, glm::ivec2 size) {
+void UploadMipmaps(std::span<const std::vector<std::uint8_t>> levels, glm::ivec2 size) {
     for (std::size_t index = 0; index < levels.size(); ++index) {
         size = NextMipmapSize(size);
         glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -236,6 +236,19 @@ void Texture::PrepareUpload() {
     Restore();
     if (_mipmaps && _levels.empty()) _levels = MipmapChain(_pixels, {_width, _height});
     if (_alphaBlocks.empty()) SummariseAlpha();
+}
+
+void Texture::HoldFromLevel(int level) {
+    const int wanted = _heldFrom ? std::min(*_heldFrom, level) : level;
+    if (_heldFrom == wanted) return;
+    _heldFrom = wanted;
+    // Already on the GL at another level: it goes up again, at this one.
+    if (_id && !_target) _dirty = true;
+}
+
+int Texture::HeldLevel() const {
+    if (!_mipmaps || !_heldFrom) return 0;
+    return std::clamp(*_heldFrom, 0, MipmapLevelCount({_width, _height}) - 1);
 }
 
 void Texture::UpdateMade(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
@@ -286,6 +299,12 @@ unsigned Texture::Bind() const {
         _id = 0;
         _dirty = true;
     }
+    // Storage is laid out once for the level the picture is held from; another level takes new storage.
+    const int held = HeldLevel();
+    if (_id && _dirty && _storedLevel != held) {
+        glDeleteTextures(1, &_id);
+        _id = 0;
+    }
     bool allocate = false;
     if (!_id) {
         glGenTextures(1, &_id);
@@ -318,11 +337,14 @@ unsigned Texture::Bind() const {
         _dirty = false;
         _pendingRects.clear();
         Restore();
+        // The GL's first level is the picture itself, or the smaller level it is held from.
+        glm::ivec2 base{_width, _height};
+        for (int level = 0; level < held; ++level) base = NextMipmapSize(base);
         if (allocate) {
             // Storage of a fixed size for the picture and every level below it, laid out once; later changes
             // are written into it.
-            glTexStorage2D(GL_TEXTURE_2D, _mipmaps ? MipmapLevelCount({_width, _height}) : 1, GL_RGBA8, _width,
-                           _height);
+            glTexStorage2D(GL_TEXTURE_2D, _mipmaps ? MipmapLevelCount(base) : 1, GL_RGBA8, base.x, base.y);
+            _storedLevel = held;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -330,10 +352,15 @@ unsigned Texture::Bind() const {
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Rows are stored from the top; texture coordinates put v = 0 at the top row as well.
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
         if (_mipmaps) {
-            UploadMipmaps(_levels.empty() ? MipmapChain(_pixels, {_width, _height}) : _levels, {_width, _height});
+            if (_levels.empty()) _levels = MipmapChain(_pixels, {_width, _height});
+            const std::span<const std::vector<std::uint8_t>> levels(_levels);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, base.x, base.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            held ? levels[static_cast<std::size_t>(held) - 1].data() : _pixels.data());
+            UploadMipmaps(levels.subspan(static_cast<std::size_t>(held)), base);
             std::vector<std::vector<std::uint8_t>>().swap(_levels);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
         }
         // The GL keeps its own copy; a picture from a file, from memory or from a maker can be brought back
         // should another context need it. What the renderers ask of its alpha is kept.

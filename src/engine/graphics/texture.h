@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -77,6 +78,13 @@ public:
     /// the alpha), so that the upload itself is quick. Needs no GL context: a texture that no other thread uses yet
     /// may be prepared off the main thread.
     void PrepareUpload();
+    /// The GL holds the picture from its `level`th smaller level down (clamped to the chain), for a picture that is
+    /// only drawn at 2^level or more texels a screen pixel along its more shrunk axis, where the GL samples those
+    /// levels alone: the finer ones would never be read. What a picture without smaller levels holds stays whole.
+    /// With several callers the finest level asked for stands; a picture on the GL goes up again at its next bind.
+    void HoldFromLevel(int level);
+    /// The level the GL holds the picture from (0: the picture itself).
+    int HeldLevel() const;
     /// Uploads if needed and returns the GL name. Needs a current GL context.
     unsigned Bind() const;
     /// Uploads every texture made so far that is still alive and has changes not yet uploaded, so that a scene
@@ -128,6 +136,8 @@ private:
     mutable bool _resting = false;
     bool _target = false;                ///< drawn into by the GL, never uploaded
     mutable std::uint64_t _boundAt = 0;  ///< the BindCount of the last Bind
+    std::optional<int> _heldFrom;        ///< the level asked for by HoldFromLevel
+    mutable int _storedLevel = 0;        ///< the level the GL storage was laid out for
     mutable std::vector<PendingRect> _pendingRects;
     std::uint32_t _revision = 0;
     /// The highest alpha of each block, rows from the top; empty until asked for or uploaded, and after a change.

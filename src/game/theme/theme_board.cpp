@@ -2,6 +2,7 @@
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "game/style/palette.h"
@@ -13,6 +14,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <cmath>
 #include <optional>
 
 namespace Cadenzo {
@@ -77,7 +79,7 @@ struct Builder {
         element.stageChanged = options.stageChanged;
         element._spriteRenderer = &renderer;
         board.elements.push_back(&element);
-        object.AddComponent<BoardPicture>(size, sliced);
+        object.AddComponent<BoardPicture>(size, sliced, options.viewSize.y);
         return renderer;
     }
 
@@ -85,7 +87,7 @@ struct Builder {
     Engine::SpriteRenderer& Picture(std::nullptr_t, const std::string& name, int order, Engine::Sprite look, Color tint,
                                     glm::vec2 at, glm::vec2 size) {
         auto& renderer = Plain(name, order, std::move(look), tint, at, size, false, options.sortingLayer);
-        renderer.GetGameObject().AddComponent<BoardPicture>(size, false);
+        renderer.GetGameObject().AddComponent<BoardPicture>(size, false, options.viewSize.y);
         return renderer;
     }
 
@@ -130,7 +132,8 @@ struct Builder {
     class BoardPicture final : public Engine::Component {
     public:
         static constexpr float kFadeSeconds = ThemeAPElementBase::FADE_DURATION;
-        BoardPicture(glm::vec2 size, bool sliced) : _size(size), _sliced(sliced) {}
+        BoardPicture(glm::vec2 size, bool sliced, float viewHeight)
+            : _size(size), _sliced(sliced), _viewHeight(viewHeight) {}
 
     protected:
         void Awake() override {
@@ -152,11 +155,24 @@ struct Builder {
             Fade(*renderer);
             if (renderer->GetSprite().texture == _own) return;
             if (!_sliced) FitToSize(GetTransform(), renderer->GetSprite(), _size);
+            if (_sliced && renderer->GetSprite().texture.get() != _heldFor) HoldAtDrawnSize(*renderer);
             const Color c = renderer->GetColor();
             if (c.r != 1 || c.g != 1 || c.b != 1) renderer->SetColor({1, 1, 1, c.a});
         }
 
     private:
+        /// A sliced theme picture is drawn smaller than its own pixels (its rim shrunk to the board's): the GL holds
+        /// it from the smaller level that the screen samples, with room for the camera's dips and shakes.
+        void HoldAtDrawnSize(const Engine::SpriteRenderer& renderer) {
+            const Engine::Renderer* screen = Engine::Renderer::Current();
+            const auto& texture = renderer.GetSprite().texture;
+            if (!screen || !texture || _viewHeight <= 0) return;
+            _heldFor = texture.get();
+            constexpr float kCloser = 1.15f;
+            const float texels =
+                renderer.FewestTexelsPerPixel(static_cast<float>(screen->RenderSize().y) / _viewHeight) / kCloser;
+            if (texels >= 2) texture->HoldFromLevel(static_cast<int>(std::floor(std::log2(texels))));
+        }
         void Fade(Engine::SpriteRenderer& renderer) {
             auto* ghost = _ghost.Get();
             if (!ghost) return;
@@ -183,6 +199,8 @@ struct Builder {
 
         glm::vec2 _size;
         bool _sliced;
+        float _viewHeight;
+        const Engine::Texture* _heldFor = nullptr;  ///< the picture last held at its drawn size
         std::shared_ptr<Engine::Texture> _own, _shown;
         Engine::Sprite _shownSprite;
         /// The picture's own renderer, found when the object is created.
