@@ -297,6 +297,8 @@ TEST(BoardPictures, TheStillLayersDrawAsOnePictureAsTheyWouldOneByOne) {
         studio.world.Seconds(0.5);
         compare(2);
 
+        // The frame's rim is drawn at more than two of its pixels a screen pixel: the GL holds it from the next level.
+        if (auto frame = loader->GetSpriteUIBySlot(ThemeSlotType::Frame, 0)) EXPECT_EQ(frame->texture->HeldLevel(), 1);
         // What the composed pictures were drawn from lets its GL copies go; the encoded files stay.
         if (auto background = loader->GetSpriteUIBySlot(ThemeSlotType::BackGround, 1))
             EXPECT_TRUE(background->texture->Resting());
