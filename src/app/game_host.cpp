@@ -183,9 +183,11 @@ bool GameHost::Start(std::string& error) {
     StartCloud();
     BuildStartUp(_runtime->Scenes().Persistent(), *_gameplay, _contextUIFlow,
                  _mode == Mode::Offscreen ? std::optional(OffscreenDeviceFacts()) : std::nullopt);
+    // A downloaded picture decodes when it is first drawn: a theme's pictures arrive together and would otherwise
+    // all be held decoded before the first of them reaches the GL.
     CoreKit::Webloader2::MediaDecoders::SetImageDecoder([](std::span<const std::uint8_t> bytes) {
         std::string problem;
-        return Engine::Texture::Decode(bytes, problem);
+        return Engine::Texture::DecodeLater(bytes, problem);
     });
     EndStartUp();
     return true;

@@ -237,7 +237,8 @@ void Renderer::DrawCamera(Camera& camera, bool overlay, bool submit) {
     Flush(camera.ViewProjection());
 }
 
-bool Renderer::DrawInto(Texture& target, Camera& camera, std::span<Renderable* const> renderables, const Color& clear) {
+bool Renderer::DrawInto(Texture& target, Camera& camera, std::span<Renderable* const> renderables,
+                        const std::optional<Color>& clear) {
     if (target.Width() <= 0 || target.Height() <= 0) return false;
     EnsureTarget();
     const unsigned id = target.Bind();
@@ -248,8 +249,10 @@ bool Renderer::DrawInto(Texture& target, Camera& camera, std::span<Renderable* c
     if (complete) {
         glViewport(0, 0, target.Width(), target.Height());
         glDisable(GL_SCISSOR_TEST);
-        glClearColor(clear.r, clear.g, clear.b, clear.a);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (clear) {
+            glClearColor(clear->r, clear->g, clear->b, clear->a);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         camera.SetPixelSize({target.Width(), target.Height()});
         _list.Clear();
         for (Renderable* r : renderables)

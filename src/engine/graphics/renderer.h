@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,10 +48,11 @@ public:
     /// Draws now (the frame loop does so at the end of every drawn frame) without presenting.
     void Render();
     /// Draws `renderables` as `camera` sees them into `target` (made by Texture::Target; its rows from the top, as a
-    /// loaded picture's), cleared to `clear` first: a picture of what they show together, to be drawn in their
-    /// place. `camera` need not be enabled; it takes the target's size. False (logged) when the GL cannot draw there.
-    /// Needs a current GL context.
-    bool DrawInto(Texture& target, Camera& camera, std::span<Renderable* const> renderables, const Color& clear);
+    /// loaded picture's), cleared to `clear` first, or over what an earlier draw left there when no colour is given:
+    /// a picture of what they show together, to be drawn in their place. `camera` need not be enabled; it takes the
+    /// target's size. False (logged) when the GL cannot draw there. Needs a current GL context.
+    bool DrawInto(Texture& target, Camera& camera, std::span<Renderable* const> renderables,
+                  const std::optional<Color>& clear);
     /// Writes the render target as PNG; false and `error` when it cannot.
     bool Screenshot(const std::string& path, std::string& error);
     /// The render target's pixels, RGBA rows from the top.

@@ -85,6 +85,33 @@ void BuildSpriteGeometry(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 si
         }
 }
 
+namespace {
+/// Texel stops across and down a sliced sprite's picture (from its top left), and its cells' sizes in local units,
+/// as the geometry lays them out.
+struct SliceLayout {
+    float tx[4], ty[4], wide[3], high[3];
+    SliceLayout(const Sprite& sprite, glm::vec2 size) {
+        const glm::vec4 r = sprite.rect, b = sprite.border;
+        const float x[4] = {r.x, r.x + b.x, r.x + r.z - b.z, r.x + r.z};
+        const float y[4] = {r.y + r.w, r.y + r.w - b.y, r.y + b.w, r.y};  // bottom row first
+        const glm::vec4 inset = b / sprite.pixelsPerUnit;
+        const float sx = std::min(1.0f, inset.x + inset.z > 0 ? size.x / (inset.x + inset.z) : 1.0f);
+        const float sy = std::min(1.0f, inset.y + inset.w > 0 ? size.y / (inset.y + inset.w) : 1.0f);
+        const float w[3] = {inset.x * sx, size.x - (inset.x + inset.z) * sx, inset.z * sx};
+        const float h[3] = {inset.y * sy, size.y - (inset.y + inset.w) * sy, inset.w * sy};
+        std::copy(x, x + 4, tx);
+        std::copy(y, y + 4, ty);
+        std::copy(w, w + 3, wide);
+        std::copy(h, h + 3, high);
+    }
+    /// Whether cell (i, j) covers texels and takes room.
+    bool Drawn(int i, int j) const { return tx[i + 1] > tx[i] && ty[j] > ty[j + 1] && wide[i] > 0 && high[j] > 0; }
+    glm::vec2 TexelsPerPixel(int i, int j, glm::vec2 pixelsPerUnit) const {
+        return glm::vec2(tx[i + 1] - tx[i], ty[j] - ty[j + 1]) / (glm::vec2(wide[i], high[j]) * pixelsPerUnit);
+    }
+};
+}  // namespace
+
 std::optional<SliceCells> VisibleSliceCells(const Sprite& sprite, glm::vec2 size, glm::vec2 pixelsPerUnit,
                                             const Material* material) {
     if (!sprite.texture || !sprite.HasBorder()) return std::nullopt;
@@ -93,16 +120,7 @@ std::optional<SliceCells> VisibleSliceCells(const Sprite& sprite, glm::vec2 size
     const Material& m = material ? *material : Material::Default();
     if (m.Blend() != BlendMode::Alpha && m.Blend() != BlendMode::Additive) return std::nullopt;
     if (&m.GetShader() != Shader::Sprite().get() && &m.GetShader() != Shader::Glow().get()) return std::nullopt;
-    const glm::vec4 r = sprite.rect, b = sprite.border;
-    // Texel stops across and down the picture (from its top left), and the cells' sizes in local units, as the
-    // geometry lays them out.
-    const float tx[4] = {r.x, r.x + b.x, r.x + r.z - b.z, r.x + r.z};
-    const float ty[4] = {r.y + r.w, r.y + r.w - b.y, r.y + b.w, r.y};  // bottom row first
-    const glm::vec4 inset = b / sprite.pixelsPerUnit;
-    const float sx = std::min(1.0f, inset.x + inset.z > 0 ? size.x / (inset.x + inset.z) : 1.0f);
-    const float sy = std::min(1.0f, inset.y + inset.w > 0 ? size.y / (inset.y + inset.w) : 1.0f);
-    const float wide[3] = {inset.x * sx, size.x - (inset.x + inset.z) * sx, inset.z * sx};
-    const float high[3] = {inset.y * sy, size.y - (inset.y + inset.w) * sy, inset.w * sy};
+    const SliceLayout layout(sprite, size);
     // Linear filtering of the first two mipmap levels reads up to four texels around a point; drawn at more than
     // two texels a pixel, smaller levels blur farther, and the cell is drawn whole.
     constexpr float kMargin = 4;
@@ -111,11 +129,9 @@ std::optional<SliceCells> VisibleSliceCells(const Sprite& sprite, glm::vec2 size
         for (int i = 0; i < 3; ++i) {
             glm::vec4& part = cells[static_cast<std::size_t>(j) * 3 + static_cast<std::size_t>(i)];
             part = {0, 0, 1, 1};
-            const float x0 = tx[i], x1 = tx[i + 1], top = ty[j + 1], bottom = ty[j];
-            if (x1 <= x0 || bottom <= top) continue;
-            if (wide[i] <= 0 || high[j] <= 0) continue;
-            const glm::vec2 texelsPerPixel =
-                glm::vec2(x1 - x0, bottom - top) / (glm::vec2(wide[i], high[j]) * pixelsPerUnit);
+            const float x0 = layout.tx[i], x1 = layout.tx[i + 1], top = layout.ty[j + 1], bottom = layout.ty[j];
+            if (!layout.Drawn(i, j)) continue;
+            const glm::vec2 texelsPerPixel = layout.TexelsPerPixel(i, j, pixelsPerUnit);
             if (!(texelsPerPixel.x <= 2 && texelsPerPixel.y <= 2)) continue;
             const glm::ivec4 reach{static_cast<int>(std::floor(x0 - kMargin)),
                                    static_cast<int>(std::floor(top - kMargin)),
@@ -138,18 +154,44 @@ std::optional<SliceCells> VisibleSliceCells(const Sprite& sprite, glm::vec2 size
     return cells;
 }
 
+float FewestTexelsPerPixel(const Sprite& sprite, glm::vec2 size, glm::vec2 pixelsPerUnit, const Material* material) {
+    if (!sprite.texture || !sprite.HasBorder()) return 0;
+    const SliceLayout layout(sprite, size);
+    const auto cells = VisibleSliceCells(sprite, size, pixelsPerUnit, material);
+    float fewest = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const glm::vec4 part =
+                cells ? (*cells)[static_cast<std::size_t>(j) * 3 + static_cast<std::size_t>(i)] : glm::vec4(0, 0, 1, 1);
+            if (!layout.Drawn(i, j) || part.z <= part.x) continue;
+            const glm::vec2 texels = layout.TexelsPerPixel(i, j, pixelsPerUnit);
+            const float taken = std::max(texels.x, texels.y);
+            fewest = fewest > 0 ? std::min(fewest, taken) : taken;
+        }
+    return fewest;
+}
+
+glm::vec2 SpriteRenderer::ScreenPixelsPerUnit(float worldPixelsPerUnit) const {
+    // What the local axes measure on screen (a turn about y narrows x).
+    const glm::mat4& m = GetTransform().LocalToWorld();
+    return glm::vec2(glm::length(glm::vec2(m[0])), glm::length(glm::vec2(m[1]))) * worldPixelsPerUnit;
+}
+
+float SpriteRenderer::FewestTexelsPerPixel(float worldPixelsPerUnit) const {
+    if (_mode != SpriteDrawMode::Sliced) return 0;
+    return Engine::FewestTexelsPerPixel(_sprite, _size, ScreenPixelsPerUnit(worldPixelsPerUnit), _material);
+}
+
 void SpriteRenderer::Collect(DrawList& list, const Camera& camera) {
     const glm::mat4& m = GetTransform().LocalToWorld();
     const SliceCells* cells = nullptr;
     if (_mode == SpriteDrawMode::Sliced && _sprite.texture) {
-        // What the local axes measure on screen (a turn about y narrows x).
-        const glm::vec2 scale{glm::length(glm::vec2(m[0])), glm::length(glm::vec2(m[1]))};
         const CellsKey key{_sprite.texture.get(),
                            _sprite.texture->Revision(),
                            _sprite.rect,
                            _sprite.border,
                            _size,
-                           scale * camera.PixelsPerUnit(),
+                           ScreenPixelsPerUnit(camera.PixelsPerUnit()),
                            _material};
         if (_cellsFor != key) {
             _cells = VisibleSliceCells(_sprite, key.size, key.pixelsPerUnit, _material);

@@ -34,6 +34,11 @@ void BuildSpriteGeometry(const Sprite& sprite, SpriteDrawMode mode, glm::vec2 si
 std::optional<SliceCells> VisibleSliceCells(const Sprite& sprite, glm::vec2 size, glm::vec2 pixelsPerUnit,
                                             const Material* material);
 
+/// The fewest texels of its picture that a screen pixel takes in, along the axis that takes in more, over the cells
+/// of a sliced sprite drawn at `size` that can shade a pixel (as VisibleSliceCells finds them); the GL samples such
+/// a sprite from log2 of that many levels below its picture down. 0 when the sprite is not sliced.
+float FewestTexelsPerPixel(const Sprite& sprite, glm::vec2 size, glm::vec2 pixelsPerUnit, const Material* material);
+
 /// Draws a sprite at its object's transform.
 class SpriteRenderer final : public Renderable {
 public:
@@ -57,8 +62,13 @@ public:
     void SetMaterial(const Material* material) { _material = material; }
 
     void Collect(DrawList& list, const Camera& camera) override;
+    /// FewestTexelsPerPixel of this renderer's sliced sprite, seen by a camera of `worldPixelsPerUnit` screen pixels
+    /// per world unit; 0 when it draws simple.
+    float FewestTexelsPerPixel(float worldPixelsPerUnit) const;
 
 private:
+    /// Screen pixels per local unit along each axis, for a camera of `worldPixelsPerUnit`.
+    glm::vec2 ScreenPixelsPerUnit(float worldPixelsPerUnit) const;
     Sprite _sprite;
     Color _color;
     bool _flipX = false, _flipY = false;

@@ -1,6 +1,7 @@
 #include "engine/graphics/texture.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/encoded_picture.h"
 #include "engine/graphics/mipmap_chain.h"
 
 #include <GLES3/gl3.h>
@@ -98,20 +99,27 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* loaded, const std::st
         error = "cannot read image " + what + ": " + IMG_GetError();
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = "cannot convert image " + what + ": " + SDL_GetError();
-        return nullptr;
+    const int width = loaded->w, height = loaded->h;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    // The decoded rows are converted straight into the texture's own pixels, in one pass; pictures of indexed
+    // colours take the way through a converted copy. A large picture is held twice at most while it is read.
+    const bool converted = !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_MUSTLOCK(loaded) &&
+                           SDL_ConvertPixels(width, height, loaded->format->format, loaded->pixels, loaded->pitch,
+                                             SDL_PIXELFORMAT_ABGR8888, pixels.data(), width * 4) == 0;
+    if (!converted) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        if (!rgba) {
+            SDL_FreeSurface(loaded);
+            error = "cannot convert image " + what + ": " + SDL_GetError();
+            return nullptr;
+        }
+        for (int y = 0; y < height; ++y)
+            std::memcpy(pixels.data() + static_cast<std::size_t>(y) * width * 4,
+                        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                        static_cast<std::size_t>(width) * 4);
+        SDL_FreeSurface(rgba);
     }
-    // The rows go straight into the texture: a large picture is held twice at most while it is read.
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    const int width = rgba->w, height = rgba->h;
-    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
     return Unlisted(width, height, std::move(pixels), true);
 }
 
@@ -168,6 +176,18 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes, st
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::DecodeLater(std::span<const std::uint8_t> bytes, std::string& error) {
+    const auto size = EncodedPictureSize(bytes);
+    if (!size) return Decode(bytes, error);
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->_width = size->x;
+    texture->_height = size->y;
+    texture->_encoded = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    // As if uploaded once and let go: the first bind or read decodes the bytes.
+    texture->_released = true;
+    return Listed(texture);
+}
+
 Texture::~Texture() {
     if (_id && _context == SDL_GL_GetCurrentContext()) glDeleteTextures(1, &_id);
 }
@@ -203,7 +223,7 @@ namespace {
 /// Uploads the levels below the first into the bound texture's storage. They are made here rather than by the GL:
 /// a software driver draws its own chain with a program that it compiles first, which costs a launch more than
 /// the whole chain of every picture on its first screen.
-void UploadMipmaps(const std::vector<std::vector<std::uint8_t>>& levels, glm::ivec2 size) {
+void UploadMipmaps(std::span<const std::vector<std::uint8_t>> levels, glm::ivec2 size) {
     for (std::size_t index = 0; index < levels.size(); ++index) {
         size = NextMipmapSize(size);
         glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(index + 1), 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -213,8 +233,22 @@ void UploadMipmaps(const std::vector<std::vector<std::uint8_t>>& levels, glm::iv
 }  // namespace
 
 void Texture::PrepareUpload() {
+    Restore();
     if (_mipmaps && _levels.empty()) _levels = MipmapChain(_pixels, {_width, _height});
     if (_alphaBlocks.empty()) SummariseAlpha();
+}
+
+void Texture::HoldFromLevel(int level) {
+    const int wanted = _heldFrom ? std::min(*_heldFrom, level) : level;
+    if (_heldFrom == wanted) return;
+    _heldFrom = wanted;
+    // Already on the GL at another level: it goes up again, at this one.
+    if (_id && !_target) _dirty = true;
+}
+
+int Texture::HeldLevel() const {
+    if (!_mipmaps || !_heldFrom) return 0;
+    return std::clamp(*_heldFrom, 0, MipmapLevelCount({_width, _height}) - 1);
 }
 
 void Texture::UpdateMade(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
@@ -265,6 +299,12 @@ unsigned Texture::Bind() const {
         _id = 0;
         _dirty = true;
     }
+    // Storage is laid out once for the level the picture is held from; another level takes new storage.
+    const int held = HeldLevel();
+    if (_id && _dirty && _storedLevel != held) {
+        glDeleteTextures(1, &_id);
+        _id = 0;
+    }
     bool allocate = false;
     if (!_id) {
         glGenTextures(1, &_id);
@@ -297,11 +337,14 @@ unsigned Texture::Bind() const {
         _dirty = false;
         _pendingRects.clear();
         Restore();
+        // The GL's first level is the picture itself, or the smaller level it is held from.
+        glm::ivec2 base{_width, _height};
+        for (int level = 0; level < held; ++level) base = NextMipmapSize(base);
         if (allocate) {
             // Storage of a fixed size for the picture and every level below it, laid out once; later changes
             // are written into it.
-            glTexStorage2D(GL_TEXTURE_2D, _mipmaps ? MipmapLevelCount({_width, _height}) : 1, GL_RGBA8, _width,
-                           _height);
+            glTexStorage2D(GL_TEXTURE_2D, _mipmaps ? MipmapLevelCount(base) : 1, GL_RGBA8, base.x, base.y);
+            _storedLevel = held;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -309,10 +352,15 @@ unsigned Texture::Bind() const {
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Rows are stored from the top; texture coordinates put v = 0 at the top row as well.
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
         if (_mipmaps) {
-            UploadMipmaps(_levels.empty() ? MipmapChain(_pixels, {_width, _height}) : _levels, {_width, _height});
+            if (_levels.empty()) _levels = MipmapChain(_pixels, {_width, _height});
+            const std::span<const std::vector<std::uint8_t>> levels(_levels);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, base.x, base.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            held ? levels[static_cast<std::size_t>(held) - 1].data() : _pixels.data());
+            UploadMipmaps(levels.subspan(static_cast<std::size_t>(held)), base);
             std::vector<std::vector<std::uint8_t>>().swap(_levels);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
         }
         // The GL keeps its own copy; a picture from a file, from memory or from a maker can be brought back
         // should another context need it. What the renderers ask of its alpha is kept.
@@ -374,7 +422,12 @@ std::uint64_t Texture::BindCount() { return Binds(); }
 bool Texture::Rest() {
     // Only a picture whose pixels are already let go and whose encoded bytes bring them back rests.
     void* context = SDL_GL_GetCurrentContext();
-    if (!context || !_encoded || !_released || !_id || _dirty || _context != context) return false;
+    if (!context || !_encoded || !_released) return false;
+    if (!_id && _dirty && _pendingRects.empty()) {
+        _resting = true;  // never decoded yet: nothing to let go on the GL
+        return true;
+    }
+    if (!_id || _dirty || _context != context) return false;
     glDeleteTextures(1, &_id);
     _id = 0;
     _dirty = true;
@@ -388,8 +441,9 @@ std::size_t Texture::RestUnboundSince(std::uint64_t since) {
     std::size_t bytes = 0;
     for (const auto& weak : Made()) {
         const auto texture = weak.lock();
-        if (texture && texture->_boundAt <= since && texture->Rest())
-            bytes += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
+        if (!texture || texture->_boundAt > since) continue;
+        const bool onGl = texture->_id != 0;
+        if (texture->Rest() && onGl) bytes += static_cast<std::size_t>(texture->_width) * texture->_height * 4;
     }
     return bytes;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& path, std::string& error);
     /// Decodes a PNG or JPEG held in memory; nullptr and `error` set when the bytes are not a picture.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string& error);
+    /// The same picture, kept as its encoded bytes and decoded at its first bind or read, so that pictures that
+    /// arrive together are not all held decoded before the first of them is drawn. Bytes that do not show as a whole
+    /// PNG or JPEG (EncodedPictureSize) are decoded at once, as Decode does; bytes that pass and still fail to
+    /// decode later are logged and leave the picture clear.
+    static std::shared_ptr<Texture> DecodeLater(std::span<const std::uint8_t> bytes, std::string& error);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -72,6 +78,13 @@ public:
     /// the alpha), so that the upload itself is quick. Needs no GL context: a texture that no other thread uses yet
     /// may be prepared off the main thread.
     void PrepareUpload();
+    /// The GL holds the picture from its `level`th smaller level down (clamped to the chain), for a picture that is
+    /// only drawn at 2^level or more texels a screen pixel along its more shrunk axis, where the GL samples those
+    /// levels alone: the finer ones would never be read. What a picture without smaller levels holds stays whole.
+    /// With several callers the finest level asked for stands; a picture on the GL goes up again at its next bind.
+    void HoldFromLevel(int level);
+    /// The level the GL holds the picture from (0: the picture itself).
+    int HeldLevel() const;
     /// Uploads if needed and returns the GL name. Needs a current GL context.
     unsigned Bind() const;
     /// Uploads every texture made so far that is still alive and has changes not yet uploaded, so that a scene
@@ -86,7 +99,8 @@ public:
     /// The picture rests: its pixels are held only as its encoded bytes.
     bool Resting() const { return _resting; }
     /// Lets this picture's GL copy go now, as RestUnboundSince does for those not drawn; false (and nothing changes)
-    /// when it cannot rest: it is not decoded from memory, not uploaded yet, or on another context.
+    /// when it cannot rest: it is not decoded from memory, not uploaded yet (but one whose decoding waits for its
+    /// first bind), or on another context.
     bool Rest();
 
 private:
@@ -122,6 +136,8 @@ private:
     mutable bool _resting = false;
     bool _target = false;                ///< drawn into by the GL, never uploaded
     mutable std::uint64_t _boundAt = 0;  ///< the BindCount of the last Bind
+    std::optional<int> _heldFrom;        ///< the level asked for by HoldFromLevel
+    mutable int _storedLevel = 0;        ///< the level the GL storage was laid out for
     mutable std::vector<PendingRect> _pendingRects;
     std::uint32_t _revision = 0;
     /// The highest alpha of each block, rows from the top; empty until asked for or uploaded, and after a change.

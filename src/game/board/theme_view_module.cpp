@@ -163,9 +163,13 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
             });
             return first;
         };
-        // A pool with no tile yet makes its first ones for its notes as far as they are known before measuring.
-        const bool madeFirst = !firstTile() && poolPeak > 0;
-        if (madeFirst) warmUp();
+        // A pool with no tile yet makes one for its notes as far as they are known, to measure with.
+        const bool fresh = !firstTile() && poolPeak > 0;
+        if (fresh) {
+            _makingFor = &needs;
+            pool.Wramup(1);
+            _makingFor = nullptr;
+        }
         // Corners and long runs take room too, so one tile of the pool lays each path and the largest is kept.
         std::size_t largest = 0;
         if (TileBase* measurer = firstTile())
@@ -174,9 +178,10 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
                     largest = size;
                     needs.longestPath = std::static_pointer_cast<NoteData>(note->shared_from_this());
                 }
-        // The tiles the pool has are prepared for its notes, and so are those its warm-up makes, once each.
-        pool.ForEachItem([&needs](TileBase& tile) { tile.PrepareForUse(needs); });
-        if (!madeFirst && poolPeak > 0) warmUp();
+        // Tiles made before the chart was known are prepared for the pool's notes, and the warm-up makes the rest
+        // for them: once each. A fresh pool's measurer was made for them and has laid every path since.
+        if (!fresh) pool.ForEachItem([&needs](TileBase& tile) { tile.PrepareForUse(needs); });
+        if (poolPeak > 0) warmUp();
     }
     const int peak = view ? view->PeakInView() : 0;
     _tilesActiveds.reserve(static_cast<std::size_t>(peak) + RhythmTile::Module::ViewModule::kFrameSlack);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
+#include <span>
 
 namespace Cadenzo {
 
@@ -70,18 +72,20 @@ bool StillBoardLayers::Compose() {
         pictureOfStage[stage] = static_cast<int>(firstStageOf.size());
         firstStageOf.push_back(stage);
     }
-    // The last composed picture each layer texture is drawn into; it may rest after that one.
-    std::vector<std::pair<std::shared_ptr<Engine::Texture>, std::size_t>> lastUse;
-    for (std::size_t p = 0; p < firstStageOf.size(); ++p)
-        for (const auto& sprite : shown[static_cast<std::size_t>(firstStageOf[p])]) {
-            if (!sprite || !sprite->texture) continue;
-            auto it = std::find_if(lastUse.begin(), lastUse.end(),
-                                   [&](const auto& use) { return use.first == sprite->texture; });
-            if (it == lastUse.end())
-                lastUse.emplace_back(sprite->texture, p);
-            else
-                it->second = p;
-        }
+    // Each layer is drawn into every picture in turn, back to front, so that the GL holds one layer's pictures at
+    // a time, and pictures arriving undecoded are decoded one by one: a layer's picture rests after its last draw.
+    const std::size_t count = firstStageOf.size();
+    std::vector<std::pair<std::shared_ptr<Engine::Texture>, std::size_t>> lastDraw;
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        for (std::size_t p = 0; p < count; ++p)
+            if (const auto& sprite = shown[static_cast<std::size_t>(firstStageOf[p])][i]; sprite && sprite->texture) {
+                auto it = std::find_if(lastDraw.begin(), lastDraw.end(),
+                                       [&](const auto& use) { return use.first == sprite->texture; });
+                if (it == lastDraw.end())
+                    lastDraw.emplace_back(sprite->texture, i * count + p);
+                else
+                    it->second = i * count + p;
+            }
 
     const auto began = std::chrono::steady_clock::now();
     // What the song's load let go goes back to the system first: the pictures' copies come on top of what stays.
@@ -92,23 +96,28 @@ bool StillBoardLayers::Compose() {
     auto& eye = eyeObject.AddComponent<Engine::Camera>();
     eye.SetOrthographicSize(viewSize.y / 2);
     for (const Layer& layer : layers) layer.object->SetActive(true);
-    std::vector<Engine::Renderable*> drawn;
-    for (const Layer& layer : layers)
-        if (auto* r = layer.object->GetComponent<Engine::SpriteRenderer>()) drawn.push_back(r);
 
     std::vector<std::shared_ptr<Engine::Texture>> pictures;
+    for (std::size_t p = 0; p < count; ++p) pictures.push_back(Engine::Texture::Target(size.x, size.y));
+    std::vector<bool> cleared(count, false);
     std::size_t rested = 0;
     bool ok = true;
-    for (std::size_t p = 0; p < firstStageOf.size() && ok; ++p) {
-        const auto& sprites = shown[static_cast<std::size_t>(firstStageOf[p])];
-        for (std::size_t i = 0; i < layers.size(); ++i) layers[i].show(sprites[i].get());
-        auto target = Engine::Texture::Target(size.x, size.y);
-        ok = renderer->DrawInto(*target, eye, drawn, clear);
-        pictures.push_back(std::move(target));
-        for (const auto& [texture, last] : lastUse)
-            if (last == p && texture->Rest())
-                rested += static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
+    for (std::size_t i = 0; i < layers.size() && ok; ++i) {
+        Engine::Renderable* const drawn = layers[i].object->GetComponent<Engine::SpriteRenderer>();
+        for (std::size_t p = 0; p < count && ok; ++p) {
+            layers[i].show(shown[static_cast<std::size_t>(firstStageOf[p])][i].get());
+            if (drawn) {
+                ok = renderer->DrawInto(*pictures[p], eye, std::span(&drawn, 1),
+                                        cleared[p] ? std::nullopt : std::optional(clear));
+                cleared[p] = true;
+            }
+            for (const auto& [texture, last] : lastDraw)
+                if (last == i * count + p && texture->Rest())
+                    rested += static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
+        }
     }
+    for (std::size_t p = 0; p < count && ok; ++p)
+        if (!cleared[p]) ok = renderer->DrawInto(*pictures[p], eye, {}, clear);
     // The layers' decoded pixels went to the GL and the GL copies let go: what they held goes back to the system
     // instead of staying resident as free heap.
     Engine::ProcessMemory::ReturnFreePages();

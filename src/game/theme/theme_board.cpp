@@ -2,6 +2,7 @@
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "game/style/palette.h"
@@ -13,6 +14,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <cmath>
 #include <optional>
 
 namespace Cadenzo {
@@ -42,6 +44,12 @@ Color WithAlpha(Color c, float a) {
     return c;
 }
 
+/// Scales `transform` so that `sprite` covers `size` in world units; a sprite without a size leaves it as it is.
+void FitToSize(Engine::Transform& transform, const Engine::Sprite& sprite, glm::vec2 size) {
+    const glm::vec2 own = sprite.WorldSize();
+    if (own.x > 0 && own.y > 0) transform.SetLocalScale({size / own, 1});
+}
+
 /// The kit picture as a world sprite of `pixelsPerUnit`.
 Engine::Sprite KitSprite(const std::string& name, float pixelsPerUnit) {
     const auto& kit = Style::Sprite(name);
@@ -61,7 +69,8 @@ struct Builder {
     Engine::SpriteRenderer& Picture(const std::string& name, ThemeSlotType slot, int order, Engine::Sprite look,
                                     Color tint, glm::vec2 at, glm::vec2 size, bool sliced,
                                     std::optional<int> sortingLayer = {}) {
-        auto& renderer = Plain(name, order, std::move(look), tint, at, size, sliced, sortingLayer);
+        auto& renderer =
+            Plain(name, order, std::move(look), tint, at, size, sliced, sortingLayer.value_or(options.sortingLayer));
         auto& object = renderer.GetGameObject();
         auto& element = object.AddComponent<ThemeAPElementSpriteRdr>();
         element._themeAPLoaderModule = options.loader;
@@ -70,15 +79,15 @@ struct Builder {
         element.stageChanged = options.stageChanged;
         element._spriteRenderer = &renderer;
         board.elements.push_back(&element);
-        object.AddComponent<BoardPicture>(size, sliced);
+        object.AddComponent<BoardPicture>(size, sliced, options.viewSize.y);
         return renderer;
     }
 
     /// A picture of the board that no theme slot dresses directly, fading as a board picture does.
     Engine::SpriteRenderer& Picture(std::nullptr_t, const std::string& name, int order, Engine::Sprite look, Color tint,
                                     glm::vec2 at, glm::vec2 size) {
-        auto& renderer = Plain(name, order, std::move(look), tint, at, size, false, {});
-        renderer.GetGameObject().AddComponent<BoardPicture>(size, false);
+        auto& renderer = Plain(name, order, std::move(look), tint, at, size, false, options.sortingLayer);
+        renderer.GetGameObject().AddComponent<BoardPicture>(size, false, options.viewSize.y);
         return renderer;
     }
 
@@ -92,29 +101,27 @@ struct Builder {
             auto* r = held.Get();
             if (!r) return;
             r->SetSprite(themed ? *themed : look);
-            const glm::vec2 own = r->GetSprite().WorldSize();
-            if (own.x > 0 && own.y > 0) r->GetTransform().SetLocalScale({size / own, 1});
+            FitToSize(r->GetTransform(), r->GetSprite(), size);
             r->SetColor(themed ? Color{1, 1, 1, tint.a} : tint);
         };
         return {&renderer.GetGameObject(), slot, std::move(show)};
     }
 
-    /// A sprite renderer of the board, on its sorting layer unless given another.
+    /// A sprite renderer of the board on `sortingLayer`, stretched or sliced to `size`.
     Engine::SpriteRenderer& Plain(const std::string& name, int order, Engine::Sprite look, Color tint, glm::vec2 at,
-                                  glm::vec2 size, bool sliced, std::optional<int> sortingLayer) {
+                                  glm::vec2 size, bool sliced, int sortingLayer) {
         auto& object = root.CreateChild(name);
         object.GetTransform().SetLocalPosition({at, 0});
         auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
         renderer.SetSprite(std::move(look));
         renderer.SetColor(tint);
-        renderer.SetSortingLayer(sortingLayer.value_or(options.sortingLayer));
+        renderer.SetSortingLayer(sortingLayer);
         renderer.SetSortingOrder(order);
         if (sliced) {
             renderer.SetDrawMode(Engine::SpriteDrawMode::Sliced);
             renderer.SetSize(size);
         } else {
-            const glm::vec2 own = renderer.GetSprite().WorldSize();
-            if (own.x > 0 && own.y > 0) object.GetTransform().SetLocalScale({size / own, 1});
+            FitToSize(object.GetTransform(), renderer.GetSprite(), size);
         }
         return renderer;
     }
@@ -125,7 +132,8 @@ struct Builder {
     class BoardPicture final : public Engine::Component {
     public:
         static constexpr float kFadeSeconds = ThemeAPElementBase::FADE_DURATION;
-        BoardPicture(glm::vec2 size, bool sliced) : _size(size), _sliced(sliced) {}
+        BoardPicture(glm::vec2 size, bool sliced, float viewHeight)
+            : _size(size), _sliced(sliced), _viewHeight(viewHeight) {}
 
     protected:
         void Awake() override {
@@ -146,15 +154,25 @@ struct Builder {
             if (!renderer) return;
             Fade(*renderer);
             if (renderer->GetSprite().texture == _own) return;
-            if (!_sliced) {
-                const glm::vec2 own = renderer->GetSprite().WorldSize();
-                if (own.x > 0 && own.y > 0) GetTransform().SetLocalScale({_size / own, 1});
-            }
+            if (!_sliced) FitToSize(GetTransform(), renderer->GetSprite(), _size);
+            if (_sliced && renderer->GetSprite().texture.get() != _heldFor) HoldAtDrawnSize(*renderer);
             const Color c = renderer->GetColor();
             if (c.r != 1 || c.g != 1 || c.b != 1) renderer->SetColor({1, 1, 1, c.a});
         }
 
     private:
+        /// A sliced theme picture is drawn smaller than its own pixels (its rim shrunk to the board's): the GL holds
+        /// it from the smaller level that the screen samples, with room for the camera's dips and shakes.
+        void HoldAtDrawnSize(const Engine::SpriteRenderer& renderer) {
+            const Engine::Renderer* screen = Engine::Renderer::Current();
+            const auto& texture = renderer.GetSprite().texture;
+            if (!screen || !texture || _viewHeight <= 0) return;
+            _heldFor = texture.get();
+            constexpr float kCloser = 1.15f;
+            const float texels =
+                renderer.FewestTexelsPerPixel(static_cast<float>(screen->RenderSize().y) / _viewHeight) / kCloser;
+            if (texels >= 2) texture->HoldFromLevel(static_cast<int>(std::floor(std::log2(texels))));
+        }
         void Fade(Engine::SpriteRenderer& renderer) {
             auto* ghost = _ghost.Get();
             if (!ghost) return;
@@ -163,10 +181,8 @@ struct Builder {
                 // The theme's first picture replaces the board's own look at once; later ones fade.
                 if (_shown && _shown != _own) {
                     ghost->SetSprite(_shownSprite);
-                    const glm::vec2 oldSize = _shownSprite.WorldSize(), newSize = renderer.GetSprite().WorldSize();
                     // The parent is scaled for the new picture; the old one keeps the measured size under it.
-                    if (!_sliced && oldSize.x > 0 && oldSize.y > 0)
-                        ghost->GetTransform().SetLocalScale({newSize / oldSize, 1});
+                    if (!_sliced) FitToSize(ghost->GetTransform(), _shownSprite, renderer.GetSprite().WorldSize());
                     // A sliced picture may have been resized since it was made.
                     if (_sliced) ghost->SetSize(renderer.Size());
                     _fade = 1;
@@ -185,6 +201,8 @@ struct Builder {
 
         glm::vec2 _size;
         bool _sliced;
+        float _viewHeight;
+        const Engine::Texture* _heldFor = nullptr;  ///< the picture last held at its drawn size
         std::shared_ptr<Engine::Texture> _own, _shown;
         Engine::Sprite _shownSprite;
         /// The picture's own renderer, found when the object is created.
@@ -215,8 +233,7 @@ SpectrumElement& SpectrumBar(Engine::GameObject& parent, int sortingLayer) {
     look.SetSortingOrder(kSpectrum);
     look.SetMaterial(&Engine::Material::Additive());
     // Each bar is one unit square before the row's scale.
-    if (const glm::vec2 own = look.GetSprite().WorldSize(); own.x > 0 && own.y > 0)
-        lookObject.GetTransform().SetLocalScale({glm::vec2(1.f, 1.f) / own, 1});
+    FitToSize(lookObject.GetTransform(), look.GetSprite(), {1.f, 1.f});
     auto& beatObject = bar.CreateChild("Beat");
     auto& beat = beatObject.AddComponent<ParticleSystem>();
     beat.SetTexture(Style::Sprite("glow").texture);

@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/mipmap_chain.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "gl_fixture.h"
@@ -164,6 +165,68 @@ TEST(SlicedCells, CuttingThemDrawsTheSamePicture) {
     gl.runtime->RunFrame(1.0 / 60);
     EXPECT_EQ(gl.renderer->Triangles(), 2 + 18);
     std::filesystem::remove_all(dir);
+}
+
+TEST(SlicedCells, APictureDrawnSmallerThanItsPixelsLooksTheSameHeldFromTheLevelItIsSampledFrom) {
+    Testing::GlScene gl({120, 100});
+    if (!gl.window) GTEST_SKIP() << gl.error;
+    // A 64 x 64 outline with a rim of varied colour and borders of 16 texels, drawn at 20 screen pixels a unit: the
+    // rim's cells take in 5 texels a pixel, the clear middle is not drawn.
+    std::vector<std::uint8_t> pixels = Outline(64, 6);
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        if (pixels[i + 3]) pixels[i] = static_cast<std::uint8_t>(i * 13 % 256), pixels[i + 3] = 180;
+    auto sprite = [&](std::shared_ptr<Texture> texture) {
+        Sprite s = Sprite::Whole(std::move(texture), 100);
+        s.border = {16, 16, 16, 16};
+        return s;
+    };
+    const glm::vec2 size{4.5f, 3.5f};
+    const float fewest =
+        FewestTexelsPerPixel(sprite(Texture::FromPixels(64, 64, pixels)), size, glm::vec2(20), nullptr);
+    EXPECT_NEAR(fewest, 5.f, 1e-4f);
+    // A filled middle is drawn, stretched: fewer than one texel a pixel.
+    const auto filled = Texture::FromPixels(64, 64, std::vector<std::uint8_t>(std::size_t{64} * 64 * 4, 255));
+    EXPECT_LT(FewestTexelsPerPixel(sprite(filled), size, glm::vec2(20), nullptr), 1.f);
+
+    Scene& scene = gl.MainScene();
+    auto& camera = scene.CreateObject("camera").AddComponent<Camera>();
+    camera.SetOrthographicSize(2.5f);  // 1 unit = 20 pixels
+    camera.SetBackground(Color::Hex("#203040"));
+    auto& object = scene.CreateObject("outline");
+    object.GetTransform().SetLocalEulerAngles({0, 0, 5});
+    auto& sliced = object.AddComponent<SpriteRenderer>();
+    sliced.SetDrawMode(SpriteDrawMode::Sliced);
+    sliced.SetSize(size);
+    auto drawn = [&](std::shared_ptr<Texture> texture) {
+        sliced.SetSprite(sprite(std::move(texture)));
+        gl.runtime->RunFrame(1.0 / 60);
+        return gl.renderer->ReadPixels();
+    };
+    const auto whole = drawn(Texture::FromPixels(64, 64, pixels));
+    EXPECT_NEAR(sliced.FewestTexelsPerPixel(camera.PixelsPerUnit()), 5.f, 1e-3f);
+    const auto held = Texture::FromPixels(64, 64, pixels);
+    held->HoldFromLevel(2);
+    held->HoldFromLevel(3);  // the finest level asked for stands
+    EXPECT_EQ(held->HeldLevel(), 2);
+    const auto fromLevel = drawn(held);
+    ASSERT_EQ(whole.size(), fromLevel.size());
+    int most = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) most = std::max(most, std::abs(whole[i] - fromLevel[i]));
+    EXPECT_LE(most, 1);
+
+    // What the GL holds is the smaller level alone: 16 x 16.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, held->Bind(), 0);
+    std::vector<std::uint8_t> level(std::size_t{16} * 16 * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 16, 16, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    EXPECT_EQ(level, MipmapChain(pixels, {64, 64})[1]);
 }
 
 }  // namespace

@@ -169,5 +169,49 @@ TEST(TextureRest, DecodedPicturesNotBoundSinceAMarkRestUntilTheirNextBind) {
     EXPECT_EQ(Texture::RestUnboundSince(Texture::BindCount()), 2 * sample.size()) << "now idle rests with drawn";
 }
 
+TEST(TextureDecodeLater, APictureDecodesAtItsFirstBindAndRefusesWhatIsNotWhole) {
+    std::string error;
+    ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
+    const std::string path = WriteSample("decode-later.png", error);
+    ASSERT_FALSE(path.empty()) << error;
+    const std::vector<std::uint8_t> sample(std::begin(kSample), std::end(kSample));
+    const auto bytes = ReadBytes(path);
+    auto texture = Texture::DecodeLater(bytes, error);
+    ASSERT_NE(texture, nullptr) << error;
+    EXPECT_EQ(texture->Size(), glm::vec2(2, 1));
+    EXPECT_EQ(texture->CpuBytes(), 0u) << "nothing decoded before the picture is drawn";
+    EXPECT_EQ(Testing::GlScene::OnGl(*texture), sample);
+    EXPECT_EQ(texture->CpuBytes(), 0u);
+
+    // Half a file, or bytes of no picture, are refused at once, as Decode refuses them.
+    const std::vector<std::uint8_t> half(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+    error.clear();
+    EXPECT_EQ(Texture::DecodeLater(half, error), nullptr);
+    EXPECT_FALSE(error.empty());
+    const std::uint8_t garbage[] = {1, 2, 3, 4, 5};
+    EXPECT_EQ(Texture::DecodeLater(garbage, error), nullptr);
+}
+
+TEST(TextureDecodeLater, APictureNotYetDrawnRestsWithoutDecodingUntilItsFirstBind) {
+    std::string error;
+    ASSERT_NE(Testing::GlScene::SharedWindow(error), nullptr) << error;
+    const std::string path = WriteSample("decode-later-rest.png", error);
+    ASSERT_FALSE(path.empty()) << error;
+    const std::vector<std::uint8_t> sample(std::begin(kSample), std::end(kSample));
+    auto waiting = Texture::DecodeLater(ReadBytes(path), error);
+    auto idle = Texture::DecodeLater(ReadBytes(path), error);
+    ASSERT_TRUE(waiting && idle) << error;
+    idle->Bind();
+    // Neither was drawn since the mark; only the uploaded one had pixels on the GL to let go.
+    EXPECT_EQ(Texture::RestUnboundSince(Texture::BindCount()), sample.size());
+    EXPECT_TRUE(waiting->Resting());
+    EXPECT_TRUE(idle->Resting());
+    Texture::UploadPending();
+    EXPECT_TRUE(waiting->Resting()) << "uploading what is pending does not decode a resting picture";
+    EXPECT_EQ(waiting->CpuBytes(), 0u);
+    EXPECT_EQ(Testing::GlScene::OnGl(*waiting), sample);
+    EXPECT_FALSE(waiting->Resting());
+}
+
 }  // namespace
 }  // namespace Engine

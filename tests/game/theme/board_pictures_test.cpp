@@ -44,12 +44,12 @@ Engine::Window* SharedWindow() {
 
 std::filesystem::path Www() { return Engine::Paths::ExecutableDir() / ".." / "www"; }
 
-/// Theme pictures from the built file-server folder, decoded from their bytes as downloads are.
+/// Theme pictures from the built file-server folder, decoded from their bytes when first drawn, as downloads are.
 Engine::Task<std::shared_ptr<Engine::Texture>> FromWww(std::string url, bool) {
     std::ifstream in(Www() / url.substr(1), std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string error;
-    co_return Engine::Texture::Decode(bytes, error);
+    co_return Engine::Texture::DecodeLater(bytes, error);
 }
 
 std::string Read(const std::filesystem::path& path) {
@@ -298,6 +298,8 @@ TEST(BoardPictures, TheStillLayersDrawAsOnePictureAsTheyWouldOneByOne) {
         studio.world.Seconds(0.5);
         compare(2);
 
+        // The frame's rim is drawn at more than two of its pixels a screen pixel: the GL holds it from the next level.
+        if (auto frame = loader->GetSpriteUIBySlot(ThemeSlotType::Frame, 0)) EXPECT_EQ(frame->texture->HeldLevel(), 1);
         // What the composed pictures were drawn from lets its GL copies go; the encoded files stay.
         if (auto background = loader->GetSpriteUIBySlot(ThemeSlotType::BackGround, 1))
             EXPECT_TRUE(background->texture->Resting());
