@@ -9,6 +9,7 @@
 #include "engine/ui/visual_state_switcher.h"
 #include "game/ads/rewarded_video.h"
 #include "game/online/remote_image_extension.h"
+#include "game/player/save_hold.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/game_data.h"
 #include "game/progression/offer_data.h"
@@ -159,8 +160,12 @@ void UIShopDailyItem::OnClaim(int dailyRewardIndex) {
     UserDataProfile* profile = Profile();
     if (!profile) return;
     const int amount = GameData::GetDailyCoinRewardAmount(dailyRewardIndex);
-    profile->IncrementDailyRewardIndex();
-    profile->AddGold(amount);
+    {
+        // The day's claim and its coins reach the disk in one write.
+        const SaveHold hold(profile);
+        profile->IncrementDailyRewardIndex();
+        profile->AddGold(amount);
+    }
     UpdateDailyReward();
 }
 
