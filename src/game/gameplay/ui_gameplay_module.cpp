@@ -100,7 +100,9 @@ Engine::Task<> UIGameplayModule::Init(RhythmTile::Core::RhythmCore&) {
         token);
     if (auto* loader = _contentLoaderModule.Value()) _contentInfo = loader->GetContentInfo();
     if (session && initHeartGroup) initHeartGroup(session->GetGameMeta());
-    if (_pauseButtonObj) _pauseButtonObj->SetActive(!session || session->GetGameRule() != GameRule::Tutorial);
+    const bool pausable = !session || session->GetGameRule() != GameRule::Tutorial;
+    if (_pauseButtonObj) _pauseButtonObj->SetActive(pausable);
+    if (_pauseDiscObj) _pauseDiscObj->SetActive(pausable);
     if (_handTipGroup && _bottomDeath) {
         const float y = _bottomDeath->GetTransform().Position().y + _offsetYToBottom;
         if (placeHandTipGroup)

@@ -43,6 +43,8 @@ public:
     Engine::Handle<Engine::Label> _scoreTextMesh;
     Engine::Handle<Engine::Label> _stageTextMesh;
     Engine::Handle<Engine::GameObject> _pauseButtonObj;
+    /// The board's picture under the pause control, when the board has one: it is shown and hidden with it.
+    Engine::Handle<Engine::GameObject> _pauseDiscObj;
     Engine::Handle<Engine::GameObject> _handTipGroup;
     Engine::Handle<Engine::GameObject> _bottomDeath;
     float _offsetYToBottom = -0.2f;
