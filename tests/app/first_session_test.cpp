@@ -98,6 +98,29 @@ TEST_F(FirstSessionTest, TheTutorialSongAloneHasNoPauseControlAndEachModeItsHand
     ExpectHands(host, true);
 }
 
+// The first song after the tutorial teaches two tiles, one card after the other: the drag-sensitivity prompt waits
+// for the second card to close instead of opening under it in the moment between the two.
+TEST_F(FirstSessionTest, TheSensitivityPromptWaitsForTheLastTutorialCard) {
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    ASSERT_TRUE(StartToFirstSong(host));
+    ASSERT_TRUE(Play(host, *SongDataConfigAsset::Instance()->AllSongConfigs().front(), GameMode::Single, 2));
+    const std::string card(UIViewName::UITutorialPopup), prompt(UIViewName::UITouchSensitivity2);
+    bool promptUnderACard = false;
+    for (int shown = 1; shown <= 2; ++shown) {
+        ASSERT_TRUE(RunUntil(
+            host,
+            [&] {
+                promptUnderACard = promptUnderACard || ShownViews().contains(prompt);
+                return Testing::FullyShown(card);
+            },
+            5))
+            << "card " << shown;
+        GameUIManager::Instance()->HideViewByName(card);
+    }
+    EXPECT_FALSE(promptUnderACard);
+    EXPECT_TRUE(RunUntil(host, [&] { return ShownViews().contains(prompt); }, 5));
+}
+
 // Home reached from the tutorial song, without the returning player's way in, has its tabs set up: Event and a
 // Shop without packs or features stay locked.
 TEST_F(FirstSessionTest, HomeAfterTheTutorialSongHasItsTabsLocked) {
