@@ -264,7 +264,6 @@ void GameHost::BuildScreenLayer() {
     // The calibration scene and the screens that open and close it share one flow.
     _touchSensitivityFlow = std::make_shared<TouchSensitivityFlow>();
     router.TouchSensitivityFlow = _touchSensitivityFlow;
-    ShowFirstScreen(router);
 }
 
 bool GameHost::RunFrame(double seconds) {
