@@ -23,8 +23,9 @@ namespace Cadenzo {
 
 namespace {
 UserDataProfile* Profile() { return UserDataProfile::IsInstanceNull() ? nullptr : &UserDataProfile::Instance(); }
-// A pack the player cannot pay for: its gold pill dimmed, its price in the warning red.
-constexpr Engine::Color kShortButtonTint{0.55f, 0.52f, 0.62f};
+// A pack the player cannot pay for: its gold pill darkened to a deep bronze, and its price in a light pink that
+// reads on it (the warning red would sink into the dark pill).
+constexpr Engine::Color kShortButtonTint{0.30f, 0.27f, 0.45f};
 }  // namespace
 
 void UIShopItemOffer::SetOffer(const OfferData& offer) {
@@ -49,7 +50,7 @@ void UIShopItemOffer::UpdatePriceLook() {
     if (buyButton) buyButton->SetColor(canPay ? Engine::Color::White() : kShortButtonTint);
     if (!priceText) return;
     if (!_priceColor) _priceColor = priceText->GetColor();
-    priceText->SetColor(canPay ? *_priceColor : Style::Warning);
+    priceText->SetColor(canPay ? *_priceColor : Style::Pink);
 }
 
 void UIShopItemOffer::OnEnable() {
@@ -187,6 +188,7 @@ Engine::Task<> UIShop::BeforeShow(Toolkit::UIView::ViewArgs, Engine::Cancellatio
     const bool force = level != _lastFeatureLevel;
     _lastFeatureLevel = level;
     if (coinShopScroller) coinShopScroller->Init(filter, force);
+    PlaceRows();
     return Engine::Task<>::Completed();
 }
 
