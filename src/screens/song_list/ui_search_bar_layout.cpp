@@ -155,17 +155,21 @@ Node FilterTabs() {
             s.horizontal = true;
             s.vertical = false;
         })
-        .With<UIHomeFilterVer2>([](UIHomeFilterVer2& row) {
-            row.tabTemplate = &BuildHomeTab;
-            row.spacing = 16;
-        })
-        .Child(Layout::Row("Tabs", 16, Engine::Alignment::MiddleLeft).At(Anchor::Left).Pivot(0, 0.5f).Size(1000, 90))
+        .With<UIHomeFilterVer2>([](UIHomeFilterVer2& row) { row.tabTemplate = &BuildHomeTab; })
+        // As wide as its tabs, so that the row scrolls to the last of them.
+        .Child(Layout::Row("Tabs", 16, Engine::Alignment::MiddleLeft)
+                   .At(Anchor::Left)
+                   .Pivot(0, 0.5f)
+                   .Size(kBarWidth, 90)
+                   .With<Engine::ContentSizeFitter>([](Engine::ContentSizeFitter& f) { f.fitWidth = true; }))
         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
             auto& row = *o.GetComponent<UIHomeFilterVer2>();
             Engine::GameObject& tabs = *o.Find("Tabs");
             o.GetComponent<Engine::ScrollRect>()->SetContent(tabs);
             row.container = Engine::Handle<Engine::GameObject>(tabs);
             row.scrollRect = Engine::Handle<Engine::ScrollRect>(o.GetComponent<Engine::ScrollRect>());
+            row.horizontalLayoutGroup =
+                Engine::Handle<Engine::HorizontalLayoutGroup>(tabs.GetComponent<Engine::HorizontalLayoutGroup>());
         });
 }
 
