@@ -92,7 +92,7 @@ void UIHomeFilterVer2::ScrollToSelectedTabAnimated() {
         _animation.active = false;
         return;
     }
-    _animation = {true, from, std::clamp(target, 0.f, 1.f), 0, std::max(scrollAnimDuration, 0.0001f)};
+    _animation = {true, from, std::clamp(target, 0.f, 1.f), 0, std::max(_scrollAnimDuration, 0.0001f)};
 }
 
 void UIHomeFilterVer2::Update() {

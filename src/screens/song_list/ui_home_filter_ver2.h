@@ -29,7 +29,7 @@ public:
     Engine::Handle<Engine::ScrollRect> scrollRect;
     /// The row's layout group, on the container; the spacing and left padding are measured from it.
     Engine::Handle<Engine::HorizontalLayoutGroup> horizontalLayoutGroup;
-    float scrollAnimDuration = 0.25f;
+    float _scrollAnimDuration = 0.25f;
 
     /// Builds the tabs once, one per distinct filter text in table order, selects the first and answers its id.
     std::string Initialize(const Engine::StableList<HomeFilterConfig>& rows,
