@@ -1,6 +1,6 @@
 #include "screens/social/ui_leader_board.h"
-#include "screens/social/player_avatar.h"
-#include "screens/social/player_banner.h"
+#include "screens/social/ui_avatar.h"
+#include "screens/social/ui_profile_status.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
@@ -69,8 +69,11 @@ void UIProfileStatus_Leaderboard::Init(bool isGlobal, std::shared_ptr<const Gene
     _data = std::move(data);
     if (!_data) return;
     if (userNameText) userNameText->SetText(_data->UserName());
-    ShowPlayerAvatar(avatarImage.Get(), initialText.Get(), _data->AvatarId(), _data->UserName());
-    ShowPlayerBanner(bannerImage.Get(), _data->BannerId());
+    if (avatar) {
+        avatar->SetFallbackName(_data->UserName());
+        avatar->SetAvatar(_data->AvatarId());
+    }
+    UIProfileStatus::ShowBanner(bannerImage.Get(), _data->BannerId());
     if (locationText) locationText->SetText(isGlobal ? _data->CountryName() : _data->City());
     if (scoreText) scoreText->SetText(Engine::FormatGrouped(statsRanked.totalScore));
     if (diamondText) diamondText->SetText(Engine::FormatGrouped(std::int64_t(statsRanked.totalDiamond)));

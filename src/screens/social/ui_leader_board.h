@@ -24,6 +24,8 @@ class UITab;
 
 namespace Cadenzo {
 
+class UIAvatar;
+
 /// One list row: the place, the player and the player's window for the selected board.
 struct LeaderboardCellData {
     int rank = 0;
@@ -36,8 +38,9 @@ struct LeaderboardCellData {
 class UIProfileStatus_Leaderboard final : public Engine::RecyclingListCell {
 public:
     Engine::Handle<Engine::Label> rankText, userNameText, locationText, scoreText;
-    Engine::Handle<Engine::Label> diamondText, platinumText, goldText, initialText;
-    Engine::Handle<Engine::Image> rankBadge, avatarImage;
+    Engine::Handle<Engine::Label> diamondText, platinumText, goldText;
+    Engine::Handle<Engine::Image> rankBadge;
+    Engine::Handle<UIAvatar> avatar;
     /// The player's banner behind the row; hidden when there is none.
     Engine::Handle<Engine::Image> bannerImage;
 
