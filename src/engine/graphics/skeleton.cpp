@@ -17,7 +17,8 @@ namespace Engine {
 
 namespace {
 
-using Json = nlohmann::json;
+// Ordered, so that skins and animations can be listed as the file gives them.
+using Json = nlohmann::ordered_json;
 
 float Number(const Json& j, const char* key, float fallback) {
     auto it = j.find(key);
@@ -136,7 +137,9 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& json, const
             data->slots.push_back(std::move(slot));
         }
         for (const auto& [skinName, slots] : Field(root, "skins").items()) {
-            auto& skin = data->skins[skinName];
+            auto [at, added] = data->skins.try_emplace(skinName);
+            if (added) data->skinOrder.push_back(skinName);
+            auto& skin = at->second;
             for (const auto& [slotName, attachments] : slots.items()) {
                 const int slot = data->FindSlot(slotName);
                 if (slot < 0)
@@ -183,7 +186,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& json, const
                 tl.color = Keys(Field(t, "color", true), "color");
                 anim.slots.push_back(std::move(tl));
             }
-            data->animations[name] = std::move(anim);
+            if (data->animations.insert_or_assign(name, std::move(anim)).second) data->animationOrder.push_back(name);
         }
         return data;
     } catch (const std::exception& e) {
@@ -191,6 +194,22 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& json, const
         return nullptr;
     }
 }
+
+namespace {
+template <class Map>
+std::vector<std::string> InOrder(const std::vector<std::string>& order, const Map& map) {
+    std::vector<std::string> names;
+    names.reserve(map.size());
+    for (const std::string& name : order)
+        if (map.contains(name) && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    for (const auto& [name, value] : map)
+        if (std::find(order.begin(), order.end(), name) == order.end()) names.push_back(name);
+    return names;
+}
+}  // namespace
+
+std::vector<std::string> SkeletonData::SkinNames() const { return InOrder(skinOrder, skins); }
+std::vector<std::string> SkeletonData::AnimationNames() const { return InOrder(animationOrder, animations); }
 
 int SkeletonData::FindBone(const std::string& name) const {
     for (std::size_t i = 0; i < bones.size(); ++i)
@@ -229,7 +248,8 @@ void Skeleton::UpdateWorldTransforms() {
         Bone& b = _bones[i];
         const glm::mat3 local = Local(b.x, b.y, b.rotation, b.scaleX, b.scaleY);
         const int parent = _data->bones[i].parent;
-        b.world = parent >= 0 ? _bones[static_cast<std::size_t>(parent)].world * local : local;
+        b.world = parent >= 0 ? _bones[static_cast<std::size_t>(parent)].world * local
+                              : glm::mat3(scaleX, 0, 0, 0, scaleY, 0, 0, 0, 1) * local;
     }
 }
 
@@ -423,10 +443,15 @@ float AnimationState::TrackTime(int track) const {
 }
 
 void SkeletonPlayer::SetData(std::shared_ptr<const SkeletonData> data) {
+    // A mirrored figure stays mirrored when it is shown with other data.
+    const glm::vec2 scale = _skeleton ? glm::vec2(_skeleton->scaleX, _skeleton->scaleY) : glm::vec2(1);
     _skeleton.reset();
     _state.reset();
     if (!data) return;
     _skeleton = std::make_unique<Skeleton>(data);
+    _skeleton->scaleX = scale.x;
+    _skeleton->scaleY = scale.y;
+    _skeleton->UpdateWorldTransforms();
     _state = std::make_unique<AnimationState>(std::move(data));
 }
 
@@ -441,7 +466,7 @@ void SkeletonRenderer::Update() { Advance(Time::DeltaTime()); }
 void SkeletonRenderer::Collect(DrawList& list, const Camera&) {
     if (!_skeleton) return;
     const glm::mat4& m = GetTransform().LocalToWorld();
-    const float sx = (flipX ? -1.0f : 1.0f) / pixelsPerUnit, sy = 1.0f / pixelsPerUnit;
+    const float sx = 1.0f / pixelsPerUnit, sy = 1.0f / pixelsPerUnit;
     const auto& slots = _skeleton->Slots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const auto& slot = slots[i];

@@ -75,7 +75,13 @@ public:
     /// skin -> slot index -> attachment name -> attachment
     std::map<std::string, std::map<int, std::map<std::string, Attachment>>> skins;
     std::map<std::string, Animation> animations;
+    /// The skin and animation names in the file's order (the maps above are sorted by name).
+    std::vector<std::string> skinOrder, animationOrder;
 
+    /// Every skin name: those of skinOrder first, in their order, then any others of the map by name.
+    std::vector<std::string> SkinNames() const;
+    /// Every animation name, ordered like SkinNames.
+    std::vector<std::string> AnimationNames() const;
     int FindBone(const std::string& name) const;
     int FindSlot(const std::string& name) const;
     const Animation* FindAnimation(const std::string& name) const;
@@ -94,6 +100,8 @@ public:
     };
 
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+    /// The whole figure's scale about its origin, applied over the root bones; -1 mirrors it on that axis.
+    float scaleX = 1, scaleY = 1;
     const SkeletonData& Data() const { return *_data; }
     void SetToSetupPose();
     void UpdateWorldTransforms();
@@ -174,7 +182,7 @@ private:
 class SkeletonPlayer {
 public:
     virtual ~SkeletonPlayer() = default;
-    /// Shows `data` in its setup pose, with nothing playing; null shows nothing.
+    /// Shows `data` in its setup pose, with nothing playing and the skeleton's scale kept; null shows nothing.
     virtual void SetData(std::shared_ptr<const SkeletonData> data);
     Skeleton* GetSkeleton() { return _skeleton.get(); }
     AnimationState* GetState() { return _state.get(); }
@@ -191,7 +199,6 @@ protected:
 /// Draws a skeleton at its object, each attachment a textured quad; pixels per unit as for sprites.
 class SkeletonRenderer final : public Renderable, public SkeletonPlayer {
 public:
-    bool flipX = false;
     float pixelsPerUnit = 100;
 
     void Collect(DrawList& list, const Camera& camera) override;

@@ -65,6 +65,15 @@ void Gather(const GameObject& o, std::vector<Graphic*>& out, bool isRoot) {
 
 RectData& RectOf(GameObject& object) { return object.GetTransform().EnsureRect(); }
 
+bool LayOutInPlace(GameObject& object) {
+    GameObject* parent = object.Parent();
+    const RectData* parentRect = parent ? parent->GetTransform().Rect() : nullptr;
+    if (!parentRect || parentRect->rect.z <= 0 || parentRect->rect.w <= 0) return false;
+    if (auto* g = parent->GetComponent<LayoutGroup>(); g && g->Enabled()) return false;
+    LayOut(object, parentRect->rect);
+    return true;
+}
+
 void Stretch(GameObject& object, glm::vec4 insets) {
     RectData& r = RectOf(object);
     r.anchorMin = {0, 0};

@@ -60,6 +60,10 @@ private:
 
 /// The rectangle of a UI object: creates its RectData on first use.
 RectData& RectOf(GameObject& object);
+/// Lays out one object and its children in its parent's present rectangle, leaving the rest of the canvas alone.
+/// False, having changed nothing, when that is not enough: no parent rectangle yet, or a layout group on the
+/// parent places its children itself; the caller then lays out the whole canvas.
+bool LayOutInPlace(GameObject& object);
 /// The four corners of an object's rectangle in render pixels (bottom left, bottom right, top right, top left).
 void PixelCorners(const Canvas& canvas, const Transform& t, glm::vec2 (&out)[4]);
 /// Render pixels per canvas unit where an object is drawn: the scale factor of its root canvas, or outside any

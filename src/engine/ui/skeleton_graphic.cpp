@@ -67,7 +67,9 @@ void SkeletonGraphic::BuildMesh(UiMesh& mesh, Color tint) const {
     // The setup pose fills the rectangle along its tighter axis; the animation may reach a little beyond it.
     const float scale = std::min(rect->rect.z / size.x, rect->rect.w / size.y);
     const glm::vec2 centre(rect->rect.x + rect->rect.z / 2, rect->rect.y + rect->rect.w / 2);
-    const glm::vec2 origin = centre - (_boundsMin + size / 2.f) * scale;
+    // A mirrored figure mirrors its bounds about the skeleton's origin: keep it centred all the same.
+    const glm::vec2 mid = (_boundsMin + size / 2.f) * glm::vec2(_skeleton->scaleX, _skeleton->scaleY);
+    const glm::vec2 origin = centre - mid * scale;
     const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const auto& slots = _skeleton->Slots();
     for (std::size_t i = 0; i < slots.size(); ++i) {

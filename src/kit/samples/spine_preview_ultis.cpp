@@ -9,16 +9,12 @@ namespace Toolkit::SpinePreviewer {
 
 std::optional<std::vector<std::string>> SpinePreviewUltis::GetAllSkinName(const SpinePreviewAsset* asset) {
     if (!asset || !asset->SkeletonDataAsset()) return std::nullopt;
-    std::vector<std::string> names;
-    for (const auto& [name, skin] : asset->SkeletonDataAsset()->skins) names.push_back(name);
-    return names;
+    return asset->SkeletonDataAsset()->SkinNames();
 }
 
 std::optional<std::vector<std::string>> SpinePreviewUltis::GetAllAnimationName(const SpinePreviewAsset* asset) {
     if (!asset || !asset->SkeletonDataAsset()) return std::nullopt;
-    std::vector<std::string> names;
-    for (const auto& [name, animation] : asset->SkeletonDataAsset()->animations) names.push_back(name);
-    return names;
+    return asset->SkeletonDataAsset()->AnimationNames();
 }
 
 std::vector<std::string> SpinePreviewUltis::GetAllSequenceNames(const SpinePreviewAsset* asset) {

@@ -5,9 +5,7 @@
 namespace Toolkit::SpinePreviewer {
 
 void SpineGraphicViewer::SetSkeletonColor(const Engine::Color& color) {
-    Engine::SkeletonGraphic* component = skeletonComponent();
-    if (!component || !component->GetSkeleton()) return;
-    for (auto& slot : component->GetSkeleton()->Slots()) slot.color = color;
+    if (Engine::SkeletonGraphic* component = skeletonComponent()) component->SetColor(color);
 }
 
 }  // namespace Toolkit::SpinePreviewer

@@ -17,7 +17,7 @@ public:
     /// canvas here draws every graphic of its tree, so there is nothing to apply.
     bool _isAllowMutipleCanvas = true;
 
-    /// Tints every slot until the next change of look.
+    /// Tints the whole figure through the component's own colour, which changes of look leave alone.
     void SetSkeletonColor(const Engine::Color& color);
 
 protected:

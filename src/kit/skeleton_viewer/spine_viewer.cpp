@@ -204,11 +204,12 @@ bool SpineViewer::IsAnimationExist(const std::string& name) {
 }
 
 void SpineViewer::Flip(bool flipX, bool flipY) {
-    Engine::Transform& t = GetTransform();
-    glm::vec3 scale = t.LocalScale();
-    scale.x = std::abs(scale.x) * (flipX ? -1.0f : 1.0f);
-    scale.y = std::abs(scale.y) * (flipY ? -1.0f : 1.0f);
-    t.SetLocalScale(scale);
+    Engine::SkeletonPlayer* component = skeletonComponent();
+    Engine::Skeleton* skeleton = component ? component->GetSkeleton() : nullptr;
+    if (!skeleton) return;
+    skeleton->scaleX = flipX ? -1.0f : 1.0f;
+    skeleton->scaleY = flipY ? -1.0f : 1.0f;
+    skeleton->UpdateWorldTransforms();
 }
 
 namespace {

@@ -34,7 +34,10 @@ void MarqueeText::UpdateMarqueeText() {
         return;
     }
     if (!originalTMP) return;
-    if (auto* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>()) canvas->UpdateLayout();
+    // Only the label's own rectangle is needed: a cell that sets its text while the list recycles it must not
+    // lay out the whole canvas for it.
+    if (!Engine::LayOutInPlace(originalTMP->GetGameObject()))
+        if (auto* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>()) canvas->UpdateLayout();
     textWidth = originalTMP->PreferredSize().x;
     containerWidth = Engine::RectOf(originalTMP->GetGameObject()).rect.z;
     shouldScroll = textWidth > containerWidth;

@@ -20,9 +20,12 @@ void UITabGroup::Init(const std::vector<UITab*>& tabs, int defaultSelectedIndex)
     _selectedTab.Reset();
     _tabsMap.clear();
     for (UITab* tab : tabs) {
-        tab->OnTabSelected.Add(this, &UITabGroup::SetTabSelected);
-        if (!_tabsMap.emplace(tab->TabId(), Engine::Handle<UITab>(tab)).second)
+        const auto hook = tab->OnTabSelected.Add(this, &UITabGroup::SetTabSelected);
+        if (!_tabsMap.emplace(tab->TabId(), Engine::Handle<UITab>(tab)).second) {
+            // The duplicate is not in the map, so nothing else would ever unhook it.
+            tab->OnTabSelected.Remove(hook);
             throw std::invalid_argument("UITabGroup: two tabs have the id \"" + tab->TabId() + "\"");
+        }
         tab->SetOnWithoutNotify(false);
     }
     if (tabs.empty()) return;

@@ -5,6 +5,7 @@
 #include "engine/scene/runtime.h"
 #include "kit/samples/skin_by_form.h"
 #include "kit/samples/spine_preview_ultis.h"
+#include "kit/skeleton_viewer/spine_graphic_viewer.h"
 #include "kit/skeleton_viewer/spine_renderer_viewer.h"
 
 #include <gtest/gtest.h>
@@ -178,11 +179,43 @@ TEST_F(ViewerFixture, ASequencePlaysItsFirstTrackAndQueuesTheRest) {
     EXPECT_EQ(Count(Engine::LogLevel::Warning, "Sequence has no tracks: hollow"), 1);
 }
 
-TEST_F(ViewerFixture, FlipSetsTheMirroringAndDrawOrderGoesToTheRenderer) {
+TEST_F(ViewerFixture, FlipMirrorsTheSkeletonAndTheTintOutlivesAChangeOfLook) {
+    auto& parent = runtime.Scenes().ActiveScene()->CreateObject("Collection");
+    SpineGraphicViewer* graphic = SpinePreviewUltis::CreateSpineGraphic(asset, "", &parent);
+    ASSERT_NE(graphic, nullptr);
+    struct Case {
+        bool flipX, flipY;
+        float scaleX, scaleY;
+    };
+    for (SpineViewer* v : std::initializer_list<SpineViewer*>{viewer, graphic})
+        for (Case c :
+             {Case{true, false, -1, 1}, Case{false, true, 1, -1}, Case{true, true, -1, -1}, Case{false, false, 1, 1}}) {
+            // Twice: the mirroring is set, not toggled.
+            v->Flip(c.flipX, c.flipY);
+            v->Flip(c.flipX, c.flipY);
+            const Engine::Skeleton& skeleton = *v->skeletonComponent()->GetSkeleton();
+            EXPECT_EQ(skeleton.scaleX, c.scaleX);
+            EXPECT_EQ(skeleton.scaleY, c.scaleY);
+            // The root bone carries the mirroring; the object itself is not scaled.
+            EXPECT_EQ(skeleton.Bones()[0].world[0][0], c.scaleX);
+            EXPECT_EQ(skeleton.Bones()[0].world[1][1], c.scaleY);
+            EXPECT_EQ(v->GetTransform().LocalScale(), glm::vec3(1));
+        }
+
+    // Showing the character again, as a change of asset does, keeps it mirrored.
     viewer->Flip(true, false);
-    viewer->Flip(true, false);
-    EXPECT_EQ(viewer->GetTransform().LocalScale().x, -1);
-    EXPECT_EQ(viewer->GetTransform().LocalScale().y, 1);
+    viewer->SetFormEntry(asset);
+    EXPECT_EQ(viewer->skeletonComponent()->GetSkeleton()->scaleX, -1);
+
+    const Engine::Color tint{0.5f, 0.25f, 1, 1};
+    graphic->SetSkeletonColor(tint);
+    EXPECT_TRUE(graphic->AddSkin("cap"));
+    EXPECT_EQ(graphic->skeletonComponent()->GetColor(), tint);
+    for (const auto& slot : graphic->skeletonComponent()->GetSkeleton()->Slots())
+        EXPECT_EQ(slot.color, Engine::Color::White());
+}
+
+TEST_F(ViewerFixture, DrawOrderGoesToTheRenderer) {
     viewer->SetSortingOrder(7);
     EXPECT_EQ(viewer->skeletonComponent()->SortingOrder(), 7);
     EXPECT_EQ(viewer->GetSortingOrder(), 7);
@@ -198,6 +231,25 @@ TEST_F(ViewerFixture, CreatedGraphicsAreNamedAfterTheAssetUnderTheirParent) {
     EXPECT_EQ(SpinePreviewUltis::GetAllSequenceNames(asset.get()), std::vector<std::string>{"combo"});
     EXPECT_FALSE(SpinePreviewUltis::GetAllSkinName(nullptr));
     EXPECT_EQ(SpinePreviewUltis::CreateSpineGraphic(nullptr, "", &parent), nullptr);
+}
+
+TEST(SpinePreviewUltisTest, NamesComeInTheSkeletonFilesOrder) {
+    const std::string json = R"({
+        "bones": [{"name": "root"}],
+        "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
+        "skins": {"zeta": {"body": {"body": {"image": "z"}}}, "default": {}, "alpha": {}},
+        "animations": {"run": {"duration": 1}, "idle": {"duration": 2}, "bow": {}}
+    })";
+    std::string error;
+    auto data = Engine::SkeletonData::Parse(json, "", error);
+    ASSERT_TRUE(data) << error;
+    SpinePreviewAsset asset("Order", data, Builder::Default());
+    EXPECT_EQ(SpinePreviewUltis::GetAllSkinName(&asset), (std::vector<std::string>{"zeta", "default", "alpha"}));
+    EXPECT_EQ(SpinePreviewUltis::GetAllAnimationName(&asset), (std::vector<std::string>{"run", "idle", "bow"}));
+    // A skin made in code, such as a viewer's combined look, follows the file's own.
+    data->skins["combined"];
+    EXPECT_EQ(data->SkinNames().back(), "combined");
+    EXPECT_EQ(data->SkinNames().size(), 4u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/glyph_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "kit/widgets/ui_fake_screen.h"
 
@@ -44,8 +45,8 @@ struct MarqueeFixture : ::testing::Test {
     void TearDown() override { Engine::Log::SetSink(std::move(previous)); }
 
     /// A 200-unit box at font size 40: twenty units a character.
-    void Build(const std::string& text, bool withCopies = true) {
-        auto& o = canvas->CreateChild("name");
+    void Build(const std::string& text, bool withCopies = true, Engine::GameObject* parent = nullptr) {
+        auto& o = (parent ? *parent : *canvas).CreateChild("name");
         o.SetActive(false);
         Engine::RectOf(o).sizeDelta = {200, 50};
         label = &o.AddComponent<Engine::Label>();
@@ -112,6 +113,31 @@ TEST_F(MarqueeFixture, ALongTextWaitsThenRunsAsAnEndlessRibbon) {
     marquee->SetText("short");
     EXPECT_FALSE(Scrolling());
     EXPECT_EQ(label->Text(), "short");
+}
+
+TEST_F(MarqueeFixture, ANewTextLaysOutTheLabelAloneUnlessAGroupPlacesIt) {
+    Build("short");
+    auto& other = canvas->CreateChild("other");
+    Engine::RectOf(other).sizeDelta = {300, 40};
+    const float unlaid = Engine::RectOf(other).rect.z;
+    Engine::RectOf(label->GetGameObject()).sizeDelta = {400, 50};
+    marquee->SetText("0123456789ABCDE");  // 300 units
+    EXPECT_FLOAT_EQ(marquee->containerWidth, 400);
+    EXPECT_FALSE(marquee->shouldScroll);
+    EXPECT_EQ(Engine::RectOf(other).rect.z, unlaid) << "the rest of the canvas waits for its own pass";
+    Frame();
+    EXPECT_EQ(Engine::RectOf(other).rect.z, 300);
+
+    // In a grid the cell, not the label's own size, makes the box.
+    auto& grid = canvas->CreateChild("grid");
+    Engine::RectOf(grid).sizeDelta = {600, 100};
+    grid.AddComponent<Engine::GridLayoutGroup>().cellSize = {300, 50};
+    Frame();
+    Build("0123456789ABCDE", true, &grid);
+    EXPECT_FLOAT_EQ(marquee->containerWidth, 300);
+    marquee->SetText("0123456789ABCDEF");
+    EXPECT_FLOAT_EQ(marquee->containerWidth, 300);
+    EXPECT_TRUE(marquee->shouldScroll);
 }
 
 TEST_F(MarqueeFixture, WithoutItsCopiesItShowsThePlainLabel) {

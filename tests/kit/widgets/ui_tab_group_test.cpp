@@ -93,9 +93,14 @@ TEST_F(TabFixture, ClicksSelectOnceAndSilentSelectionsRaiseNothing) {
     EXPECT_EQ(raised, (std::vector<std::string>{"hot", "all"}));
 }
 
-TEST_F(TabFixture, TwoTabsWithOneIdFailInit) {
+TEST_F(TabFixture, TwoTabsWithOneIdFailInitAndLeaveNoHookBehind) {
     tabs.push_back(&MakeTab("new"));
-    EXPECT_THROW(group.Init(tabs, 0), std::invalid_argument);
+    auto failed = std::make_unique<UITabGroup>();
+    EXPECT_THROW(failed->Init(tabs, 0), std::invalid_argument);
+    failed.reset();
+    // Every tab, the duplicate included, must have forgotten the destroyed group.
+    for (UITab* tab : tabs) Click(tab);
+    for (UITab* tab : tabs) EXPECT_EQ(tab->OnTabSelected.Count(), 0u) << tab->TabId();
 }
 
 }  // namespace
