@@ -3,6 +3,7 @@
 #include "alloc_counter.h"
 #include "app/gameplay_scene.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/frame_room.h"
 #include "engine/graphics/render_world.h"
 #include "engine/graphics/renderable.h"
 #include "engine/graphics/renderer.h"
@@ -23,7 +24,10 @@
 
 namespace Cadenzo::Bench {
 
-BenchGame::BenchGame(Options options) : _options(options), _host(std::move(options), GameHost::Mode::Offscreen) {}
+BenchGame::BenchGame(Options options) : _options(options), _host(std::move(options), GameHost::Mode::Offscreen) {
+    // The same room the renderer gives its own lists, which these stand in for when frames are not drawn.
+    Engine::KeepFrameRoom(_list, _indices, _batches);
+}
 
 BenchGame::~BenchGame() {
     if (_bot) _bot->Release();

@@ -35,6 +35,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
+#include "game/gameplay/game_stats.h"
 #include "game/gameplay/start_hint.h"
 #include "game/gameplay/ui_gameplay_module.h"
 #include "game/online/leaderboard_manager.h"
@@ -51,7 +52,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -164,8 +168,16 @@ void PlaySong(benchmark::State& state, bool draw) {
     const GlCounts before = CurrentGlCounts();
     FrameSamples frames, cpu, calls, fillPixels, blendedPixels, largeDraws, largeBlended;
     bool sourcesPrinted = false;
+    std::map<std::string, double> lastSources, thisSources;  // what the last drawn frame and this one drew
     std::uint64_t quietFrames = 0, quietFramesAllocating = 0, mostQuietAllocations = 0;
     double total = 0;
+    // Stage changes start the board's fades, whose first frames draw what no earlier frame drew: listed beside the
+    // allocating frames.
+    std::optional<Engine::Event<int>::Connection> stages;
+    if (g_bench.allocationStacks > 0)
+        stages = GameStats::OnStageStatsChanged.Add(std::function<void(int)>([&game, draw](int stage) {
+            std::fprintf(stderr, "stage %d at %.3f s (%s)\n", stage, game.SongTime(), draw ? "drawn" : "work");
+        }));
     // The clock starts with the drag on the hint; the first seconds are the lead-in of an empty track.
     bool started = false;
     for (int i = 0; i < 60 * 60 * 10; ++i) {
@@ -183,7 +195,7 @@ void PlaySong(benchmark::State& state, bool draw) {
         if (draw) {
             calls.Add(cost.drawCalls);
             // In screens' worth of pixels, so that 1 is every pixel shaded once.
-            const FillCounts fill = game.MeasureFill();
+            FillCounts fill = game.MeasureFill();
             const glm::ivec2 size = game.Host().GetRenderer().RenderSize();
             const double screen = static_cast<double>(size.x) * size.y;
             fillPixels.Add(fill.pixels / screen);
@@ -194,20 +206,27 @@ void PlaySong(benchmark::State& state, bool draw) {
                 sourcesPrinted = true;
                 PrintFillSources(fill, screen, game.SongTime());
             }
+            lastSources = std::move(thisSources);
+            thisSources = std::move(fill.bySource);
         }
         // Mid-song and no hit: the clock ran on and the score stood still.
         if (timeBefore > 2 && game.Score() == scoreBefore) {
             ++quietFrames;
             if (cost.allocations > 0) {
                 ++quietFramesAllocating;
-                if (g_bench.allocationStacks > 0)
+                if (g_bench.allocationStacks > 0) {
                     std::fprintf(stderr, "quiet frame at %.3f s (%s) allocates %llu times\n", game.SongTime(),
                                  draw ? "drawn" : "work", static_cast<unsigned long long>(cost.allocations));
+                    // What this frame drew that the last did not: the likeliest cause of a driver's own work.
+                    for (const auto& [name, pixels] : thisSources)
+                        if (!lastSources.contains(name)) std::fprintf(stderr, "  newly drawn: %s\n", name.c_str());
+                }
             }
             g_allocations.Add(AllocationStacks::Kept());
             mostQuietAllocations = std::max(mostQuietAllocations, cost.allocations);
         }
     }
+    if (stages) GameStats::OnStageStatsChanged.Remove(*stages);
     const GlCounts after = CurrentGlCounts();
     game.SetBot(false);
     state.SetIterationTime(total / 1000);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/frame_room.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/render_world.h"
 #include "engine/graphics/renderable.h"
@@ -99,6 +100,7 @@ Renderer::Renderer(Runtime& runtime, Window& window, glm::ivec2 renderSize)
     : _runtime(runtime), _window(window), _renderSize(renderSize), _previous(g_current) {
     if (_renderSize.x <= 0 || _renderSize.y <= 0) _renderSize = {window.Width(), window.Height()};
     g_current = this;
+    KeepFrameRoom(_list, _indices, _batches);
     _runtime.AddSystem(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "game/theme/theme_ap_frame_light_fx.h"
 
 #include "engine/scene/game_object.h"
+#include "game/theme/theme_ap_loader_module.h"
 
 namespace Cadenzo {
 
@@ -10,6 +11,7 @@ void ThemeAPFrameLightFX::Awake() {
 
 void ThemeAPFrameLightFX::OnEnable() {
     GamePlayEffectModule::OnNoteEffectHit.AddOnce(this, &ThemeAPFrameLightFX::OnNoteEffectHit);
+    ThemeAPLoaderModule::OnThemeUILoaded.AddOnce(this, &ThemeAPFrameLightFX::OnThemeUILoaded);
     if (auto* resizer = _spResolution.Get()) resizer->OnSizeChanged.AddOnce(this, &ThemeAPFrameLightFX::OnSizeChanged);
     auto* light = _frameLightSprd.Get();
     if (!light) return;
@@ -35,8 +37,18 @@ Engine::Task<> ThemeAPFrameLightFX::WakeLight(Engine::CancellationToken token) {
     if (auto* l = _frameLightSprd.Get()) l->GetGameObject().SetActive(false);
 }
 
+void ThemeAPFrameLightFX::OnThemeUILoaded() {
+    auto* light = _frameLightSprd.Get();
+    // A flash under way draws the new picture already.
+    if (!light || light->GetGameObject().ActiveSelf()) return;
+    if (_cts) _cts->Cancel();
+    _cts.emplace();
+    WakeLight(_cts->Token()).Forget();
+}
+
 void ThemeAPFrameLightFX::OnDisable() {
     GamePlayEffectModule::OnNoteEffectHit.Remove(this, &ThemeAPFrameLightFX::OnNoteEffectHit);
+    ThemeAPLoaderModule::OnThemeUILoaded.Remove(this, &ThemeAPFrameLightFX::OnThemeUILoaded);
     if (auto* resizer = _spResolution.Get()) resizer->OnSizeChanged.Remove(this, &ThemeAPFrameLightFX::OnSizeChanged);
 }
 

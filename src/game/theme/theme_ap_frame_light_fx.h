@@ -43,6 +43,10 @@ protected:
 private:
     Engine::Task<> RunFlash(float showTime, Engine::CancellationToken token);
     Engine::Task<> WakeLight(Engine::CancellationToken token);
+    /// The theme's light picture takes the place of the board's own: it shows unseen for a step as well, since a
+    /// picture of another size draws through other generated code in a software GL driver, which would otherwise
+    /// be made at the first flash, in the middle of the song.
+    void OnThemeUILoaded();
     void SetAlpha(float alpha);
     void StopFade();
 

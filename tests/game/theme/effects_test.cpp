@@ -2,6 +2,7 @@
 #include "game/theme/game_play_effect_module.h"
 #include "game/theme/grid_particle_align.h"
 #include "game/theme/theme_ap_frame_light_fx.h"
+#include "game/theme/theme_ap_loader_module.h"
 #include "game/theme/theme_board_wiring.h"
 #include "game/theme/theme_fx_react.h"
 #include "game/theme/theme_spectrum_custom.h"
@@ -184,6 +185,24 @@ TEST(BoardEffects, LightsAnswerTheirNotesWithTheirTimings) {
     world.Frames(8);
     EXPECT_TRUE(board.perfectClear->ActiveSelf());
     EXPECT_FALSE(board.allClear->ActiveSelf());
+}
+
+TEST(BoardEffects, TheFrameLightShowsUnseenForAStepWhenTheThemeArrivesUnlessItIsFlashing) {
+    Testing::BoardWorld world;
+    EffectBoard board(world);
+    ASSERT_FALSE(board.light->GetGameObject().ActiveSelf());
+
+    ThemeAPLoaderModule::OnThemeUILoaded.Invoke();
+    EXPECT_TRUE(board.light->GetGameObject().ActiveSelf());
+    EXPECT_EQ(0.f, board.light->GetColor().a);
+    world.Frames(2);
+    EXPECT_FALSE(board.light->GetGameObject().ActiveSelf());
+
+    board.frame->OnNoteEffectHit(NoteEffectType::FrameLight, *Note(1, 0, 0, 6));
+    ThemeAPLoaderModule::OnThemeUILoaded.Invoke();
+    EXPECT_EQ(1.f, board.light->GetColor().a) << "the flash goes on";
+    world.Frames(1);
+    EXPECT_TRUE(board.light->GetGameObject().ActiveSelf());
 }
 
 TEST(BoardEffects, WaitsEndWithTheirOwner) {
