@@ -65,7 +65,8 @@ STEPS = {
     "UIDiscovery": ["tap Discovery", "wait 1.5"],
     "UIDiscoverySongDetail": ["tap Discovery", "wait 1.5", "?tap Cell", "wait 1.5"],
     "UICollection": ["?tap Collection", "wait 1.5"],
-    "UIShop": ["?tap Shop", "wait 1.5"],
+    # The shop tab is locked for a new player: opened as its tab opens, past the lock.
+    "UIShop": ["show UIShop", "wait 1.5"],
     "UIShopMinimalPopup": ["show UIShopMinimalPopup", "wait 1.5"],
     "UILeaderBoard": ["show UILeaderBoard", "wait 1.5"],
     "UIProfileUser": ["tap Ring", "wait 1.5"],

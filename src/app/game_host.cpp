@@ -19,6 +19,7 @@
 #include "engine/physics/trigger_system.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/device.h"
+#include "engine/platform/file_system.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/platform_events.h"
 #include "engine/platform/window.h"
@@ -45,6 +46,7 @@
 #include "game/progression/score_table_medal_source.h"
 #include "game/style/sprites.h"
 #include "game/theme/theme_ap_loader_module.h"
+#include "kit/saves/cache_utils.h"
 #include "kit/settings/settings.h"
 #include "kit/web/file_api.h"
 #include "kit/web/web_media.h"
@@ -87,6 +89,19 @@ protected:
 private:
     glm::vec2 _size{0, 0};
 };
+
+/// A save cut short by a crash or a kill leaves its temporary file beside the saves: the old content stayed whole
+/// and the file is never read, so the ones whose process has ended are cleared at every start.
+void ClearStaleTemporaries() {
+    for (const auto& folder : {Engine::Paths::DataDir(), GameKit::CacheUtils::DataPath()}) {
+        if (!Engine::FileSystem::IsDirectory(folder)) continue;
+        const Engine::IoResult<int> removed = Engine::FileSystem::RemoveStaleTemporaries(folder);
+        if (!removed)
+            Engine::Log::Warning("Stale temporary files: " + removed.Error());
+        else if (*removed > 0)
+            Engine::Log::Info("Stale temporary files removed in {0}: {1}", folder.string(), *removed);
+    }
+}
 }  // namespace
 
 GameHost::GameHost(Options options, Mode mode) : _options(std::move(options)), _mode(mode) {
@@ -125,6 +140,7 @@ bool GameHost::Start(std::string& error) {
         error = *problem;
         return false;
     }
+    ClearStaleTemporaries();
     // The interface atlas is composed, and the loading screen's own pictures are read, while the window and its GL
     // context are made, which make no textures; the first picture needs them all.
     auto ahead = std::async(std::launch::async, [] {
@@ -248,7 +264,6 @@ void GameHost::BuildScreenLayer() {
     // The calibration scene and the screens that open and close it share one flow.
     _touchSensitivityFlow = std::make_shared<TouchSensitivityFlow>();
     router.TouchSensitivityFlow = _touchSensitivityFlow;
-    ShowFirstScreen(router);
 }
 
 bool GameHost::RunFrame(double seconds) {

@@ -297,6 +297,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
                                         })
                                         .Build(hudObject);
         ui._pauseButtonObj = &pause;
+        ui._pauseDiscObj = themeBoard.root ? themeBoard.root->Find("PauseButton") : nullptr;
         ui._handTipGroup = hud.handGroup;
         ui._handSingle = hud.handSingle;
         ui._handDual = hud.handDual;

@@ -86,12 +86,6 @@ Toolkit::UIView::HideJobState HideJobOf(std::string_view name) {
     return Toolkit::UIView::HideJobState::Disable;
 }
 
-Engine::Task<> OpenLoadingWhenReady(GameUIManager* router) {
-    // The router starts at the end of the first frame.
-    while (!GameUIManager::Instance()) co_await Engine::NextFrame();
-    router->GoToScreen(std::string(UIViewName::Loading), {});
-}
-
 /// The sorting order of the first view shown; each push goes one above the top.
 constexpr int kFirstViewOrder = 10;
 }  // namespace
@@ -147,7 +141,5 @@ GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& ui
     object.SetActive(true);
     return router;
 }
-
-void ShowFirstScreen(GameUIManager& router) { OpenLoadingWhenReady(&router).Forget(); }
 
 }  // namespace Cadenzo

@@ -21,7 +21,4 @@ void RegisterViewTemplates();
 GameUIManager& BuildGameUIManager(Engine::GameObject& object, Engine::Camera& uiCamera,
                                   Engine::EventSystem& eventSystem, std::shared_ptr<ContextUIFlow> contextUIFlow);
 
-/// Opens the loading screen as soon as the router has started; the start-up takes it from there.
-void ShowFirstScreen(GameUIManager& router);
-
 }  // namespace Cadenzo

@@ -30,6 +30,10 @@ protected:
         const Engine::GameObject* hud = host.Runtime().Scenes().Persistent().Find("InSongHud");
         return hud ? hud->Find("Pause") : nullptr;
     }
+    /// The board's disc that the pause control lies on.
+    static const Engine::GameObject* PauseDisc(GameHost& host) {
+        return host.Runtime().Scenes().ActiveScene()->Find("ThemeBoard/ThemeBoard/PauseButton");
+    }
     static Engine::GameObject* HandHint(GameHost& host, const char* part = nullptr) {
         Engine::GameObject* hud = host.Runtime().Scenes().Persistent().Find("InSongHud");
         return hud ? hud->Find(std::string("InGameHud/HandHint") + (part ? std::string("/") + part : "")) : nullptr;
@@ -53,15 +57,20 @@ protected:
     }
 };
 
-// A new player goes from start-up straight into the tutorial song: it has no pause control, and leaving the
-// program during it opens no pause screen. The next songs have the control, and each mode its own hand hint.
+// A new player goes from start-up, through one loading screen, straight into the tutorial song: it has no pause
+// control, nor the board's disc under it, and leaving the program during it opens no pause screen. The next songs
+// have the control on its disc, and each mode its own hand hint.
 TEST_F(FirstSessionTest, TheTutorialSongAloneHasNoPauseControlAndEachModeItsHand) {
     GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
     ASSERT_TRUE(StartToFirstSong(host));
+    EXPECT_EQ(-1, LogIndexOf("UILoading is Showed")) << "the start-up alone opens the loading screen";
     ExpectHands(host, false);
     const Engine::GameObject* pause = PauseControl(host);
     ASSERT_NE(nullptr, pause);
     EXPECT_FALSE(pause->ActiveInHierarchy());
+    const Engine::GameObject* disc = PauseDisc(host);
+    ASSERT_NE(nullptr, disc);
+    EXPECT_FALSE(disc->ActiveInHierarchy());
 
     auto* module = host.Runtime().Scenes().ActiveScene()->FindObjectOfType<UIGameplayModule>();
     ASSERT_NE(nullptr, module);
@@ -78,12 +87,38 @@ TEST_F(FirstSessionTest, TheTutorialSongAloneHasNoPauseControlAndEachModeItsHand
     pause = PauseControl(host);
     ASSERT_NE(nullptr, pause);
     EXPECT_TRUE(pause->ActiveInHierarchy());
+    disc = PauseDisc(host);
+    ASSERT_NE(nullptr, disc);
+    EXPECT_TRUE(disc->ActiveInHierarchy());
     ExpectHands(host, false);
 
     const auto duetSong = std::ranges::find_if(songs, [](const auto& s) { return s->HasDataAtMode(GameMode::Duet); });
     ASSERT_NE(songs.end(), duetSong);
     ASSERT_TRUE(Play(host, **duetSong, GameMode::Duet, 3));
     ExpectHands(host, true);
+}
+
+// The first song after the tutorial teaches two tiles, one card after the other: the drag-sensitivity prompt waits
+// for the second card to close instead of opening under it in the moment between the two.
+TEST_F(FirstSessionTest, TheSensitivityPromptWaitsForTheLastTutorialCard) {
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    ASSERT_TRUE(StartToFirstSong(host));
+    ASSERT_TRUE(Play(host, *SongDataConfigAsset::Instance()->AllSongConfigs().front(), GameMode::Single, 2));
+    const std::string card(UIViewName::UITutorialPopup), prompt(UIViewName::UITouchSensitivity2);
+    bool promptUnderACard = false;
+    for (int shown = 1; shown <= 2; ++shown) {
+        ASSERT_TRUE(RunUntil(
+            host,
+            [&] {
+                promptUnderACard = promptUnderACard || ShownViews().contains(prompt);
+                return Testing::FullyShown(card);
+            },
+            5))
+            << "card " << shown;
+        GameUIManager::Instance()->HideViewByName(card);
+    }
+    EXPECT_FALSE(promptUnderACard);
+    EXPECT_TRUE(RunUntil(host, [&] { return ShownViews().contains(prompt); }, 5));
 }
 
 // Home reached from the tutorial song, without the returning player's way in, has its tabs set up: Event and a

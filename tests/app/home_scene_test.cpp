@@ -58,7 +58,8 @@ class HomeSceneTest : public Testing::HostTest {};
 
 // Song, home, another song, home, ...: each time home is the Home tab under both bars, the song's scene, its
 // in-song screen and whatever the song had opened are gone, and nothing piles up from one round to the next (the
-// screens are made at their first show and kept, so the count is taken once each has been shown).
+// screens are made at their first show and kept, so the count is taken once each has been shown: the first song's
+// tile cards, left for home, keep its drag-sensitivity prompt for the second).
 TEST_F(HomeSceneTest, EveryWayHomeTearsTheSongDownAndOpensTheTabsUnderTheirBars) {
     GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
     ASSERT_TRUE(StartToFirstSong(host));
@@ -66,7 +67,7 @@ TEST_F(HomeSceneTest, EveryWayHomeTearsTheSongDownAndOpensTheTabsUnderTheirBars)
     const SongConfig* song = SongDataConfigAsset::Instance()->AllSongConfigs().front();
 
     std::size_t objectsAtHome = 0, canvasesAtHome = 0;
-    for (int round = 1; round <= 4; ++round) {
+    for (int round = 1; round <= 5; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         flow.GotoHome().Forget();
         ASSERT_TRUE(RunUntil(
@@ -95,10 +96,10 @@ TEST_F(HomeSceneTest, EveryWayHomeTearsTheSongDownAndOpensTheTabsUnderTheirBars)
 
         const std::size_t objects = CountObjects(host.Runtime().Scenes().Persistent());
         const std::size_t canvases = Engine::Canvas::All().size();
-        if (round == 2) {
+        if (round == 3) {
             objectsAtHome = objects;
             canvasesAtHome = canvases;
-        } else if (round > 2) {
+        } else if (round > 3) {
             EXPECT_EQ(objectsAtHome, objects);
             EXPECT_EQ(canvasesAtHome, canvases);
         }

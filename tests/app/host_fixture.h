@@ -107,13 +107,14 @@ protected:
         return active && active->Name() == name;
     }
     /// The song of load number `loads` is in place, its loading screen gone: it waits for the player's first drag,
-    /// or shows a card about its tiles.
+    /// or shows a card about its tiles or the drag-sensitivity prompt.
     static bool SongReady(GameHost& host, int loads) {
         if (!InScene(host, kGameplaySceneName) || host.Gameplay()->flow->LoadCount() != loads) return false;
         const std::set<std::string> shown = ShownViews();
         if (shown.contains(std::string(UIViewName::Loading))) return false;
         const StartHint* hint = host.Runtime().Scenes().ActiveScene()->FindObjectOfType<StartHint>();
-        return (hint && hint->TakesDrag()) || shown.contains(std::string(UIViewName::UITutorialPopup));
+        return (hint && hint->TakesDrag()) || shown.contains(std::string(UIViewName::UITutorialPopup)) ||
+               shown.contains(std::string(UIViewName::UITouchSensitivity2));
     }
     /// The home scene shows its song list, with no loading screen over it.
     static bool AtHome(GameHost& host) {

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,11 +110,35 @@ IoStatus SyncFolder(const FileSystem::Path& folder) {
     return IoStatus::Ok();
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+/// The writer's process id in the name of one of WriteAtomicRaw's temporary files, `.NAME.tmp-PID-N`; 0 when the
+/// name has another form.
+pid_t WriterOfTemporary(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos || mark < 2) return 0;
+    const std::string_view tail = name.substr(mark + kTemporaryMark.size());
+    const std::size_t dash = tail.find('-');
+    if (dash == std::string_view::npos) return 0;
+    const std::string_view pidText = tail.substr(0, dash), serialText = tail.substr(dash + 1);
+    auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(pidText) || !digits(serialText)) return 0;
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+    if (error != std::errc() || end != pidText.data() + pidText.size()) return 0;
+    return pid;
+}
+
+/// No process with this id runs: asking to signal it finds none. One that runs under another user still counts.
+bool ProcessIsGone(pid_t pid) { return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
 IoStatus WriteAtomicRaw(const FileSystem::Path& file, const char* data, std::size_t size, mode_t mode = 0666) {
     static std::atomic<unsigned> serial{0};
     const FileSystem::Path folder = ParentOf(file);
     const FileSystem::Path temporary =
-        folder / fmt::format(".{}.tmp-{}-{}", file.filename().string(), ::getpid(), serial.fetch_add(1));
+        folder / fmt::format(".{}{}{}-{}", file.filename().string(), kTemporaryMark, ::getpid(), serial.fetch_add(1));
 
     Fd fd(OpenCounted(temporary, O_WRONLY | O_CREAT | O_EXCL, mode));
     if (fd.Get() < 0) return IoStatus::Fail(Describe("create", temporary, errno));
@@ -224,6 +251,24 @@ IoStatus FileSystem::CreateDirectories(const Path& folder) {
     if (!std::filesystem::is_directory(folder, error))
         return IoStatus::Fail(Describe("create folder", folder, ENOTDIR));
     return IoStatus::Ok();
+}
+
+IoResult<int> FileSystem::RemoveStaleTemporaries(const Path& folder) {
+    const auto names = List(folder);
+    if (!names) return IoResult<int>::Fail(names.Error());
+    int removed = 0;
+    for (const std::string& name : *names) {
+        if (!ProcessIsGone(WriterOfTemporary(name))) continue;
+        const Path path = folder / name;
+        struct stat info{};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::unlink(path.c_str()) != 0) {
+            if (errno == ENOENT) continue;  // another start cleared it first
+            return IoResult<int>::Fail(Describe("delete", path, errno));
+        }
+        ++removed;
+    }
+    return removed;
 }
 
 void FileSystem::FailNthOperation(int n) {

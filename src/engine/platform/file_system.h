@@ -34,6 +34,11 @@ public:
     static bool Exists(const Path& path);
     static bool IsDirectory(const Path& path);
     static IoStatus CreateDirectories(const Path& folder);
+    /// Deletes the temporary files that writes into `folder` left when their process ended before the rename (a
+    /// crash or a kill): only names of the form the writes use, `.NAME.tmp-PID-N`, whose PID is neither this process
+    /// nor any other running one, and only plain files. Such a file is never read; the write it belonged to left the
+    /// old content in place. The number deleted, or the first failure to list or delete.
+    static IoResult<int> RemoveStaleTemporaries(const Path& folder);
 
     // --- fault injection, for tests ---
 

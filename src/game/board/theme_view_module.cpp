@@ -212,13 +212,15 @@ std::shared_ptr<ThemeViewModule::NoteData> ThemeViewModule::GetNextTileAtMode(co
                                                                               GameMode mode) const {
     auto core = _rhythmCore.lock();
     if (!core) return nullptr;
-    // A note's 1-based index addresses the next note of the collection.
-    for (int i = note.Index();; ++i) {
+    // A note's 1-based index addresses the next note of the collection; the last note has none after it, which is
+    // no error.
+    for (int i = note.Index(); i < core->Notes().Count(); ++i) {
         auto* next = dynamic_cast<NoteData*>(core->GetNoteAt(i));
         if (!next) return nullptr;
         if (IsSameLaneZoneByMode(note.LaneIndex(), next->LaneIndex(), mode))
             return std::static_pointer_cast<NoteData>(next->shared_from_this());
     }
+    return nullptr;
 }
 
 void ThemeViewModule::ActivateAllTiles(bool activate) {

@@ -6,6 +6,7 @@
 #include "game/ads/rewarded_video.h"
 #include "game/catalogue/player_profile_access.h"
 #include "game/catalogue/skin_type.h"
+#include "game/player/save_hold.h"
 
 #include <fmt/format.h>
 
@@ -82,11 +83,16 @@ public:
         switch (row->unlockType) {
             case UnlockType::FREE:
                 return onSuccess(true);
-            case UnlockType::COIN:
-                if (!profile->TrySpendGold(price)) return onSuccess(false);
-                Traits::Unlock(*profile, itemId);
-                profile->Save();
-                return onSuccess(true);
+            case UnlockType::COIN: {
+                bool bought = false;
+                {
+                    // The coins and the item reach the disk in one write.
+                    const SaveHold hold(profile);
+                    bought = profile->TrySpendGold(price);
+                    if (bought) Traits::Unlock(*profile, itemId);
+                }
+                return onSuccess(bought);
+            }
             case UnlockType::AD: {
                 AdContext context = AdContext::Empty();
                 context.Metadata = itemId;

@@ -59,6 +59,10 @@ public:
     virtual int IncrementAvatarAdProgress(const std::string& avatarId) = 0;
     virtual std::string EquippedAvatarId() const = 0;
     virtual void Save() = 0;
+    /// Saves wait from here to the matching ReleaseSaves, which writes once if any waited: changes that belong
+    /// together reach the disk in one write. Hold through SaveHold.
+    virtual void HoldSaves() = 0;
+    virtual void ReleaseSaves() = 0;
 
     // Counters and statistics.
     virtual int TotalSongStarted() const = 0;

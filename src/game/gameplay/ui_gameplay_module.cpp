@@ -100,7 +100,9 @@ Engine::Task<> UIGameplayModule::Init(RhythmTile::Core::RhythmCore&) {
         token);
     if (auto* loader = _contentLoaderModule.Value()) _contentInfo = loader->GetContentInfo();
     if (session && initHeartGroup) initHeartGroup(session->GetGameMeta());
-    if (_pauseButtonObj) _pauseButtonObj->SetActive(!session || session->GetGameRule() != GameRule::Tutorial);
+    const bool pausable = !session || session->GetGameRule() != GameRule::Tutorial;
+    if (_pauseButtonObj) _pauseButtonObj->SetActive(pausable);
+    if (_pauseDiscObj) _pauseDiscObj->SetActive(pausable);
     if (_handTipGroup && _bottomDeath) {
         const float y = _bottomDeath->GetTransform().Position().y + _offsetYToBottom;
         if (placeHandTipGroup)
@@ -150,6 +152,7 @@ Engine::Task<> UIGameplayModule::StartChecks() {
     Engine::Log::Info("contentInfo: ZigZag: {} Swipe: {}", info.HasZigZag, info.HasSwipe);
     auto* session = _coreLoopContextFlow ? _coreLoopContextFlow->SongSessionContext() : nullptr;
     IRunProfile* profile = IRunProfile::Current();
+    std::size_t cardCount = 0;
     if (session && session->GetGameRule() != GameRule::Tutorial && profile) {
         UITutorialPopup::TutorialList cards;
         bool zigZag = false, swipe = false;
@@ -164,11 +167,18 @@ Engine::Task<> UIGameplayModule::StartChecks() {
             swipe = true;
         }
         if (zigZag || swipe) profile->SetHintsShowed(zigZag, swipe);
+        cardCount = cards.size();
         if (!cards.empty()) Push(UIViewName::UITutorialPopup, {cards});
     }
     co_await Engine::NextFrame();
     if (auto* views = UIViewManager::Instance()) views->HideViewByName(std::string(UIViewName::Loading));
-    co_await Engine::Until([] { return !IsShowing(UIViewName::UITutorialPopup); });
+    // The cards of one list come as shows of the popup one after another, a moment apart: the checks go on once
+    // it stays closed past that moment, so that no prompt opens under the next card.
+    const bool chained = cardCount > 1;
+    do {
+        co_await Engine::Until([] { return !IsShowing(UIViewName::UITutorialPopup); });
+        if (chained) co_await Engine::DelayRealtime(kTutorialChainSettleSeconds);
+    } while (IsShowing(UIViewName::UITutorialPopup));
     const auto* remote = FirebaseConfig::Instance();
     if (remote && profile && remote->Data().TouchSensitivity2.isActive && !profile->IsTouchSensitivity2Completed() &&
         profile->TotalSongStarted() >= remote->Data().TouchSensitivity2.songStart) {

@@ -34,6 +34,9 @@ public:
     static constexpr const char* REVIVE_TYPE_FREE_SWIPE = "FreeSwipe";
     static constexpr const char* REVIVE_TYPE_LIFE = "Life";
     static constexpr int TUTORIAL_TILE_WRONG_COUNT = 2;
+    /// How long the tutorial popup must stay closed after a card before the next start check, in seconds of the
+    /// wall clock: longer than the popup's own pause before its next card.
+    static constexpr double kTutorialChainSettleSeconds = 0.25;
 
     /// Raised at the first start of the run.
     Engine::Event<> OnSwipeTextDraggedCallback;
@@ -43,6 +46,8 @@ public:
     Engine::Handle<Engine::Label> _scoreTextMesh;
     Engine::Handle<Engine::Label> _stageTextMesh;
     Engine::Handle<Engine::GameObject> _pauseButtonObj;
+    /// The board's picture under the pause control, when the board has one: it is shown and hidden with it.
+    Engine::Handle<Engine::GameObject> _pauseDiscObj;
     Engine::Handle<Engine::GameObject> _handTipGroup;
     Engine::Handle<Engine::GameObject> _bottomDeath;
     float _offsetYToBottom = -0.2f;

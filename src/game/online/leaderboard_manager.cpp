@@ -75,15 +75,17 @@ Engine::Task<Leaderboard> LeaderboardManager::GetLeaderboard(LeaderboardKind kin
     const BoardSpec& spec = Specs[std::size_t(kind)];
     Board& board = _boards[std::size_t(kind)];
     std::int64_t now = NowEpoch();
+    // Only a list that is there is dropped and said so: a board's first load has nothing to reset.
     if (now - board.lastLoadEpoch > INTERVAL_CHECK_RESET_LEADERBOARD) {
-        Engine::Log::Error(std::string(spec.name) + " :: reset leaderboard by out of date time");
+        if (board.rows) Engine::Log::Error(std::string(spec.name) + " :: reset leaderboard by out of date time");
         board.rows.reset();
     } else if (spec.period != TimeType::Lifetime) {
         Engine::DateTime last = spec.utcDays ? TimerExtension::FromEpochToUtcDateTime(board.lastLoadEpoch)
                                              : TimerExtension::FromEpochToLocalDateTime(board.lastLoadEpoch);
         Engine::DateTime today = spec.utcDays ? GameKit::Timer::CurrentUtcTime() : GameKit::Timer::CurrentLocalTime();
         if (!TimerExtension::IsSameDay(last, today, spec.utcDays)) {
-            if (spec.logsDayDrop) Engine::Log::Error(std::string(spec.name) + " :: reset leaderboard by date");
+            if (spec.logsDayDrop && board.rows)
+                Engine::Log::Error(std::string(spec.name) + " :: reset leaderboard by date");
             board.rows.reset();
         }
     }

@@ -33,11 +33,20 @@ void UserDataProfile::RebuildSongDictionary() {
 }
 
 void UserDataProfile::Save() const {
+    if (_saveHolds > 0) {
+        _saveWaiting = true;
+        return;
+    }
+    _saveWaiting = false;
     try {
         GameKit::SaveLoadDataExtensions::Save(*this);
     } catch (const GameKit::SaveFileError& error) {
         Engine::Log::Error("UserDataProfile: not saved, the previous file is kept: {}", error.what());
     }
+}
+
+void UserDataProfile::ReleaseSaves() {
+    if (_saveHolds > 0 && --_saveHolds == 0 && _saveWaiting) Save();
 }
 
 void UserDataProfile::SetDirty(bool isDirty) {

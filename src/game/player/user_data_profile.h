@@ -73,8 +73,14 @@ public:
     /// Loads the file (a damaged one is set aside and the profile starts from its defaults), counts this launch
     /// (saved with the next change), indexes the song records and starts the daily reward check.
     void Initialize() override;
-    /// Writes the whole profile now; a failure is logged and the old file is kept.
+    /// Writes the whole profile now, or once the last hold ends (below); a failure is logged and the old file is
+    /// kept.
     void Save() const;
+    /// Changes that belong together (a payment and what it pays for, a reward and the end of its claim) are written
+    /// in one save: while a hold is open saves wait, and the last release writes once if any waited. A kill in
+    /// between then leaves all of them on disk or none. Hold through SaveHold.
+    void HoldSaves() { ++_saveHolds; }
+    void ReleaseSaves();
     /// The catalogue the statistics look songs up in; null (the default) makes every song unknown to them.
     void SetSongCatalogue(const ISongCatalogueLookup* catalogue) { _songCatalogue = catalogue; }
 
@@ -303,6 +309,8 @@ private:
     const ISongCatalogueLookup* _songCatalogue = nullptr;
     bool _isDirty = false;
     bool _isReady = false;
+    int _saveHolds = 0;
+    mutable bool _saveWaiting = false;
     IServerAdapter* _serverAdapter = nullptr;
 };
 

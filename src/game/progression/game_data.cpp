@@ -1,4 +1,5 @@
 #include "game/progression/game_data.h"
+#include "game/player/save_hold.h"
 
 #include "engine/core/log.h"
 #include "game/ads/rewarded_video.h"
@@ -107,10 +108,14 @@ Engine::Task<UnlockSongResult> GameData::TryToUnlockSong(const SongConfig& song,
         co_return UnlockSongResult{outcome->success, outcome->isRW};
     }
     if (lock == SongUnlockType::Gold) {
-        if (profile->TrySpendGold(song.GetUnlockValueByMode(mode))) {
-            profile->BuySong(song.songId, mode);
-            co_return UnlockSongResult{true, false};
+        bool bought = false;
+        {
+            // The coins and the song reach the disk in one write.
+            const SaveHold hold(profile);
+            bought = profile->TrySpendGold(song.GetUnlockValueByMode(mode));
+            if (bought) profile->BuySong(song.songId, mode);
         }
+        if (bought) co_return UnlockSongResult{true, false};
         ShowNotEnoughCoins();
         co_return UnlockSongResult{};
     }

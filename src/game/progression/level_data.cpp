@@ -1,4 +1,5 @@
 #include "game/progression/level_data.h"
+#include "game/player/save_hold.h"
 
 #include "engine/core/log.h"
 #include "game/analytics/analytic_event_user.h"
@@ -67,6 +68,8 @@ std::optional<LevelRewardData> LevelData::ClaimLevelReward(int level, bool silen
         claimed->LevelId = row->LevelId;
         claimed->StarUnlock = row->StarUnlock;
         claimed->FeatureReward = row->FeatureReward;
+        // The feature and every item of the level reach the disk in one write.
+        const SaveHold hold(profile);
         profile->AddFeature(row->FeatureReward);
         Engine::Log::Info("AddFeature " + Engine::EnumToString(row->FeatureReward));
         for (const RewardData& item : row->ItemRewards) {

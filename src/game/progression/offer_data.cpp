@@ -1,4 +1,5 @@
 #include "game/progression/offer_data.h"
+#include "game/player/save_hold.h"
 
 #include "engine/core/text_format.h"
 #include "game/catalogue/player_profile_access.h"
@@ -21,11 +22,17 @@ bool TrySpendOfferProduct(GameItemType priceType, int priceAmount) {
 }
 
 Engine::Task<bool> Redeem(GameItemType priceType, int priceAmount, std::vector<RewardData> rewards) {
-    const bool paid = TrySpendOfferProduct(priceType, priceAmount);
+    bool paid = false;
+    {
+        // The payment and the rewards are written together: a kill between them would keep the price and lose
+        // what it paid for.
+        const SaveHold hold(PlayerProfileAccess::Get());
+        paid = TrySpendOfferProduct(priceType, priceAmount);
+        if (paid)
+            for (const RewardData& reward : rewards) reward.Claim();
+    }
     co_await Engine::NextFrame();
-    if (!paid) co_return false;
-    for (const RewardData& reward : rewards) reward.Claim();
-    co_return true;
+    co_return paid;
 }
 
 }  // namespace

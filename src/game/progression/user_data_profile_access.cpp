@@ -56,6 +56,8 @@ int UserDataProfileAccess::IncrementAvatarAdProgress(const std::string& avatarId
 }
 std::string UserDataProfileAccess::EquippedAvatarId() const { return _profile.GetGeneralStatisticsData().AvatarId(); }
 void UserDataProfileAccess::Save() { _profile.Save(); }
+void UserDataProfileAccess::HoldSaves() { _profile.HoldSaves(); }
+void UserDataProfileAccess::ReleaseSaves() { _profile.ReleaseSaves(); }
 int UserDataProfileAccess::TotalSongStarted() const { return _profile.TotalSongStarted(); }
 int UserDataProfileAccess::TotalSongStartedUnique() const { return _profile.TotalSongStartedUnique(); }
 int UserDataProfileAccess::TotalSongUniqueStarted() const { return _profile.TotalSongUniqueStarted(); }

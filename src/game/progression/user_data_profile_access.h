@@ -37,6 +37,8 @@ public:
     int IncrementAvatarAdProgress(const std::string& avatarId) override;
     std::string EquippedAvatarId() const override;
     void Save() override;
+    void HoldSaves() override;
+    void ReleaseSaves() override;
     int TotalSongStarted() const override;
     int TotalSongStartedUnique() const override;
     int TotalSongUniqueStarted() const override;

@@ -21,6 +21,9 @@ void LocalFileProvider::Reload() {
 }
 
 void LocalFileProvider::Scan(const std::string& folder, const std::string& relative) {
+    // A download cut short by a crash leaves its temporary file; the entry it was for is simply not cached yet.
+    if (const auto removed = FileSystem::RemoveStaleTemporaries(folder); !removed)
+        Engine::Log::Warning("[WebRequest] " + removed.Error());
     const auto names = FileSystem::List(folder);
     if (!names) {
         Engine::Log::Warning("[WebRequest] " + names.Error());

@@ -8,6 +8,7 @@
 #include "game/navigation/guiding_target_id.h"
 #include "game/navigation/trial_popup_data.h"
 #include "game/navigation/ui_view_name.h"
+#include "game/player/save_hold.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_setting.h"
@@ -290,7 +291,14 @@ Engine::Task<> UISonglist::CheckLevelUpgrade(ProcessingDataInHome entry) {
     LevelUpgradeProcess payload;
     entry.TryReadData(payload);
     std::optional<LevelRewardData> record;
-    if (!LevelData::IsInstanceNull()) record = LevelData::Instance().ClaimLevelReward(payload.newLevel, false);
+    {
+        // The reward and the end of its entry are written together: a kill between them would pay it again at the
+        // next start.
+        UserDataProfile* profile = Profile();
+        const SaveHold hold(profile);
+        if (!LevelData::IsInstanceNull()) record = LevelData::Instance().ClaimLevelReward(payload.newLevel, false);
+        if (record && profile) profile->UnregisterProcessingDataInHome(entry.processId, entry.timeID);
+    }
     if (!record) {
         Engine::Log::Error("LevelUpgradeProcess: featureLevelConfig is null");
         co_return;
@@ -301,7 +309,6 @@ Engine::Task<> UISonglist::CheckLevelUpgrade(ProcessingDataInHome entry) {
             _collectionTabToOpenAfterProcessing = 0;
         if (item.ItemType == GameItemType::AVATAR) _collectionTabToOpenAfterProcessing = 1;
     }
-    if (UserDataProfile* profile = Profile()) profile->UnregisterProcessingDataInHome(entry.processId, entry.timeID);
     const bool duetDefault = !GameData::IsInstanceNull() && GameData::Instance().IsDuetDefault();
     if (duetDefault && HasFlag(record->FeatureReward, FeatureLevel::DualMode)) co_return;
     GameUIManager* router = Router();

@@ -9,6 +9,7 @@
 #include "engine/ui/visual_state_switcher.h"
 #include "game/ads/rewarded_video.h"
 #include "game/online/remote_image_extension.h"
+#include "game/player/save_hold.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/game_data.h"
 #include "game/progression/offer_data.h"
@@ -22,8 +23,9 @@ namespace Cadenzo {
 
 namespace {
 UserDataProfile* Profile() { return UserDataProfile::IsInstanceNull() ? nullptr : &UserDataProfile::Instance(); }
-// A pack the player cannot pay for: its gold pill dimmed, its price in the warning red.
-constexpr Engine::Color kShortButtonTint{0.55f, 0.52f, 0.62f};
+// A pack the player cannot pay for: its gold pill darkened to a deep bronze, and its price in a light pink that
+// reads on it (the warning red would sink into the dark pill).
+constexpr Engine::Color kShortButtonTint{0.30f, 0.27f, 0.45f};
 }  // namespace
 
 void UIShopItemOffer::SetOffer(const OfferData& offer) {
@@ -48,7 +50,7 @@ void UIShopItemOffer::UpdatePriceLook() {
     if (buyButton) buyButton->SetColor(canPay ? Engine::Color::White() : kShortButtonTint);
     if (!priceText) return;
     if (!_priceColor) _priceColor = priceText->GetColor();
-    priceText->SetColor(canPay ? *_priceColor : Style::Warning);
+    priceText->SetColor(canPay ? *_priceColor : Style::Pink);
 }
 
 void UIShopItemOffer::OnEnable() {
@@ -159,8 +161,12 @@ void UIShopDailyItem::OnClaim(int dailyRewardIndex) {
     UserDataProfile* profile = Profile();
     if (!profile) return;
     const int amount = GameData::GetDailyCoinRewardAmount(dailyRewardIndex);
-    profile->IncrementDailyRewardIndex();
-    profile->AddGold(amount);
+    {
+        // The day's claim and its coins reach the disk in one write.
+        const SaveHold hold(profile);
+        profile->IncrementDailyRewardIndex();
+        profile->AddGold(amount);
+    }
     UpdateDailyReward();
 }
 
@@ -182,6 +188,7 @@ Engine::Task<> UIShop::BeforeShow(Toolkit::UIView::ViewArgs, Engine::Cancellatio
     const bool force = level != _lastFeatureLevel;
     _lastFeatureLevel = level;
     if (coinShopScroller) coinShopScroller->Init(filter, force);
+    PlaceRows();
     return Engine::Task<>::Completed();
 }
 

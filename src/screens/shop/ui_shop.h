@@ -24,7 +24,8 @@ namespace Cadenzo {
 struct OfferData;
 
 /// One pack of the shop: what it gives, its price and its picture. A pack priced in coins that the player cannot
-/// pay for shows a muted button and its price in the warning colour, and turns back when the coins change.
+/// pay for shows a darkened button with its price in a light warning colour, and turns back when the coins change.
+/// Its button still redeems it; a payment that fails shows nothing.
 class UIShopItemOffer final : public Engine::Component {
 public:
     Engine::Handle<Engine::Label> amountText, priceText;
@@ -101,11 +102,14 @@ private:
 class UIShop final : public Toolkit::UIView::UIView {
 public:
     Engine::Handle<UICoinShopScroller> coinShopScroller;
-    Engine::Handle<Engine::GameObject> skipitTips;
+    Engine::Handle<Engine::GameObject> dailyItem, skipitTips;
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
 
 private:
+    /// Moves the hint and the packs up under the rows that are shown, so that a hidden daily card or hint leaves
+    /// no empty band.
+    void PlaceRows();
     FeatureLevel _lastFeatureLevel = FeatureLevel::None;
 };
 

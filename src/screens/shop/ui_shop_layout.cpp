@@ -25,6 +25,11 @@ constexpr int kPackColumns = 3;
 constexpr float kEmptyTop = 40, kEmptyHeight = 220;
 constexpr float kCardHead = 200, kCardFoot = 40;
 constexpr float kCardEmptyTop = 0, kCardEmptyHeight = 140;
+// The shop screen's rows under its title, from the top: the daily card, the skip-it hint and the packs. Each band is
+// a row with the gap under it; a hidden row gives its band to the rows below it.
+constexpr float kRowsTop = HomeLayout::kTopBarHeight + 120;
+constexpr float kDailyBand = 230 + 30, kTipsBand = 60 + 20;
+constexpr float kPackListBottom = HomeLayout::kBottomBarHeight + 20;
 
 UIShopItemOffer& BuildPack(Engine::GameObject& container) {
     Engine::GameObject& o =
@@ -153,17 +158,35 @@ Toolkit::UIView::UIView* BuildUIShop(Engine::GameObject& root) {
     return &Layout::Screen<UIShop>("UIShop")
                 .Children({
                     Style::Label("Title", "Shop", Style::Title()).Top(kTopBarHeight).Size(900, 100),
-                    DailyItem().Top(kTopBarHeight + 120).Pivot(0.5f, 1),
+                    DailyItem().Top(kRowsTop).Pivot(0.5f, 1).Bind(&UIShop::dailyItem),
                     Style::Paragraph("SkipitTips", "Skip-its unlock a song at once, with no video.",
                                      Style::Caption().Sized(34))
-                        .Top(kTopBarHeight + 380)
+                        .Top(kRowsTop + kDailyBand)
                         .Size(960, 60)
                         .Bind(&UIShop::skipitTips),
                     PackList("PackList", kNoPacks, kEmptyTop, kEmptyHeight)
-                        .Fill(kSideMargin, kBottomBarHeight + 20, kSideMargin, kTopBarHeight + 460)
+                        .Fill(kSideMargin, kPackListBottom, kSideMargin, kRowsTop + kDailyBand + kTipsBand)
                         .Bind(&UIShop::coinShopScroller),
                 })
                 .BuildViewInto<UIShop>(root);
+}
+
+void UIShop::PlaceRows() {
+    float top = kRowsTop;
+    if (dailyItem && dailyItem->ActiveSelf()) top += kDailyBand;
+    if (Engine::GameObject* tips = skipitTips.Get()) {
+        Engine::RectOf(*tips).anchoredPosition.y = -top;
+        tips->GetTransform().Invalidate();
+        if (tips->ActiveSelf()) top += kTipsBand;
+    }
+    if (coinShopScroller) {
+        // The list keeps its bottom over the bar and takes all the height down from its new top.
+        Engine::GameObject& list = coinShopScroller->GetGameObject();
+        Engine::RectData& rect = Engine::RectOf(list);
+        rect.sizeDelta.y = -(kPackListBottom + top);
+        rect.anchoredPosition.y = (kPackListBottom - top) * 0.5f;
+        list.GetTransform().Invalidate();
+    }
 }
 
 float UIShopMinimalPopup::UIShopMinimalPopup::CardHeight(std::size_t packs) {

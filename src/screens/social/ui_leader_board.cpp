@@ -1,6 +1,6 @@
 #include "screens/social/ui_leader_board.h"
-#include "screens/social/player_avatar.h"
-#include "screens/social/player_banner.h"
+#include "screens/social/ui_avatar.h"
+#include "screens/social/ui_profile_status.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
@@ -80,8 +80,11 @@ void UIProfileStatus_Leaderboard::Init(bool isGlobal, std::shared_ptr<const Gene
     // The player's own row may have been copied before a rename: the name is the profile's.
     const std::string& name = IsMine() ? Profile().GetGeneralStatisticsData().UserName() : _data->UserName();
     if (userNameText) userNameText->SetText(name);
-    ShowPlayerAvatar(avatarImage.Get(), initialText.Get(), _data->AvatarId(), name);
-    ShowPlayerBanner(bannerImage.Get(), _data->BannerId());
+    if (avatar) {
+        avatar->SetFallbackName(name);
+        avatar->SetAvatar(_data->AvatarId());
+    }
+    UIProfileStatus::ShowBanner(bannerImage.Get(), _data->BannerId());
     if (locationText) locationText->SetText(isGlobal ? _data->CountryName() : _data->City());
     if (scoreText) scoreText->SetText(Engine::FormatGrouped(statsRanked.totalScore));
     CheckMedal(statsRanked.totalDiamond, diamondText);

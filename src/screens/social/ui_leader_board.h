@@ -25,6 +25,8 @@ class UITab;
 
 namespace Cadenzo {
 
+class UIAvatar;
+
 /// One list row: the place, the player and the player's window for the selected board. The player's own row is a
 /// copy of the profile's statistics taken when the board was loaded.
 struct LeaderboardCellData {
@@ -43,8 +45,8 @@ public:
 
     Engine::Handle<Engine::VisualStateSwitcher> rankIconVS;
     Engine::Handle<Engine::Label> rankText, userNameText, locationText, scoreText;
-    Engine::Handle<Engine::Label> diamondText, platinumText, goldText, initialText;
-    Engine::Handle<Engine::Image> avatarImage;
+    Engine::Handle<Engine::Label> diamondText, platinumText, goldText;
+    Engine::Handle<UIAvatar> avatar;
     /// The player's banner behind the row; hidden when there is none.
     Engine::Handle<Engine::Image> bannerImage;
 

@@ -10,6 +10,7 @@
 #include "kit/layout/node.h"
 #include "kit/widgets/ui_tab.h"
 #include "screens/home/home_layout_metrics.h"
+#include "screens/social/ui_avatar.h"
 #include "screens/social/ui_leader_board.h"
 
 namespace Cadenzo {
@@ -90,11 +91,14 @@ Node RowNode(bool statusBar) {
                 .At(Anchor::Left)
                 .Offset(164, 0)
                 .Size(100, 100)
+                .With<UIAvatar>()
+                .AfterBuild(Style::BindPart("Picture", &UIAvatar::_avatarImage))
+                .AfterBuild(Style::BindPart("Initial", &UIAvatar::_initialText))
+                .Bind(&Row::avatar)
                 .Children(
                     {Style::Label("Initial", "?", Style::Heading().Sized(48).Aligned(Engine::Alignment::MiddleCenter))
-                         .Fill()
-                         .Bind(&Row::initialText),
-                     Style::Art("Picture", "circle", Style::Raised).Fill().Hidden().Bind(&Row::avatarImage)}),
+                         .Fill(),
+                     Style::Art("Picture", "circle", Style::Raised).Fill().Hidden()}),
             Style::Label("Name", "", Style::Heading().Sized(44).Aligned(left))
                 .At(Anchor::Left)
                 .Offset(290, 30)

@@ -29,12 +29,22 @@ Toolkit::UIView::UIView* BuildUIProfileEditName(Engine::GameObject& root) {
                                 .With<Engine::InputField>()
                                 .Bind(&UIProfileEditName::inputFieldName)
                                 .Children({
+                                    // The field opens empty: the prompt stands in it until the first letter.
+                                    Style::Label("Placeholder", "Type your name",
+                                                 Style::Heading()
+                                                     .Sized(48)
+                                                     .Colored(Style::Dim)
+                                                     .Aligned(Engine::Alignment::MiddleLeft))
+                                        .Fill(30, 0, 30, 0),
                                     Style::Label("Text", "",
                                                  Style::Heading().Sized(48).Aligned(Engine::Alignment::MiddleLeft))
                                         .Fill(30, 0, 30, 0)
                                         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
                                             auto* field = o.GetComponentInParent<Engine::InputField>();
-                                            if (field) field->SetTextLabel(*o.GetComponent<Engine::Label>());
+                                            if (!field) return;
+                                            field->SetTextLabel(*o.GetComponent<Engine::Label>());
+                                            field->placeholder =
+                                                Engine::Handle<Engine::GameObject>(o.Parent()->Find("Placeholder"));
                                         }),
                                 }),
                             Style::Paragraph("Message", "", Style::Body().Colored(Style::Dim))

@@ -1,8 +1,16 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/visual_state_switcher.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
+#include "screens/social/ui_avatar.h"
+#include "screens/social/ui_profile_general.h"
+#include "screens/social/ui_profile_general_elm.h"
+#include "screens/social/ui_profile_medals.h"
+#include "screens/social/ui_profile_recently.h"
+#include "screens/social/ui_profile_recently_elm.h"
+#include "screens/social/ui_profile_status.h"
 #include "screens/social/ui_profile_user.h"
 
 namespace Cadenzo {
@@ -12,25 +20,21 @@ namespace {
 using GameKit::Layout::Anchor;
 using GameKit::Layout::Node;
 namespace Layout = GameKit::Layout;
-using View = UIProfileUser;
-
-/// Stores the component C of this node in an element of an array member of the view.
-template <class C, std::size_t N>
-Node::Step Into(std::array<Engine::Handle<C>, N> View::* member, std::size_t index) {
-    return [member, index](Engine::GameObject& o, const Layout::BuildContext& ctx) {
-        (ctx.OwnerAs<View>().*member)[index] = Engine::Handle<C>(*o.GetComponent<C>());
-    };
-}
 
 // The lower part of the card, top down: the perfect-score line, then the recently played songs under their title.
-constexpr float kPerfectTop = 1230, kLineHeight = 60, kRecentTitleTop = 1320, kRecentTop = 1390;
+constexpr float kMedalsTop = 1060, kPerfectTop = 1230, kLineHeight = 60, kRecentTitleTop = 1320, kRecentTop = 1390;
 constexpr float kRecentHeight = 96, kRecentGap = 10, kCardFoot = 60, kRecentCover = 76;
 
 Node GeneralRow(std::size_t index, std::string label) {
     return Style::Card("General" + std::to_string(index), Style::Raised, 24)
         .Preferred(860, 76)
         .Size(860, 76)
-        .AfterBuild(Into(&View::generalBackgrounds, index))
+        .With<UIProfileGeneralElm>([](UIProfileGeneralElm& row) {
+            row._colorBG1 = Style::Panel;
+            row._colorBG2 = Style::Raised;
+        })
+        .AfterBuild(Style::BindPart("", &UIProfileGeneralElm::_bgImage))
+        .AfterBuild(Style::BindPart("Value", &UIProfileGeneralElm::_valueText))
         .Children({
             Style::Label("Label", std::move(label),
                          Style::Body().Colored(Style::Dim).Aligned(Engine::Alignment::MiddleLeft))
@@ -40,20 +44,18 @@ Node GeneralRow(std::size_t index, std::string label) {
             Style::Label("Value", "", Style::Heading().Sized(40).Aligned(Engine::Alignment::MiddleRight))
                 .At(Anchor::Right)
                 .Offset(-30, 0)
-                .Size(340, 70)
-                .AfterBuild(Into(&View::generalValues, index)),
+                .Size(340, 70),
         });
 }
 
-Node Medal(std::string name, const std::string& picture, Engine::Handle<Engine::Label> View::* count) {
+Node Medal(std::string name, const std::string& picture) {
     return Layout::Column(std::move(name), 4)
         .Preferred(200, 150)
         .Size(200, 150)
         .Children({
             Style::Artwork("Medal", picture, 90, 90),
             Style::Label("Count", "0", Style::Heading().Sized(40).Aligned(Engine::Alignment::MiddleCenter))
-                .Size(200, 56)
-                .Bind(count),
+                .Size(200, 56),
         });
 }
 
@@ -61,9 +63,10 @@ Node RecentSlot(std::size_t index) {
     return Style::Card("Recent" + std::to_string(index), Style::Raised, 24)
         .Preferred(860, kRecentHeight)
         .Size(860, kRecentHeight)
-        .AfterBuild([index](Engine::GameObject& o, const Layout::BuildContext& ctx) {
-            ctx.OwnerAs<View>().recentSlots[index] = Engine::Handle<Engine::GameObject>(o);
-        })
+        .With<UIProfileRecentlyElm>()
+        .AfterBuild(Style::BindPart("CoverDefault/Cover", &UIProfileRecentlyElm::_imageSongCover))
+        .AfterBuild(Style::BindPart("Name", &UIProfileRecentlyElm::_textSongName))
+        .AfterBuild(Style::BindPart("Author", &UIProfileRecentlyElm::_textSongAuthor))
         .Children({
             // The default picture stays behind the song's cover until that arrives.
             Style::Card("CoverDefault", Style::Panel, 16)
@@ -76,20 +79,63 @@ Node RecentSlot(std::size_t index) {
                     Node("Cover")
                         .Fill()
                         .With<Engine::Image>([](Engine::Image& i) { i.raycastTarget = false; })
-                        .Hidden()
-                        .AfterBuild(Into(&View::recentCovers, index)),
+                        .Hidden(),
                 }),
             Style::Label("Name", "", Style::Heading().Sized(38).Aligned(Engine::Alignment::MiddleLeft))
                 .At(Anchor::Left)
                 .Offset(110, 0)
-                .Size(420, 70)
-                .AfterBuild(Into(&View::recentNames, index)),
+                .Size(420, 70),
             Style::Label("Author", "", Style::Caption().Sized(32).Aligned(Engine::Alignment::MiddleRight))
                 .At(Anchor::Right)
                 .Offset(-30, 0)
-                .Size(300, 70)
-                .AfterBuild(Into(&View::recentAuthors, index)),
+                .Size(300, 70),
         });
+}
+
+/// The header: banner, avatar, name and place; the owner's look adds the edit-name and avatar buttons.
+Node Header() {
+    const auto center = Engine::Alignment::MiddleCenter;
+    return Node("Header")
+        .Top(0)
+        .Size(960, 440)
+        .With<UIProfileStatus>()
+        .Children({
+            // Behind the avatar, which stands on its lower edge.
+            Node("Banner")
+                .Top(24)
+                .Size(900, 162)
+                .With<Engine::Image>([](Engine::Image& i) { i.raycastTarget = false; })
+                .Hidden(),
+            Style::Card("Avatar", Style::Violet, 40)
+                .Top(60)
+                .Size(180, 180)
+                .With<UIAvatar>()
+                .AfterBuild(Style::BindPart("Picture", &UIAvatar::_avatarImage))
+                .AfterBuild(Style::BindPart("Initial", &UIAvatar::_initialText))
+                .Bind(&UIProfileUser::_uiAvatar)
+                .Children(
+                    {Style::Label("Initial", "?", Style::Display().Sized(96).Aligned(center)).Fill(),
+                     Style::Art("Picture", "circle", Style::Raised).Fill().Hidden(),
+                     // The whole disc is the button, for the player's own profile only.
+                     Node("AvatarButton")
+                         .Fill()
+                         .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color::White().WithAlpha(0)); })
+                         .Hidden()
+                         .OnClick(&UIProfileUser::OnAvatarButtonClick)}),
+            Style::Label("Name", "", Style::Title().Sized(60)).Top(260).Size(760, 90),
+            Style::RoundButton("EditName", "icon_edit", 84)
+                .Top(262)
+                .Offset(420, -262)
+                .Hidden()
+                .OnClick(&UIProfileUser::OnEditNameButtonClick),
+            Style::Label("Place", "", Style::Caption().Sized(36)).Top(350).Size(760, 60),
+        })
+        .AfterBuild(Style::BindPart("Name", &UIProfileStatus::_userNameText))
+        .AfterBuild(Style::BindPart("Place", &UIProfileStatus::_userCityText))
+        .AfterBuild(Style::BindPart("Banner", &UIProfileStatus::_userBannerImage))
+        .AfterBuild(Style::States({{"Guest", {}}, {"Owner", {"EditName", "Avatar/AvatarButton"}}}))
+        .AfterBuild(Style::BindPart("", &UIProfileStatus::_userStatusVS))
+        .Bind(&UIProfileUser::_uiProfileStatus);
 }
 
 }  // namespace
@@ -102,6 +148,8 @@ float UIProfileUser::CardHeight(std::size_t recentSongs) {
 
 Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
     const auto center = Engine::Alignment::MiddleCenter;
+    std::vector<Node> slots;
+    for (std::size_t i = 0; i < UIProfileUser::RECENT_SLOTS; ++i) slots.push_back(RecentSlot(i));
     return &Layout::Screen<UIProfileUser>("UIProfileUser")
                 .Then(Style::FitsWideScreens())  // the card is taller than a wide screen's canvas
                 .Children({
@@ -110,43 +158,12 @@ Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
                         .Size(960, UIProfileUser::CardHeight(UIProfileUser::RECENT_SLOTS))
                         .Bind(&UIProfileUser::card)
                         .Children({
-                            // Behind the avatar, which stands on its lower edge.
-                            Node("Banner")
-                                .Top(24)
-                                .Size(900, 162)
-                                .With<Engine::Image>([](Engine::Image& i) { i.raycastTarget = false; })
-                                .Hidden()
-                                .Bind(&UIProfileUser::bannerImage),
+                            Header(),
                             Style::CloseButton().OnClick(&UIProfileUser::OnCloseButtonClick),
-                            Style::Card("Avatar", Style::Violet, 40)
-                                .Top(60)
-                                .Size(180, 180)
-                                .OnClick(&UIProfileUser::OnAvatarButtonClick)
-                                .Children({Style::Label("Initial", "?", Style::Display().Sized(96).Aligned(center))
-                                               .Fill()
-                                               .Bind(&UIProfileUser::initialText),
-                                           Style::Art("Picture", "circle", Style::Raised)
-                                               .Fill()
-                                               .Hidden()
-                                               .Bind(&UIProfileUser::avatarImage)}),
-                            Style::Label("Name", "", Style::Title().Sized(60))
-                                .Top(260)
-                                .Size(760, 90)
-                                .Bind(&UIProfileUser::userNameText),
-                            Style::RoundButton("EditName", "icon_edit", 84)
-                                .Top(262)
-                                .Offset(420, -262)
-                                .OnClick(&UIProfileUser::OnEditNameButtonClick)
-                                .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
-                                    ctx.OwnerAs<UIProfileUser>().editNameButton = Engine::Handle<Engine::GameObject>(o);
-                                }),
-                            Style::Label("Place", "", Style::Caption().Sized(36))
-                                .Top(350)
-                                .Size(760, 60)
-                                .Bind(&UIProfileUser::userCityText),
                             Layout::Column("General", 10)
                                 .Top(440)
                                 .Size(860, 590)
+                                .With<UIProfileGeneral>()
                                 .Children({
                                     GeneralRow(0, "Joined"),
                                     GeneralRow(1, "Songs unlocked"),
@@ -155,29 +172,56 @@ Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
                                     GeneralRow(4, "Average on extreme"),
                                     GeneralRow(5, "Average on hard"),
                                     GeneralRow(6, "Average on normal"),
-                                }),
-                            Layout::Row("Medals", 40)
-                                .Top(1060)
-                                .Size(860, 160)
+                                })
+                                .AfterBuild(Style::BindPart("General0", &UIProfileGeneral::_eJoinDate))
+                                .AfterBuild(Style::BindPart("General1", &UIProfileGeneral::_eSongUnlocked))
+                                .AfterBuild(Style::BindPart("General2", &UIProfileGeneral::_eTotalStar))
+                                .AfterBuild(Style::BindPart("General3", &UIProfileGeneral::_eBestScore))
+                                .AfterBuild(Style::BindPart("General4", &UIProfileGeneral::_eAvgExtremeScore))
+                                .AfterBuild(Style::BindPart("General5", &UIProfileGeneral::_eAvgHardScore))
+                                .AfterBuild(Style::BindPart("General6", &UIProfileGeneral::_eAvgNormalScore))
+                                .Bind(&UIProfileUser::_uiProfileGeneral),
+                            Node("Achievements")
+                                .Top(kMedalsTop)
+                                .Size(860, kPerfectTop + kLineHeight - kMedalsTop)
+                                .With<UIProfileMedals>()
                                 .Children({
-                                    Medal("Diamond", "Medals/medal_3", &UIProfileUser::diamondText),
-                                    Medal("Platinum", "Medals/medal_2", &UIProfileUser::platinumText),
-                                    Medal("Gold", "Medals/medal_1", &UIProfileUser::goldText),
-                                }),
-                            Style::Label("Perfect", "", Style::Heading().Sized(40).Colored(Style::Gold).Aligned(center))
-                                .Top(kPerfectTop)
-                                .Size(860, kLineHeight)
-                                .Bind(&UIProfileUser::scorePerfectCountText),
+                                    Layout::Row("Medals", 40)
+                                        .Top(0)
+                                        .Size(860, 160)
+                                        .Children({
+                                            Medal("Diamond", "Medals/medal_3"),
+                                            Medal("Platinum", "Medals/medal_2"),
+                                            Medal("Gold", "Medals/medal_1"),
+                                        }),
+                                    Style::Label("Perfect", "",
+                                                 Style::Heading().Sized(40).Colored(Style::Gold).Aligned(center))
+                                        .Top(kPerfectTop - kMedalsTop)
+                                        .Size(860, kLineHeight),
+                                })
+                                .AfterBuild(Style::BindPart("Medals/Diamond/Count", &UIProfileMedals::_diamondText))
+                                .AfterBuild(Style::BindPart("Medals/Platinum/Count", &UIProfileMedals::_platinumText))
+                                .AfterBuild(Style::BindPart("Medals/Gold/Count", &UIProfileMedals::_goldText))
+                                .AfterBuild(Style::BindPart("Perfect", &UIProfileMedals::_scorePerfectCountText))
+                                .Bind(&UIProfileUser::_uiProfileMedals),
                             Style::Label("RecentTitle", "Played recently", Style::Heading().Sized(40).Aligned(center))
                                 .Top(kRecentTitleTop)
                                 .Size(860, kLineHeight)
-                                .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
-                                    ctx.OwnerAs<UIProfileUser>().recentTitle = Engine::Handle<Engine::GameObject>(o);
-                                }),
+                                .Bind(&UIProfileUser::recentTitle),
                             Layout::Column("Recent", kRecentGap)
                                 .Top(kRecentTop)
                                 .Size(860, UIProfileUser::RECENT_SLOTS * (kRecentHeight + kRecentGap))
-                                .Children({RecentSlot(0), RecentSlot(1), RecentSlot(2)}),
+                                .With<UIProfileRecently>()
+                                .Children(std::move(slots))
+                                .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
+                                    auto* recent = o.GetComponent<UIProfileRecently>();
+                                    for (std::size_t i = 0; i < UIProfileUser::RECENT_SLOTS; ++i) {
+                                        auto* slot = o.Find("Recent" + std::to_string(i));
+                                        recent->_uiProfileRecentlyElmList.emplace_back(
+                                            *slot->GetComponent<UIProfileRecentlyElm>());
+                                    }
+                                })
+                                .Bind(&UIProfileUser::_uiProfileRecently),
                         }),
                 })
                 .BuildViewInto<UIProfileUser>(root);

@@ -14,6 +14,7 @@
 #include "game/navigation/shop_minimal_popup_args.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/online/remote_image_extension.h"
+#include "game/player/save_hold.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/daily_free_song_manager.h"
 #include "game/progression/game_data.h"
@@ -221,12 +222,16 @@ void SongItemView::PlayCoin() {
         SongData::PlaySong(*_songConfig, _gameMode, _placement, Row(), false);
         return;
     }
-    int shortage = 0;
-    if (!profile->TrySpendGold(_songConfig->GetUnlockValueByMode(_gameMode), shortage)) {
-        ClickSound();
-        return;
+    {
+        // The coins and the song reach the disk in one write.
+        const SaveHold hold(profile);
+        int shortage = 0;
+        if (!profile->TrySpendGold(_songConfig->GetUnlockValueByMode(_gameMode), shortage)) {
+            ClickSound();
+            return;
+        }
+        profile->BuySong(_songConfig->songId, _gameMode);
     }
-    profile->BuySong(_songConfig->songId, _gameMode);
     DoUISetupButton();
     SongData::PlaySong(*_songConfig, _gameMode, _placement, Row(), false);
 }

@@ -29,7 +29,7 @@ void UIDropDown::Open() {
     if (_isOpen) return;
     _isOpen = true;
     if (options) options->SetActive(true);
-    Animate(1, height, kTweenSeconds, [this] { OnDropdownOpened.Invoke(); });
+    Animate(1, _height, kTweenSeconds, [this] { OnDropdownOpened.Invoke(); });
 }
 
 void UIDropDown::Close() {
@@ -64,14 +64,14 @@ void UIDropDown::Show(float alpha, float shownHeight) {
 }
 
 void UIDropDown::OnTabSelected(const std::string& tabId) {
-    if (textSortNameType) textSortNameType->SetText(tabId);
+    if (_textSortNameType) _textSortNameType->SetText(tabId);
     OnValueChanged.Invoke(tabId);
     Close();
 }
 
 void UIDropDown::SetValueWithoutNotify(const std::string& value) {
     _group.SetTabSelectedWithoutNotify(value);
-    if (textSortNameType) textSortNameType->SetText(value);
+    if (_textSortNameType) _textSortNameType->SetText(value);
 }
 
 }  // namespace Cadenzo

@@ -30,13 +30,13 @@ public:
 
     // --- template data ---
     std::vector<Engine::Handle<GameKit::UITab>> tabs;
-    Engine::Handle<Engine::Label> textSortNameType;
+    Engine::Handle<Engine::Label> _textSortNameType;
     /// The box of the list: it clips the tabs and its height is what its layout group gives it.
     Engine::Handle<Engine::GameObject> options;
     /// Fades the list.
     Engine::Handle<Engine::CanvasGroup> canvasGroup;
     /// Height of the open list, canvas units.
-    float height = 96;
+    float _height = 96;
 
     Engine::Event<const std::string&> OnValueChanged;
     /// Raised when the list has finished growing, or shrinking.
@@ -47,7 +47,7 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return _isOpen; }
-    /// The list's current height (0 closed, `height` open).
+    /// The list's current height (0 closed, `_height` open).
     float CurrentHeight() const { return _shownHeight; }
     void SetValueWithoutNotify(const std::string& value);
 

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/catalogue/home_filter_config.h"
 #include "kit/widgets/ui_tab.h"
@@ -41,9 +42,25 @@ std::string UIHomeFilterVer2::Initialize(const Engine::StableList<HomeFilterConf
                 ScrollToSelectedTabAnimated();
             },
             this);
+        SetUpAnimate();
         ScrollToSelectedTabAnimated();
     }
     return _tabGroup.SelectedTab() ? _tabGroup.SelectedTab()->TabId() : std::string();
+}
+
+void UIHomeFilterVer2::Awake() {
+    if (!scrollRect)
+        if (auto* own = GetGameObject().GetComponent<Engine::ScrollRect>())
+            scrollRect = Engine::Handle<Engine::ScrollRect>(own);
+}
+
+void UIHomeFilterVer2::SetUpAnimate() {
+    if (_tabObjects.size() < 2) return;
+    // The tabs were just made: place them now, so that the first scroll sees their widths and the row's own.
+    if (auto* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>()) canvas->UpdateLayout();
+    if (!horizontalLayoutGroup) return;
+    _spacing = horizontalLayoutGroup->spacing;
+    _leftPadding = horizontalLayoutGroup->paddingLeft;
 }
 
 void UIHomeFilterVer2::TryToSwitchToFilterAll() { _tabGroup.SetTabSelected("All"); }
@@ -67,7 +84,7 @@ void UIHomeFilterVer2::ScrollToSelectedTabAnimated() {
     widths.reserve(_tabObjects.size());
     for (auto& tab : _tabObjects) widths.push_back(tab ? Engine::RectOf(*tab).sizeDelta.x : 0);
     const float target =
-        TabIndexToHorizontalNormalized(static_cast<int>(found - _tabIds.begin()), widths, spacing, leftPadding,
+        TabIndexToHorizontalNormalized(static_cast<int>(found - _tabIds.begin()), widths, _spacing, _leftPadding,
                                        scrollRect->ContentSize().x, scrollRect->ViewSize().x);
     scrollRect->StopMovement();
     const float from = scrollRect->NormalizedPosition().x;
@@ -75,7 +92,7 @@ void UIHomeFilterVer2::ScrollToSelectedTabAnimated() {
         _animation.active = false;
         return;
     }
-    _animation = {true, from, std::clamp(target, 0.f, 1.f), 0, std::max(scrollAnimDuration, 0.0001f)};
+    _animation = {true, from, std::clamp(target, 0.f, 1.f), 0, std::max(_scrollAnimDuration, 0.0001f)};
 }
 
 void UIHomeFilterVer2::Update() {

@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace Engine {
+class HorizontalLayoutGroup;
 class ScrollRect;
-}
+}  // namespace Engine
 
 namespace Cadenzo {
 
@@ -24,9 +25,11 @@ public:
     /// Builds one tab under the container.
     std::function<UIHomeTabItem&(Engine::GameObject& container)> tabTemplate;
     Engine::Handle<Engine::GameObject> container;
+    /// The horizontal scroller; its own object's when not set.
     Engine::Handle<Engine::ScrollRect> scrollRect;
-    float scrollAnimDuration = 0.25f;
-    float spacing = 0, leftPadding = 0;
+    /// The row's layout group, on the container; the spacing and left padding are measured from it.
+    Engine::Handle<Engine::HorizontalLayoutGroup> horizontalLayoutGroup;
+    float _scrollAnimDuration = 0.25f;
 
     /// Builds the tabs once, one per distinct filter text in table order, selects the first and answers its id.
     std::string Initialize(const Engine::StableList<HomeFilterConfig>& rows,
@@ -42,11 +45,15 @@ public:
                                                 float leftPadding, float contentWidth, float viewportWidth);
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
+    /// Lays the row out at once and measures its spacing and left padding.
+    void SetUpAnimate();
     void ScrollToSelectedTabAnimated();
     bool _isInited = false;
+    float _spacing = 0, _leftPadding = 0;
     GameKit::UITabGroup _tabGroup;
     std::vector<std::string> _tabIds;
     std::vector<Engine::Handle<Engine::GameObject>> _tabObjects;

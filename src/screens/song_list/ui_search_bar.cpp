@@ -68,43 +68,44 @@ const std::shared_ptr<SongListFilter>& UISearchBar::GetCurrentFilter() {
 }
 
 void UISearchBar::Start() {
-    if (inputFieldSearch) {
-        inputFieldSearch->onValueChanged.Add(this, &UISearchBar::OnSearchTextChanged);
-        inputFieldSearch->onSelect.Add(this, &UISearchBar::OnSearchFieldSelected);
+    if (_inputFieldSearch) {
+        _inputFieldSearch->onValueChanged.Add(this, &UISearchBar::OnSearchTextChanged);
+        _inputFieldSearch->onSelect.Add(this, &UISearchBar::OnSearchFieldSelected);
     }
-    if (dropdownSearchType) {
-        dropdownSearchType->OnValueChanged.Add(this, &UISearchBar::OnSortTypeChosen);
-        dropdownSearchType->OnDropdownOpened.Add([this] { ClickSound(); }, this);
-        dropdownSearchType->OnDropdownClosed.Add([this] { ClickSound(); }, this);
+    if (_dropdownSearchType) {
+        _dropdownSearchType->OnValueChanged.Add(this, &UISearchBar::OnSortTypeChosen);
+        _dropdownSearchType->OnDropdownOpened.Add([this] { ClickSound(); }, this);
+        _dropdownSearchType->OnDropdownClosed.Add([this] { ClickSound(); }, this);
     }
-    if (dropdownSearchGroup) {
-        dropdownSearchGroup->OnValueChanged.Add(this, &UISearchBar::OnGroupChosen);
-        dropdownSearchGroup->OnDropdownOpened.Add([this] { ClickSound(); }, this);
-        dropdownSearchGroup->OnDropdownClosed.Add([this] { ClickSound(); }, this);
+    if (_dropdownSearchGroup) {
+        _dropdownSearchGroup->OnValueChanged.Add(this, &UISearchBar::OnGroupChosen);
+        _dropdownSearchGroup->OnDropdownOpened.Add([this] { ClickSound(); }, this);
+        _dropdownSearchGroup->OnDropdownClosed.Add([this] { ClickSound(); }, this);
     }
-    if (toggleSort) toggleSort->OnValueChanged.Add(this, &UISearchBar::OnToggleChanged);
+    if (_toggleSort) _toggleSort->OnValueChanged.Add(this, &UISearchBar::OnToggleChanged);
     if (clearButton) clearButton->SetActive(false);
     if (sortPanel) sortPanel->SetActive(false);
     Init();
 }
 
 void UISearchBar::OnDestroy() {
-    if (inputFieldSearch) {
-        inputFieldSearch->onValueChanged.Remove(this, &UISearchBar::OnSearchTextChanged);
-        inputFieldSearch->onSelect.Remove(this, &UISearchBar::OnSearchFieldSelected);
+    if (_inputFieldSearch) {
+        _inputFieldSearch->onValueChanged.Remove(this, &UISearchBar::OnSearchTextChanged);
+        _inputFieldSearch->onSelect.Remove(this, &UISearchBar::OnSearchFieldSelected);
     }
-    if (dropdownSearchType) dropdownSearchType->OnValueChanged.Remove(this, &UISearchBar::OnSortTypeChosen);
-    if (dropdownSearchGroup) dropdownSearchGroup->OnValueChanged.Remove(this, &UISearchBar::OnGroupChosen);
-    if (toggleSort) toggleSort->OnValueChanged.Remove(this, &UISearchBar::OnToggleChanged);
+    if (_dropdownSearchType) _dropdownSearchType->OnValueChanged.Remove(this, &UISearchBar::OnSortTypeChosen);
+    if (_dropdownSearchGroup) _dropdownSearchGroup->OnValueChanged.Remove(this, &UISearchBar::OnGroupChosen);
+    if (_toggleSort) _toggleSort->OnValueChanged.Remove(this, &UISearchBar::OnToggleChanged);
 }
 
 void UISearchBar::Init() {
     const FirebaseConfigData* remote = Remote();
-    if (vsAbFilterVer2)
-        vsAbFilterVer2->SetState(!HomeFilterOn() ? "Normal" : (remote->homeFilter.ui == 1 ? "UIFilter1" : "UIFilter2"));
-    if (HomeFilterOn() && homeFilterVer2)
-        homeFilterVer2->Initialize(HomeFilterManager::HomeFilterConfigs(),
-                                   [this](const std::string& id) { OnHomeFilterVer2TabSelected(id); });
+    if (_vsAbFilterVer2)
+        _vsAbFilterVer2->SetState(!HomeFilterOn() ? "Normal"
+                                                  : (remote->homeFilter.ui == 1 ? "UIFilter1" : "UIFilter2"));
+    if (HomeFilterOn() && _homeFilterVer2)
+        _homeFilterVer2->Initialize(HomeFilterManager::HomeFilterConfigs(),
+                                    [this](const std::string& id) { OnHomeFilterVer2TabSelected(id); });
     PresetFilter();
 }
 
@@ -112,10 +113,10 @@ void UISearchBar::PresetFilter() {
     const SongListFilter& f = *GetCurrentFilter();
     Engine::Log::Info("PresetFilter: {} {} {} {}", Name(f.sortType), Name(f.filterGroup),
                       Engine::FormatBool(f.isAscending), f.keyword);
-    if (inputFieldSearch) inputFieldSearch->SetText(f.keyword, false);
-    if (toggleSort) toggleSort->SetValueWithoutNotify(f.isAscending);
-    if (dropdownSearchType) dropdownSearchType->SetValueWithoutNotify(Name(f.sortType));
-    if (dropdownSearchGroup) dropdownSearchGroup->SetValueWithoutNotify(Name(f.filterGroup));
+    if (_inputFieldSearch) _inputFieldSearch->SetText(f.keyword, false);
+    if (_toggleSort) _toggleSort->SetValueWithoutNotify(f.isAscending);
+    if (_dropdownSearchType) _dropdownSearchType->SetValueWithoutNotify(Name(f.sortType));
+    if (_dropdownSearchGroup) _dropdownSearchGroup->SetValueWithoutNotify(Name(f.filterGroup));
 }
 
 void UISearchBar::ClickSound() const {
@@ -172,7 +173,7 @@ void UISearchBar::OnHomeFilterVer2TabSelected(const std::string& tabId) {
 }
 
 void UISearchBar::TryToSwitchToFilterAll() {
-    if (HomeFilterOn() && homeFilterVer2) homeFilterVer2->TryToSwitchToFilterAll();
+    if (HomeFilterOn() && _homeFilterVer2) _homeFilterVer2->TryToSwitchToFilterAll();
 }
 
 void UISearchBar::ResetAllFilterAndSearchToDefault() {
@@ -183,7 +184,7 @@ void UISearchBar::ResetAllFilterAndSearchToDefault() {
         f.sortType = SortType::Default;
         f.filterGroup = Group::All;
         f.isAscending = true;
-        if (homeFilterVer2) homeFilterVer2->TryToSwitchToFilterAll();
+        if (_homeFilterVer2) _homeFilterVer2->TryToSwitchToFilterAll();
     } else {
         const FirebaseConfigData* remote = Remote();
         f.sortType =
@@ -191,15 +192,15 @@ void UISearchBar::ResetAllFilterAndSearchToDefault() {
         f.filterGroup = remote ? ParseFilterGroup(remote->SongSortConfig.filterGroup).value_or(Group::All) : Group::All;
         f.isAscending = remote && remote->SongSortConfig.isAscending;
     }
-    if (inputFieldSearch) inputFieldSearch->SetText("", false);
+    if (_inputFieldSearch) _inputFieldSearch->SetText("", false);
     if (clearButton) clearButton->SetActive(false);
-    if (toggleSort) toggleSort->SetValueWithoutNotify(f.isAscending);
-    if (dropdownSearchType) dropdownSearchType->SetValueWithoutNotify(Name(f.sortType));
-    if (dropdownSearchGroup) dropdownSearchGroup->SetValueWithoutNotify(Name(f.filterGroup));
+    if (_toggleSort) _toggleSort->SetValueWithoutNotify(f.isAscending);
+    if (_dropdownSearchType) _dropdownSearchType->SetValueWithoutNotify(Name(f.sortType));
+    if (_dropdownSearchGroup) _dropdownSearchGroup->SetValueWithoutNotify(Name(f.filterGroup));
 }
 
 void UISearchBar::ClearSearch() {
-    if (inputFieldSearch) inputFieldSearch->SetText("", true);
+    if (_inputFieldSearch) _inputFieldSearch->SetText("", true);
     ClickSound();
 }
 

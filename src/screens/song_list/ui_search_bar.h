@@ -24,13 +24,13 @@ class UIToggle;
 class UISearchBar final : public Engine::Component {
 public:
     // --- template data ---
-    Engine::Handle<Engine::InputField> inputFieldSearch;
+    Engine::Handle<Engine::InputField> _inputFieldSearch;
     Engine::Handle<Engine::GameObject> clearButton;
-    Engine::Handle<UIDropDown> dropdownSearchType, dropdownSearchGroup;
-    Engine::Handle<UIToggle> toggleSort;
+    Engine::Handle<UIDropDown> _dropdownSearchType, _dropdownSearchGroup;
+    Engine::Handle<UIToggle> _toggleSort;
     /// States "UIFilter1", "UIFilter2", "Normal".
-    Engine::Handle<Engine::VisualStateSwitcher> vsAbFilterVer2;
-    Engine::Handle<UIHomeFilterVer2> homeFilterVer2;
+    Engine::Handle<Engine::VisualStateSwitcher> _vsAbFilterVer2;
+    Engine::Handle<UIHomeFilterVer2> _homeFilterVer2;
     /// The sort panel that holds the two drop-downs and the toggle; the filter button opens it.
     Engine::Handle<Engine::GameObject> sortPanel;
 

@@ -69,7 +69,7 @@ Node DropDown(const std::string& name, std::string title, const std::vector<std:
     return Layout::Column(name, 0, Engine::Alignment::UpperLeft)
         .Preferred(920, -1)
         .Size(920, 200)
-        .With<UIDropDown>([](UIDropDown& d) { d.height = kOpenHeight; })
+        .With<UIDropDown>([](UIDropDown& d) { d._height = kOpenHeight; })
         .Children({
             Style::Art(name + "Header", "pill", Style::Ink)
                 .Preferred(920, kChoiceHeight)
@@ -89,7 +89,7 @@ Node DropDown(const std::string& name, std::string title, const std::vector<std:
         })
         .AfterBuild([ids, name](Engine::GameObject& o, const Layout::BuildContext&) {
             auto& dropdown = *o.GetComponent<UIDropDown>();
-            dropdown.textSortNameType =
+            dropdown._textSortNameType =
                 Engine::Handle<Engine::Label>(o.Find(name + "Header/Value")->GetComponent<Engine::Label>());
             for (const std::string& id : ids)
                 dropdown.tabs.emplace_back(o.Find("Options/Choices/" + id)->GetComponent<GameKit::UITab>());
@@ -155,17 +155,21 @@ Node FilterTabs() {
             s.horizontal = true;
             s.vertical = false;
         })
-        .With<UIHomeFilterVer2>([](UIHomeFilterVer2& row) {
-            row.tabTemplate = &BuildHomeTab;
-            row.spacing = 16;
-        })
-        .Child(Layout::Row("Tabs", 16, Engine::Alignment::MiddleLeft).At(Anchor::Left).Pivot(0, 0.5f).Size(1000, 90))
+        .With<UIHomeFilterVer2>([](UIHomeFilterVer2& row) { row.tabTemplate = &BuildHomeTab; })
+        // As wide as its tabs, so that the row scrolls to the last of them.
+        .Child(Layout::Row("Tabs", 16, Engine::Alignment::MiddleLeft)
+                   .At(Anchor::Left)
+                   .Pivot(0, 0.5f)
+                   .Size(kBarWidth, 90)
+                   .With<Engine::ContentSizeFitter>([](Engine::ContentSizeFitter& f) { f.fitWidth = true; }))
         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
             auto& row = *o.GetComponent<UIHomeFilterVer2>();
             Engine::GameObject& tabs = *o.Find("Tabs");
             o.GetComponent<Engine::ScrollRect>()->SetContent(tabs);
             row.container = Engine::Handle<Engine::GameObject>(tabs);
             row.scrollRect = Engine::Handle<Engine::ScrollRect>(o.GetComponent<Engine::ScrollRect>());
+            row.horizontalLayoutGroup =
+                Engine::Handle<Engine::HorizontalLayoutGroup>(tabs.GetComponent<Engine::HorizontalLayoutGroup>());
         });
 }
 
@@ -222,13 +226,13 @@ Node SearchBarNode(std::string name) {
                     AscendingToggle(),
                 }),
         })
-        .AfterBuild(Style::BindPart("Field", &UISearchBar::inputFieldSearch))
+        .AfterBuild(Style::BindPart("Field", &UISearchBar::_inputFieldSearch))
         .AfterBuild(Style::BindPart("Field/ClearSearch", &UISearchBar::clearButton))
-        .AfterBuild(Style::BindPart("FilterTabs", &UISearchBar::homeFilterVer2))
+        .AfterBuild(Style::BindPart("FilterTabs", &UISearchBar::_homeFilterVer2))
         .AfterBuild(Style::BindPart("SortPanel", &UISearchBar::sortPanel))
-        .AfterBuild(Style::BindPart("SortPanel/SortType", &UISearchBar::dropdownSearchType))
-        .AfterBuild(Style::BindPart("SortPanel/Group", &UISearchBar::dropdownSearchGroup))
-        .AfterBuild(Style::BindPart("SortPanel/Ascending", &UISearchBar::toggleSort))
+        .AfterBuild(Style::BindPart("SortPanel/SortType", &UISearchBar::_dropdownSearchType))
+        .AfterBuild(Style::BindPart("SortPanel/Group", &UISearchBar::_dropdownSearchGroup))
+        .AfterBuild(Style::BindPart("SortPanel/Ascending", &UISearchBar::_toggleSort))
         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
             auto* bar = o.GetComponent<UISearchBar>();
             o.Find("Field/ClearSearch")
@@ -236,7 +240,7 @@ Node SearchBarNode(std::string name) {
                 ->onClick.Add([bar] { bar->ClearSearch(); }, bar);
             o.Find("Filter")->GetComponent<Engine::Button>()->onClick.Add([bar] { bar->ToggleSortPanel(); }, bar);
             Style::States({{"Normal", {}}, {"UIFilter1", {"FilterTabs"}}, {"UIFilter2", {"FilterTabs"}}})(o, ctx);
-            bar->vsAbFilterVer2 =
+            bar->_vsAbFilterVer2 =
                 Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
         });
 }

@@ -17,7 +17,7 @@ void UIToggle::SetValueWithoutNotify(bool value) {
 
 void UIToggle::Click() {
     OnClick.Invoke(*this);
-    if (isComboBox && _value) return;
+    if (_isComboBox && _value) return;
     SetValue(!_value);
 }
 

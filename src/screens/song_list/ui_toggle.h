@@ -13,7 +13,7 @@ namespace Cadenzo {
 class UIToggle final : public Engine::Component {
 public:
     Engine::Handle<Engine::VisualStateSwitcher> visualState;
-    bool isComboBox = false;
+    bool _isComboBox = false;
 
     Engine::Event<UIToggle&> OnValueChanged, OnClick;
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace Engine {
 namespace {
 
@@ -91,6 +96,51 @@ TEST(FileSystem, FailuresNameTheFileAndThrowNothing) {
     EXPECT_FALSE(FileSystem::Move(folder / "missing.txt", folder / "other.txt"));
     folder.Write("plain", "x");
     EXPECT_FALSE(FileSystem::CreateDirectories(folder / "plain/sub"));
+}
+
+/// The id of a process that has run and ended.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// A write cut short by a kill leaves `.NAME.tmp-PID-N` beside the file. Only those whose writer is gone are cleared:
+// not this process's own (a write may be under way on another thread), not a running process's, not other names.
+TEST(FileSystem, RemovesOnlyTheTemporariesOfEndedWriters) {
+    TestFolder folder;
+    const pid_t gone = EndedProcess();
+    ASSERT_TRUE(FileSystem::WriteAtomic(folder / "save.json", "{}"));
+    const std::vector<std::string> stale = {fmt::format(".save.json.tmp-{}-0", gone),
+                                            fmt::format(".prefs.json.tmp-{}-12", gone)};
+    const std::vector<std::string> kept = {
+        fmt::format(".save.json.tmp-{}-3", ::getpid()),   // this process
+        fmt::format(".save.json.tmp-{}-3", ::getppid()),  // a running one
+        fmt::format("save.json.tmp-{}-0", gone),          // no leading dot
+        fmt::format("..tmp-{}-0", gone),                  // no name
+        fmt::format(".save.json.tmp-{}-", gone),          // no serial
+        fmt::format(".save.json.tmp-{}x-0", gone),
+        ".save.json.tmp-0-0",   // not a process of its own: 0 would ask the whole group
+        ".save.json.tmp--1-0",  // nor a negative id
+        ".save.json.tmp-99999999999999999999-0",
+        "save.json",
+    };
+    for (const auto& name : stale) folder.Write(name, "{\"gold\":");
+    for (const auto& name : kept)
+        if (name != "save.json") folder.Write(name, "x");
+    // A folder of that form is not a file a write left.
+    ASSERT_TRUE(FileSystem::CreateDirectories(folder / fmt::format(".cache.tmp-{}-1", gone)));
+
+    const IoResult<int> removed = FileSystem::RemoveStaleTemporaries(folder.Path());
+    ASSERT_TRUE(removed) << removed.Error();
+    EXPECT_EQ(2, *removed);
+    for (const auto& name : stale) EXPECT_FALSE(FileSystem::Exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(FileSystem::Exists(folder / name)) << name;
+    EXPECT_EQ("{}", TestFolder::Read(folder / "save.json"));
+    EXPECT_EQ(0, FileSystem::RemoveStaleTemporaries(folder.Path()).Value());
+    EXPECT_FALSE(FileSystem::RemoveStaleTemporaries(folder / "nowhere"));
 }
 
 }  // namespace

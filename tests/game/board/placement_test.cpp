@@ -223,8 +223,10 @@ TEST(BoardPlacement, AnEndedNoteGetsNoTileWhenItComesBack) {
     world.theme->OnViewHide(nullptr);  // a root without a tile changes nothing
 }
 
+// After the last note there is none, and that is no error: the figure asks at every song's end.
 TEST(BoardPlacement, NextTileInDuetStaysInItsLaneZone) {
     BoardWorld world({Note(1, 1.f, 1), Note(2, 1.1f, 3), Note(3, 1.2f, 4), Note(4, 1.3f, 0), Note(5, 1.4f, 5)}, 0.f);
+    LogLines log;
     const auto& first = *world.TileOf(1)->GetNoteData();
     EXPECT_EQ(world.theme->GetNextTileAtMode(first, GameMode::Duet)->Index(), 4);
     EXPECT_EQ(world.theme->GetNextTileAtMode(first, GameMode::Single)->Index(), 2);
@@ -232,6 +234,8 @@ TEST(BoardPlacement, NextTileInDuetStaysInItsLaneZone) {
     EXPECT_EQ(last.Index(), 3);
     EXPECT_EQ(world.theme->GetNextTileAtMode(*world.theme->GetNextTileAtMode(last, GameMode::Duet), GameMode::Duet),
               nullptr);
+    EXPECT_EQ(world.theme->GetNextTileAtMode(*world.TileOf(5)->GetNoteData(), GameMode::Single), nullptr);
+    EXPECT_EQ(log.Count("Index out of range: 5"), 0);
 }
 
 TEST(BoardFigure, MovesWithinItsLimitsAndTellsWhereItIs) {

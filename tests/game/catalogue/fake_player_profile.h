@@ -85,6 +85,8 @@ public:
     int IncrementAvatarAdProgress(const std::string& id) override { return ++avatarVideos[id]; }
     std::string EquippedAvatarId() const override { return avatarId; }
     void Save() override { ++saves; }
+    void HoldSaves() override {}
+    void ReleaseSaves() override {}
     int TotalSongStarted() const override { return totalSongStarted; }
     int TotalSongStartedUnique() const override { return totalSongStartedUnique; }
     int TotalSongUniqueStarted() const override { return int(scores.size()); }

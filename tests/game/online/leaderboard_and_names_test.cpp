@@ -198,6 +198,24 @@ TEST_F(CloudGameTest, RequestsDuringALoadShareItAndAFailedLoadCachesNothing) {
     EXPECT_EQ(Await(boards.GetTotalUser()), 1234);
 }
 
+// A board's first load has no list to drop and says nothing; a list older than five minutes is dropped, said so,
+// and loaded afresh.
+TEST_F(CloudGameTest, OnlyAListThatIsThereIsDroppedWithItsErrorLine) {
+    Seed(SeedPlayer("a", 10));
+    SetMe(5, 3);
+    LeaderboardManager boards(connection, *profile);
+    LogCapture log;
+    const Leaderboard first = Await(boards.GetDailyLocalTimeLeaderboard());
+    EXPECT_FALSE(log.Has("reset leaderboard"));
+    EXPECT_TRUE(first == Await(boards.GetDailyLocalTimeLeaderboard())) << "a fresh list is kept";
+    EXPECT_FALSE(log.Has("reset leaderboard"));
+
+    Run(301);
+    const Leaderboard second = Await(boards.GetDailyLocalTimeLeaderboard());
+    EXPECT_TRUE(log.Has("GetDailyLocalTimeLeaderboard :: reset leaderboard by out of date time"));
+    EXPECT_FALSE(first == second);
+}
+
 TEST_F(CloudGameTest, PlayerRowIsReplacedByTheLiveOneAndPlacedByItsTotal) {
     Seed(SeedPlayer("a", 30));
     Seed(SeedPlayer("me", 1));  // an older cloud copy of the player

@@ -20,6 +20,9 @@
 #include "screens/screen_fixture.h"
 #include "screens/social/ui_leader_board.h"
 #include "screens/social/ui_profile_edit_name.h"
+#include "screens/social/ui_profile_general.h"
+#include "screens/social/ui_profile_general_elm.h"
+#include "screens/social/ui_profile_status.h"
 #include "screens/social/ui_profile_user.h"
 
 #include <filesystem>
@@ -263,7 +266,7 @@ TEST_F(SocialScreens, ABannerShowsOnlyWhenTheGameShipsAPictureOfThatName) {
         router->PushView("UIProfileUser", {std::shared_ptr<const GeneralStatisticsData>(stats), false});
         Frames(3);
         auto& popup = ViewOf<UIProfileUser>("UIProfileUser");
-        EXPECT_EQ(popup.bannerImage->GetGameObject().ActiveSelf(), c.shown);
+        EXPECT_EQ(popup._uiProfileStatus->_userBannerImage->GetGameObject().ActiveSelf(), c.shown);
         router->HideViewByName("UIProfileUser", true);
         Frames(2);
     }
@@ -301,20 +304,39 @@ TEST_F(SocialScreens, TheCountryTabNamesTheCountryOnceKnownAndIsNeverBlank) {
     Settle();  // the changed location reaches the store before the folder goes
 }
 
-TEST_F(SocialScreens, ProfileShowsNoMadeUpJoinDateAndOnlyTheOwnerMayRename) {
-    EXPECT_EQ(UIProfileUser::GetJoinDateToEpochString(0), "-");
-    EXPECT_NE(UIProfileUser::GetJoinDateToEpochString(1700000000).find("/2023"), std::string::npos);
+// Another player's profile is read-only: the guest look has neither the edit-name nor the avatar button; the
+// player's own shows both.
+TEST_F(SocialScreens, ProfileShowsNoMadeUpJoinDateAndOnlyTheOwnerMayRenameOrChangeTheAvatar) {
+    EXPECT_EQ(UIProfileGeneral::GetJoinDateToEpochString(0), "-");
+    EXPECT_NE(UIProfileGeneral::GetJoinDateToEpochString(1700000000).find("/2023"), std::string::npos);
 
     Testing::SeedPlayer other("other", 10);
     other.name = "<b>Rival</b>";
     auto stats = std::make_shared<GeneralStatisticsData>();
     ASSERT_TRUE(Engine::FromJson(*other.Document(0, 0).Find("generalStatisticsData"), *stats).Ok());
+    const auto shown = [&](const char* path) {
+        const Engine::GameObject* part =
+            ViewOf<UIProfileUser>("UIProfileUser")._uiProfileStatus->GetGameObject().Find(path);
+        return part && part->ActiveInHierarchy();
+    };
     router->PushView("UIProfileUser", {std::shared_ptr<const GeneralStatisticsData>(stats), false});
     Frames(3);
     auto& popup = ViewOf<UIProfileUser>("UIProfileUser");
-    EXPECT_EQ(popup.userNameText->Text(), "<b>Rival</b>#1") << "another player's name is shown as typed";
-    EXPECT_EQ(popup.generalValues[0]->Text(), "-");
-    EXPECT_FALSE(popup.editNameButton->ActiveSelf());
+    EXPECT_EQ(popup._uiProfileStatus->_userNameText->Text(), "<b>Rival</b>#1")
+        << "another player's name is shown as typed";
+    EXPECT_EQ(popup._uiProfileGeneral->_eJoinDate->_valueText->Text(), "-");
+    EXPECT_EQ(popup._uiProfileStatus->_userStatusVS->CurrentState(), "Guest");
+    EXPECT_FALSE(shown("EditName"));
+    EXPECT_FALSE(shown("Avatar/AvatarButton"));
+    EXPECT_TRUE(shown("Avatar")) << "the avatar itself still shows";
+    router->HideViewByName("UIProfileUser", true);
+    Frames(2);
+
+    router->PushView("UIProfileUser", {Profile().GetGeneralStatisticsData(), true});
+    Frames(3);
+    EXPECT_EQ(popup._uiProfileStatus->_userStatusVS->CurrentState(), "Owner");
+    EXPECT_TRUE(shown("EditName"));
+    EXPECT_TRUE(shown("Avatar/AvatarButton"));
 }
 
 TEST_F(SocialScreens, ARefusedNameShakesTheEditorAndSendsNothing) {

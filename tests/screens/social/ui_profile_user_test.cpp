@@ -12,6 +12,8 @@
 #include "kit/support/fake_picture.h"
 #include "kit/web/web_media.h"
 #include "screens/screen_fixture.h"
+#include "screens/social/ui_profile_recently.h"
+#include "screens/social/ui_profile_recently_elm.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,10 @@
 
 namespace Cadenzo {
 namespace {
+
+UIProfileRecentlyElm& Slot(UIProfileUser& view, std::size_t slot) {
+    return *view._uiProfileRecently->_uiProfileRecentlyElmList.at(slot);
+}
 
 struct ProfileCard : Testing::ScreenFixture {
     std::filesystem::path folder =
@@ -81,7 +87,7 @@ TEST_F(ProfileCard, TheCardEndsBelowTheLastThingItShows) {
     UserDataProfile& profile = UserDataAPI::Static()->Profile();
     GeneralStatisticsData data;
     for (const auto& [songs, last] :
-         {std::pair{0, "Perfect"}, std::pair{1, "Recent/Recent0"}, std::pair{3, "Recent/Recent2"}}) {
+         {std::pair{0, "Achievements/Perfect"}, std::pair{1, "Recent/Recent0"}, std::pair{3, "Recent/Recent2"}}) {
         SCOPED_TRACE(songs);
         while (static_cast<int>(data.RecentlySongIds().size()) < songs)
             data.AddRecentlySongId(profile, "song" + std::to_string(data.RecentlySongIds().size()));
@@ -116,12 +122,12 @@ TEST_F(ProfileCard, RecentSlotsShowTheirSongsCovers) {
     Seconds(0.2);
     auto& view = ViewOf<UIProfileUser>("UIProfileUser");
     const auto coverWidth = [&](std::size_t slot) {
-        const Engine::Image& cover = *view.recentCovers[slot];
+        const Engine::Image& cover = *Slot(view, slot)._imageSongCover;
         const auto& frame = cover.Sprite();
         return cover.GetGameObject().ActiveSelf() && frame && frame->texture ? frame->texture->Width() : 0;
     };
     Pump([&] { return coverWidth(0) > 0 && coverWidth(1) > 0; });
-    EXPECT_EQ(view.recentNames[0]->Text(), "song1");
+    EXPECT_EQ(Slot(view, 0)._textSongName->Text(), "song1");
     EXPECT_EQ(coverWidth(0), 5);
     EXPECT_EQ(coverWidth(1), 4);
     EXPECT_EQ(coverWidth(2), 0) << "no cover: the default picture";
@@ -133,7 +139,7 @@ TEST_F(ProfileCard, RecentSlotsShowTheirSongsCovers) {
     router->PushView("UIProfileUser", {std::make_shared<const GeneralStatisticsData>(data), true});
     Pump([&] { return coverWidth(1) == 5 && coverWidth(2) == 4; });
     Seconds(0.5);
-    EXPECT_EQ(view.recentNames[0]->Text(), "song2");
+    EXPECT_EQ(Slot(view, 0)._textSongName->Text(), "song2");
     EXPECT_EQ(coverWidth(0), 0);
     EXPECT_EQ(coverWidth(1), 5);
     EXPECT_EQ(coverWidth(2), 4);

@@ -24,7 +24,7 @@ struct DropDownFixture : Testing::WidgetFixture {
         WidgetFixture::SetUp();
         bar = SearchBarNode("Bar").Build(canvas->GetGameObject()).GetComponent<UISearchBar>();
         Step();
-        sort = bar->dropdownSearchType.Get();
+        sort = bar->_dropdownSearchType.Get();
         ASSERT_NE(sort, nullptr);
         sort->OnDropdownOpened.Add([this] { ++opened; });
         sort->OnDropdownClosed.Add([this] { ++closed; });
@@ -40,7 +40,7 @@ struct DropDownFixture : Testing::WidgetFixture {
     Engine::GameObject& Options() { return *sort->options; }
     float Alpha() { return Options().GetComponent<Engine::CanvasGroup>()->alpha; }
     /// Top edge of the group drop-down under the sort drop-down, in the panel's space.
-    float GroupTop() { return Engine::RectOf(bar->dropdownSearchGroup->GetGameObject()).anchoredPosition.y; }
+    float GroupTop() { return Engine::RectOf(bar->_dropdownSearchGroup->GetGameObject()).anchoredPosition.y; }
 };
 
 TEST_F(DropDownFixture, OpensAndClosesOverItsTweenAndSaysSoOnlyAfterwards) {
@@ -55,7 +55,7 @@ TEST_F(DropDownFixture, OpensAndClosesOverItsTweenAndSaysSoOnlyAfterwards) {
     EXPECT_EQ(opened, 0) << "not before its tween has run";
     const float mid = sort->CurrentHeight();
     EXPECT_GT(mid, 0);
-    EXPECT_LT(mid, sort->height);
+    EXPECT_LT(mid, sort->_height);
     EXPECT_GT(Alpha(), 0);
     EXPECT_LT(Alpha(), 1);
     // What is laid out follows the growing box: its rectangle (which clips the choices) and what lies under it.
@@ -64,14 +64,14 @@ TEST_F(DropDownFixture, OpensAndClosesOverItsTweenAndSaysSoOnlyAfterwards) {
 
     Seconds(0.2);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(sort->CurrentHeight(), sort->height);
+    EXPECT_EQ(sort->CurrentHeight(), sort->_height);
     EXPECT_EQ(Alpha(), 1);
-    EXPECT_FLOAT_EQ(restTop - GroupTop(), sort->height);
+    EXPECT_FLOAT_EQ(restTop - GroupTop(), sort->_height);
 
     // Choosing reports the value at once and closes; the closing is told when the list is gone.
     Click("SortPanel/SortType/Options/Choices/Score");
     EXPECT_EQ(values, std::vector<std::string>{"Score"});
-    EXPECT_EQ(sort->textSortNameType->Text(), "Score");
+    EXPECT_EQ(sort->_textSortNameType->Text(), "Score");
     EXPECT_FALSE(sort->IsOpen());
     Seconds(0.15);
     EXPECT_EQ(closed, 0);
@@ -94,7 +94,7 @@ TEST_F(DropDownFixture, ClosingWhileItStillGrowsNeverSaysItOpened) {
     EXPECT_FALSE(Options().ActiveSelf());
 
     sort->SetValueWithoutNotify("Name");
-    EXPECT_EQ(sort->textSortNameType->Text(), "Name");
+    EXPECT_EQ(sort->_textSortNameType->Text(), "Name");
     EXPECT_TRUE(values.empty());
 }
 

@@ -1,8 +1,10 @@
-#include "screens/social/player_banner.h"
+#include "screens/social/ui_profile_status.h"
 
 #include "engine/platform/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/visual_state_switcher.h"
 #include "game/style/sprites.h"
 
 #include <algorithm>
@@ -20,7 +22,19 @@ bool IsPlainName(const std::string& id) {
 
 }  // namespace
 
-const Style::UiSprite* GetBannerSprite(const std::string& bannerId) {
+void UIProfileStatus::Init(const std::string& userName, const std::string& userCity, const std::string& bannerId,
+                           bool isOwner) {
+    SetName(userName);
+    if (_userCityText) _userCityText->SetText(userCity);
+    if (_userStatusVS) _userStatusVS->SetState(isOwner ? "Owner" : "Guest");
+    ShowBanner(_userBannerImage.Get(), bannerId);
+}
+
+void UIProfileStatus::SetName(const std::string& name) {
+    if (_userNameText) _userNameText->SetText(name);
+}
+
+const Style::UiSprite* UIProfileStatus::GetBannerSprite(const std::string& bannerId) {
     if (!IsPlainName(bannerId)) return nullptr;
     const std::string path = "Banners/" + bannerId;
     const Style::UiSprite* found = nullptr;
@@ -32,7 +46,7 @@ const Style::UiSprite* GetBannerSprite(const std::string& bannerId) {
     return found;
 }
 
-void ShowPlayerBanner(Engine::Image* image, const std::string& bannerId) {
+void UIProfileStatus::ShowBanner(Engine::Image* image, const std::string& bannerId) {
     if (!image) return;
     const Style::UiSprite* sprite = GetBannerSprite(bannerId);
     if (sprite) Style::Apply(*image, *sprite);
