@@ -152,8 +152,8 @@ Engine::Task<Leaderboard> LeaderboardManager::Query(std::shared_ptr<CloudConnect
 
 void LeaderboardManager::CheckMeOrReplace(LeaderboardRows& leaderboard, TimeType timeType) const {
     const GeneralStatisticsData& live = _profile.GetGeneralStatisticsData();
-    // The profile outlives every board: the row borrows it without owning it.
-    std::shared_ptr<const GeneralStatisticsData> me(std::shared_ptr<void>(), &live);
+    // A copy: the board is cached, and the profile's statistics may be replaced or go while it is.
+    auto me = std::make_shared<const GeneralStatisticsData>(live);
     auto mine = std::find_if(leaderboard.begin(), leaderboard.end(),
                              [&](const auto& row) { return row->UserId() == live.UserId(); });
     if (mine != leaderboard.end()) {

@@ -21,8 +21,8 @@ class UserDataProfile;
 enum class LeaderboardKind { LifeTime, LifeTimeCountry, DailyUtc, WeeklyUtc, DailyLocalTime, WeeklyLocalTime };
 inline constexpr int LEADERBOARD_KIND_COUNT = 6;
 
-/// One board's rows, best first. Rows are shared with whoever holds them; the player's own row is the profile's
-/// live statistics, so a later local change shows in a cached board.
+/// One board's rows, best first. Rows are shared with whoever holds them; the player's own row is a copy of the
+/// profile's statistics taken when it was put in, and whoever puts it in again refreshes it.
 using LeaderboardRows = std::vector<std::shared_ptr<const GeneralStatisticsData>>;
 using Leaderboard = std::shared_ptr<LeaderboardRows>;
 
@@ -60,8 +60,8 @@ public:
     /// The number of players kept in "GlobalData"/"main"; DEFAULT_TOTAL_USER while there is none.
     Engine::Task<int> GetTotalUser();
 
-    /// Puts the player's live row into a board: in place of the player's cloud row (then sorted again), or before
-    /// the first row that does not score higher. A player without a window for the period is not added.
+    /// Puts a copy of the player's current row into a board: in place of the player's cloud row (then sorted again), or
+    /// before the first row that does not score higher. A player without a window for the period is not added.
     void CheckMeOrReplace(LeaderboardRows& leaderboard, TimeType timeType) const;
 
     static TimeType PeriodOf(LeaderboardKind kind);

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/visual_state_switcher.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/online/rank_estimate.h"
@@ -15,6 +16,8 @@
 #include "kit/time/timer.h"
 #include "kit/time/timer_extension.h"
 #include "kit/widgets/ui_tab.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <any>
@@ -31,6 +34,12 @@ constexpr std::string_view kTimeIds[] = {UILeaderBoard::TIME_TAB_TODAY_ID, UILea
 constexpr std::string_view kCountryIds[] = {UILeaderBoard::COUNTRY_TAB_MY_ID, UILeaderBoard::COUNTRY_TAB_GLOBAL_ID};
 
 UserDataProfile& Profile() { return UserDataProfile::Instance(); }
+
+/// The player's own statistics as they are now. Boards and rows keep a copy: the profile's statistics may be
+/// replaced or go while a cached board still lists the player.
+std::shared_ptr<const GeneralStatisticsData> MyStatistics() {
+    return std::make_shared<const GeneralStatisticsData>(Profile().GetGeneralStatisticsData());
+}
 
 /// Gives the tabs their ids in order and selects the first, before anyone listens.
 void InitTabs(GameKit::UITabGroup& group, const std::vector<Engine::Handle<GameKit::UITab>>& tabs,
@@ -68,28 +77,33 @@ void UIProfileStatus_Leaderboard::Init(bool isGlobal, std::shared_ptr<const Gene
                                        const StatsCollectedData& statsRanked) {
     _data = std::move(data);
     if (!_data) return;
-    if (userNameText) userNameText->SetText(_data->UserName());
+    // The player's own row may have been copied before a rename: the name is the profile's.
+    const std::string& name = IsMine() ? Profile().GetGeneralStatisticsData().UserName() : _data->UserName();
+    if (userNameText) userNameText->SetText(name);
     if (avatar) {
-        avatar->SetFallbackName(_data->UserName());
+        avatar->SetFallbackName(name);
         avatar->SetAvatar(_data->AvatarId());
     }
     UIProfileStatus::ShowBanner(bannerImage.Get(), _data->BannerId());
     if (locationText) locationText->SetText(isGlobal ? _data->CountryName() : _data->City());
     if (scoreText) scoreText->SetText(Engine::FormatGrouped(statsRanked.totalScore));
-    if (diamondText) diamondText->SetText(Engine::FormatGrouped(std::int64_t(statsRanked.totalDiamond)));
-    if (platinumText) platinumText->SetText(Engine::FormatGrouped(std::int64_t(statsRanked.totalPlatinum)));
-    if (goldText) goldText->SetText(Engine::FormatGrouped(std::int64_t(statsRanked.totalGold)));
+    CheckMedal(statsRanked.totalDiamond, diamondText);
+    CheckMedal(statsRanked.totalPlatinum, platinumText);
+    CheckMedal(statsRanked.totalGold, goldText);
+}
+
+void UIProfileStatus_Leaderboard::CheckMedal(int medalCount, const Engine::Handle<Engine::Label>& label) {
+    if (label) label->SetText(Engine::FormatGrouped(std::int64_t(medalCount)));
+}
+
+std::string UIProfileStatus_Leaderboard::RankIconState(int rank) {
+    if (rank < 1 || rank > 3) return std::string(NO_RANK_STATE);
+    return fmt::format(fmt::runtime(RANK_STATE_FORMAT), rank);
 }
 
 void UIProfileStatus_Leaderboard::SetRank(int rank) {
-    if (rankText) {
-        rankText->SetText(std::to_string(rank));
-        rankText->SetColor(rank >= 1 && rank <= 3 ? Style::Ink : Style::Text);
-    }
-    if (rankBadge) {
-        static const Engine::Color medal[] = {Style::Gold, Style::Dim, Engine::Color::Hex("#D9824A")};
-        rankBadge->SetColor(rank >= 1 && rank <= 3 ? medal[rank - 1] : Style::Raised);
-    }
+    if (rankText) rankText->SetText(std::to_string(rank));
+    if (rankIconVS) rankIconVS->SetState(RankIconState(rank));
 }
 
 void UIProfileStatus_Leaderboard::SetTopPercent(int topPercent) {
@@ -97,30 +111,62 @@ void UIProfileStatus_Leaderboard::SetTopPercent(int topPercent) {
         // Smaller than a rank number, on two lines.
         rankText->richText = true;
         rankText->SetText("<size=48>Top\n" + std::to_string(topPercent) + "%</size>");
-        rankText->SetColor(Style::Text);
     }
-    if (rankBadge) rankBadge->SetColor(Style::Raised);
+    if (rankIconVS) rankIconVS->SetState(std::string(NO_RANK_STATE));
 }
 
 void UIProfileStatus_Leaderboard::PlayRankCaculating() {
-    if (rankText) {
-        rankText->SetText("...");
-        rankText->SetColor(Style::Text);
-    }
-    if (rankBadge) rankBadge->SetColor(Style::Raised);
+    if (rankText) rankText->SetText("...");
+    if (rankIconVS) rankIconVS->SetState(std::string(NO_RANK_STATE));
+}
+
+bool UIProfileStatus_Leaderboard::IsMine() const {
+    return _data && _data->UserId() == Profile().GetGeneralStatisticsData().UserId();
 }
 
 void UIProfileStatus_Leaderboard::OnProfileButtonClick() {
     if (!_data) return;
     auto* router = GameUIManager::Instance();
     if (!router) return;
-    bool isOwner = _data->UserId() == Profile().GetGeneralStatisticsData().UserId();
-    router->PushView(std::string(UIViewName::UIProfileUser), {std::any(_data), std::any(isOwner)});
+    const bool isOwner = IsMine();
+    // The owner's popup shows the profile as it is now, a rename since the board loaded included.
+    router->PushView(std::string(UIViewName::UIProfileUser),
+                     {std::any(isOwner ? MyStatistics() : _data), std::any(isOwner)});
 }
 
 void UIProfileStatus_Leaderboard::OnUserNameChanged(const std::string& name) {
-    if (_data && _data->UserId() == Profile().GetGeneralStatisticsData().UserId() && userNameText)
-        userNameText->SetText(name);
+    if (IsMine() && userNameText) userNameText->SetText(name);
+}
+
+// --- list ---
+
+void UILeaderboardScroller::OnDestroy() {
+    if (_scroller) _scroller->SetSource(nullptr);
+}
+
+void UILeaderboardScroller::SetData(std::vector<LeaderboardCellData> data, bool isGlobal) {
+    _data = std::move(data);
+    _isGlobal = isGlobal;
+    if (!_scroller)
+        if (auto* list = GetGameObject().GetComponent<Engine::RecyclingList>())
+            _scroller = Engine::Handle<Engine::RecyclingList>(*list);
+    if (!_scroller) return;
+    _scroller->SetSource(this);
+    _scroller->ReloadData();
+}
+
+int UILeaderboardScroller::GetNumberOfCells(Engine::RecyclingList&) const { return int(_data.size()); }
+
+float UILeaderboardScroller::GetCellViewSize(Engine::RecyclingList&, int) const { return CELL_SIZE; }
+
+Engine::GameObject& UILeaderboardScroller::GetCellView(Engine::RecyclingList& scroller, int dataIndex) {
+    Engine::GameObject* cell = scroller.DequeueCell("cell");
+    UIProfileStatus_Leaderboard* view = cell ? cell->GetComponent<UIProfileStatus_Leaderboard>() : nullptr;
+    if (!view) view = &BuildLeaderboardRow(scroller.Content(), false);
+    const LeaderboardCellData& row = _data.at(std::size_t(dataIndex));
+    view->Init(_isGlobal, row.data, row.statsRanked);
+    view->SetRank(row.rank);
+    return view->GetGameObject();
 }
 
 // --- screen ---
@@ -141,7 +187,6 @@ Engine::Task<> UILeaderBoard::BeforeShow(Toolkit::UIView::ViewArgs, Engine::Canc
         countryText->SetText(country.empty() ? "My country" : country);
         _countryTextSet = !country.empty();
     }
-    if (list) list->SetSource(this);
     ShowLoadingSpinner(true);
     co_return;
 }
@@ -153,7 +198,11 @@ Engine::Task<> UILeaderBoard::AfterShow(Toolkit::UIView::ViewArgs, Engine::Cance
 
 void UILeaderBoard::OnDestroy() {
     if (_ctsTimeText) _ctsTimeText->Cancel();
-    if (list) list->SetSource(nullptr);
+}
+
+const std::vector<LeaderboardCellData>& UILeaderBoard::Rows() const {
+    static const std::vector<LeaderboardCellData> none;
+    return leaderboardScroller ? leaderboardScroller->Data() : none;
 }
 
 UILeaderBoard::Key UILeaderBoard::CurrentKey() const { return {kTimeIds[_time], kCountryIds[_country]}; }
@@ -211,8 +260,7 @@ void UILeaderBoard::InitProfileStatusMe() {
     StatsCollectedData shown = window && !window->IsTimeOutOfDate()
                                    ? *window
                                    : StatsCollectedData::CreateEmptyStats(GetTimeTypeFromCurrentTabs());
-    std::shared_ptr<const GeneralStatisticsData> live(std::shared_ptr<void>(), &me);
-    profileStatusMe->Init(_country == 1, live, shown);
+    profileStatusMe->Init(_country == 1, MyStatistics(), shown);
     profileStatusMe->PlayRankCaculating();
 }
 
@@ -252,13 +300,15 @@ Engine::Task<> UILeaderBoard::ShowLeaderboardBy2Tabs() {
         rows.push_back({int(rows.size()) + 1, player, *window});
     }
     ShowLoadingSpinner(false);
-    _isGlobal = _country == 1;
-    SetData(std::move(rows));
+    if (emptyText) emptyText->GetGameObject().SetActive(rows.empty());
+    if (leaderboardScroller) leaderboardScroller->SetData(std::move(rows), _country == 1);
 }
 
 bool UILeaderBoard::CaculateRankOrReplaceForMe(LeaderboardRows& board) {
-    const GeneralStatisticsData& me = Profile().GetGeneralStatisticsData();
-    std::shared_ptr<const GeneralStatisticsData> live(std::shared_ptr<void>(), &me);
+    // The board is the service's cached copy: what goes into it is a copy of the player's statistics, never the
+    // profile's own object.
+    const std::shared_ptr<const GeneralStatisticsData> mine = MyStatistics();
+    const GeneralStatisticsData& me = *mine;
     const TimeType type = GetTimeTypeFromCurrentTabs();
     auto found =
         std::find_if(board.begin(), board.end(), [&](const auto& row) { return row->UserId() == me.UserId(); });
@@ -266,21 +316,21 @@ bool UILeaderBoard::CaculateRankOrReplaceForMe(LeaderboardRows& board) {
                       found == board.end() ? -1 : int(found - board.begin()));
     if (found != board.end()) {
         Engine::Log::Info("CaculateRankOrReplaceForMe :: replace me");
-        *found = live;
+        *found = mine;
         return true;
     }
     // A window that is missing or of an earlier period counts as zero.
-    const std::int64_t mine = TotalOf(me, type);
+    const std::int64_t myTotal = TotalOf(me, type);
     auto place = std::find_if(board.begin(), board.end(), [&](const auto& row) {
         const auto* window = row->GetStatsCollectedData(type);
-        return mine >= (window ? window->totalScore : 0);
+        return myTotal >= (window ? window->totalScore : 0);
     });
     if (place != board.end()) {
-        board.insert(place, live);
+        board.insert(place, mine);
     } else if (board.size() < std::size_t(LeaderboardManager::MAX_LEADERBOARD_COUNT)) {
         Engine::Log::Error(
             "CaculateRankOrReplaceForMe :: me is not in the leaderboard and the leaderboard is not full");
-        board.push_back(live);
+        board.push_back(mine);
     } else {
         Engine::Log::Error("CaculateRankOrReplaceForMe :: me is not in the leaderboard");
         EstimateRankForMe(board).Forget();
@@ -346,25 +396,6 @@ Engine::Task<> UILeaderBoard::InitTimeText(Engine::CancellationToken token) {
             timeText->SetText(std::string(PRE_TEXT_TIMER) + "\n" + TimerExtension::TimeSpanToString(remaining));
         co_await Engine::Delay(10, token);
     }
-}
-
-void UILeaderBoard::SetData(std::vector<LeaderboardCellData> rows) {
-    _rows = std::move(rows);
-    if (emptyText) emptyText->GetGameObject().SetActive(_rows.empty());
-    if (list) {
-        list->SetSource(this);
-        list->ReloadData();
-    }
-}
-
-Engine::GameObject& UILeaderBoard::CellForRow(Engine::RecyclingList& recycling, int row) {
-    Engine::GameObject* cell = recycling.DequeueCell("cell");
-    UIProfileStatus_Leaderboard* view = cell ? cell->GetComponent<UIProfileStatus_Leaderboard>() : nullptr;
-    if (!view) view = &BuildLeaderboardRow(recycling.Content(), false);
-    const LeaderboardCellData& data = _rows.at(std::size_t(row));
-    view->Init(_isGlobal, data.data, data.statsRanked);
-    view->SetRank(data.rank);
-    return view->GetGameObject();
 }
 
 }  // namespace Cadenzo

@@ -4,6 +4,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/visual_state_switcher.h"
 #include "game/style/tab_button.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
@@ -37,6 +38,30 @@ Node MedalCount(std::string name, const std::string& picture, Engine::Handle<Eng
         });
 }
 
+/// The rank icon's looks, one state each: a gold, a silver and a copper plate with dark digits for the first three
+/// places, the plain raised plate for any other.
+void BuildRankIconStates(Engine::GameObject& row, const Layout::BuildContext&) {
+    Engine::GameObject* badge = row.Find("RankBadge");
+    Engine::GameObject* digits = badge ? badge->Find("Rank") : nullptr;
+    if (!digits) throw std::logic_error("layout: the leaderboard row has no rank icon");
+    const Engine::Handle<Engine::Graphic> plate(badge->GetComponent<Engine::Image>());
+    const Engine::Handle<Engine::Graphic> text(digits->GetComponent<Engine::Label>());
+    struct Look {
+        std::string state;
+        Engine::Color plate, text;
+    };
+    const Look looks[] = {
+        {Row::RankIconState(1), Style::Gold, Style::Ink},
+        {Row::RankIconState(2), Style::Dim, Style::Ink},
+        {Row::RankIconState(3), Engine::Color::Hex("#D9824A"), Style::Ink},
+        {std::string(Row::NO_RANK_STATE), Style::Raised, Style::Text},
+    };
+    auto& switcher = badge->AddComponent<Engine::VisualStateSwitcher>();
+    for (const Look& look : looks) switcher.AddState(look.state).colors = {{plate, look.plate}, {text, look.text}};
+    switcher.SetState(std::string(Row::NO_RANK_STATE));
+    row.GetComponent<Row>()->rankIconVS = Engine::Handle<Engine::VisualStateSwitcher>(switcher);
+}
+
 Node RowNode(bool statusBar) {
     const auto left = Engine::Alignment::MiddleLeft;
     const auto right = Engine::Alignment::MiddleRight;
@@ -58,7 +83,6 @@ Node RowNode(bool statusBar) {
                 .At(Anchor::Left)
                 .Offset(24, 0)
                 .Size(120, 120)
-                .Bind(&Row::rankBadge)
                 .Children(
                     {Style::Label("Rank", "...", Style::Heading().Sized(40).Aligned(Engine::Alignment::MiddleCenter))
                          .Fill()
@@ -99,7 +123,8 @@ Node RowNode(bool statusBar) {
                     MedalCount("Platinum", "Medals/medal_2", &Row::platinumText),
                     MedalCount("Gold", "Medals/medal_1", &Row::goldText),
                 }),
-        });
+        })
+        .AfterBuild(&BuildRankIconStates);
 }
 
 /// A tab of one of the two groups: a rounded plate that the tab's colour covers while it is selected. It lands in
@@ -164,7 +189,8 @@ Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root) {
                         .With<Engine::RectMask>()
                         .With<Engine::ScrollRect>()
                         .With<Engine::RecyclingList>([](Engine::RecyclingList& l) { l.spacing = 16; })
-                        .Bind(&UILeaderBoard::list)
+                        .With<UILeaderboardScroller>()
+                        .Bind(&UILeaderBoard::leaderboardScroller)
                         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
                             ctx.OwnerAs<UILeaderBoard>().listObject = Engine::Handle<Engine::GameObject>(o);
                         }),

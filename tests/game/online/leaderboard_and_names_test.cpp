@@ -124,10 +124,12 @@ TEST_F(CloudGameTest, TwoGamesOnOneFileBecomeUserOneAndTwoAndSeeEachOthersScores
     CloudProfileAdapter adapter(connection);
     EXPECT_EQ(Await(adapter.UpdateData(*profile)), ServerUpdateType::AddNew);
 
+    SetMe(400, std::nullopt);  // played since the upload
     LeaderboardManager boards(connection, *profile);
     auto board = Await(boards.GetLifeTimeLeaderboard());
     EXPECT_EQ(Ids(board), (std::vector<std::string>{"other", "me"}));
-    EXPECT_TRUE(board->at(1).get() == &profile->GetGeneralStatisticsData()) << "the player's row is the live one";
+    EXPECT_EQ(board->at(1)->GetStatsCollectedData(TimeType::Lifetime)->totalScore, 400) << "the local row, fresher";
+    EXPECT_NE(board->at(1).get(), &profile->GetGeneralStatisticsData()) << "a copy: the board is cached";
 }
 
 TEST_F(CloudGameTest, SixBoardsOverTwoHundredAndFiftyPlayers) {

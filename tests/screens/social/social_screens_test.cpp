@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/online/cloud_test_support.h"
 #include "game/online/display_name_rules.h"
@@ -93,7 +94,67 @@ struct SocialScreens : Testing::ScreenFixture {
     }
     UILeaderBoard& Board() { return ViewOf<UILeaderBoard>("UILeaderBoard"); }
     std::string MyRankText() { return Board().profileStatusMe->rankText->Text(); }
+    /// The row widget the list shows for a row, or null when that row is not in view.
+    UIProfileStatus_Leaderboard* VisibleRow(int row) {
+        auto* list = Board().leaderboardScroller->GetGameObject().GetComponent<Engine::RecyclingList>();
+        auto it = list->ActiveCells().find(row);
+        return it == list->ActiveCells().end() || !it->second ? nullptr
+                                                              : it->second->GetComponent<UIProfileStatus_Leaderboard>();
+    }
 };
+
+TEST_F(SocialScreens, TheCachedBoardHoldsItsOwnCopyOfThePlayerOnceTheProfileIsGone) {
+    SeedLifetime(3, 100);
+    SetMe(5000);
+    router->PushView("UILeaderBoard", {});
+    Frames(2);
+    Tap("UILeaderBoard", "TimeTabs/AllTime");
+    Tap("UILeaderBoard", "AreaTabs/Global");
+    Settle();
+    const Leaderboard cached = boards->Cached(LeaderboardKind::LifeTime);
+    ASSERT_TRUE(cached);
+    ASSERT_EQ(cached->size(), 4u);
+
+    // The profile's statistics go while the board stays cached; the board still reads the player as loaded.
+    UserDataProfile::DestroyInstance();
+    EXPECT_EQ(cached->front()->UserId(), "me");
+    EXPECT_EQ(cached->front()->UserName(), "Me");
+    const auto* window = cached->front()->GetStatsCollectedData(TimeType::Lifetime);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->totalScore, 5000);
+    EXPECT_EQ(Board().Rows().front().data->UserId(), "me");
+}
+
+TEST_F(SocialScreens, TheRankIconShowsAMedalPlateForThePodiumOnly) {
+    router->PushView("UILeaderBoard", {});
+    Settle();
+    UIProfileStatus_Leaderboard& bar = *Board().profileStatusMe;
+    const auto plate = [&] { return bar.rankIconVS->GetGameObject().GetComponent<Engine::Image>()->GetColor(); };
+    ASSERT_EQ(bar.rankIconVS->CurrentState(), "no_rank");
+    const Engine::Color plain = plate();
+    std::vector<Engine::Color> podium;
+    for (const auto& [rank, state] : std::vector<std::pair<int, std::string>>{
+             {1, "rank_1"}, {2, "rank_2"}, {3, "rank_3"}, {4, "no_rank"}, {151, "no_rank"}}) {
+        SCOPED_TRACE(rank);
+        bar.SetRank(rank);
+        EXPECT_EQ(bar.rankIconVS->CurrentState(), state);
+        EXPECT_EQ(bar.rankText->Text(), std::to_string(rank));
+        if (rank <= 3) {
+            EXPECT_NE(plate(), plain);
+            podium.push_back(plate());
+        } else {
+            EXPECT_EQ(plate(), plain);
+        }
+    }
+    EXPECT_TRUE(podium[0] != podium[1] && podium[1] != podium[2] && podium[0] != podium[2]) << "three medals";
+    bar.SetRank(1);
+    bar.SetTopPercent(12);
+    EXPECT_EQ(bar.rankIconVS->CurrentState(), "no_rank");
+    bar.SetRank(2);
+    bar.PlayRankCaculating();
+    EXPECT_EQ(bar.rankIconVS->CurrentState(), "no_rank");
+    EXPECT_EQ(plate(), plain);
+}
 
 TEST_F(SocialScreens, AFullBoardWithoutThePlayerShowsTheEstimateOnlyWhenOneCouldBeMade) {
     SeedLifetime(200, 10000);
@@ -312,8 +373,8 @@ TEST_F(SocialScreens, ARenameTakesANumberClosesTheEditorAndShowsOnTheBoardAtOnce
     EXPECT_FALSE(Showing("UIProfileEditName"));
     EXPECT_EQ(Profile().GetGeneralStatisticsData().UserNameCombined(), "Nova#1") << "stored trimmed, with its number";
     EXPECT_EQ(Board().profileStatusMe->userNameText->Text(), "Nova");
-    ASSERT_FALSE(Board().Rows().empty());
-    EXPECT_EQ(Board().Rows().front().data->UserName(), "Nova");
+    ASSERT_NE(VisibleRow(0), nullptr);
+    EXPECT_EQ(VisibleRow(0)->userNameText->Text(), "Nova") << "the player's row, without a reload";
 }
 
 TEST(UIProfileEditNameRules, TheCurrentNameInAnyCaseAndBadLengthsAreRefused) {
