@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/style/fonts.h"
+#include "kit/layout/node.h"
 
 #include <string>
 
@@ -26,6 +28,10 @@ public:
     /// The name whose first letter stands in for a missing picture.
     void SetFallbackName(const std::string& name);
     void OnAvatarEquippedChanged(const std::string& avatarId);
+
+    /// The disc's look, `size` units across: the first letter in `initial` under the picture. Children added to the
+    /// node lie over both.
+    static GameKit::Layout::Node Disc(float size, const Style::TextStyle& initial);
 
 protected:
     void Awake() override;

@@ -87,18 +87,7 @@ Node RowNode(bool statusBar) {
                     {Style::Label("Rank", "...", Style::Heading().Sized(40).Aligned(Engine::Alignment::MiddleCenter))
                          .Fill()
                          .Bind(&Row::rankText)}),
-            Style::Card("Avatar", Style::Violet, 40)
-                .At(Anchor::Left)
-                .Offset(164, 0)
-                .Size(100, 100)
-                .With<UIAvatar>()
-                .AfterBuild(Style::BindPart("Picture", &UIAvatar::_avatarImage))
-                .AfterBuild(Style::BindPart("Initial", &UIAvatar::_initialText))
-                .Bind(&Row::avatar)
-                .Children(
-                    {Style::Label("Initial", "?", Style::Heading().Sized(48).Aligned(Engine::Alignment::MiddleCenter))
-                         .Fill(),
-                     Style::Art("Picture", "circle", Style::Raised).Fill().Hidden()}),
+            UIAvatar::Disc(100, Style::Heading().Sized(48)).At(Anchor::Left).Offset(164, 0).Bind(&Row::avatar),
             Style::Label("Name", "", Style::Heading().Sized(44).Aligned(left))
                 .At(Anchor::Left)
                 .Offset(290, 30)

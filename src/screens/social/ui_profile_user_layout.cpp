@@ -94,7 +94,6 @@ Node RecentSlot(std::size_t index) {
 
 /// The header: banner, avatar, name and place; the owner's look adds the edit-name and avatar buttons.
 Node Header() {
-    const auto center = Engine::Alignment::MiddleCenter;
     return Node("Header")
         .Top(0)
         .Size(960, 440)
@@ -106,22 +105,16 @@ Node Header() {
                 .Size(900, 162)
                 .With<Engine::Image>([](Engine::Image& i) { i.raycastTarget = false; })
                 .Hidden(),
-            Style::Card("Avatar", Style::Violet, 40)
+            UIAvatar::Disc(180, Style::Display().Sized(96))
                 .Top(60)
-                .Size(180, 180)
-                .With<UIAvatar>()
-                .AfterBuild(Style::BindPart("Picture", &UIAvatar::_avatarImage))
-                .AfterBuild(Style::BindPart("Initial", &UIAvatar::_initialText))
                 .Bind(&UIProfileUser::_uiAvatar)
-                .Children(
-                    {Style::Label("Initial", "?", Style::Display().Sized(96).Aligned(center)).Fill(),
-                     Style::Art("Picture", "circle", Style::Raised).Fill().Hidden(),
-                     // The whole disc is the button, for the player's own profile only.
-                     Node("AvatarButton")
-                         .Fill()
-                         .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color::White().WithAlpha(0)); })
-                         .Hidden()
-                         .OnClick(&UIProfileUser::OnAvatarButtonClick)}),
+                // The whole disc is the button, for the player's own profile only.
+                .Child(
+                    Node("AvatarButton")
+                        .Fill()
+                        .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color::White().WithAlpha(0)); })
+                        .Hidden()
+                        .OnClick(&UIProfileUser::OnAvatarButtonClick)),
             Style::Label("Name", "", Style::Title().Sized(60)).Top(260).Size(760, 90),
             Style::RoundButton("EditName", "icon_edit", 84)
                 .Top(262)
