@@ -22,9 +22,7 @@ void ThemeAPFrameLightFX::OnEnable() {
     // The light's own parts wake and start while it shows unseen for a step, with the board: so its first flash,
     // in the middle of a song, has nothing left to set up. A flash meanwhile takes the light over.
     _lightWoken = true;
-    if (_cts) _cts->Cancel();
-    _cts.emplace();
-    WakeLight(_cts->Token()).Forget();
+    WakeLight(RestartCts()).Forget();
 }
 
 Engine::Task<> ThemeAPFrameLightFX::WakeLight(Engine::CancellationToken token) {
@@ -41,9 +39,7 @@ void ThemeAPFrameLightFX::OnThemeUILoaded() {
     auto* light = _frameLightSprd.Get();
     // A flash under way draws the new picture already.
     if (!light || light->GetGameObject().ActiveSelf()) return;
-    if (_cts) _cts->Cancel();
-    _cts.emplace();
-    WakeLight(_cts->Token()).Forget();
+    WakeLight(RestartCts()).Forget();
 }
 
 void ThemeAPFrameLightFX::OnDisable() {
@@ -83,11 +79,16 @@ void ThemeAPFrameLightFX::StopFade() {
     _tweenFade.reset();
 }
 
-void ThemeAPFrameLightFX::Flash(float showTime) {
+Engine::CancellationToken ThemeAPFrameLightFX::RestartCts() {
     if (_cts) _cts->Cancel();
     _cts.emplace();
+    return _cts->Token();
+}
+
+void ThemeAPFrameLightFX::Flash(float showTime) {
+    const Engine::CancellationToken token = RestartCts();
     StopFade();
-    RunFlash(showTime, _cts->Token()).Forget();
+    RunFlash(showTime, token).Forget();
 }
 
 Engine::Task<> ThemeAPFrameLightFX::RunFlash(float showTime, Engine::CancellationToken token) {

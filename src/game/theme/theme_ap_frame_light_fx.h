@@ -41,6 +41,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Cancels what the light runs and gives the token of what it runs next.
+    Engine::CancellationToken RestartCts();
     Engine::Task<> RunFlash(float showTime, Engine::CancellationToken token);
     Engine::Task<> WakeLight(Engine::CancellationToken token);
     /// The theme's light picture takes the place of the board's own: it shows unseen for a step as well, since a
