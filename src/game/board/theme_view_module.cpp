@@ -151,9 +151,9 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
         SinglePool<TileBase>& pool = *pools[i];
         TileBase::ChartNeeds& needs = poolNeeds[i];
         const int poolPeak = i < peaks.size() ? peaks[i] : 0;
-        auto warmUp = [&] {
+        auto warmUp = [&](int count) {
             _makingFor = &needs;
-            pool.Wramup(poolPeak);
+            pool.Wramup(count);
             _makingFor = nullptr;
         };
         auto firstTile = [&pool] {
@@ -165,11 +165,7 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
         };
         // A pool with no tile yet makes one for its notes as far as they are known, to measure with.
         const bool fresh = !firstTile() && poolPeak > 0;
-        if (fresh) {
-            _makingFor = &needs;
-            pool.Wramup(1);
-            _makingFor = nullptr;
-        }
+        if (fresh) warmUp(1);
         // Corners and long runs take room too, so one tile of the pool lays each path and the largest is kept.
         std::size_t largest = 0;
         if (TileBase* measurer = firstTile())
@@ -181,7 +177,7 @@ void ThemeViewModule::PrepareForChart(const RhythmTile::Core::RhythmCore& core) 
         // Tiles made before the chart was known are prepared for the pool's notes, and the warm-up makes the rest
         // for them: once each. A fresh pool's measurer was made for them and has laid every path since.
         if (!fresh) pool.ForEachItem([&needs](TileBase& tile) { tile.PrepareForUse(needs); });
-        if (poolPeak > 0) warmUp();
+        if (poolPeak > 0) warmUp(poolPeak);
     }
     const int peak = view ? view->PeakInView() : 0;
     _tilesActiveds.reserve(static_cast<std::size_t>(peak) + RhythmTile::Module::ViewModule::kFrameSlack);

@@ -182,9 +182,11 @@ struct Builder {
                 if (_shown && _shown != _own) {
                     ghost->SetSprite(_shownSprite);
                     // The parent is scaled for the new picture; the old one keeps the measured size under it.
-                    if (!_sliced) FitToSize(ghost->GetTransform(), _shownSprite, renderer.GetSprite().WorldSize());
                     // A sliced picture may have been resized since it was made.
-                    if (_sliced) ghost->SetSize(renderer.Size());
+                    if (_sliced)
+                        ghost->SetSize(renderer.Size());
+                    else
+                        FitToSize(ghost->GetTransform(), _shownSprite, renderer.GetSprite().WorldSize());
                     _fade = 1;
                     ghost->GetGameObject().SetActive(true);
                 }
