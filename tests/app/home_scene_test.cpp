@@ -164,10 +164,8 @@ TEST_F(HomeSceneTest, ATrialOfferIsNotHiddenByTheSpeedSceneQueuedBehindIt) {
 // it and the list takes touches again. Each way out here once left the blocker up for good.
 TEST_F(HomeSceneTest, ThePassOverTheHomeQueueTakesItsBlockerDownOnEveryWayOut) {
     GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
-    std::string error;
-    ASSERT_TRUE(host.Start(error)) << error;
+    ASSERT_TRUE(StartToFirstSong(host));
     CoreLoopContextFlow& flow = *host.Gameplay()->flow;
-    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
     flow.GotoHome().Forget();
     ASSERT_TRUE(RunUntil(host, [&] { return AtHome(host) && !Blocked(); }, 30));
     const auto rateUsShown = [] { return ShownViews().contains(std::string(UIViewName::UIRateUs)); };

@@ -69,7 +69,7 @@ float ParseNumber(const std::string& text) {
 // The home tab whose screen this view is, if it is one.
 std::optional<BottomMenuItemType> TabOfView(const std::string& view) {
     for (const auto& [tab, name] : Engine::EnumNames<BottomMenuItemType>::values)
-        if (!ViewNameOfTab(tab).empty() && ViewNameOfTab(tab) == view) return tab;
+        if (ViewNameOfTab(tab) == view) return tab;
     return std::nullopt;
 }
 
