@@ -2,14 +2,14 @@
 """Kills the game with SIGKILL at random moments and checks what it leaves on disk.
 
 Each job plays on a data folder of its own, made once by playing the tutorial and given coins (`--coins`), so that
-shop packs, skins and coin songs can be bought; every `--epoch` kills it starts again from a fresh copy, so that
+shop packs and skins can be bought; every `--epoch` kills it starts again from a fresh copy, so that
 levels are still there to reach. A round launches the driver (the whole game off screen) and does one thing:
   play      random play (songs with the bot, taps on whatever the screen offers, backgroundings), killed after a
             random time;
   song      a song played by the bot to its end, the result and home (stars, level-ups and their rewards), killed at
             a random time within;
   finish    a song ended at once from the tester's panel (full marks), killed just after;
-  purchase  a coin pack in the shop, a skin in the collection or a coin song in the list, killed just after the tap;
+  purchase  a pack in the shop or a coin skin in the collection, killed just after the tap;
   level     stars added from the tester's panel, then home, where a reached level pays, killed just after.
 After every kill the save files must each be a whole JSON object, the preferences must read, the document store
 must pass SQLite's integrity check, the counters that only grow (launches, songs started, stars) must not have gone
