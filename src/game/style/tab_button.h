@@ -4,7 +4,9 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/visual_state_switcher.h"
 #include "game/style/button_interactive.h"
+#include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "kit/widgets/ui_tab.h"
 
@@ -23,6 +25,12 @@ GameKit::Layout::Node TabButton(GameKit::Layout::Node node, bool clickSound = tr
             auto* tab = o.GetComponent<Tab>();
             o.GetComponent<Engine::Button>()->onClick.Add([tab] { tab->OnTabSelected.Invoke(tab->TabId()); }, tab);
         });
+}
+
+/// Gives a built tab its "Off" and "On" looks, "On" showing its part "Lit", as the tab's visual state.
+inline void LightWhenOn(Engine::GameObject& o, GameKit::UITab& tab) {
+    States({{"Off", {}}, {"On", {"Lit"}}})(o, {});
+    tab._visualState = Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
 }
 
 }  // namespace Cadenzo::Style

@@ -126,10 +126,8 @@ Node Tab(std::string name, std::string text, float width, Engine::Color lit,
     return Style::TabButton(Style::Card(std::move(name), Style::Raised, 40).Preferred(width, 96).Size(width, 96))
         .Children({Style::Card("Lit", lit, 40).Fill(), std::move(text_)})
         .AfterBuild([tabs](Engine::GameObject& o, const Layout::BuildContext& ctx) {
-            Style::States({{"Off", {}}, {"On", {"Lit"}}})(o, ctx);
             auto* tab = o.GetComponent<GameKit::UITab>();
-            tab->_visualState =
-                Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
+            Style::LightWhenOn(o, *tab);
             (ctx.OwnerAs<UILeaderBoard>().*tabs).emplace_back(*tab);
         });
 }

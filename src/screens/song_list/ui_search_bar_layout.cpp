@@ -41,10 +41,8 @@ Node Choice(const std::string& id, float width) {
             Style::Art("Lit", "pill_pink").Fill(),
             Style::Label("Label", id, Style::Small().Sized(32)).Fill(),
         })
-        .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
-            Style::States({{"Off", {}}, {"On", {"Lit"}}})(o, ctx);
-            o.GetComponent<GameKit::UITab>()->_visualState =
-                Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
+        .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
+            Style::LightWhenOn(o, *o.GetComponent<GameKit::UITab>());
         });
 }
 
@@ -139,8 +137,7 @@ UIHomeTabItem& BuildHomeTab(Engine::GameObject& container) {
             })
             .Build(container);
     auto& tab = *o.GetComponent<UIHomeTabItem>();
-    Style::States({{"Off", {}}, {"On", {"Lit"}}})(o, {});
-    tab._visualState = Engine::Handle<Engine::VisualStateSwitcher>(o.GetComponent<Engine::VisualStateSwitcher>());
+    Style::LightWhenOn(o, tab);
     tab.textTabName = Engine::Handle<Engine::Label>(o.Find("Label")->GetComponent<Engine::Label>());
     return tab;
 }
