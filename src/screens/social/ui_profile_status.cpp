@@ -8,6 +8,7 @@
 #include "game/style/sprites.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Cadenzo {
 
@@ -36,6 +37,10 @@ void UIProfileStatus::SetName(const std::string& name) {
 
 const Style::UiSprite* UIProfileStatus::GetBannerSprite(const std::string& bannerId) {
     if (!IsPlainName(bannerId)) return nullptr;
+    // Each id's answer, none included: the shipped pictures do not change while the game runs, and a leaderboard
+    // row asks again every time it is reused.
+    static std::map<std::string, const Style::UiSprite*, std::less<>> answers;
+    if (auto it = answers.find(bannerId); it != answers.end()) return it->second;
     const std::string path = "Banners/" + bannerId;
     const Style::UiSprite* found = nullptr;
     // Asked first so that an id the game has no picture for is no warning: other players' ids may be newer.
@@ -43,6 +48,7 @@ const Style::UiSprite* UIProfileStatus::GetBannerSprite(const std::string& banne
         const Style::UiSprite& sprite = Style::Picture(path);
         if (sprite.found) found = &sprite;
     }
+    answers.emplace(bannerId, found);
     return found;
 }
 
