@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -31,9 +32,9 @@ class OptionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameKit::Settings::SetCurrent({});
-        _folder = std::filesystem::temp_directory_path() /
-                  ("cadenzo_options_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            std::filesystem::temp_directory_path() / ("cadenzo_options_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_folder);
     }
     void TearDown() override {

@@ -3,6 +3,7 @@
 // The router with the real templates of the screens under test, over a frame loop with a full-size canvas.
 
 #include "engine/core/log.h"
+#include "engine/net/http.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -16,8 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -61,6 +65,27 @@ struct ScreenFixture : ::testing::Test {
         for (int i = 0; i < n; ++i) runtime.RunFrame(1.0 / 60);
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+
+    /// Runs frames in real time, with file reads and downloads finishing off the main thread, until `done` or
+    /// about `frames` frames; says whether `done` came.
+    bool RunUntil(const std::function<bool()>& done, int frames = 5000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Engine::Http::Pump();
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    /// Lets every read the screens started land before they go. A load can ask for its next file a frame after
+    /// the last one answered, so no request must be open for a run of frames, not just once.
+    void SettleRequests() {
+        int quiet = 0;
+        RunUntil([&] {
+            quiet = Engine::Http::OpenRequestCount() > 0 ? 0 : quiet + 1;
+            return quiet > 30;
+        });
+    }
 
     Toolkit::UIView::UIViewAdapter& AdapterOf(const std::string& name) {
         for (auto& a : router->ViewAdapters())

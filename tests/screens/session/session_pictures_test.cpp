@@ -27,9 +27,7 @@
 #include "screens/session/ui_tutorial_popup.h"
 #include "screens/song_list/song_item_view.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -128,11 +126,7 @@ struct SessionPictures : Testing::ScreenFixture {
         const SongItemView* item = cell ? cell->GetComponent<SongItemView>() : nullptr;
         if (!item || !item->cover) return false;
         const Engine::Image& cover = *item->cover;
-        for (int i = 0; i < 2000 && !cover.GetGameObject().ActiveInHierarchy(); ++i) {
-            Engine::Http::Pump();
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        RunUntil([&] { return cover.GetGameObject().ActiveInHierarchy(); }, 2000);
         return cover.GetGameObject().ActiveInHierarchy() && cover.Sprite().has_value();
     }
     void Run(glm::ivec2 size) {

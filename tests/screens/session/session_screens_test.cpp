@@ -36,10 +36,9 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
+#include <unistd.h>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 namespace Cadenzo {
 namespace {
@@ -59,8 +58,7 @@ public:
 
 struct SessionScreens : Testing::ScreenFixture {
     std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("session_screens_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::temp_directory_path() / ("session_screens_" + std::to_string(::getpid()));
     std::vector<ReviveResult> answers;
     std::vector<int> ticks;
     RewardedVideo::Handler pendingVideo;
@@ -686,12 +684,9 @@ TEST_F(Recommendations, TheNextSongKeepsThePlayTypeAndIsNotTakenForAListStart) {
     EXPECT_FALSE(started->GetGameMeta().FromRecommendedSongListResult());
     EXPECT_EQ(AnalyticPlayValues::SongPlayType, "result");
     EXPECT_EQ(AnalyticPlayValues::SongOrder, 2);
-    // The rows' covers are read off the main thread: let them land before the screen goes.
-    for (int i = 0; i < 5000 && Engine::Http::OpenRequestCount() > 0; ++i) {
-        Engine::Http::Pump();
-        Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // The rows' covers and the next song's chart are read off the main thread: let them land before the screen
+    // goes.
+    SettleRequests();
 }
 
 // The recommended songs are the home list's own cells in the result's place: today's free song has the home
@@ -742,11 +737,7 @@ TEST_F(Recommendations, TheRowsAreTheHomeListsCellsWithTodaysFreeSongTallerAndPl
     EXPECT_EQ(starts[0].first, songs[1]->songId);
     EXPECT_EQ(starts[0].second.placement, "result");
     EXPECT_EQ(starts[0].second.dataIndex, 1);
-    for (int i = 0; i < 5000 && Engine::Http::OpenRequestCount() > 0; ++i) {
-        Engine::Http::Pump();
-        Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    SettleRequests();
 }
 
 }  // namespace

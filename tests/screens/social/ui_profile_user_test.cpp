@@ -17,11 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <thread>
 
 namespace Cadenzo {
 namespace {
@@ -32,16 +30,7 @@ UIProfileRecentlyElm& Slot(UIProfileUser& view, std::size_t slot) {
 
 struct ProfileCard : Testing::ScreenFixture {
     std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("profile_card_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    /// Runs frames, with the file reads finishing off the main thread, until `done` or five seconds.
-    void Pump(const std::function<bool()>& done) {
-        for (int i = 0; i < 5000 && !done(); ++i) {
-            Engine::Http::Pump();
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+        std::filesystem::temp_directory_path() / ("profile_card_" + std::to_string(::getpid()));
     void SetUp() override {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -65,7 +54,7 @@ struct ProfileCard : Testing::ScreenFixture {
         auto catalogue = std::make_shared<SongDataConfigAsset>();
         catalogue->cloudURL = "file://" + (folder / "songs.tsv").string();
         auto loaded = catalogue->FetchItemByURL(false, "");
-        Pump([&] { return loaded.IsCompleted(); });
+        RunUntil([&] { return loaded.IsCompleted(); });
         SongDataConfigAsset::SetInstance(catalogue);
         Start({{"UIProfileUser", &BuildUIProfileUser}});
     }
@@ -126,7 +115,7 @@ TEST_F(ProfileCard, RecentSlotsShowTheirSongsCovers) {
         const auto& frame = cover.Sprite();
         return cover.GetGameObject().ActiveSelf() && frame && frame->texture ? frame->texture->Width() : 0;
     };
-    Pump([&] { return coverWidth(0) > 0 && coverWidth(1) > 0; });
+    RunUntil([&] { return coverWidth(0) > 0 && coverWidth(1) > 0; });
     EXPECT_EQ(Slot(view, 0)._textSongName->Text(), "song1");
     EXPECT_EQ(coverWidth(0), 5);
     EXPECT_EQ(coverWidth(1), 4);
@@ -137,7 +126,7 @@ TEST_F(ProfileCard, RecentSlotsShowTheirSongsCovers) {
     // The first slot now holds a song without a cover: the last song's picture goes.
     data.AddRecentlySongId(profile, "song2");
     router->PushView("UIProfileUser", {std::make_shared<const GeneralStatisticsData>(data), true});
-    Pump([&] { return coverWidth(1) == 5 && coverWidth(2) == 4; });
+    RunUntil([&] { return coverWidth(1) == 5 && coverWidth(2) == 4; });
     Seconds(0.5);
     EXPECT_EQ(Slot(view, 0)._textSongName->Text(), "song2");
     EXPECT_EQ(coverWidth(0), 0);
