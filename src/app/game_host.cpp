@@ -293,6 +293,8 @@ void GameHost::Quit() {
     ScoreModeConfig::ResetInstance();
     _renderer.reset();
     Engine::Http::Shutdown();
+    // The web loader's copies live in this launch's data folder: the next launch reads its own.
+    CoreKit::Webloader2::FileAPI::Reset();
     _events.reset();
     _triggers.reset();
     _network.reset();
