@@ -75,7 +75,10 @@ void UIProfileUser::FitScrollContent() {
     Engine::ScrollRect* scroll = _scrollRect.Get();
     if (!scroll || !card) return;
     const float needed = Engine::RectOf(*card).sizeDelta.y + 2 * kCardMargin;
-    Engine::RectOf(scroll->Content()).sizeDelta.y = std::max(needed, scroll->ViewSize().y);
+    // The scroll view fills the popup's canvas, whose size is known before the first layout.
+    const Engine::Canvas* canvas = ViewCanvas();
+    const float view = std::max(scroll->ViewSize().y, canvas ? canvas->Size().y : 0.f);
+    Engine::RectOf(scroll->Content()).sizeDelta.y = std::max(needed, view);
 }
 
 Engine::Task<> UIProfileUser::JumpToTop() {
