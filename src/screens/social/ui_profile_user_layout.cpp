@@ -164,6 +164,7 @@ float UIProfileUser::CardHeight(std::size_t recentSongs) {
 Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
     const auto center = Engine::Alignment::MiddleCenter;
     std::vector<Node> slots;
+    slots.reserve(UIProfileUser::RECENT_SLOTS);
     for (std::size_t i = 0; i < UIProfileUser::RECENT_SLOTS; ++i) slots.push_back(RecentSlot(i));
     const float tallest = UIProfileUser::CardHeight(UIProfileUser::RECENT_SLOTS);
     return &Layout::Screen<UIProfileUser>("UIProfileUser")
