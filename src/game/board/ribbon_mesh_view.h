@@ -17,7 +17,6 @@ namespace Engine {
 class Mesh;
 class MeshFilter;
 class MeshRenderer;
-class Texture;
 }  // namespace Engine
 
 namespace Cadenzo {
@@ -25,7 +24,7 @@ namespace Cadenzo {
 /// Copies a ribbon's buffers into the mesh its object draws, hiding the part below a cut along the ribbon and
 /// cutting away whatever lies above a world height, as a straight band is cut at the board frame's top edge.
 /// When the ribbon has its outline on, the outline is drawn by the child "Outline" just behind the ribbon, with the
-/// ribbon's material and cut the same way; in the sliced-sprite mode both draw with the sprite's picture.
+/// ribbon's material and picture and cut the same way.
 class RibbonMeshView final : public Engine::Component {
 public:
     /// `filter` lies on the ribbon's own object, beside the renderer that draws it.
@@ -58,14 +57,9 @@ private:
     void SetUpOutline();
     /// The outline draws with the ribbon's material, picture and layer, one order behind it.
     void FollowMainRenderer();
-    /// Whether the renderer draws with the ribbon's sprite's picture, and the one it had before.
-    struct TextureOverride {
-        bool active = false;
-        std::shared_ptr<Engine::Texture> own;
-    };
-    /// The sprite's picture on the renderer in the sliced-sprite mode, its own otherwise.
-    void ApplyTexture();
     void GrowBounds(const Braxel::CurveMesh::MeshInfo& info);
+    /// Lays the ribbon and, when it was on at the last refresh, its outline against the current top.
+    void LayAgainstTop();
     /// Copies `info` into `mesh`, cut below the top.
     void Lay(const Braxel::CurveMesh::MeshInfo& info, Engine::Mesh& mesh);
     /// Every ribbon point and, when `indices` is not 0, its triangles.
@@ -77,7 +71,6 @@ private:
     Engine::MeshRenderer* _renderer = nullptr;
     Engine::MeshFilter* _outlineFilter = nullptr;
     Engine::MeshRenderer* _outlineRenderer = nullptr;
-    TextureOverride _ownTexture;
     /// The colour the points being laid are multiplied by.
     Engine::Color _tint = Engine::Color::White();
     float _cut = -1e9f;
@@ -86,6 +79,8 @@ private:
     // What the mesh was last laid against.
     glm::vec4 _plane{0};
     Side _side = Side::Below;
+    /// Whether a refresh has been laid yet, and whether the outline was on for the last one.
+    bool _built = false, _outlined = false;
     glm::vec3 _lo{0}, _hi{0};
     // Per ribbon vertex: its height above the top, and where it went in the mesh (-1: not yet).
     std::vector<float> _above;
