@@ -39,6 +39,21 @@ void RibbonMeshView::FollowMainRenderer() {
     _outlineRenderer->SetEnabled(true);
 }
 
+void RibbonMeshView::ApplyTexture() {
+    Engine::MeshRenderer* renderer = _renderer;
+    TextureOverride& state = _ownTexture;
+    if (!renderer) return;
+    const std::shared_ptr<Engine::Texture>* sprite = _ribbon->SpriteTexture();
+    if (sprite) {
+        if (!state.active) state.own = renderer->GetTexture();
+        state.active = true;
+        if (renderer->GetTexture() != *sprite) renderer->SetTexture(*sprite);
+    } else if (state.active) {
+        renderer->SetTexture(std::move(state.own));
+        state = {};
+    }
+}
+
 void RibbonMeshView::OnDestroy() {
     if (_ribbon && _ribbon->IsAlive()) _ribbon->OnCurvyRefresh.Remove(_connection);
 }
@@ -93,6 +108,7 @@ void RibbonMeshView::Rebuild() {
         _ribbon->info.vertexCount > 0 && !_ribbon->info.vertices.empty() ? _ribbon->info.vertices[0] : glm::vec3(0);
     GrowBounds(_ribbon->info);
     if (_outlined) GrowBounds(_ribbon->outlineInfo);
+    ApplyTexture();
     if (_outlined) {
         FollowMainRenderer();
     } else if (_outlineRenderer) {

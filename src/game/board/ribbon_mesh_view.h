@@ -17,6 +17,7 @@ namespace Engine {
 class Mesh;
 class MeshFilter;
 class MeshRenderer;
+class Texture;
 }  // namespace Engine
 
 namespace Cadenzo {
@@ -24,7 +25,7 @@ namespace Cadenzo {
 /// Copies a ribbon's buffers into the mesh its object draws, hiding the part below a cut along the ribbon and
 /// cutting away whatever lies above a world height, as a straight band is cut at the board frame's top edge.
 /// When the ribbon has its outline on, the outline is drawn by the child "Outline" just behind the ribbon, with the
-/// ribbon's material and picture and cut the same way.
+/// ribbon's material and cut the same way; in the sliced-sprite mode both draw with the sprite's picture.
 class RibbonMeshView final : public Engine::Component {
 public:
     /// `filter` lies on the ribbon's own object, beside the renderer that draws it.
@@ -57,6 +58,13 @@ private:
     void SetUpOutline();
     /// The outline draws with the ribbon's material, picture and layer, one order behind it.
     void FollowMainRenderer();
+    /// Whether the renderer draws with the ribbon's sprite's picture, and the one it had before.
+    struct TextureOverride {
+        bool active = false;
+        std::shared_ptr<Engine::Texture> own;
+    };
+    /// The sprite's picture on the renderer in the sliced-sprite mode, its own otherwise.
+    void ApplyTexture();
     void GrowBounds(const Braxel::CurveMesh::MeshInfo& info);
     /// Lays the ribbon and, when it was on at the last refresh, its outline against the current top.
     void LayAgainstTop();
@@ -71,6 +79,7 @@ private:
     Engine::MeshRenderer* _renderer = nullptr;
     Engine::MeshFilter* _outlineFilter = nullptr;
     Engine::MeshRenderer* _outlineRenderer = nullptr;
+    TextureOverride _ownTexture;
     /// The colour the points being laid are multiplied by.
     Engine::Color _tint = Engine::Color::White();
     float _cut = -1e9f;

@@ -1,7 +1,9 @@
-// A ribbon whose template turns the outline on draws the outline behind it, cut as the ribbon is.
+// A ribbon whose template turns the outline on draws the outline behind it, cut as the ribbon is; in the
+// sliced-sprite mode both draw with the sprite's picture.
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/texture.h"
 #include "game/board/ribbon_mesh_view.h"
 #include "rhythm/curve_mesh/curvy_tile.h"
 
@@ -16,6 +18,7 @@ namespace Cadenzo {
 namespace {
 
 using Braxel::CurveMesh::CurvyTile;
+using Braxel::CurveMesh::CurvyTileDrawMode;
 
 /// A small ribbon template: a band 0.4 wide up a bent path, on its own object.
 struct RibbonFixture {
@@ -106,6 +109,34 @@ TEST(RibbonOutline, OffByDefaultAddsNothing) {
     EXPECT_EQ(ribbon.Outline(), nullptr);
     EXPECT_EQ(ribbon.view->OutlineRenderer(), nullptr);
     EXPECT_FALSE(ribbon.MeshOf(ribbon.renderer->GetGameObject()).indices.empty());
+}
+
+TEST(RibbonOutline, SlicedSpriteModeDrawsBothWithTheSpritesPictureAndGivesTheirOwnBack) {
+    RibbonFixture ribbon(true);
+    const std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
+    auto own = Engine::Texture::FromPixels(4, 4, pixels);
+    auto sprite = Engine::Texture::FromPixels(4, 4, pixels);
+    ribbon.renderer->SetTexture(own);
+    ribbon.curve->slicedSprite = Braxel::CurveMesh::SlicedSpriteInfo{{0, 0, 4, 4}, {4, 4}, {1, 1, 1, 1}, 100};
+    ribbon.curve->slicedSpriteTexture = sprite;
+    Engine::MeshRenderer* outline = ribbon.view->OutlineRenderer();
+    ASSERT_NE(outline, nullptr);
+
+    struct Case {
+        CurvyTileDrawMode mode;
+        bool apply;
+        bool drawsSprite;
+    };
+    for (const Case c :
+         {Case{CurvyTileDrawMode::SlicedSprite, true, true}, Case{CurvyTileDrawMode::SlicedSprite, false, false},
+          Case{CurvyTileDrawMode::MeshUV, true, false}, Case{CurvyTileDrawMode::SlicedSprite, true, true}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " " << c.apply);
+        ribbon.curve->drawMode = c.mode;
+        ribbon.curve->applySlicedSpriteTexture = c.apply;
+        ribbon.curve->Refresh();
+        EXPECT_EQ(ribbon.renderer->GetTexture(), c.drawsSprite ? sprite : own);
+        EXPECT_EQ(outline->GetTexture(), c.drawsSprite ? sprite : own);
+    }
 }
 
 }  // namespace
