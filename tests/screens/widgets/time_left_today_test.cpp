@@ -2,6 +2,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/time_zone.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "game/catalogue/song_config.h"
 #include "game/player/user_data_profile.h"
@@ -52,6 +53,14 @@ TEST_F(CountDown, TheFreeSongsTimerShowsTheTimeLeftAloneAndReadsZeroOnceStopped)
     ASSERT_TRUE(item.dailyFreeTimerPanel && item.dailyFreeTimerPanel->timer);
     const Engine::Label& timer = *item.dailyFreeTimerPanel->timer;
     EXPECT_EQ("1h 45m", timer.Text());
+    // The word and the count-down stand together in the middle of the badge.
+    Step();
+    const Engine::RectData& word = Engine::RectOf(*item.dailyFreeTimerPanel->GetGameObject().Find("Badge/Text/Free"));
+    const Engine::RectData& time = Engine::RectOf(item.dailyFreeTimerPanel->timer->GetGameObject());
+    const float left = word.anchoredPosition.x - word.pivot.x * word.sizeDelta.x;
+    const float right = time.anchoredPosition.x + (1 - time.pivot.x) * time.sizeDelta.x;
+    EXPECT_GT(left, 0.f);
+    EXPECT_NEAR(left, 330 - right, 1.f);
     At(23, 59, 10);
     Seconds(1.1);
     EXPECT_EQ("00m 50s", timer.Text());
