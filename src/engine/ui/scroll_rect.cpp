@@ -125,8 +125,8 @@ float ScrollRect::PixelsPerUnit() const {
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     const glm::vec2 moved = e.position - e.pressPosition;
-    const bool across = (horizontal && !vertical && std::abs(moved.y) > std::abs(moved.x)) ||
-                        (vertical && !horizontal && std::abs(moved.x) > std::abs(moved.y));
+    const bool across = passCrossDrags && ((horizontal && !vertical && std::abs(moved.y) > std::abs(moved.x)) ||
+                                           (vertical && !horizontal && std::abs(moved.x) > std::abs(moved.y)));
     if (across && GetGameObject().Parent()) {
         GameObject* owner = nullptr;
         if (FindHandler<IDragHandler>(GetGameObject().Parent(), &owner)) {

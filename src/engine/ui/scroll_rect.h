@@ -29,6 +29,9 @@ public:
     float decelerationRate = 0.135f;
     /// Canvas units per wheel line; 60 by default.
     float scrollSensitivity = 60;
+    /// A drag that starts across the only axis goes to the enclosing scroller; true by default. Off when another
+    /// component on the object decides where drags go.
+    bool passCrossDrags = true;
 
     /// Raised with the content position whenever it moves.
     Event<glm::vec2> onValueChanged;

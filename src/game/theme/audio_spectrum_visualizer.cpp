@@ -12,6 +12,9 @@ namespace Cadenzo {
 
 int AudioSpectrumVisualizer::RoundToPowerOfTwo(int value) {
     if (value <= 1) return 1;
+    // The largest power of two an int holds; the doubling below stays inside the int range under it.
+    constexpr int kLargest = 1 << 30;
+    if (value >= kLargest) return kLargest;
     int lower = 1;
     while (lower * 2 <= value) lower *= 2;
     const int upper = lower * 2;
@@ -41,7 +44,9 @@ void AudioSpectrumVisualizer::RebuildSpectrum() {
     for (const auto& child : object.Children()) Engine::Destroy(child.get());
     _bars.clear();
     _values.assign(static_cast<std::size_t>(std::max(0, barAmount)), 0.f);
-    sampleCount = std::clamp(RoundToPowerOfTwo(sampleCount), 64, 8192);
+    // The audio tap serves any number of bands above zero; the rounding gives at least one, so a zero or negative
+    // setting still leaves every bar a band to read.
+    sampleCount = RoundToPowerOfTwo(sampleCount);
     _spectrum.assign(static_cast<std::size_t>(sampleCount), 0.f);
     _colouring = true;
     if (!barPrefab) return;

@@ -28,7 +28,7 @@ public:
     Engine::Handle<Engine::AudioSource> audioSource;
     /// 0 left, 1 right, -1 both.
     int channel = -1;
-    /// Rounded to a power of two between 64 and 8192.
+    /// Rounded by each rebuild to the nearest power of two, the larger at equal distance (40 to 32, 48 to 64).
     int sampleCount = 512;
     float frequencyLimitLow = 60, frequencyLimitHigh = 8000;
     bool useLogarithmicFrequency = true;
@@ -56,7 +56,7 @@ public:
     /// The last value (0 to 1) of each bar.
     const std::vector<float>& Values() const { return _values; }
 
-    /// The nearest power of two, the larger at equal distance.
+    /// The nearest power of two, the larger at equal distance; 1 for values up to 1, at most 2^30.
     static int RoundToPowerOfTwo(int value);
 
 protected:

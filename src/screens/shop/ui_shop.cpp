@@ -173,7 +173,7 @@ void UIShopDailyItem::OnClaim(int dailyRewardIndex) {
 void UIShopDailyItem::UpdateTimer() {
     _ctsTimer.Cancel();
     _ctsTimer = Engine::CancellationSource();
-    ShowTimeLeftToday(this, timeText, "", _ctsTimer.Token()).Forget();
+    ShowTimeLeftToday(this, timeText, _ctsTimer.Token()).Forget();
 }
 
 Engine::Task<> UIShop::BeforeShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {

@@ -328,7 +328,7 @@ void SongItemDailyFreeTimer::SetUp(const SongConfig* song) {
     _songId = song->songId;
     if (!isDaily) return;
     _loop = Engine::CancellationSource();
-    ShowTimeLeftToday(this, timer, "FREE · ", _loop.Token()).Forget();
+    ShowTimeLeftToday(this, timer, _loop.Token(), std::string(TEXT_TIMER_ENDED)).Forget();
     const DailyFreeSongManager* manager = DailyFreeSongManager::Instance();
     const auto* row = manager ? manager->GetSongById(song->songId) : nullptr;
     if (row && !row->Thumbnail.empty() && background) {

@@ -7,6 +7,7 @@
 #include "game/gameplay/game_mode.h"
 
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class Image;
@@ -104,6 +105,9 @@ public:
 /// The count-down to local midnight shown on today's free song.
 class SongItemDailyFreeTimer final : public Engine::Component {
 public:
+    /// What the timer label reads once its count-down has been stopped.
+    static constexpr std::string_view TEXT_TIMER_ENDED = "0h0m";
+
     Engine::Handle<Engine::Label> timer;
     /// States "FreeDaily", "Normal".
     Engine::Handle<Engine::VisualStateSwitcher> vsTimer;

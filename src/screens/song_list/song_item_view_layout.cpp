@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "game/analytics/analytic_btn_ad_show.h"
 #include "game/style/marquee.h"
 #include "game/style/widgets.h"
@@ -40,6 +41,25 @@ Node PlayButtons() {
         .AfterBuild(
             Style::States({{"free", {"Play"}}, {"ad", {"PlayAd"}}, {"coin", {"PlayCoin"}}, {"locked", {"Locked"}}},
                           &SongItemView::vsButton));
+}
+
+/// Today's free song's badge: a fixed word and, beside it, the panel's timer label, which holds the count-down
+/// alone. The pill is the panel's background, replaced by the song's thumbnail when it has one.
+Node DailyFreeBadge() {
+    const Style::TextStyle text = Style::Small().Colored(Style::Ink).Sized(30);
+    // Each label is measured as wide as its text, so that a shorter count-down stays centred with the word.
+    const auto fitted = [](Engine::ContentSizeFitter& f) { f.fitWidth = true; };
+    return Style::Art("Badge", "pill", Style::Gold)
+        .Size(330, 56)
+        .Child(Layout::Row("Text", 10)
+                   .Fill()
+                   .Children({Style::Label("Free", "FREE ·", text).With<Engine::ContentSizeFitter>(fitted),
+                              Style::Label("Timer", "", text).With<Engine::ContentSizeFitter>(fitted)}))
+        .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
+            auto* panel = o.Parent()->GetComponent<SongItemDailyFreeTimer>();
+            panel->timer = Engine::Handle<Engine::Label>(o.Find("Text/Timer")->GetComponent<Engine::Label>());
+            panel->background = Engine::Handle<Engine::Image>(o.GetComponent<Engine::Image>());
+        });
 }
 }  // namespace
 
@@ -128,14 +148,7 @@ Engine::GameObject& BuildSongItemView(Engine::GameObject& parent) {
                         .Pivot(1, 1)
                         .With<SongItemDailyFreeTimer>()
                         .Bind(&SongItemView::dailyFreeTimerPanel)
-                        .Child(Style::Tag("Badge", "FREE", Style::Gold, 330, 56)
-                                   .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
-                                       auto* panel = o.Parent()->GetComponent<SongItemDailyFreeTimer>();
-                                       panel->timer =
-                                           Engine::Handle<Engine::Label>(o.GetComponentInChildren<Engine::Label>(true));
-                                       panel->background =
-                                           Engine::Handle<Engine::Image>(o.GetComponent<Engine::Image>());
-                                   }))
+                        .Child(DailyFreeBadge())
                         .Hidden(false),
                 })
                 .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {

@@ -28,13 +28,16 @@ void ScrollRectNested::OnInitializePotentialDrag(Engine::PointerEventData& e) {
 void ScrollRectNested::OnBeginDrag(Engine::PointerEventData& e) {
     Engine::ScrollRect* own = Own();
     Engine::ScrollRect* parent = Parent();
-    const glm::vec2 delta = e.position - e.pressPosition;
-    routeToParent = own && parent && RoutesToParent(delta, own->horizontal, own->vertical, buffer);
+    // The direction of this event's own movement decides, not the whole way since the press: a drag that starts
+    // slowly along the view and turns quickly across it goes to the enclosing view.
+    routeToParent = own && parent && RoutesToParent(e.delta, own->horizontal, own->vertical, buffer);
     if (routeToParent) {
         // The rest of the drag goes straight to the enclosing view.
         e.dragTarget = &parent->GetGameObject();
         parent->OnBeginDrag(e);
     } else if (own) {
+        // The drag is this view's: its scroll view must not hand it on by a test of its own.
+        own->passCrossDrags = false;
         own->OnBeginDrag(e);
     }
 }

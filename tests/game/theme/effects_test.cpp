@@ -1,6 +1,7 @@
 #include "game/theme/camera_shake.h"
 #include "game/theme/game_play_effect_module.h"
 #include "game/theme/grid_particle_align.h"
+#include "game/theme/simple_spectrum_custom.h"
 #include "game/theme/theme_ap_frame_light_fx.h"
 #include "game/theme/theme_ap_loader_module.h"
 #include "game/theme/theme_board_wiring.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 
 #include "game/theme/board_world.h"
@@ -270,7 +272,14 @@ TEST(BoardEffects, GridAndSpectrumLayout) {
     EXPECT_NEAR(0.377f, grid.Child(7).GetTransform().LocalPosition().x - grid.Child(0).GetTransform().LocalPosition().x,
                 1e-5f);
 
-    for (auto [in, out] : {std::pair{1000, 1024}, {700, 512}, {768, 1024}, {48, 64}, {40, 32}})
+    for (auto [in, out] : {std::pair{1000, 1024},
+                           {700, 512},
+                           {768, 1024},
+                           {48, 64},
+                           {40, 32},
+                           {0, 1},
+                           {-5, 1},
+                           {std::numeric_limits<int>::max(), 1 << 30}})
         EXPECT_EQ(out, AudioSpectrumVisualizer::RoundToPowerOfTwo(in)) << in;
 
     auto& row = world.Object("Spectrum");
@@ -293,6 +302,27 @@ TEST(BoardEffects, GridAndSpectrumLayout) {
     EXPECT_NEAR(1.3333f, spectrum.Bars()[0]->ParticleSystem()->GetSettings().duration, 1e-3f);
     spectrum.SetTempo(120);
     EXPECT_FLOAT_EQ(1.f, spectrum.Bars()[4]->ParticleSystem()->GetSettings().duration);
+}
+
+// Image bars: the rebuild keeps the sample count it rounded, small counts included, and collects each bar's image.
+TEST(BoardEffects, ImageSpectrumRebuildRoundsTheSampleCountToTheNearestPowerOfTwo) {
+    Testing::BoardWorld world;
+    auto& row = world.Object("ImageSpectrum");
+    auto& spectrum = row.AddComponent<SimpleSpectrumCustom>();
+    spectrum.barAmount = 4;
+    spectrum.barPrefab = [](Engine::GameObject& parent) -> SpectrumElement& {
+        auto& bar = parent.CreateChild("Bar");
+        bar.CreateChild("Look").AddComponent<Engine::Image>();
+        return bar.AddComponent<SpectrumElement>();
+    };
+    row.SetActive(true);
+    for (auto [in, out] : {std::pair{40, 32}, {48, 64}, {1000, 1024}, {0, 1}}) {
+        spectrum.sampleCount = in;
+        spectrum.RebuildSpectrum();
+        EXPECT_EQ(out, spectrum.sampleCount) << in;
+        EXPECT_EQ(4u, spectrum.images.size()) << in;
+    }
+    world.Frames(2);
 }
 
 /// The game's side of the wiring, as small as the board needs it.

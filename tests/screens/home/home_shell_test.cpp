@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_fixture.h"
 #include "game/catalogue/category_item.h"
 #include "game/catalogue/home_filter_config.h"
 #include "game/navigation/context_ui_flow.h"
@@ -239,6 +240,53 @@ TEST(ScrollRectNested, HandsADragAcrossItsAxisToTheEnclosingView) {
     for (const auto& t : cases)
         EXPECT_EQ(t.toParent, ScrollRectNested::RoutesToParent(t.delta, t.horizontal, t.vertical, 5))
             << t.delta.x << "," << t.delta.y;
+}
+
+using NestedDrag = Engine::UiFixture;
+
+// The event that starts a drag decides by its own movement: a finger that creeps one way under the drag threshold
+// and then turns quickly goes where the turn points, and a row that keeps the drag does not hand it on after all.
+TEST_F(NestedDrag, TheTurnThatStartsADragDecidesWhichViewTakesIt) {
+    const struct {
+        const char* name;
+        glm::vec2 creep, turn;
+        bool toPage;
+    } cases[] = {
+        {"creeps down, turns along the row", {0, 9}, {8, 0}, false},
+        {"creeps along the row, turns down", {9, 0}, {2, 6}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::GameObject& pageObject = Ui("Page");
+        Engine::RectOf(pageObject).sizeDelta = {1000, 1000};
+        pageObject.AddComponent<Engine::Image>();
+        auto& page = pageObject.AddComponent<Engine::ScrollRect>();
+        Engine::RectOf(page.Content()).sizeDelta = {0, 3000};
+        Engine::GameObject& rowObject = Ui("Row", &page.Content());
+        Engine::RectOf(rowObject).anchorMin = Engine::RectOf(rowObject).anchorMax = {0.5f, 1};
+        Engine::RectOf(rowObject).pivot = {0.5f, 1};
+        Engine::RectOf(rowObject).sizeDelta = {1000, 1000};
+        rowObject.AddComponent<Engine::Image>();
+        auto& nested = rowObject.AddComponent<ScrollRectNested>();
+        nested.buffer = 5;
+        auto& row = rowObject.AddComponent<Engine::ScrollRect>();
+        row.horizontal = true;
+        row.vertical = false;
+        Engine::RectOf(row.Content()).sizeDelta = {2000, 0};
+        Step();
+
+        const glm::vec2 press{540, 900};
+        Touch(press, Engine::TouchPhase::Began);
+        for (int i = 1; i <= 3; ++i) Touch(press + c.creep * (float(i) / 3), Engine::TouchPhase::Moved);
+        ASSERT_FALSE(page.IsDragging() || row.IsDragging()) << "the creep stays under the drag threshold";
+        Touch(press + c.creep + c.turn, Engine::TouchPhase::Moved);
+        EXPECT_EQ(c.toPage, page.IsDragging());
+        EXPECT_EQ(!c.toPage, row.IsDragging());
+        EXPECT_EQ(c.toPage, nested.routeToParent);
+        Touch(press + c.creep + c.turn, Engine::TouchPhase::Ended);
+        Engine::Destroy(&pageObject);
+        Step();
+    }
 }
 
 }  // namespace
