@@ -396,14 +396,22 @@ TEST(UIProfileEditNameRules, TheCurrentNameInAnyCaseAndBadLengthsAreRefused) {
     using Reason = UIProfileEditName::FailedReason;
     struct Case {
         const char* typed;
+        const char* current;
         Reason reason;
     };
-    for (const Case& c : std::vector<Case>{{"user", Reason::SameName},
-                                           {"USER", Reason::SameName},
-                                           {"u", Reason::InvalidName},
-                                           {"abcdefghijklmnopqrstu", Reason::InvalidName},
-                                           {"Nova", Reason::None}})
-        EXPECT_EQ(UIProfileEditName::ValidateName(c.typed, "User"), c.reason) << c.typed;
+    for (const Case& c : std::vector<Case>{{"user", "User", Reason::SameName},
+                                           {"USER", "User", Reason::SameName},
+                                           {"\xC3\x89LAN", "\xC3\xA9lan", Reason::SameName},  // accented capitals too
+                                           {"\xD0\x9D\xD0\x9E\xD0\x92\xD0\x90", "\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xB0",
+                                            Reason::SameName},  // and other scripts
+                                           {"STRASSE",
+                                            "stra\xC3\x9F"
+                                            "e",
+                                            Reason::None},  // one letter never two
+                                           {"u", "User", Reason::InvalidName},
+                                           {"abcdefghijklmnopqrstu", "User", Reason::InvalidName},
+                                           {"Nova", "User", Reason::None}})
+        EXPECT_EQ(UIProfileEditName::ValidateName(c.typed, c.current), c.reason) << c.typed;
 }
 
 }  // namespace
