@@ -146,7 +146,7 @@ std::shared_ptr<GameplayAssets> GameplayAssets::Create() {
         session->GetGameMeta().SetFromRecommendedSongListResult(request.placement == "result");
         session->GetGameMeta().SetHasRWInSession(request.isRW);
         AnalyticPlayValues::SongPlayType = request.placement;
-        AnalyticPlayValues::SongOrder = request.dataIndex + 1;
+        AnalyticPlayValues::SongOrder = request.order;
         return true;
     });
     // The trial-song popup's offer plays its locked song once, in single mode under the trial rule.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <numbers>
 
 namespace Engine {
 
@@ -43,6 +44,31 @@ private:
     Setter _set;
     T _from{}, _to;
     bool _hasFrom = false;
+};
+
+/// Swings the local scale about its start: strength × sin(π × frequency × t), shrinking with 1 - t when it falls
+/// off; the last step lands on the start exactly.
+class PunchScaleTween final : public Tween {
+public:
+    PunchScaleTween(Transform& t, glm::vec3 strength, float duration, int frequency, bool fallOff)
+        : Tween(&t.Owner(), duration), _t(t), _strength(strength), _frequency(float(frequency)), _fallOff(fallOff) {}
+
+protected:
+    void Begin() override { _start = _t.LocalScale(); }
+    void Apply(float e) override {
+        if (e >= 1) {
+            _t.SetLocalScale(_start);
+            return;
+        }
+        const float swing = std::sin(std::numbers::pi_v<float> * _frequency * e) * (_fallOff ? 1 - e : 1.f);
+        _t.SetLocalScale(_start + _strength * swing);
+    }
+
+private:
+    Transform& _t;
+    glm::vec3 _strength, _start{1};
+    float _frequency;
+    bool _fallOff;
 };
 
 }  // namespace
@@ -206,6 +232,12 @@ TweenPtr MoveAnchored(GameObject& o, glm::vec2 to, float duration) {
 TweenPtr Scale(Transform& t, glm::vec3 to, float duration) {
     return Play(MakePooled<ValueTween<glm::vec3>>(
         &t.Owner(), duration, [&t] { return t.LocalScale(); }, [&t](const glm::vec3& v) { t.SetLocalScale(v); }, to));
+}
+
+TweenPtr PunchScale(Transform& t, glm::vec3 strength, float duration, int frequency, bool fallOff) {
+    auto punch = MakePooled<PunchScaleTween>(t, strength, duration, frequency, fallOff);
+    punch->Play();
+    return punch;
 }
 
 TweenPtr Fade(CanvasGroup& g, float to, float duration) {

@@ -138,6 +138,9 @@ TweenPtr MoveLocal(Transform& t, glm::vec3 to, float duration);
 /// The anchored position of a UI object.
 TweenPtr MoveAnchored(GameObject& o, glm::vec2 to, float duration);
 TweenPtr Scale(Transform& t, glm::vec3 to, float duration);
+/// A punch of the local scale: it swings about where it starts by up to `strength` on each axis, `frequency`
+/// half-swings in all, dying out to nothing by the end when `fallOff`, and ends where it started.
+TweenPtr PunchScale(Transform& t, glm::vec3 strength, float duration, int frequency = 10, bool fallOff = true);
 TweenPtr Fade(CanvasGroup& group, float to, float duration);
 /// The alpha of a graphic's colour.
 TweenPtr Fade(Graphic& graphic, float to, float duration);

@@ -21,6 +21,10 @@ bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b);
 /// Every byte belongs to a well-formed UTF-8 sequence (no overlong forms, surrogates or code points past U+10FFFF).
 bool IsValidUtf8(std::string_view text);
 
+/// The length of UTF-8 text in UTF-16 code units: two for a character beyond the basic plane. Bytes of a broken
+/// sequence count as they start one.
+std::size_t Utf16Length(std::string_view text);
+
 /// The value of a hexadecimal digit (0-9, a-f, A-F), or -1 for any other byte.
 constexpr int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';

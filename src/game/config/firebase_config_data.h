@@ -203,7 +203,8 @@ struct FirebaseConfigData {
     std::int32_t ResultUI = 0;
     /// Hearts a session starts with.
     std::int32_t LifeCount = 2;
-    /// The privacy-policy page; a deployment value that the shipped mock or the fetch supplies.
+    /// The privacy-policy page: empty unless the fetched remote values give one (the shipped mock has none); while
+    /// it holds no web address the settings screen hides its policy button.
     std::string PolicyUrl;
     bool ActivateHaptic = false;
     GameAspectConfig GameBiggerConfig;

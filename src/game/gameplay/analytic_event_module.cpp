@@ -80,7 +80,7 @@ const SongGroup& AnalyticEventModule::Song() const {
         song.songId = config.SongId();
         song.songName = config.SongName();
         song.songDifficulty = config.DifficultyString(session->GetGameMode());
-        song.theme = config.Theme().empty() ? session->GetGameMeta().ThemeId() : config.Theme();
+        song.theme = config.Theme();  // the song's own theme, as the run's click and quit report it
         song.songMode = Engine::EnumToString(session->GetGameMode());
         song.songUnlockType = config.UnlockType();
     } else {

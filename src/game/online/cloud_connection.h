@@ -25,6 +25,8 @@ public:
     Engine::Task<std::optional<std::string>> AccountId();
     /// Set once the sign-in has answered.
     const std::optional<std::string>& SignedInId() const { return *_signedIn; }
+    /// Once the sign-in has answered: whether it made a new account rather than finding the device's own.
+    bool IsNewAccount() const { return _signedIn->has_value() && _account->IsNewAccount(); }
     const std::shared_ptr<Sdk::IDocumentStore>& Store() const { return _store; }
 
 private:

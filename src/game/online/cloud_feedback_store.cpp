@@ -15,7 +15,7 @@ Engine::Task<> CloudFeedbackStore::Add(FeedbackDocument document) {
     Engine::Json fields = Engine::Json::MakeObject();
     fields.Set("userId", document.userId ? Engine::Json(*document.userId) : Engine::Json(nullptr));
     fields.Set("message", std::move(document.message));
-    fields.Set("createdAt", document.createdAtUnixMs);
+    fields.Set("createdAt", Sdk::TimestampValue(Engine::DateTime::FromUnixMilliseconds(document.createdAtUnixMs)));
     fields.Set("deviceInfo", std::move(document.deviceInfo));
     co_await _connection->Store()->Add(kCollection, std::move(fields));
 }

@@ -9,7 +9,8 @@ namespace Cadenzo {
 class CloudConnection;
 
 /// The feedback form's store on the game's cloud connection: each text becomes a new document of "Feedbacks" with
-/// "userId" (null when not signed in), "message", "createdAt" (milliseconds since 1970, UTC) and "deviceInfo".
+/// "userId" (null when not signed in), "message", "createdAt" (the time of sending as a timestamp value) and
+/// "deviceInfo".
 class CloudFeedbackStore final : public IFeedbackStore {
 public:
     explicit CloudFeedbackStore(std::shared_ptr<CloudConnection> connection) : _connection(std::move(connection)) {}

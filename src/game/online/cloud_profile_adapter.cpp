@@ -26,7 +26,15 @@ int CloudServerData::GetCloudVersion() const {
 CloudProfileAdapter::CloudProfileAdapter(std::shared_ptr<CloudConnection> connection)
     : _connection(std::move(connection)) {
     // The sign-in starts now, so that the first read does not wait for it.
-    if (_connection) _connection->AccountId();
+    if (_connection) LogSignIn(_connection).Forget();
+}
+
+Engine::Task<> CloudProfileAdapter::LogSignIn(std::shared_ptr<CloudConnection> connection) {
+    const std::optional<std::string> account = co_await connection->AccountId();
+    if (!account) co_return;  // the connection has said why
+    Engine::Log::Info(std::string(connection->IsNewAccount() ? "CloudProfileAdapter: Signed in new user "
+                                                             : "CloudProfileAdapter: Using existing user ") +
+                      *account);
 }
 
 Engine::Task<ServerUpdateType> CloudProfileAdapter::UpdateData(IServerProfile& profile) {

@@ -32,6 +32,7 @@ public:
     Engine::Task<std::shared_ptr<IServerData>> FetchData(IServerProfile& profile) override;
 
 private:
+    static Engine::Task<> LogSignIn(std::shared_ptr<CloudConnection> connection);
     static Engine::Task<ServerUpdateType> Write(std::shared_ptr<CloudConnection> connection, std::string collection,
                                                 Engine::Json data,
                                                 std::optional<Engine::Task<ServerUpdateType>> previous);

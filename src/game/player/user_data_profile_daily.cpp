@@ -22,16 +22,22 @@ std::int64_t NowEpoch() { return TimerExtension::ToEpoch(Timer::CurrentUtcTime()
 }  // namespace
 
 Engine::Task<> UserDataProfile::CheckDailyRewardResetNextDay() {
-    // One pass a local day: reset on the first check of a new day, then wait for the next midnight. The wait counts
-    // frame time, so time in which the game is suspended delays it; the check at wake-up catches up.
+    // One pass a local day: reset on the first check of a new day, then check again (which finds the same day) and
+    // wait for the next midnight. The wait counts frame time, so time in which the game is suspended delays it; the
+    // check at wake-up catches up.
+    bool justReset = false;
     while (true) {
         const int dayDiff = TimerExtension::DayDiff(
             Timer::CurrentLocalTime(), TimerExtension::FromEpochToLocalDateTime(_dailyRewardData.lastClaimEpoch));
         Engine::Log::Info("UpdateNextDailyReward dayDiff {}", dayDiff);
-        if (dayDiff != 0) {
+        // A check right after a reset that still finds a new day (a clock at odds with itself) waits all the same.
+        if (dayDiff != 0 && !justReset) {
             UpdateNextDailyReward(NowEpoch());
             OnDailyRewardResetNextDay(_dailyRewardData);
+            justReset = true;
+            continue;
         }
+        justReset = false;
         co_await Engine::DelayRealtime(
             TimerExtension::GetTimeToNextLocalMidnight(Timer::CurrentUtcTime()).TotalSeconds());
     }

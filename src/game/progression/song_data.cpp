@@ -19,17 +19,32 @@ Engine::Task<UnlockSongResult> SongData::TryUnlockSongAsync(const SongConfig& so
     return GameData::TryToUnlockSong(song, mode, std::move(placement), std::move(token));
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a list cell passes its field; the start may destroy the cell
-void SongData::PlaySong(const SongConfig& song, GameMode mode, std::string placement, int dataIndex, bool isRW) {
+namespace {
+
+// The request is a copy: the start may destroy the cell or offer that asked for it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void Start(const SongConfig& song, GameMode mode, SongPlayRequest request, const SongData::SessionStarter& starter) {
     GameSound::StopBGM();
     if (SoundFXGeneral* sounds = GameSound::GeneralSFX()) sounds->PlayHomePlayButton();
-    if (!Starter()) {
+    if (!starter) {
         Engine::Log::Warning("SongData: no song session flow is connected; " + song.songId + " does not start");
         return;
     }
-    // The click is sent only for a run that did start; a start without a list position (-1) sends order 0.
-    if (!Starter()(song, mode, SongPlayRequest{placement, dataIndex, isRW})) return;
-    LogSongClickBySongConfig(song, mode, placement, placement, dataIndex + 1);
+    // The click is sent only for a run that did start.
+    if (!starter(song, mode, request)) return;
+    LogSongClickBySongConfig(song, mode, request.placement, request.placement, request.order);
+}
+
+}  // namespace
+
+// The texts come by value: a list cell passes its own field, and the start may destroy the cell.
+void SongData::PlaySong(const SongConfig& song, GameMode mode, std::string placement, int dataIndex, bool isRW) {
+    // A cell's start without a list position (-1) sends order 0.
+    Start(song, mode, SongPlayRequest{std::move(placement), dataIndex + 1, isRW}, Starter());
+}
+
+void SongData::PlaySongOffList(const SongConfig& song, GameMode mode, std::string placement) {
+    Start(song, mode, SongPlayRequest{std::move(placement), -1, false}, Starter());
 }
 
 void SongData::GiftSongForFree(const std::string& songId, GameMode mode) {

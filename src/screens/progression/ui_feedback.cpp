@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/string_util.h"
 #include "engine/platform/device.h"
 #include "engine/ui/input_field.h"
 #include "game/online/feedback_store.h"
@@ -9,19 +10,6 @@
 #include <stdexcept>
 
 namespace Cadenzo {
-
-namespace {
-/// The length of UTF-8 text in UTF-16 code units: two for a character beyond the basic plane.
-int Utf16Length(const std::string& text) {
-    int units = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80) continue;
-        units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
-}
-}  // namespace
 
 Engine::Task<> UIFeedback::BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken) {
     if (const auto* action = args.TryGet<std::function<void()>>(0)) _onFeedbackClosed = *action;
@@ -39,7 +27,7 @@ Engine::Task<> UIFeedback::OnSendFeedbackAsync(std::string message) {
         co_return;
     }
     try {
-        if (Utf16Length(message) < kMinimumLength) {
+        if (Engine::Utf16Length(message) < std::size_t(kMinimumLength)) {
             Engine::Log::Warning("Message must be at least 3 characters long!");
         } else {
             std::shared_ptr<IFeedbackStore> store = IFeedbackStore::Current();

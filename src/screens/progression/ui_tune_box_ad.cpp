@@ -231,7 +231,7 @@ void UITuneBoxAd::PlaySongReward() {
     }
     _leaving = true;
     // Starting the song replaces every view without this popup's Hide: the close action does not run.
-    SongData::PlaySong(*_songReward, GameMode::Single, "tunebox", -1, false);
+    SongData::PlaySongOffList(*_songReward, GameMode::Single, "tunebox");
 }
 
 }  // namespace Cadenzo

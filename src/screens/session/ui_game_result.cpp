@@ -76,14 +76,10 @@ void UIToggleStar::SetActiveToggle(bool active, bool force) {
     if (!_activeObject) return;
     _activeObject->SetActive(active);
     if (!active) return;
-    // A punch: the star swells and settles, ten swings in 0.3 s, dying out.
-    Engine::Handle<Engine::GameObject> star = _activeObject;
-    Engine::Tweens::Value(this, 0, 1, 0.3f, [star](float t) {
-        if (auto* o = star.Get()) {
-            const float s = 1 + 0.35f * (1 - t) * std::sin(t * 10 * 3.14159265f);
-            o->GetTransform().SetLocalScale(glm::vec3(s, s, 1));
-        }
-    })->SetEase(Engine::Ease::Linear);
+    // A punch: the star swells and settles, ten swings in 0.3 s, dying out. One still running ends first, so the
+    // new one swings about the star's own size.
+    if (_punch) _punch->Kill(true);
+    _punch = Engine::Tweens::PunchScale(_activeObject->GetTransform(), glm::vec3(1), 0.3f, 10, true);
 }
 
 void SongDifficultyTag::SetDifficulty(int difficulty) {
@@ -314,13 +310,18 @@ void UIGameResult::NextSong() {
 
 Engine::Task<> UIGameResult::UnlockAndPlay(const SongConfig* song) {
     if (!TakeWayOut()) co_return;
-    const UnlockSongResult result = co_await GameData::TryToUnlockSong(*song, _gameMode, "result", {});
+    const UnlockSongResult result = co_await GameData::TryToUnlockSong(*song, _gameMode, "result", _destroyed.Token());
     if (!result.isSuccess) {
         Engine::Log::Error("PerformUnlockSongAnPlayAsync: Failed to unlock song");
         _leaving = false;
         co_return;
     }
     if (SongSessionContext* next = StartNext(*song, _gameMode)) next->GetGameMeta().SetHasRWInSession(result.isRW);
+}
+
+void UIGameResult::OnDestroy() {
+    _destroyed.Cancel();
+    UIView::OnDestroy();
 }
 
 void UIGameResult::ReplaySong() {

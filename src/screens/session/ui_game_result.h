@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/tween.h"
+#include "engine/core/cancellation.h"
 #include "engine/graphics/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/recycling_list.h"
@@ -36,6 +38,7 @@ protected:
 
 private:
     bool _isOn = false;
+    Engine::TweenPtr _punch;
 };
 
 /// The difficulty badge: one picture per difficulty (normal, hard, extreme).
@@ -117,6 +120,9 @@ public:
     /// The reveal has run to its end.
     bool IsRevealed() const { return _revealed; }
 
+    /// Cancels what waits on this screen: an unlock that answers after the screen is gone starts nothing.
+    void OnDestroy() override;
+
     int RowCount(Engine::RecyclingList& list) override;
     float RowSize(Engine::RecyclingList& list, int row) override;
     Engine::GameObject& CellForRow(Engine::RecyclingList& list, int row) override;
@@ -132,6 +138,8 @@ private:
     /// Once per show: the first button that leaves the screen.
     bool TakeWayOut();
 
+    /// Fires when the screen object is destroyed.
+    Engine::CancellationSource _destroyed;
     std::shared_ptr<GameResultContext> _resultContext;
     const SongConfig* _nextSong = nullptr;
     ResultRecommendations::SongList _recommended;

@@ -257,11 +257,8 @@ void UILeaderBoard::ShowLoadingSpinner(bool isShow) {
 
 void UILeaderBoard::InitProfileStatusMe() {
     if (!profileStatusMe) return;
-    const GeneralStatisticsData& me = Profile().GetGeneralStatisticsData();
-    const StatsCollectedData* window = me.GetStatsCollectedData(GetTimeTypeFromCurrentTabs());
-    StatsCollectedData shown = window && !window->IsTimeOutOfDate()
-                                   ? *window
-                                   : StatsCollectedData::CreateEmptyStats(GetTimeTypeFromCurrentTabs());
+    const StatsCollectedData* window = GetStatsCollectedDataFromCurrentTabs(Profile().GetGeneralStatisticsData());
+    StatsCollectedData shown = window ? *window : StatsCollectedData::CreateEmptyStats(GetTimeTypeFromCurrentTabs());
     profileStatusMe->Init(_country == 1, MyStatistics(), shown);
     profileStatusMe->PlayRankCaculating();
 }
@@ -376,7 +373,7 @@ Engine::Task<> UILeaderBoard::EstimateRankForMe(LeaderboardRows board) {
     RankResult result = GetExtrapolatedRank(TotalOf(me, type), scores, int(scores.size()), 90, total);
     Engine::Log::Info("EstimateRankForMe :: rank: {} + {} + userCount: {}", result.TopPercent, result.EstimatedRank,
                       total);
-    if (result.EstimatedRank <= 0) co_return;  // nothing could be computed: the bar keeps "..."
+    // A calculation that failed (no players, no scores, a flat line) has top percent 0: it shows as 1 and is kept.
     const int shown = ShownTopPercent(result);
     _cachedTopPercent[key] = shown;
     if (CurrentKey() == key && profileStatusMe) profileStatusMe->SetTopPercent(shown);

@@ -19,11 +19,6 @@
 namespace Cadenzo {
 
 namespace {
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
-    return text;
-}
 const Engine::Color kInvalid{1, 0.36f, 0.43f};
 }  // namespace
 
@@ -39,7 +34,7 @@ Engine::Task<> UIProfileEditName::BeforeShow(Toolkit::UIView::ViewArgs, Engine::
 
 UIProfileEditName::FailedReason UIProfileEditName::ValidateName(const std::string& name,
                                                                 const std::string& currentName) {
-    if (Lower(name) == Lower(currentName)) return FailedReason::SameName;
+    if (DisplayNameRules::IsSameName(name, currentName)) return FailedReason::SameName;
     if (!DisplayNameRules::HasValidLength(name)) return FailedReason::InvalidName;
     return FailedReason::None;
 }

@@ -12,6 +12,8 @@ class ICloudAccount {
 public:
     virtual ~ICloudAccount() = default;
     virtual Engine::Task<std::string> SignIn() = 0;
+    /// Once a sign-in has answered: whether it made a new account, none being kept on this device from before.
+    virtual bool IsNewAccount() const = 0;
 };
 
 }  // namespace Sdk

@@ -21,6 +21,19 @@ AnswerQueue& Answers() {
 }
 }  // namespace
 
+Engine::Json TimestampValue(const Engine::DateTime& time) {
+    Engine::Json value = Engine::Json::MakeObject();
+    value.Set("timestampValue", time.ToUniversalTime().ToIso8601());
+    return value;
+}
+
+std::optional<std::string> TimestampOf(const Engine::Json& value) {
+    if (!value.IsObject() || value.Size() != 1) return std::nullopt;
+    const auto& [key, text] = value.AsObject().front();
+    if (key != "timestampValue" || !text.IsString()) return std::nullopt;
+    return text.AsString();
+}
+
 bool IsValidDocumentId(std::string_view id) {
     if (id.empty() || id.size() > 1500 || id == "." || id == "..") return false;
     return id.find('/') == std::string_view::npos;

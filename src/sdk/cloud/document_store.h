@@ -3,6 +3,7 @@
 // The document store behind the cloud profiles, the display-name counters and the leaderboards. Every answer
 // arrives on the main thread in a later frame (see PumpDocumentStores); a failure ends the task with StoreError.
 
+#include "engine/core/date_time.h"
 #include "engine/core/json.h"
 #include "engine/core/task.h"
 
@@ -28,6 +29,13 @@ public:
 bool IsValidDocumentId(std::string_view id);
 /// Field names the stores filter and order on: letters, digits and "_", not starting with a digit.
 bool IsValidFieldName(std::string_view name);
+
+/// A point in time as a document value: an object whose one field "timestampValue" holds the UTC time as
+/// "2026-12-29T10:00:00.123Z". The hosted store sends and answers it as the service's timestamp kind; the local
+/// store keeps it in this readable form.
+Engine::Json TimestampValue(const Engine::DateTime& time);
+/// The text of a value made by TimestampValue; none for any other value.
+std::optional<std::string> TimestampOf(const Engine::Json& value);
 
 struct StoredDocument {
     std::string id;

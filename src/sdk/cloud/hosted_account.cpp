@@ -60,6 +60,7 @@ struct HostedAccount::State {
     std::string refreshToken;
     Clock::time_point expires;
     bool failed = false;
+    bool createdAccount = false;
     std::optional<Engine::Task<>> inFlight;
 };
 
@@ -73,6 +74,7 @@ const HostedServiceSettings& HostedAccount::Settings() const { return _state->se
 
 Engine::Task<std::string> HostedAccount::SignIn() { return Current(_state, true); }
 Engine::Task<std::string> HostedAccount::AccessToken() { return Current(_state, false); }
+bool HostedAccount::IsNewAccount() const { return _state->createdAccount; }
 
 void HostedAccount::TokenRefused(const std::string& token) {
     if (!token.empty() && token == _state->accessToken) _state->accessToken.clear();
@@ -132,6 +134,7 @@ Engine::Task<> HostedAccount::Authenticate(std::shared_ptr<State> state) {
         if (!IsValidDocumentId(account)) throw StoreError("the account id cannot name a document");
         if (!firstSignIn && account != state->accountId) throw StoreError("the refresh answered another account");
         double margin = std::min(kExpiryMargin, life / 2);
+        if (firstSignIn) state->createdAccount = !refreshing;
         state->accountId = account;
         state->accessToken = access;
         state->expires = Clock::now() + std::chrono::duration_cast<Clock::duration>(

@@ -37,6 +37,8 @@ public:
 
     /// The account id (signing in when needed); StoreError when the sign-in fails.
     Engine::Task<std::string> SignIn() override;
+    /// True when this run's first sign-in had no kept account to refresh (or the kept one was refused).
+    bool IsNewAccount() const override;
     /// A current access token; StoreError when there is none to be had.
     Engine::Task<std::string> AccessToken();
     /// Drops the access token the service has just refused, so that the next AccessToken refreshes it.

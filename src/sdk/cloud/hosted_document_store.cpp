@@ -26,11 +26,12 @@ std::string FieldPathSegment(const std::string& name) {
     return out + "`";
 }
 
-/// The leaf paths that a merge of `fields` sets: a map given with members merges member by member.
+/// The leaf paths that a merge of `fields` sets: a map given with members merges member by member; a point in
+/// time is one value.
 void MaskPaths(const Json& fields, const std::string& prefix, Json& paths) {
     for (const auto& [name, value] : fields.AsObject()) {
         std::string path = prefix + FieldPathSegment(name);
-        if (value.IsObject() && value.Size() > 0)
+        if (value.IsObject() && value.Size() > 0 && !TimestampOf(value))
             MaskPaths(value, path + ".", paths);
         else
             paths.Push(path);
@@ -292,6 +293,10 @@ Json HostedDocumentStore::EncodeValue(const Json& value) {
             break;
         }
         case Json::Type::Object: {
+            if (auto time = TimestampOf(value)) {
+                typed.Set("timestampValue", std::move(*time));
+                break;
+            }
             Json map = Json::MakeObject();
             map.Set("fields", EncodeFields(value));
             typed.Set("mapValue", std::move(map));
@@ -315,8 +320,12 @@ Json HostedDocumentStore::DecodeValue(const Json& typed) {
             return number;
         }
         if (kind == "doubleValue") return value.IsString() ? std::stod(value.AsString()) : value.AsDouble();
-        if (kind == "stringValue" || kind == "timestampValue" || kind == "referenceValue" || kind == "bytesValue")
-            return value.AsString();
+        if (kind == "timestampValue") {
+            Json time = Json::MakeObject();
+            time.Set("timestampValue", value.AsString());
+            return time;
+        }
+        if (kind == "stringValue" || kind == "referenceValue" || kind == "bytesValue") return value.AsString();
         if (kind == "arrayValue") {
             Json items = Json::MakeArray();
             if (const Json* values = value.Find("values"))

@@ -346,6 +346,7 @@ Engine::Task<std::string> LocalCloudAccount::SignIn() {
             id = Engine::Guid::NewGuid().ToString();
             if (auto written = Engine::FileSystem::WriteAtomic(_file, id); !written)
                 throw StoreError("cannot keep the local account: " + written.Error());
+            _isNew = true;
         }
     } catch (...) {
         error = std::current_exception();

@@ -35,9 +35,11 @@ class LocalCloudAccount final : public ICloudAccount {
 public:
     explicit LocalCloudAccount(std::filesystem::path file) : _file(std::move(file)) {}
     Engine::Task<std::string> SignIn() override;
+    bool IsNewAccount() const override { return _isNew; }
 
 private:
     std::filesystem::path _file;
+    bool _isNew = false;
 };
 
 }  // namespace Sdk

@@ -98,6 +98,32 @@ TEST_F(AnimationFixture, TweensEaseDelayLoopAndComplete) {
     EXPECT_TRUE(orphan->IsKilled());
 }
 
+TEST_F(AnimationFixture, APunchSwingsEveryAxisAboutTheStartDiesOutAndEndsThere) {
+    GameObject& o = scene->CreateObject("o");
+    o.GetTransform().SetLocalScale({2, 2, 2});
+    auto punch = Tweens::PunchScale(o.GetTransform(), {1, 0.5f, 1}, 1, 10, true);
+    punch->SetEase(Ease::Linear);
+    struct Case {
+        float seconds, swing;  // the swing is strength × sin(10π t) × (1 - t)
+    };
+    for (const Case& c : {Case{0, 0}, Case{0.05f, 0.95f}, Case{0.15f, -0.85f}, Case{0.85f, 0.15f}, Case{1, 0}}) {
+        punch->Goto(c.seconds);
+        const glm::vec3 scale = o.GetTransform().LocalScale();
+        EXPECT_NEAR(scale.x, 2 + c.swing, 1e-4) << c.seconds;
+        EXPECT_NEAR(scale.y, 2 + 0.5f * c.swing, 1e-4) << c.seconds;
+        EXPECT_NEAR(scale.z, 2 + c.swing, 1e-4) << c.seconds << ": z swings too";
+    }
+    punch->Kill(true);
+    // Without fall-off the swings keep their size; played to the end it rests on the start.
+    auto steady = Tweens::PunchScale(o.GetTransform(), glm::vec3(1), 1, 10, false);
+    steady->SetEase(Ease::Linear);
+    steady->Goto(0.85f);
+    EXPECT_NEAR(o.GetTransform().LocalScale().x, 3, 1e-4);
+    Frames(70);
+    EXPECT_TRUE(steady->IsComplete());
+    EXPECT_EQ(o.GetTransform().LocalScale(), glm::vec3(2));
+}
+
 TEST_F(AnimationFixture, SequencesChainFromWhereThePreviousTweenEnded) {
     GameObject& o = scene->CreateObject("o");
     std::vector<std::string> trace;

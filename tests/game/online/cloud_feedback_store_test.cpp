@@ -44,7 +44,8 @@ TEST_F(CloudFeedbackStoreTest, ASentTextBecomesADocumentOfFeedbacks) {
     const Engine::Json& first = docs[1].fields;
     EXPECT_TRUE(first.Find("userId")->IsNull());
     EXPECT_EQ(first.Find("message")->AsString(), message) << "not trimmed, not interpreted";
-    EXPECT_EQ(first.Find("createdAt")->AsInt64(), 1'780'000'000'123);
+    EXPECT_EQ(first.Find("createdAt")->Dump(), R"({"timestampValue":"2026-05-28T20:26:40.123Z"})")
+        << "a point in time that the file keeps readable";
     EXPECT_EQ(first.Find("deviceInfo")->AsString(), "Linux 6.1");
     EXPECT_NE(docs[0].id, docs[1].id);
 }

@@ -22,7 +22,9 @@ class TestAccount final : public Sdk::ICloudAccount {
 public:
     explicit TestAccount(std::string id, bool fails = false) : _id(std::move(id)), _fails(fails) {}
     Engine::Task<std::string> SignIn() override { return Answer(_id, _fails, &signIns); }
+    bool IsNewAccount() const override { return isNew; }
     int signIns = 0;
+    bool isNew = false;
 
 private:
     static Engine::Task<std::string> Answer(std::string id, bool fails, int* count) {

@@ -58,20 +58,29 @@ protected:
     UserDataProfile* profile = nullptr;
 };
 
-TEST(DisplayNameRules, LengthIsCountedInCharactersWithinTwoToTwenty) {
+TEST(DisplayNameRules, LengthIsCountedInTextUnitsWithinTwoToTwenty) {
     struct Case {
         const char* typed;
         const char* trimmed;
         bool valid;
     };
-    for (const Case& c : std::vector<Case>{{"", "", false},
-                                           {"   ", "", false},
-                                           {"a", "a", false},
-                                           {" ab ", "ab", true},
-                                           {"abcdefghijklmnopqrst", "abcdefghijklmnopqrst", true},
-                                           {"abcdefghijklmnopqrstu", "abcdefghijklmnopqrstu", false},
-                                           {"\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9", true},  // two accented letters
-                                           {"\xE6\x97\xA5", "\xE6\x97\xA5", false}}) {      // one wide character
+    for (const Case& c :
+         std::vector<Case>{{"", "", false},
+                           {"   ", "", false},
+                           {"a", "a", false},
+                           {" ab ", "ab", true},
+                           {"abcdefghijklmnopqrst", "abcdefghijklmnopqrst", true},
+                           {"abcdefghijklmnopqrstu", "abcdefghijklmnopqrstu", false},
+                           {"\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9", true},  // two accented letters
+                           {"\xE6\x97\xA5", "\xE6\x97\xA5", false},         // one wide character
+                           // a character beyond the basic plane counts two units
+                           {"\xF0\x9F\x8E\xB5", "\xF0\x9F\x8E\xB5", true},
+                           {"abcdefghijklmnopqrs\xF0\x9F\x8E\xB5", "abcdefghijklmnopqrs\xF0\x9F\x8E\xB5", false},
+                           // no-break, ideographic and line-separator spaces are white space too
+                           {"\xC2\xA0"
+                            "ab\xE3\x80\x80\xE2\x80\xA8",
+                            "ab", true},
+                           {"\xE3\x80\x80 \xC2\xA0", "", false}}) {
         std::string trimmed = DisplayNameRules::Trim(c.typed);
         EXPECT_EQ(trimmed, c.trimmed) << c.typed;
         EXPECT_EQ(DisplayNameRules::HasValidLength(trimmed), c.valid) << c.typed;

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game/online/cloud_profile_adapter.h"
+#include "kit/support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,27 @@ TEST_F(ControllerTest, TheFirstWriteAddsTheSecondUpdatesAndBothSignInsAreOne) {
     EXPECT_EQ(second.Result(), ServerUpdateType::Update);
     EXPECT_EQ(account->signIns, 1);
     EXPECT_EQ(*names.Result(), "account-b");
+}
+
+TEST_F(ControllerTest, TheAdapterSaysWhetherItsSignInFoundTheDevicesAccountOrMadeOne) {
+    struct Case {
+        bool isNew, fails;
+        int existing, created;
+    };
+    for (const Case& c : {Case{false, false, 1, 0}, Case{true, false, 0, 1}, Case{false, true, 0, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "new " << c.isNew << ", fails " << c.fails);
+        GameKit::Testing::LogCapture log;
+        auto account = std::make_shared<TestAccount>("account-c", c.fails);
+        account->isNew = c.isNew;
+        auto signedIn = std::make_shared<CloudConnection>(connection->Store(), account);
+        CloudProfileAdapter adapter(signedIn);
+        auto id = signedIn->AccountId();
+        PumpUntil([&] { runtime.RunFrame(1.0 / 60); }, [&] { return id.IsCompleted(); });
+        runtime.RunFrame(1.0 / 60);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Info, "CloudProfileAdapter: Using existing user account-c"), c.existing);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Info, "CloudProfileAdapter: Signed in new user account-c"), c.created);
+        EXPECT_EQ(account->signIns, 1);
+    }
 }
 
 }  // namespace

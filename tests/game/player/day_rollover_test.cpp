@@ -29,10 +29,20 @@ TEST_F(PlayerDataTest, TheDailyRewardResetsAtStartUpAndAtEachLocalMidnight) {
         StartClockAt(c.start);
         WriteSave("UserDataProfile", R"({"dailyRewardData":{"lastClaimEpoch":86400,"dailyRewardIndex":2}})");
         std::vector<DateTime> resets;
+        log.lines.clear();
         UserDataProfile& profile = StartUp([&](UserDataProfile& p) {
             p.OnDailyRewardResetNextDay.Add([&](const DailyRewardData&) { resets.push_back(Engine::Clock::UtcNow()); });
         });
         ASSERT_EQ(resets.size(), 1u) << "yesterday's claims are cleared at start-up";
+        const auto checks = [&] {
+            std::vector<std::string> days;
+            for (const auto& [level, line] : log.lines)
+                if (line.starts_with("UpdateNextDailyReward dayDiff ")) days.push_back(line.substr(30));
+            return days;
+        };
+        ASSERT_EQ(checks().size(), 2u) << "the reset is checked once more, finding the same day, before the wait";
+        EXPECT_NE(checks()[0], "0");
+        EXPECT_EQ(checks()[1], "0");
         EXPECT_EQ(profile.GetDailyRewardData().lastClaimEpoch, Epoch(c.start));
         profile.IncrementDailyRewardIndex();
         profile.AddGold(10);

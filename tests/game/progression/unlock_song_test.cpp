@@ -206,7 +206,7 @@ TEST(SongDataTest, GiftsWithoutCoinsAndStartsThroughTheFlow) {
     SongData::SetSessionStarter({});
     ASSERT_EQ(1u, started.size());
     EXPECT_EQ("result", started[0].placement);
-    EXPECT_EQ(4, started[0].dataIndex);
+    EXPECT_EQ(5, started[0].order) << "the list place, counted from 1";
     EXPECT_TRUE(started[0].isRW);
 }
 

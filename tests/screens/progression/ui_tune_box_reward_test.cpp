@@ -62,6 +62,7 @@ TEST_F(TuneBoxReward, TheThirdAdGivesASongBeforeTheGiftOpensAndPlayingItSkipsThe
     SongData::SetSessionStarter([&](const SongConfig& song, GameMode mode, const SongPlayRequest& request) {
         EXPECT_EQ(mode, GameMode::Single);
         started.emplace_back(song.songId, request.placement);
+        EXPECT_EQ(request.order, -1) << "the reward song comes from no list";
         return true;
     });
     router->PushView("UITuneBoxAd", {0, std::function<void()>([&] { ++closed; })});

@@ -736,7 +736,7 @@ TEST_F(Recommendations, TheRowsAreTheHomeListsCellsWithTodaysFreeSongTallerAndPl
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].first, songs[1]->songId);
     EXPECT_EQ(starts[0].second.placement, "result");
-    EXPECT_EQ(starts[0].second.dataIndex, 1);
+    EXPECT_EQ(starts[0].second.order, 2) << "the second row, counted from 1";
     SettleRequests();
 }
 

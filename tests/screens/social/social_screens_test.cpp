@@ -16,6 +16,7 @@
 #include "game/online/rank_estimate.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
+#include "kit/support/log_capture.h"
 #include "kit/widgets/ui_tab.h"
 #include "screens/screen_fixture.h"
 #include "screens/social/ui_leader_board.h"
@@ -182,36 +183,50 @@ TEST_F(SocialScreens, TheScorePlateFollowsTheScoreOfEachInit) {
     EXPECT_LT(widths[2], widths[1]) << "a shorter score shrinks it again";
 }
 
-TEST_F(SocialScreens, AFullBoardWithoutThePlayerShowsTheEstimateOnlyWhenOneCouldBeMade) {
+TEST_F(SocialScreens, AFullBoardWithoutThePlayerShowsTheEstimateAndKeepsItForThatBoard) {
     SeedLifetime(200, 10000);
     SetMe(5000);
-    SetPlayerCount(0);  // no players counted: nothing can be estimated
+    SetPlayerCount(0);  // no players counted: the calculation fails with top percent 0
     router->PushView("UILeaderBoard", {});
     Frames(2);
     Tap("UILeaderBoard", "TimeTabs/AllTime");
     Tap("UILeaderBoard", "AreaTabs/Global");
     Settle();
     ASSERT_EQ(Board().Rows().size(), 200u) << "the player is not listed";
-    EXPECT_EQ(MyRankText(), "...") << "a failed calculation is neither shown as Top 1% nor kept";
+    const std::string failed = "<size=48>Top\n1%</size>";
+    EXPECT_EQ(MyRankText(), failed) << "a failed calculation shows as the lowest top percent";
 
     SetPlayerCount(1000);
-    Tap("UILeaderBoard", "AreaTabs/MyCountry");
-    Settle();
-    Tap("UILeaderBoard", "AreaTabs/Global");  // the board comes from the cache; the estimate runs again
+    Tap("UILeaderBoard", "AreaTabs/MyCountry");  // another board: its own estimate with the new count
     Settle();
     std::vector<std::int64_t> scores;
     for (int i = 199; i >= 0; --i) scores.push_back(10000 + i);
     const int expected = ShownTopPercent(GetExtrapolatedRank(5000, scores, 200, 90, 1000));
+    ASSERT_NE(expected, 1);
     EXPECT_EQ(MyRankText(), "<size=48>Top\n" + std::to_string(expected) + "%</size>");
     EXPECT_TRUE(Board().profileStatusMe->rankText->richText);
 
-    // Kept for the board: a later change of the count does not change what is shown.
+    // Each board keeps what it showed first, the failed one too, whatever the count says later.
     SetPlayerCount(500000);
-    Tap("UILeaderBoard", "AreaTabs/MyCountry");
-    Settle();
     Tap("UILeaderBoard", "AreaTabs/Global");
     Settle();
+    EXPECT_EQ(MyRankText(), failed);
+    Tap("UILeaderBoard", "AreaTabs/MyCountry");
+    Settle();
     EXPECT_EQ(MyRankText(), "<size=48>Top\n" + std::to_string(expected) + "%</size>");
+}
+
+TEST_F(SocialScreens, TheBarSaysWhenThePlayersOwnWindowForTheBoardIsMissing) {
+    SetMe(5000);  // a lifetime total only: no week window
+    router->PushView("UILeaderBoard", {});
+    Frames(2);
+    Tap("UILeaderBoard", "TimeTabs/AllTime");
+    Settle();
+    GameKit::Testing::LogCapture log;
+    Board().OnTimeTabSelected(std::string(UILeaderBoard::TIME_TAB_WEEK_ID));  // the bar at once, the load later
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "GetStatsCollectedDataFromTabId :: stats is null"), 1);
+    EXPECT_EQ(Board().profileStatusMe->rankText->Text(), "...");
+    Settle();
 }
 
 TEST_F(SocialScreens, APlayerAboveEveryRowOrAloneIsListedFirst) {
@@ -407,14 +422,22 @@ TEST(UIProfileEditNameRules, TheCurrentNameInAnyCaseAndBadLengthsAreRefused) {
     using Reason = UIProfileEditName::FailedReason;
     struct Case {
         const char* typed;
+        const char* current;
         Reason reason;
     };
-    for (const Case& c : std::vector<Case>{{"user", Reason::SameName},
-                                           {"USER", Reason::SameName},
-                                           {"u", Reason::InvalidName},
-                                           {"abcdefghijklmnopqrstu", Reason::InvalidName},
-                                           {"Nova", Reason::None}})
-        EXPECT_EQ(UIProfileEditName::ValidateName(c.typed, "User"), c.reason) << c.typed;
+    for (const Case& c : std::vector<Case>{{"user", "User", Reason::SameName},
+                                           {"USER", "User", Reason::SameName},
+                                           {"\xC3\x89LAN", "\xC3\xA9lan", Reason::SameName},  // accented capitals too
+                                           {"\xD0\x9D\xD0\x9E\xD0\x92\xD0\x90", "\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xB0",
+                                            Reason::SameName},  // and other scripts
+                                           {"STRASSE",
+                                            "stra\xC3\x9F"
+                                            "e",
+                                            Reason::None},  // one letter never two
+                                           {"u", "User", Reason::InvalidName},
+                                           {"abcdefghijklmnopqrstu", "User", Reason::InvalidName},
+                                           {"Nova", "User", Reason::None}})
+        EXPECT_EQ(UIProfileEditName::ValidateName(c.typed, c.current), c.reason) << c.typed;
 }
 
 }  // namespace

@@ -99,12 +99,14 @@ TEST_F(HostedStoreTest, RefreshesAnExpiredTokenAndKeepsTheAccount) {
 
 TEST_F(HostedStoreTest, TheKeptSignInIsPrivateAndServesTheNextRun) {
     EXPECT_EQ(Await(_account->SignIn()), "acct1");
+    EXPECT_TRUE(_account->IsNewAccount());
     struct stat info{};
     ASSERT_EQ(::stat(TokenFile().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
     Connect(_server->Endpoint());  // the next run, same data folder
     EXPECT_EQ(Await(_account->SignIn()), "acct1");
+    EXPECT_FALSE(_account->IsNewAccount()) << "the kept account, refreshed";
     EXPECT_EQ(_server->signUps.load(), 1);
     EXPECT_EQ(_server->refreshes.load(), 1);
 
@@ -112,6 +114,7 @@ TEST_F(HostedStoreTest, TheKeptSignInIsPrivateAndServesTheNextRun) {
     ASSERT_TRUE(Engine::FileSystem::WriteAtomicPrivate(TokenFile(), "refresh-revoked"));
     Connect(_server->Endpoint());
     EXPECT_EQ(Await(_account->SignIn()), "acct2");
+    EXPECT_TRUE(_account->IsNewAccount());
 }
 
 TEST_F(HostedStoreTest, AFailedSignInFailsEveryRequestWithoutAskingAgain) {
@@ -215,10 +218,15 @@ TEST_F(HostedStoreTest, ValuesRoundTripThroughTheServiceTypes) {
     Json fields = Json::MakeObject();
     fields.Set("map", nested);
     fields.Set("big", std::int64_t(9007199254740993));
+    fields.Set("at", Sdk::TimestampValue(Engine::DateTime::FromUnixMilliseconds(1'780'000'000'123)));
     Await(_store->Merge({"Things", "a", fields, {}}));
     auto stored = Await(_store->Get("Things", "a"));
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->Dump(), fields.Dump());
+    bool sentAsTime = false;
+    for (const auto& line : _server->Received())
+        sentAsTime |= line.find(R"("at":{"timestampValue":"2026-05-28T20:26:40.123Z"})") != std::string::npos;
+    EXPECT_TRUE(sentAsTime) << "a point in time goes as the service's timestamp, not as a map";
 
     for (const char* broken : {R"({"integerValue":"12x"})", R"({"madeUpValue":1})", R"({})", R"([1])"})
         EXPECT_THROW(Sdk::HostedDocumentStore::DecodeValue(Json::Parse(broken)), Sdk::StoreError) << broken;

@@ -78,8 +78,11 @@ TEST_F(SqliteStoreTest, LocalAccountKeepsItsIdPerDataFolder) {
     Sdk::LocalCloudAccount one(_folder / "account_one"), again(_folder / "account_one"), other(_folder / "two");
     std::string id = Await(one.SignIn());
     EXPECT_TRUE(Sdk::IsValidDocumentId(id));
+    EXPECT_TRUE(one.IsNewAccount());
     EXPECT_EQ(Await(again.SignIn()), id);
+    EXPECT_FALSE(again.IsNewAccount()) << "the folder's own account";
     EXPECT_NE(Await(other.SignIn()), id);
+    EXPECT_TRUE(other.IsNewAccount());
 }
 
 }  // namespace
