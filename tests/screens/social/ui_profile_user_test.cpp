@@ -104,19 +104,30 @@ TEST_F(ProfileCard, TheCardEndsBelowTheLastThingItShows) {
     }
 }
 
-// On a screen shorter than the card the card scrolls, and every show brings it back to the top: the scroll view is
-// off while it glides up over a tenth of a second, then on again. The header's name row fits the name, with room
-// for the edit button on the player's own profile only.
+// On a screen shorter than the card the card scrolls, and every show brings it back to the top: a card left
+// scrolled down glides up over a tenth of a second with the scroll view off, which is on again at the top. The
+// header's name row fits the name, with room for the edit button on the player's own profile only.
 TEST_F(ProfileCard, OnAShortScreenTheCardScrollsAndEachShowStartsAtTheTop) {
     Engine::Canvas::SetRenderSize({540, 720});
+    // Three recent songs make the card taller than the 1,440 units of this screen.
+    UserDataProfile& profile = UserDataAPI::Static()->Profile();
     GeneralStatisticsData data;
-    for (const bool owner : {true, false}) {
-        SCOPED_TRACE(owner ? "owner" : "guest");
+    data.SetUserNameAndUniqueIndex(profile, "Marguerite", 7);
+    for (int i = 0; i < 3; ++i) data.AddRecentlySongId(profile, "song" + std::to_string(i));
+    const auto show = [&](bool owner) -> UIProfileUser& {
         router->PushView("UIProfileUser", {std::make_shared<const GeneralStatisticsData>(data), owner});
         Frames(2);
-        auto& view = ViewOf<UIProfileUser>("UIProfileUser");
+        return ViewOf<UIProfileUser>("UIProfileUser");
+    };
+    const auto close = [&](UIProfileUser& view) {
+        view.OnCloseButtonClick();
+        Seconds(1);
+    };
+
+    for (const bool owner : {true, false}) {
+        SCOPED_TRACE(owner ? "owner" : "guest");
+        UIProfileUser& view = show(owner);
         Engine::ScrollRect& scroll = *view._scrollRect;
-        EXPECT_FALSE(scroll.Enabled()) << "no dragging while it jumps";
         Seconds(0.2);
         EXPECT_TRUE(scroll.Enabled());
         EXPECT_EQ(scroll.NormalizedPosition().y, 1);
@@ -127,11 +138,17 @@ TEST_F(ProfileCard, OnAShortScreenTheCardScrollsAndEachShowStartsAtTheTop) {
         EXPECT_GT(nameWidth, 100);
         EXPECT_EQ(Engine::RectOf(row).sizeDelta.x, nameWidth + (owner ? UIProfileStatus::kEditButtonRoom : 0));
 
-        // Left at the bottom, the next show starts from the top again.
+        // Left at the bottom, the next show starts from the top again, without dragging on the way.
         scroll.SetNormalizedPosition({0, 0});
         Frames(1);
-        view.OnCloseButtonClick();
-        Seconds(1);
+        close(view);
+        show(owner);
+        EXPECT_TRUE(RunUntil([&] { return !scroll.Enabled(); }, 60)) << "no dragging while it jumps";
+        EXPECT_LT(scroll.NormalizedPosition().y, 1);
+        Seconds(0.2);
+        EXPECT_TRUE(scroll.Enabled());
+        EXPECT_EQ(scroll.NormalizedPosition().y, 1);
+        close(view);
     }
     Engine::Canvas::SetRenderSize({1080, 1920});
 }
