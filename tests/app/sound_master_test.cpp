@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace Cadenzo {
 namespace {
@@ -107,6 +112,39 @@ TEST_F(SoundMasterTest, HomeAsksForThePreviewOfTheLastSongPlayed) {
     ASSERT_TRUE(RunUntil(host, ListShown, 30));
     EXPECT_EQ("104", GameSound::CurrentBGMId());
     EXPECT_TRUE(RunUntil(host, [] { return GameSound::PreviewPlayer()->IsPlaying(); }, 10));
+}
+
+// The driver's sound file holds what was played, as raw stereo floats at 48 kHz: here the loading loop of the
+// first seconds. A file that cannot be made stops the start with a message naming it.
+TEST_F(SoundMasterTest, TheMixIsWrittenToTheSoundFileAndAnUnwritableOneIsAClearError) {
+    const std::filesystem::path file = _dataDir.string() + "_mix.raw";
+    {
+        Options options = DriverOptions();
+        options.soundFile = file.string();
+        GameHost host(options, GameHost::Mode::Offscreen);
+        std::string error;
+        ASSERT_TRUE(host.Start(error)) << error;
+        RunUntil(host, [] { return false; }, 2);
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::filesystem::remove(file);
+    std::vector<float> mix(bytes.size() / sizeof(float));
+    std::memcpy(mix.data(), bytes.data(), mix.size() * sizeof(float));
+    // Two seconds of stereo, less the frames before the mixer's first block.
+    EXPECT_NEAR(2.0 * 48000 * 2, static_cast<double>(mix.size()), 0.1 * 48000 * 2);
+    float peak = 0;
+    for (float v : mix) peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 0.05f);
+    EXPECT_LT(peak, 1.0f);
+
+    Options options = DriverOptions();
+    options.soundFile = (_dataDir / "no such folder" / "mix.raw").string();
+    GameHost host(options, GameHost::Mode::Offscreen);
+    std::string error;
+    EXPECT_FALSE(host.Start(error));
+    EXPECT_NE(std::string::npos, error.find("no such folder")) << error;
 }
 
 }  // namespace
