@@ -29,6 +29,7 @@
 #include "engine/ui/event_system.h"
 #include "game/board/board_sorting.h"
 #include "game/calibration/touch_sensitivity_flow.h"
+#include "game/catalogue/song_preview_catalogue.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/flow/main_thread.h"
 #include "game/flow/profile_run.h"
@@ -45,6 +46,7 @@
 #include "game/player/user_data_profile.h"
 #include "game/progression/medal_detail_source.h"
 #include "game/progression/score_table_medal_source.h"
+#include "game/sound/game_sound.h"
 #include "game/style/sprites.h"
 #include "game/theme/theme_ap_loader_module.h"
 #include "kit/saves/cache_utils.h"
@@ -58,6 +60,9 @@
 #include "sdk/cloud/hosted_document_store.h"
 #include "sdk/cloud/sqlite_document_store.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <future>
 #include <vector>
 #ifdef __GLIBC__
@@ -102,6 +107,21 @@ void ClearStaleTemporaries() {
         else if (*removed > 0)
             Engine::Log::Info("Stale temporary files removed in {0}: {1}", folder.string(), *removed);
     }
+}
+/// Off screen the mix is made on the main thread, a frame's worth at a time, so what it plays can be written as it
+/// is made: raw interleaved stereo 32-bit floats at the mixer's rate, to be listened to or measured afterwards.
+bool WriteSoundTo(Engine::AudioSystem& audio, const std::string& path, std::string& error) {
+    std::shared_ptr<std::FILE> file(std::fopen(path.c_str(), "wb"), [](std::FILE* f) {
+        if (f) std::fclose(f);
+    });
+    if (!file) {
+        error = "cannot write the sound to " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    audio.SetOutputFilter([file](std::span<float> samples, int) {
+        std::fwrite(samples.data(), sizeof(float), samples.size(), file.get());
+    });
+    return true;
 }
 }  // namespace
 
@@ -161,6 +181,14 @@ bool GameHost::Start(std::string& error) {
     audio.device = _mode == Mode::Window ? Engine::AudioSystem::Device::Sound : Engine::AudioSystem::Device::Silent;
     audio.rateScale = _options.audioRate;
     _audio = std::make_unique<Engine::AudioSystem>(audio);
+    if (!_options.soundFile.empty()) {
+        // A sound card mixes on a thread of its own, where a file must not be written.
+        if (_audio->ActiveDevice() != Engine::AudioSystem::Device::Silent) {
+            error = "the sound is written to a file only off screen";
+            return false;
+        }
+        if (!WriteSoundTo(*_audio, _options.soundFile, error)) return false;
+    }
     _runtime->AddSystem(*_events);
     _runtime->AddSystem(*_network);
     _runtime->AddSystem(*_audio);
@@ -247,6 +275,11 @@ void GameHost::BuildScreenLayer() {
     // and the event system that routes taps to them.
     const glm::vec2 size(_renderer->RenderSize());
     Engine::Scene& persistent = _runtime->Scenes().Persistent();
+    // The sound master comes first, so that every screen finds its channels and effect tables, and it stays for
+    // the process: the song previews play on it at home, on the result screen and in the trial popup.
+    persistent.CreateObject("GameSound")
+        .AddComponent<GameSound>()
+        .SetSongCatalogue(std::make_shared<SongPreviewCatalogue>());
     auto& cameraObject = persistent.CreateObject("UICamera");
     cameraObject.GetTransform().SetLocalPosition({size.x / 2, size.y / 2, -10});
     auto& camera = cameraObject.AddComponent<Engine::Camera>();

@@ -31,6 +31,8 @@ OptionsResult ParseOptions(int argc, char** argv, bool driver, Options& options,
             ->check(CLI::Range(0.5, 2.0));
         cli.add_option("--assets", options.assetsOverride, "Folder of files that override the built ones")
             ->check(CLI::ExistingDirectory);
+        cli.add_option("--sound-file", options.soundFile,
+                       "Write what the game plays to this file: raw interleaved stereo 32-bit floats at 48000 Hz");
     }
     try {
         cli.parse(argc, argv);

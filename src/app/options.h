@@ -20,6 +20,7 @@ struct Options {
     std::optional<Engine::DateTime> now;  ///< UTC start of the virtual wall clock; none: the time the driver started
     double audioRate = 1.0;
     std::string assetsOverride;
+    std::string soundFile;  ///< the mix written here as it plays (raw stereo 32-bit floats); empty: not written
 };
 
 enum class OptionsResult { Run, Exit, Error };

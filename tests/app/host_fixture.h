@@ -15,6 +15,7 @@
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/player/user_data_api.h"
+#include "game/sound/game_sound.h"
 #include "kit/settings/settings.h"
 #include "kit/views/ui_view_adapter.h"
 
@@ -72,6 +73,8 @@ protected:
         UserDataAPI::ResetForTests();
         // A test that ends with an ad on screen would otherwise keep the next one from showing any.
         AdHelper::ResetForTests();
+        // The song previews are process-wide: one launch's current song would be the next one's.
+        GameSound::ResetForTests();
         std::filesystem::remove_all(_dataDir);
     }
     Options DriverOptions() const {

@@ -31,8 +31,10 @@ Engine::Task<> GameSound::StartAtEndOfFrame() {
 }
 
 void GameSound::OnDestroy() {
-    if (_musicEvent && IPlayerSettings::Current()) _musicEvent->Remove(_musicConnection);
-    _musicEvent = nullptr;
+    // The record subscribed to may have gone (and another come) since; only a live one is unsubscribed.
+    if (_musicSettings && IPlayerSettings::Current() == _musicSettings)
+        _musicSettings->OnMusicSettingChanged().Remove(_musicConnection);
+    _musicSettings = nullptr;
 }
 
 void GameSound::CreateReviewSongAudioPlayer() {
@@ -50,8 +52,8 @@ Engine::Task<> GameSound::CheckIntergrateSettingCallBack() {
     co_await Engine::Until([] { return IPlayerSettings::Current() != nullptr; });
     IPlayerSettings& settings = *IPlayerSettings::Current();
     SetMasterMute(!settings.IsMusicEnabled());
-    _musicEvent = &settings.OnMusicSettingChanged();
-    _musicConnection = _musicEvent->Add([this](bool on) { OnMusicSettingChanged(on); }, this);
+    _musicSettings = &settings;
+    _musicConnection = settings.OnMusicSettingChanged().Add([this](bool on) { OnMusicSettingChanged(on); }, this);
 }
 
 void GameSound::OnMusicSettingChanged(bool isActiveMusic) { SetMasterMute(!isActiveMusic); }

@@ -14,6 +14,8 @@
 
 namespace Cadenzo {
 
+class IPlayerSettings;
+
 /// The game's one audio master: the music and effect channels, the song-preview player on the music channel
 /// (the newest request wins, with cross-fades), the two effect tables, and the link from the player's music switch
 /// to the master mute. It lives for the process; the song of a run has its own source and does not pass here.
@@ -78,7 +80,7 @@ private:
     std::shared_ptr<SoundFXGeneral> _soundFXGeneral = std::make_shared<SoundFXGeneral>();
     std::shared_ptr<IPreviewCatalogue> _songDataConfigAsset;
     Engine::Event<bool>::Connection _musicConnection = 0;
-    Engine::Event<bool>* _musicEvent = nullptr;
+    IPlayerSettings* _musicSettings = nullptr;
 
     static inline Engine::Handle<GameKit::Audio::AudioPlayer> _audioPlayerBGM;
     static inline std::string _currentBGMId;
