@@ -5,6 +5,7 @@
 #include "kit/guide/ftue_guiding_target.h"
 #include "kit/layout/node.h"
 #include "screens/home/ui_top_bar.h"
+#include "screens/social/ui_avatar.h"
 
 namespace Cadenzo {
 
@@ -26,9 +27,13 @@ Toolkit::UIView::UIView* BuildUITopBar(Engine::GameObject& root) {
                                    .Offset(36, -6)
                                    .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
                                    .OnClick(&UITopBar::ShowOwnerProfile)
+                                   // The equipped avatar over a plain disc, which shows while there is no picture.
                                    .Child(Style::Art("Avatar", "circle", Style::Raised)
                                               .Size(120, 120)
-                                              .Bind(&UITopBar::avatar)),
+                                              .With<UIAvatar>([](UIAvatar& a) { a._isUseEquipped = true; })
+                                              .Bind(&UITopBar::avatar)
+                                              .AfterBuild(Style::BindPart("Picture", &UIAvatar::_avatarImage))
+                                              .Child(Style::Art("Picture", "circle", Style::Raised).Fill().Hidden())),
                                Style::Label("Level", "Level 0",
                                             Style::Heading().Sized(42).Aligned(Engine::Alignment::MiddleLeft))
                                    .At(Anchor::TopLeft)
