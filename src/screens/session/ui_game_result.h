@@ -117,9 +117,9 @@ public:
     /// The reveal has run to its end.
     bool IsRevealed() const { return _revealed; }
 
-    int RowCount(Engine::RecyclingList& list) override;
-    float RowSize(Engine::RecyclingList& list, int row) override;
-    Engine::GameObject& CellForRow(Engine::RecyclingList& list, int row) override;
+    int GetNumberOfCells(Engine::RecyclingList& list) override;
+    float GetCellViewSize(Engine::RecyclingList& list, int row) override;
+    Engine::GameObject& GetCellView(Engine::RecyclingList& list, int row) override;
 
 private:
     Engine::Task<> Reveal();
