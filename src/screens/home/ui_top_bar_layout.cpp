@@ -13,6 +13,21 @@ using GameKit::Layout::Anchor;
 using GameKit::Layout::Node;
 namespace Layout = GameKit::Layout;
 
+namespace {
+
+/// The equipped avatar over a plain disc a little smaller than it, which shows while there is no picture and never
+/// fringes the picture's edge.
+Node EquippedAvatar() {
+    return Style::Art("Avatar", "circle", Style::Raised)
+        .Size(114, 114)
+        .With<UIAvatar>([](UIAvatar& a) { a._isUseEquipped = true; })
+        .Bind(&UITopBar::avatar)
+        .AfterBuild(Style::BindPart("Picture", &UIAvatar::_avatarImage))
+        .Child(Style::Art("Picture", "circle", Style::Raised).Size(120, 120).Hidden());
+}
+
+}  // namespace
+
 Toolkit::UIView::UIView* BuildUITopBar(Engine::GameObject& root) {
     return &Layout::Screen<UITopBar>("UITopBar")
                 .Child(Layout::Box("Top")
@@ -27,13 +42,7 @@ Toolkit::UIView::UIView* BuildUITopBar(Engine::GameObject& root) {
                                    .Offset(36, -6)
                                    .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
                                    .OnClick(&UITopBar::ShowOwnerProfile)
-                                   // The equipped avatar over a plain disc, which shows while there is no picture.
-                                   .Child(Style::Art("Avatar", "circle", Style::Raised)
-                                              .Size(120, 120)
-                                              .With<UIAvatar>([](UIAvatar& a) { a._isUseEquipped = true; })
-                                              .Bind(&UITopBar::avatar)
-                                              .AfterBuild(Style::BindPart("Picture", &UIAvatar::_avatarImage))
-                                              .Child(Style::Art("Picture", "circle", Style::Raised).Fill().Hidden())),
+                                   .Child(EquippedAvatar()),
                                Style::Label("Level", "Level 0",
                                             Style::Heading().Sized(42).Aligned(Engine::Alignment::MiddleLeft))
                                    .At(Anchor::TopLeft)
