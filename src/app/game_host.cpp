@@ -27,6 +27,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/board/board_sorting.h"
 #include "game/calibration/touch_sensitivity_flow.h"
 #include "game/flow/core_loop_context_flow.h"
 #include "game/flow/main_thread.h"
@@ -151,6 +152,7 @@ bool GameHost::Start(std::string& error) {
         {.width = _options.width, .height = _options.height, .hidden = _mode == Mode::Offscreen}, error);
     if (!_window) return false;
     _runtime = std::make_unique<Engine::Runtime>();
+    BoardSorting::NameLayers();
     _events = std::make_unique<Engine::PlatformEvents>(_mode == Mode::Window);
     _triggers = std::make_unique<Engine::TriggerSystem>(_runtime->Scenes());
     _network = std::make_unique<NetworkPump>();
@@ -293,6 +295,8 @@ void GameHost::Quit() {
     ScoreModeConfig::ResetInstance();
     _renderer.reset();
     Engine::Http::Shutdown();
+    // The web loader's copies live in this launch's data folder: the next launch reads its own.
+    CoreKit::Webloader2::FileAPI::Reset();
     _events.reset();
     _triggers.reset();
     _network.reset();

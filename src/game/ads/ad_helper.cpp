@@ -9,6 +9,7 @@
 #include "game/gm/gm_tool2.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
+#include "game/player/save_hold.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
 
@@ -150,7 +151,10 @@ Engine::Task<> AdHelper::AutoRewardAd(std::shared_ptr<AdProcessData> handle) {
 
 Engine::Task<> AdHelper::SpendSkipit(std::shared_ptr<AdProcessData> handle) {
     co_await Engine::NextFrame();
-    if (UserDataProfile* profile = Profile()) profile->AddSkipit(-1);
+    // What the item pays for is given by the result's handlers: the spend and it reach the disk in one write.
+    UserDataProfile* profile = Profile();
+    const SaveHold hold(profile);
+    if (profile) profile->AddSkipit(-1);
     handle->OnAdResultEvt.Invoke({true, true});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/graphics/sorting_layers.h"
+
 namespace Cadenzo {
 
 /// The sorting layers of the play field, back to front. Tiles, trails and trail bands draw on Tile; each shown
@@ -15,6 +17,17 @@ struct BoardSorting {
     /// clear celebration.
     static constexpr int BoardOver = 7;
     static constexpr int Player = 10;
+
+    /// Gives these layers their names in the engine's table of draw layers; Tile is another name of "Default".
+    static void NameLayers() {
+        Engine::SortingLayers::Define("Background", Background);
+        Engine::SortingLayers::Define("Frame", Frame);
+        Engine::SortingLayers::Define("Tile", Tile);
+        Engine::SortingLayers::Define("TileMarker", TileMarker);
+        Engine::SortingLayers::Define("Effect", Effect);
+        Engine::SortingLayers::Define("BoardOver", BoardOver);
+        Engine::SortingLayers::Define("Player", Player);
+    }
 };
 
 }  // namespace Cadenzo

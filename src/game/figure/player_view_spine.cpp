@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/graphics/renderable.h"
+#include "engine/graphics/sorting_layers.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 
@@ -15,13 +16,16 @@ int PlayerViewSpine::GetStartLayerIndex() {
     auto* viewer = _spineViewer.Get();
     return viewer ? viewer->GetGameObject().Layer() : GetGameObject().Layer();
 }
-int PlayerViewSpine::GetStartSortingLayer() { return _spineViewer ? _spineViewer->GetSortingLayer() : 0; }
+int PlayerViewSpine::GetStartSortingLayer() {
+    auto* viewer = _spineViewer.Get();
+    return viewer ? Engine::SortingLayers::IdOf(viewer->GetSortingLayer()).value_or(0) : 0;
+}
 int PlayerViewSpine::GetStartSortingOrder() { return _spineViewer ? _spineViewer->GetSortingOrder() : 2; }
 void PlayerViewSpine::SetViewToLayerIndex(int layerIndex) {
     if (auto* viewer = _spineViewer.Get()) viewer->GetGameObject().SetLayer(layerIndex);
 }
 void PlayerViewSpine::SetViewToSortingLayer(int sortingLayer) {
-    if (auto* viewer = _spineViewer.Get()) viewer->SetSortingLayer(sortingLayer);
+    if (auto* viewer = _spineViewer.Get()) viewer->SetSortingLayer(Engine::SortingLayers::NameOf(sortingLayer));
 }
 void PlayerViewSpine::SetViewToSortingOrder(int sortingOrder) {
     if (auto* viewer = _spineViewer.Get()) viewer->SetSortingOrder(sortingOrder);

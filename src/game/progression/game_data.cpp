@@ -93,15 +93,22 @@ Engine::Task<UnlockSongResult> GameData::TryToUnlockSong(const SongConfig& song,
         auto outcome = std::make_shared<VideoOutcome>();
         RewardedVideo::ShowRewardedAd(std::move(context),
                                       [outcome, songId = song.songId, mode](RewardedVideoResult result) {
-                                          // Acted on at the next frame, and whether or not anyone still waits.
-                                          MainThread::Do([outcome, songId, mode, result] {
+                                          auto record = [outcome, songId, mode, result] {
                                               if (result.isSuccess)
                                                   if (IPlayerProfileAccess* owner = PlayerProfileAccess::Get())
                                                       owner->BuySong(songId, mode);
                                               outcome->success = result.isSuccess;
                                               outcome->isRW = !result.isUseSkipit;
                                               outcome->recorded = true;
-                                          });
+                                          };
+                                          // A skip-it item pays on the main thread, inside the write that spends it:
+                                          // the song joins that write. A video's answer may come from the ad back end's
+                                          // thread and is acted on at the next frame; both whether or not anyone still
+                                          // waits.
+                                          if (result.isUseSkipit)
+                                              record();
+                                          else
+                                              MainThread::Do(std::move(record));
                                       });
         co_await Engine::Until([outcome] { return outcome->recorded; }, token);
         co_await Engine::Frames(2, token);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/renderable.h"
 #include "engine/graphics/skeleton.h"
+#include "engine/graphics/sorting_layers.h"
 #include "engine/scene/game_object.h"
 
 #include <cmath>
@@ -220,16 +221,21 @@ Engine::Renderable* RendererOf(Engine::GameObject& object) {
 }
 }  // namespace
 
-int SpineViewer::GetSortingLayer() {
+std::string SpineViewer::GetSortingLayer() {
     Engine::Renderable* r = RendererOf(GetGameObject());
-    return r ? r->SortingLayer() : 0;
+    return r ? Engine::SortingLayers::NameOf(r->SortingLayer()) : std::string();
 }
 int SpineViewer::GetSortingOrder() {
     Engine::Renderable* r = RendererOf(GetGameObject());
     return r ? r->SortingOrder() : 0;
 }
-void SpineViewer::SetSortingLayer(int layer) {
-    if (Engine::Renderable* r = RendererOf(GetGameObject())) r->SetSortingLayer(layer);
+void SpineViewer::SetSortingLayer(const std::string& name) {
+    Engine::Renderable* r = RendererOf(GetGameObject());
+    if (!r) return;
+    if (const std::optional<int> layer = Engine::SortingLayers::IdOf(name))
+        r->SetSortingLayer(*layer);
+    else
+        Engine::Log::Error("Sorting layer is not found: " + name);
 }
 void SpineViewer::SetSortingOrder(int order) {
     if (Engine::Renderable* r = RendererOf(GetGameObject())) r->SetSortingOrder(order);

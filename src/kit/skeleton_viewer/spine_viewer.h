@@ -83,9 +83,11 @@ public:
     bool IsAnimationExist(const std::string& name);
     /// Sets (not toggles) the mirroring on each axis.
     void Flip(bool flipX, bool flipY);
-    int GetSortingLayer();
+    /// The name of the renderer's draw layer (empty text for a layer without a name or without a renderer).
+    std::string GetSortingLayer();
     int GetSortingOrder();
-    void SetSortingLayer(int layer);
+    /// Moves the renderer to the named draw layer; an unknown name is logged and leaves it where it is.
+    void SetSortingLayer(const std::string& name);
     void SetSortingOrder(int order);
 
 protected:

@@ -1,6 +1,7 @@
 #include "screens/social/ui_leader_board.h"
 #include "screens/social/ui_avatar.h"
 #include "screens/social/ui_profile_status.h"
+#include "screens/widgets/rect_size_filter.h"
 
 #include "engine/core/log.h"
 #include "engine/core/text_format.h"
@@ -90,6 +91,7 @@ void UIProfileStatus_Leaderboard::Init(bool isGlobal, std::shared_ptr<const Gene
     CheckMedal(statsRanked.totalDiamond, diamondText);
     CheckMedal(statsRanked.totalPlatinum, platinumText);
     CheckMedal(statsRanked.totalGold, goldText);
+    if (rectSizeFilter) rectSizeFilter->ReSizeRectTransform();
 }
 
 void UIProfileStatus_Leaderboard::CheckMedal(int medalCount, const Engine::Handle<Engine::Label>& label) {

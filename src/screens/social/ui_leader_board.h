@@ -25,6 +25,7 @@ class UITab;
 
 namespace Cadenzo {
 
+class RectSizeFilter;
 class UIAvatar;
 
 /// One list row: the place, the player and the player's window for the selected board. The player's own row is a
@@ -49,6 +50,8 @@ public:
     Engine::Handle<UIAvatar> avatar;
     /// The player's banner behind the row; hidden when there is none.
     Engine::Handle<Engine::Image> bannerImage;
+    /// Refits the row's layout (the plate behind the score) once new texts are measured.
+    Engine::Handle<RectSizeFilter> rectSizeFilter;
 
     void Init(bool isGlobal, std::shared_ptr<const GeneralStatisticsData> data, const StatsCollectedData& statsRanked);
     void SetRank(int rank);

@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
@@ -12,6 +13,7 @@
 #include "screens/home/home_layout_metrics.h"
 #include "screens/social/ui_avatar.h"
 #include "screens/social/ui_leader_board.h"
+#include "screens/widgets/rect_size_filter.h"
 
 namespace Cadenzo {
 
@@ -25,6 +27,7 @@ using HomeLayout::kBottomBarHeight;
 using HomeLayout::kTopBarHeight;
 
 constexpr float kRowBannerAlpha = 0.5f;
+constexpr float kScorePlateAlpha = 0.6f, kScorePlatePadding = 36;
 
 /// A medal picture with its count.
 Node MedalCount(std::string name, const std::string& picture, Engine::Handle<Engine::Label> Row::* count) {
@@ -98,10 +101,18 @@ Node RowNode(bool statusBar) {
                 .Offset(290, -32)
                 .Size(330, 50)
                 .Bind(&Row::locationText),
+            // A plate as wide as the score, which grows to the left as the score does.
+            Style::Card("ScorePlate", Style::Ink.WithAlpha(kScorePlateAlpha), 24)
+                .At(Anchor::Right)
+                .Pivot(1, 0.5f)
+                .Offset(-24, 32)
+                .Size(kScorePlatePadding, 64),
             Style::Label("Score", "0", Style::Heading().Sized(46).Colored(Style::Cyan).Aligned(right))
                 .At(Anchor::Right)
-                .Offset(-30, 32)
-                .Size(300, 60)
+                .Pivot(1, 0.5f)
+                .Offset(-24 - kScorePlatePadding / 2, 32)
+                .Size(0, 60)
+                .With<Engine::ContentSizeFitter>([](Engine::ContentSizeFitter& f) { f.fitWidth = true; })
                 .Bind(&Row::scoreText),
             Layout::Row("Medals", 4, right)
                 .At(Anchor::Right)
@@ -113,7 +124,17 @@ Node RowNode(bool statusBar) {
                     MedalCount("Gold", "Medals/medal_1", &Row::goldText),
                 }),
         })
-        .AfterBuild(&BuildRankIconStates);
+        .AfterBuild(&BuildRankIconStates)
+        .With<RectSizeFilter>([](RectSizeFilter& f) {
+            f.offset = {kScorePlatePadding, 0};
+            f.freezeY = true;
+        })
+        .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
+            auto& filter = *o.GetComponent<RectSizeFilter>();
+            filter.rtFollower = Engine::Handle<Engine::GameObject>(*o.Find("Score"));
+            filter.rectTransform = Engine::Handle<Engine::GameObject>(*o.Find("ScorePlate"));
+            o.GetComponent<Row>()->rectSizeFilter = Engine::Handle<RectSizeFilter>(filter);
+        });
 }
 
 /// A tab of one of the two groups: a rounded plate that the tab's colour covers while it is selected. It lands in

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/style/sprites.h"
+#include "screens/widgets/rect_size_filter.h"
 
 #include <algorithm>
 #include <map>
@@ -25,6 +26,7 @@ bool IsPlainName(const std::string& id) {
 
 void UIProfileStatus::Init(const std::string& userName, const std::string& userCity, const std::string& bannerId,
                            bool isOwner) {
+    if (_rectSizeFilter) _rectSizeFilter->offset.x = isOwner ? kEditButtonRoom : 0;
     SetName(userName);
     if (_userCityText) _userCityText->SetText(userCity);
     if (_userStatusVS) _userStatusVS->SetState(isOwner ? "Owner" : "Guest");
@@ -33,6 +35,19 @@ void UIProfileStatus::Init(const std::string& userName, const std::string& userC
 
 void UIProfileStatus::SetName(const std::string& name) {
     if (_userNameText) _userNameText->SetText(name);
+    ResizeRectTransform().Forget();
+}
+
+void UIProfileStatus::SetAvatar(const Style::UiSprite* sprite) {
+    Engine::Image* image = _userAvatarImage.Get();
+    if (!image) return;
+    if (sprite) Style::Apply(*image, *sprite);
+    image->GetGameObject().SetActive(sprite != nullptr);
+}
+
+Engine::Task<> UIProfileStatus::ResizeRectTransform() {
+    co_await Engine::NextFrame();
+    if (_rectSizeFilter) _rectSizeFilter->ReSizeRectTransform();
 }
 
 const Style::UiSprite* UIProfileStatus::GetBannerSprite(const std::string& bannerId) {

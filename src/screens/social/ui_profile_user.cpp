@@ -7,10 +7,14 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/player/user_data_profile.h"
+
+#include <algorithm>
 
 namespace Cadenzo {
 
@@ -50,6 +54,7 @@ Engine::Task<> UIProfileUser::BeforeShow(Toolkit::UIView::ViewArgs args, Engine:
     const std::size_t recent = _uiProfileRecently ? _uiProfileRecently->Init(data.RecentlySongIds()) : 0;
     if (recentTitle) recentTitle->SetActive(recent > 0);
     if (card) Engine::RectOf(*card).sizeDelta.y = CardHeight(recent);
+    FitScrollContent();
     if (_uiAvatar) {
         _uiAvatar->SetFallbackName(data.UserName());
         _uiAvatar->SetAvatar(data.AvatarId());
@@ -59,6 +64,41 @@ Engine::Task<> UIProfileUser::BeforeShow(Toolkit::UIView::ViewArgs args, Engine:
     if (_uiProfileMedals)
         _uiProfileMedals->Init(life ? life->totalDiamond : 0, life ? life->totalPlatinum : 0,
                                life ? life->totalGold : 0, data.ScorePerfectCount());
+}
+
+Engine::Task<> UIProfileUser::AfterShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {
+    JumpToTop().Forget();
+    co_return;
+}
+
+void UIProfileUser::FitScrollContent() {
+    Engine::ScrollRect* scroll = _scrollRect.Get();
+    if (!scroll || !card) return;
+    const float needed = Engine::RectOf(*card).sizeDelta.y + 2 * kCardMargin;
+    // The scroll view fills the popup's canvas, whose size is known before the first layout.
+    const Engine::Canvas* canvas = ViewCanvas();
+    const float view = std::max(scroll->ViewSize().y, canvas ? canvas->Size().y : 0.f);
+    Engine::RectOf(scroll->Content()).sizeDelta.y = std::max(needed, view);
+}
+
+Engine::Task<> UIProfileUser::JumpToTop() {
+    Engine::ScrollRect* scroll = _scrollRect.Get();
+    if (!scroll) co_return;
+    // The view's size is known once the popup has been laid out.
+    FitScrollContent();
+    scroll->SetEnabled(false);
+    float elapsed = 0;
+    while (_scrollRect) {
+        const glm::vec2 at = _scrollRect->NormalizedPosition();
+        if (at.y >= kJumpLanding) {
+            _scrollRect->SetNormalizedPosition({at.x, 1});
+            _scrollRect->SetEnabled(true);
+            co_return;
+        }
+        elapsed += Engine::Time::UnscaledDeltaTime();
+        _scrollRect->SetNormalizedPosition({at.x, at.y + (1 - at.y) * std::clamp(elapsed / kJumpSeconds, 0.f, 1.f)});
+        co_await Engine::NextFrame();
+    }
 }
 
 Engine::Task<> UIProfileUser::BeforeHide(Engine::CancellationToken) {

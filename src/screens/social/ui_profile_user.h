@@ -11,7 +11,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class ScrollRect;
+}  // namespace Engine
 
 namespace Cadenzo {
 
@@ -27,7 +28,13 @@ class UIProfileStatus;
 class UIProfileUser final : public Toolkit::UIView::UIView {
 public:
     static constexpr std::size_t RECENT_SLOTS = 3;
+    /// The jump to the top after a show: its length, and the position from which it lands at once.
+    static constexpr float kJumpSeconds = 0.1f, kJumpLanding = 0.99f;
+    /// Room above and below the card inside the scroll view, canvas units.
+    static constexpr float kCardMargin = 40;
 
+    /// The popup's vertical content: the card scrolls on a screen shorter than it.
+    Engine::Handle<Engine::ScrollRect> _scrollRect;
     Engine::Handle<UIProfileStatus> _uiProfileStatus;
     Engine::Handle<UIProfileGeneral> _uiProfileGeneral;
     Engine::Handle<UIProfileMedals> _uiProfileMedals;
@@ -41,6 +48,7 @@ public:
     static float CardHeight(std::size_t recentSongs);
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
+    Engine::Task<> AfterShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     Engine::Task<> BeforeHide(Engine::CancellationToken token) override;
 
     void OnEditNameButtonClick();
@@ -51,6 +59,12 @@ public:
 
 private:
     void OnUserNameChanged(const std::string& name);
+    /// Makes the scroll view's content hold the card with its margins, and at least fill the view, so that a card
+    /// shorter than the screen stands in its middle.
+    void FitScrollContent();
+    /// Brings the content to the top over a tenth of a second with the scroll view switched off, then lets the
+    /// player scroll again.
+    Engine::Task<> JumpToTop();
 
     std::shared_ptr<const GeneralStatisticsData> _userGeneralStatisticsData;
     bool _isOwner = false;

@@ -1,10 +1,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
 #include "screens/social/ui_avatar.h"
+#include "screens/social/ui_avatar_loader.h"
 #include "screens/social/ui_profile_general.h"
 #include "screens/social/ui_profile_general_elm.h"
 #include "screens/social/ui_profile_medals.h"
@@ -12,6 +15,7 @@
 #include "screens/social/ui_profile_recently_elm.h"
 #include "screens/social/ui_profile_status.h"
 #include "screens/social/ui_profile_user.h"
+#include "screens/widgets/rect_size_filter.h"
 
 namespace Cadenzo {
 
@@ -107,6 +111,8 @@ Node Header() {
                 .Hidden(),
             UIAvatar::Disc(180, Style::Display().Sized(96))
                 .Top(60)
+                .With<UIAvatarLoader>()
+                .AfterBuild(Style::BindPart("Picture", &UIAvatarLoader::_avatarImage))
                 .Bind(&UIProfileUser::_uiAvatar)
                 // The whole disc is the button, for the player's own profile only.
                 .Child(
@@ -115,18 +121,34 @@ Node Header() {
                         .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color::White().WithAlpha(0)); })
                         .Hidden()
                         .OnClick(&UIProfileUser::OnAvatarButtonClick)),
-            Style::Label("Name", "", Style::Title().Sized(60)).Top(260).Size(760, 90),
-            Style::RoundButton("EditName", "icon_edit", 84)
-                .Top(262)
-                .Offset(420, -262)
-                .Hidden()
-                .OnClick(&UIProfileUser::OnEditNameButtonClick),
+            // As wide as the name, and for the owner the edit button beside it: the pair stays centred.
+            Node("NameRow")
+                .Top(260)
+                .Size(760, 90)
+                .With<RectSizeFilter>([](RectSizeFilter& f) { f.freezeY = true; })
+                .Children({
+                    Style::Label("Name", "", Style::Title().Sized(60).Aligned(Engine::Alignment::MiddleLeft))
+                        .At(Anchor::Left)
+                        .Pivot(0, 0.5f)
+                        .Size(660, 90)
+                        .With<Engine::ContentSizeFitter>([](Engine::ContentSizeFitter& f) { f.fitWidth = true; }),
+                    Style::RoundButton("EditName", "icon_edit", 84)
+                        .At(Anchor::Right)
+                        .Pivot(1, 0.5f)
+                        .Hidden()
+                        .OnClick(&UIProfileUser::OnEditNameButtonClick),
+                })
+                .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
+                    o.GetComponent<RectSizeFilter>()->rtFollower = Engine::Handle<Engine::GameObject>(*o.Find("Name"));
+                }),
             Style::Label("Place", "", Style::Caption().Sized(36)).Top(350).Size(760, 60),
         })
-        .AfterBuild(Style::BindPart("Name", &UIProfileStatus::_userNameText))
+        .AfterBuild(Style::BindPart("NameRow/Name", &UIProfileStatus::_userNameText))
+        .AfterBuild(Style::BindPart("Avatar/Picture", &UIProfileStatus::_userAvatarImage))
+        .AfterBuild(Style::BindPart("NameRow", &UIProfileStatus::_rectSizeFilter))
         .AfterBuild(Style::BindPart("Place", &UIProfileStatus::_userCityText))
         .AfterBuild(Style::BindPart("Banner", &UIProfileStatus::_userBannerImage))
-        .AfterBuild(Style::States({{"Guest", {}}, {"Owner", {"EditName", "Avatar/AvatarButton"}}}))
+        .AfterBuild(Style::States({{"Guest", {}}, {"Owner", {"NameRow/EditName", "Avatar/AvatarButton"}}}))
         .AfterBuild(Style::BindPart("", &UIProfileStatus::_userStatusVS))
         .Bind(&UIProfileUser::_uiProfileStatus);
 }
@@ -142,79 +164,107 @@ float UIProfileUser::CardHeight(std::size_t recentSongs) {
 Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
     const auto center = Engine::Alignment::MiddleCenter;
     std::vector<Node> slots;
+    slots.reserve(UIProfileUser::RECENT_SLOTS);
     for (std::size_t i = 0; i < UIProfileUser::RECENT_SLOTS; ++i) slots.push_back(RecentSlot(i));
+    const float tallest = UIProfileUser::CardHeight(UIProfileUser::RECENT_SLOTS);
     return &Layout::Screen<UIProfileUser>("UIProfileUser")
-                .Then(Style::FitsWideScreens())  // the card is taller than a wide screen's canvas
                 .Children({
                     Style::Backdrop().OnClick(&UIProfileUser::OnCloseButtonClick),
-                    Style::Card("Card", Style::Panel, 40)
-                        .Size(960, UIProfileUser::CardHeight(UIProfileUser::RECENT_SLOTS))
-                        .Bind(&UIProfileUser::card)
-                        .Children({
-                            Header(),
-                            Style::CloseButton().OnClick(&UIProfileUser::OnCloseButtonClick),
-                            Layout::Column("General", 10)
-                                .Top(440)
-                                .Size(860, 590)
-                                .With<UIProfileGeneral>()
-                                .Children({
-                                    GeneralRow(0, "Joined"),
-                                    GeneralRow(1, "Songs unlocked"),
-                                    GeneralRow(2, "Total stars"),
-                                    GeneralRow(3, "Best score"),
-                                    GeneralRow(4, "Average on extreme"),
-                                    GeneralRow(5, "Average on hard"),
-                                    GeneralRow(6, "Average on normal"),
-                                })
-                                .AfterBuild(Style::BindPart("General0", &UIProfileGeneral::_eJoinDate))
-                                .AfterBuild(Style::BindPart("General1", &UIProfileGeneral::_eSongUnlocked))
-                                .AfterBuild(Style::BindPart("General2", &UIProfileGeneral::_eTotalStar))
-                                .AfterBuild(Style::BindPart("General3", &UIProfileGeneral::_eBestScore))
-                                .AfterBuild(Style::BindPart("General4", &UIProfileGeneral::_eAvgExtremeScore))
-                                .AfterBuild(Style::BindPart("General5", &UIProfileGeneral::_eAvgHardScore))
-                                .AfterBuild(Style::BindPart("General6", &UIProfileGeneral::_eAvgNormalScore))
-                                .Bind(&UIProfileUser::_uiProfileGeneral),
-                            Node("Achievements")
-                                .Top(kMedalsTop)
-                                .Size(860, kPerfectTop + kLineHeight - kMedalsTop)
-                                .With<UIProfileMedals>()
-                                .Children({
-                                    Layout::Row("Medals", 40)
-                                        .Top(0)
-                                        .Size(860, 160)
+                    // The card scrolls on a screen shorter than it; around it the backdrop still closes.
+                    Node("Scroll")
+                        .Fill()
+                        .With<Engine::ScrollRect>([](Engine::ScrollRect& s) {
+                            s.horizontal = false;
+                            s.vertical = true;
+                        })
+                        .Bind(&UIProfileUser::_scrollRect)
+                        .Child(
+                            Node("Page")
+                                .At(Anchor::TopStretch)
+                                .Pivot(0.5f, 1)
+                                .Height(tallest + 2 * UIProfileUser::kCardMargin)
+                                .Child(
+                                    Style::Card("Card", Style::Panel, 40)
+                                        .Size(960, tallest)
+                                        .Bind(&UIProfileUser::card)
                                         .Children({
-                                            Medal("Diamond", "Medals/medal_3"),
-                                            Medal("Platinum", "Medals/medal_2"),
-                                            Medal("Gold", "Medals/medal_1"),
-                                        }),
-                                    Style::Label("Perfect", "",
-                                                 Style::Heading().Sized(40).Colored(Style::Gold).Aligned(center))
-                                        .Top(kPerfectTop - kMedalsTop)
-                                        .Size(860, kLineHeight),
-                                })
-                                .AfterBuild(Style::BindPart("Medals/Diamond/Count", &UIProfileMedals::_diamondText))
-                                .AfterBuild(Style::BindPart("Medals/Platinum/Count", &UIProfileMedals::_platinumText))
-                                .AfterBuild(Style::BindPart("Medals/Gold/Count", &UIProfileMedals::_goldText))
-                                .AfterBuild(Style::BindPart("Perfect", &UIProfileMedals::_scorePerfectCountText))
-                                .Bind(&UIProfileUser::_uiProfileMedals),
-                            Style::Label("RecentTitle", "Played recently", Style::Heading().Sized(40).Aligned(center))
-                                .Top(kRecentTitleTop)
-                                .Size(860, kLineHeight)
-                                .Bind(&UIProfileUser::recentTitle),
-                            Layout::Column("Recent", kRecentGap)
-                                .Top(kRecentTop)
-                                .Size(860, UIProfileUser::RECENT_SLOTS * (kRecentHeight + kRecentGap))
-                                .With<UIProfileRecently>()
-                                .Children(std::move(slots))
-                                .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
-                                    auto* recent = o.GetComponent<UIProfileRecently>();
-                                    for (std::size_t i = 0; i < UIProfileUser::RECENT_SLOTS; ++i) {
-                                        auto* slot = o.Find("Recent" + std::to_string(i));
-                                        recent->_uiProfileRecentlyElmList.emplace_back(
-                                            *slot->GetComponent<UIProfileRecentlyElm>());
-                                    }
-                                })
-                                .Bind(&UIProfileUser::_uiProfileRecently),
+                                            Header(),
+                                            Style::CloseButton().OnClick(&UIProfileUser::OnCloseButtonClick),
+                                            Layout::Column("General", 10)
+                                                .Top(440)
+                                                .Size(860, 590)
+                                                .With<UIProfileGeneral>()
+                                                .Children({
+                                                    GeneralRow(0, "Joined"),
+                                                    GeneralRow(1, "Songs unlocked"),
+                                                    GeneralRow(2, "Total stars"),
+                                                    GeneralRow(3, "Best score"),
+                                                    GeneralRow(4, "Average on extreme"),
+                                                    GeneralRow(5, "Average on hard"),
+                                                    GeneralRow(6, "Average on normal"),
+                                                })
+                                                .AfterBuild(Style::BindPart("General0", &UIProfileGeneral::_eJoinDate))
+                                                .AfterBuild(
+                                                    Style::BindPart("General1", &UIProfileGeneral::_eSongUnlocked))
+                                                .AfterBuild(Style::BindPart("General2", &UIProfileGeneral::_eTotalStar))
+                                                .AfterBuild(Style::BindPart("General3", &UIProfileGeneral::_eBestScore))
+                                                .AfterBuild(
+                                                    Style::BindPart("General4", &UIProfileGeneral::_eAvgExtremeScore))
+                                                .AfterBuild(
+                                                    Style::BindPart("General5", &UIProfileGeneral::_eAvgHardScore))
+                                                .AfterBuild(
+                                                    Style::BindPart("General6", &UIProfileGeneral::_eAvgNormalScore))
+                                                .Bind(&UIProfileUser::_uiProfileGeneral),
+                                            Node("Achievements")
+                                                .Top(kMedalsTop)
+                                                .Size(860, kPerfectTop + kLineHeight - kMedalsTop)
+                                                .With<UIProfileMedals>()
+                                                .Children({
+                                                    Layout::Row("Medals", 40)
+                                                        .Top(0)
+                                                        .Size(860, 160)
+                                                        .Children({
+                                                            Medal("Diamond", "Medals/medal_3"),
+                                                            Medal("Platinum", "Medals/medal_2"),
+                                                            Medal("Gold", "Medals/medal_1"),
+                                                        }),
+                                                    Style::Label(
+                                                        "Perfect", "",
+                                                        Style::Heading().Sized(40).Colored(Style::Gold).Aligned(center))
+                                                        .Top(kPerfectTop - kMedalsTop)
+                                                        .Size(860, kLineHeight),
+                                                })
+                                                .AfterBuild(Style::BindPart("Medals/Diamond/Count",
+                                                                            &UIProfileMedals::_diamondText))
+                                                .AfterBuild(Style::BindPart("Medals/Platinum/Count",
+                                                                            &UIProfileMedals::_platinumText))
+                                                .AfterBuild(
+                                                    Style::BindPart("Medals/Gold/Count", &UIProfileMedals::_goldText))
+                                                .AfterBuild(Style::BindPart("Perfect",
+                                                                            &UIProfileMedals::_scorePerfectCountText))
+                                                .Bind(&UIProfileUser::_uiProfileMedals),
+                                            Style::Label("RecentTitle", "Played recently",
+                                                         Style::Heading().Sized(40).Aligned(center))
+                                                .Top(kRecentTitleTop)
+                                                .Size(860, kLineHeight)
+                                                .Bind(&UIProfileUser::recentTitle),
+                                            Layout::Column("Recent", kRecentGap)
+                                                .Top(kRecentTop)
+                                                .Size(860, UIProfileUser::RECENT_SLOTS * (kRecentHeight + kRecentGap))
+                                                .With<UIProfileRecently>()
+                                                .Children(std::move(slots))
+                                                .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
+                                                    auto* recent = o.GetComponent<UIProfileRecently>();
+                                                    for (std::size_t i = 0; i < UIProfileUser::RECENT_SLOTS; ++i) {
+                                                        auto* slot = o.Find("Recent" + std::to_string(i));
+                                                        recent->_uiProfileRecentlyElmList.emplace_back(
+                                                            *slot->GetComponent<UIProfileRecentlyElm>());
+                                                    }
+                                                })
+                                                .Bind(&UIProfileUser::_uiProfileRecently),
+                                        })))
+                        .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
+                            o.GetComponent<Engine::ScrollRect>()->SetContent(*o.Find("Page"));
                         }),
                 })
                 .BuildViewInto<UIProfileUser>(root);

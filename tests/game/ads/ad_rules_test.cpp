@@ -1,5 +1,12 @@
+#include "engine/platform/file_system.h"
+#include "engine/platform/test_folder.h"
 #include "engine/scene/time.h"
 #include "game/ads/ad_world.h"
+#include "game/ads/rewarded_video.h"
+#include "game/progression/game_data.h"
+#include "game/progression/user_data_profile_access.h"
+#include "kit/saves/cache_utils.h"
+#include "kit/tables/tiny_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +62,41 @@ TEST(AdRulesTest, ARewardedVideoStampsThePacingClockAndASkipItItemDoesNot) {
     world.launch.Frames(3);
     EXPECT_EQ(world.presenter->shown.size(), 1u);
     EXPECT_FALSE(AdHelper::CanShowISAd());
+}
+
+// A song unlocked with a skip-it item: the item and the song reach the disk in one write, so a kill just after
+// that write (here the next one fails, as a kill there would leave it) loses neither.
+TEST(AdRulesTest, ASkipItItemAndTheSongItUnlocksAreOneWrite) {
+    AdWorld world;
+    PlayerProfileAccess::Set(std::make_shared<UserDataProfileAccess>(world.Profile()));
+    // The catalogue's purchases by video go through the game's ad rules, as the application wires them.
+    RewardedVideo::SetShow([](AdContext context, RewardedVideo::Handler onResult) {
+        AdHelper::ShowRewardedAd(std::move(context))->OnAdResult([onResult = std::move(onResult)](AdResult result) {
+            onResult({result.isSuccess, result.isUseSkipit});
+        });
+    });
+    world.Profile().AddFeature(FeatureLevel::Skipit);
+    world.Profile().AddSkipit(1);
+    const auto songs = *GameKit::TinyReader::Load<SongConfig>("songId\tunlockType\tunlockValue\n7\tad\t0\n", '\t');
+
+    Engine::FileSystem::FailNthOperation(0);
+    world.Profile().Save();
+    const int oneWrite = Engine::FileSystem::OperationCount();
+    Engine::FileSystem::FailNthOperation(oneWrite + 1);
+    auto unlock = GameData::TryToUnlockSong(songs[0], GameMode::Single, "home");
+    world.launch.Frames(5);
+    Engine::FileSystem::FailNthOperation(0);
+    ASSERT_TRUE(unlock.IsCompleted());
+    EXPECT_TRUE(unlock.Result().isSuccess);
+    EXPECT_FALSE(unlock.Result().isRW);
+    EXPECT_TRUE(world.presenter->shown.empty()) << "the item, not a video";
+
+    const std::string saved =
+        Engine::Testing::TestFolder::Read(GameKit::CacheUtils::DataPath() / UserDataProfile::FILE_NAME);
+    EXPECT_NE(std::string::npos, saved.find(R"("skipit":0,)")) << saved;
+    EXPECT_NE(std::string::npos, saved.find(R"({"songId":"7","songStatsNormalMode":{"isBought":true,)")) << saved;
+    RewardedVideo::SetShow({});
+    PlayerProfileAccess::Set(nullptr);
 }
 
 TEST(AdRulesTest, AFailedDisplayAnswersNothingAndNeverPays) {

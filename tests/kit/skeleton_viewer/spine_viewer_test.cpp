@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/skeleton.h"
+#include "engine/graphics/sorting_layers.h"
 #include "engine/scene/runtime.h"
 #include "kit/samples/skin_by_form.h"
 #include "kit/samples/spine_preview_ultis.h"
@@ -215,10 +216,33 @@ TEST_F(ViewerFixture, FlipMirrorsTheSkeletonAndTheTintOutlivesAChangeOfLook) {
         EXPECT_EQ(slot.color, Engine::Color::White());
 }
 
-TEST_F(ViewerFixture, DrawOrderGoesToTheRenderer) {
+TEST_F(ViewerFixture, DrawLayerByNameAndOrderGoToTheRenderer) {
     viewer->SetSortingOrder(7);
     EXPECT_EQ(viewer->skeletonComponent()->SortingOrder(), 7);
     EXPECT_EQ(viewer->GetSortingOrder(), 7);
+
+    EXPECT_EQ(viewer->GetSortingLayer(), "Default");
+    ASSERT_TRUE(Engine::SortingLayers::Define("Front", 4));
+    EXPECT_TRUE(Engine::SortingLayers::Define("Lid", 4)) << "a second name for the same layer";
+    EXPECT_FALSE(Engine::SortingLayers::Define("Front", 5)) << "one name, one layer";
+    viewer->SetSortingLayer("Lid");
+    EXPECT_EQ(viewer->skeletonComponent()->SortingLayer(), 4);
+    EXPECT_EQ(viewer->GetSortingLayer(), "Front") << "a layer reads back by its first name";
+    viewer->SetSortingLayer("Nowhere");
+    EXPECT_EQ(Count(Engine::LogLevel::Error, "Sorting layer is not found: Nowhere"), 1);
+    EXPECT_EQ(viewer->skeletonComponent()->SortingLayer(), 4) << "an unknown name leaves the layer";
+    viewer->skeletonComponent()->SetSortingLayer(9);
+    EXPECT_EQ(viewer->GetSortingLayer(), "") << "a layer without a name";
+    Engine::SortingLayers::Reset();
+
+    // A viewer on an object that draws nothing: each call says so, and the reads give their empty values.
+    auto& bare = runtime.Scenes().ActiveScene()->CreateObject("Bare").AddComponent<SpineRendererViewer>();
+    logs.clear();
+    EXPECT_EQ(bare.GetSortingLayer(), "");
+    EXPECT_EQ(bare.GetSortingOrder(), 0);
+    bare.SetSortingLayer("Default");
+    bare.SetSortingOrder(3);
+    EXPECT_EQ(Count(Engine::LogLevel::Error, "Renderer is not found"), 4);
 }
 
 TEST_F(ViewerFixture, CreatedGraphicsAreNamedAfterTheAssetUnderTheirParent) {

@@ -156,6 +156,32 @@ TEST_F(SocialScreens, TheRankIconShowsAMedalPlateForThePodiumOnly) {
     EXPECT_EQ(plate(), plain);
 }
 
+// The plate behind a row's score is refitted to the score a frame after each Init, as a reused row changes it.
+TEST_F(SocialScreens, TheScorePlateFollowsTheScoreOfEachInit) {
+    router->PushView("UILeaderBoard", {});
+    Settle();
+    UIProfileStatus_Leaderboard& bar = *Board().profileStatusMe;
+    Engine::GameObject& score = bar.scoreText->GetGameObject();
+    Engine::GameObject& plate = *bar.GetGameObject().Find("ScorePlate");
+    auto me = std::make_shared<const GeneralStatisticsData>(Profile().GetGeneralStatisticsData());
+    std::vector<float> widths;
+    for (const std::int64_t total : {std::int64_t(7), std::int64_t(123456789), std::int64_t(42)}) {
+        SCOPED_TRACE(total);
+        StatsCollectedData stats;
+        stats.totalScore = total;
+        bar.Init(false, me, stats);
+        // The frame's drawing lays the new text out; the plate follows it a frame later.
+        Board().ViewCanvas()->UpdateLayout();
+        Frames(1);
+        const float text = Engine::RectOf(score).sizeDelta.x;
+        EXPECT_GT(text, 0);
+        EXPECT_EQ(Engine::RectOf(plate).sizeDelta.x, text + 36);
+        widths.push_back(Engine::RectOf(plate).sizeDelta.x);
+    }
+    EXPECT_GT(widths[1], widths[0] + 100);
+    EXPECT_LT(widths[2], widths[1]) << "a shorter score shrinks it again";
+}
+
 TEST_F(SocialScreens, AFullBoardWithoutThePlayerShowsTheEstimateOnlyWhenOneCouldBeMade) {
     SeedLifetime(200, 10000);
     SetMe(5000);
@@ -326,7 +352,7 @@ TEST_F(SocialScreens, ProfileShowsNoMadeUpJoinDateAndOnlyTheOwnerMayRenameOrChan
         << "another player's name is shown as typed";
     EXPECT_EQ(popup._uiProfileGeneral->_eJoinDate->_valueText->Text(), "-");
     EXPECT_EQ(popup._uiProfileStatus->_userStatusVS->CurrentState(), "Guest");
-    EXPECT_FALSE(shown("EditName"));
+    EXPECT_FALSE(shown("NameRow/EditName"));
     EXPECT_FALSE(shown("Avatar/AvatarButton"));
     EXPECT_TRUE(shown("Avatar")) << "the avatar itself still shows";
     router->HideViewByName("UIProfileUser", true);
@@ -335,7 +361,7 @@ TEST_F(SocialScreens, ProfileShowsNoMadeUpJoinDateAndOnlyTheOwnerMayRenameOrChan
     router->PushView("UIProfileUser", {Profile().GetGeneralStatisticsData(), true});
     Frames(3);
     EXPECT_EQ(popup._uiProfileStatus->_userStatusVS->CurrentState(), "Owner");
-    EXPECT_TRUE(shown("EditName"));
+    EXPECT_TRUE(shown("NameRow/EditName"));
     EXPECT_TRUE(shown("Avatar/AvatarButton"));
 }
 

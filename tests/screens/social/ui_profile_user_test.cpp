@@ -4,7 +4,9 @@
 #include "engine/platform/device.h"
 #include "engine/platform/paths.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/player/general_statistics_data.h"
 #include "game/player/user_data_api.h"
@@ -14,6 +16,7 @@
 #include "screens/screen_fixture.h"
 #include "screens/social/ui_profile_recently.h"
 #include "screens/social/ui_profile_recently_elm.h"
+#include "screens/social/ui_profile_status.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,38 @@ TEST_F(ProfileCard, TheCardEndsBelowTheLastThingItShows) {
         view.OnCloseButtonClick();
         Seconds(1);
     }
+}
+
+// On a screen shorter than the card the card scrolls, and every show brings it back to the top: the scroll view is
+// off while it glides up over a tenth of a second, then on again. The header's name row fits the name, with room
+// for the edit button on the player's own profile only.
+TEST_F(ProfileCard, OnAShortScreenTheCardScrollsAndEachShowStartsAtTheTop) {
+    Engine::Canvas::SetRenderSize({540, 720});
+    GeneralStatisticsData data;
+    for (const bool owner : {true, false}) {
+        SCOPED_TRACE(owner ? "owner" : "guest");
+        router->PushView("UIProfileUser", {std::make_shared<const GeneralStatisticsData>(data), owner});
+        Frames(2);
+        auto& view = ViewOf<UIProfileUser>("UIProfileUser");
+        Engine::ScrollRect& scroll = *view._scrollRect;
+        EXPECT_FALSE(scroll.Enabled()) << "no dragging while it jumps";
+        Seconds(0.2);
+        EXPECT_TRUE(scroll.Enabled());
+        EXPECT_EQ(scroll.NormalizedPosition().y, 1);
+        ASSERT_GT(scroll.ContentSize().y, scroll.ViewSize().y + 300) << "the card is taller than the screen";
+
+        Engine::GameObject& row = *view._uiProfileStatus->GetGameObject().Find("NameRow");
+        const float nameWidth = Engine::RectOf(*row.Find("Name")).sizeDelta.x;
+        EXPECT_GT(nameWidth, 100);
+        EXPECT_EQ(Engine::RectOf(row).sizeDelta.x, nameWidth + (owner ? UIProfileStatus::kEditButtonRoom : 0));
+
+        // Left at the bottom, the next show starts from the top again.
+        scroll.SetNormalizedPosition({0, 0});
+        Frames(1);
+        view.OnCloseButtonClick();
+        Seconds(1);
+    }
+    Engine::Canvas::SetRenderSize({1080, 1920});
 }
 
 // Each recent slot shows its song's cover once it arrives, newest song first; a song without a cover keeps the
