@@ -5,6 +5,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <optional>
+#include <string>
+
 namespace Engine {
 
 namespace {
@@ -42,17 +45,25 @@ void main() {
 }
 )";
 
+/// The driver's log when `object`'s compile or link `status` is not set, nothing when it is; `query` and `readLog`
+/// are the status and log calls for shaders or for programs.
+template <class Query, class ReadLog>
+std::optional<std::string> Failure(unsigned object, GLenum status, Query query, ReadLog readLog) {
+    GLint ok = 0;
+    query(object, status, &ok);
+    if (ok) return std::nullopt;
+    char log[1024] = {};
+    readLog(object, sizeof log, nullptr, log);
+    return std::string(log);
+}
+
 unsigned Compile(GLenum type, const std::string& source, const std::string& name) {
     const unsigned shader = glCreateShader(type);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error("shader {} does not compile: {}", name, log);
+    if (const auto failure = Failure(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog)) {
+        Log::Error("shader {} does not compile: {}", name, *failure);
         glDeleteShader(shader);
         return 0;
     }
@@ -85,12 +96,8 @@ bool Shader::Use() const {
         glLinkProgram(_program);
         glDeleteShader(vs);
         glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(_program, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char log[1024] = {};
-            glGetProgramInfoLog(_program, sizeof log, nullptr, log);
-            Log::Error("shader {} does not link: {}", _name, log);
+        if (const auto failure = Failure(_program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog)) {
+            Log::Error("shader {} does not link: {}", _name, *failure);
             glDeleteProgram(_program);
             _program = 0;
             _failed = true;

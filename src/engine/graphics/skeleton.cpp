@@ -253,6 +253,16 @@ void Skeleton::UpdateWorldTransforms() {
     }
 }
 
+std::array<glm::vec2, 4> Skeleton::AttachmentCorners(std::size_t slot, const Attachment& attachment) const {
+    const glm::mat3& bone = _bones[static_cast<std::size_t>(_data->slots[slot].bone)].world;
+    const glm::mat3 local = bone * Local(attachment.x, attachment.y, attachment.rotation, 1, 1);
+    const glm::vec2 h(attachment.width / 2, attachment.height / 2);
+    const glm::vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    std::array<glm::vec2, 4> out;
+    for (std::size_t k = 0; k < 4; ++k) out[k] = glm::vec2(local * glm::vec3(corners[k], 1));
+    return out;
+}
+
 const Attachment* Skeleton::FindAttachment(int slot, const std::string& name) const {
     // Called for every slot of every frame drawn: the skin names are looked up in place, never copied.
     static const std::string fallback = "default";
@@ -473,16 +483,12 @@ void SkeletonRenderer::Collect(DrawList& list, const Camera&) {
         if (slot.attachment.empty()) continue;
         const Attachment* a = _skeleton->FindAttachment(static_cast<int>(i), slot.attachment);
         if (!a) continue;
-        const glm::mat3 bone = _skeleton->Bones()[static_cast<std::size_t>(_skeleton->Data().slots[i].bone)].world;
-        const glm::mat3 local = bone * Local(a->x, a->y, a->rotation, 1, 1);
+        const std::array<glm::vec2, 4> corners = _skeleton->AttachmentCorners(i, *a);
         const glm::u8vec4 c = slot.color.ToBytes();
-        const glm::vec2 h(a->width / 2, a->height / 2);
-        const glm::vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-        const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         Vertex quad[4];
-        for (int k = 0; k < 4; ++k) {
-            const glm::vec3 p = local * glm::vec3(corners[k], 1);
-            quad[k] = {glm::vec3(m * glm::vec4(p.x * sx, p.y * sy, 0, 1)), uvs[k], c};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const glm::vec2 p = corners[k];
+            quad[k] = {glm::vec3(m * glm::vec4(p.x * sx, p.y * sy, 0, 1)), Skeleton::kAttachmentUvs[k], c};
         }
         list.AddQuad(quad, Key(), nullptr, a->texture.get());
     }

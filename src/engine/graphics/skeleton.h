@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,6 +117,13 @@ public:
 
     /// Poses with `animation` at `time`, blending `alpha` of the way from the current pose.
     void Apply(const SkeletonData::Animation& animation, float time, bool loop, float alpha);
+
+    /// The four corners of `attachment` shown in `slot`, in skeleton space (pixels) as the slot's bone is posed, in
+    /// the order of `kAttachmentUvs`.
+    std::array<glm::vec2, 4> AttachmentCorners(std::size_t slot, const Attachment& attachment) const;
+    /// The texture coordinates of an attachment's corners: the whole picture, upright.
+    static constexpr std::array<glm::vec2, 4> kAttachmentUvs = {glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0),
+                                                                glm::vec2(0, 0)};
 
 private:
     std::shared_ptr<const SkeletonData> _data;

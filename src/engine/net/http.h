@@ -86,11 +86,14 @@ public:
     /// Stops the transfer thread; open requests end as cancelled. Requests after it start it again.
     static void Shutdown();
 
-    /// The network library's file name, loaded by the transfer thread at its first web request.
+    /// The network library's file name, loaded by the transfer thread at its first web request. Without a library
+    /// that loads, every web request fails with the reason, logged once, and files are still read.
     static constexpr std::string_view kNetworkLibrary = "libcurl.so.4";
+
+    // --- fault injection, for tests ---
+
     /// Loads the network library from `name` instead (empty: the default), from the next transfer thread on, that
-    /// is at the first request after Shutdown. Without a library that loads, every web request fails with the
-    /// reason, logged once, and files are still read.
+    /// is at the first request after Shutdown: a missing library can be tried on a machine that has one.
     static void SetNetworkLibrary(std::string name);
 };
 

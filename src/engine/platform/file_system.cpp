@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -254,20 +255,29 @@ IoStatus FileSystem::CreateDirectories(const Path& folder) {
 }
 
 IoResult<int> FileSystem::RemoveStaleTemporaries(const Path& folder) {
-    const auto names = List(folder);
+    auto names = List(folder);
     if (!names) return IoResult<int>::Fail(names.Error());
+    return RemoveStaleTemporaries(folder, *names);
+}
+
+IoResult<int> FileSystem::RemoveStaleTemporaries(const Path& folder, std::vector<std::string>& names) {
     int removed = 0;
-    for (const std::string& name : *names) {
-        if (!ProcessIsGone(WriterOfTemporary(name))) continue;
+    std::optional<std::string> failure;
+    // Names are kept in place until the first failure; from there on the rest stay as they are.
+    std::erase_if(names, [&](const std::string& name) {
+        if (failure || !ProcessIsGone(WriterOfTemporary(name))) return false;
         const Path path = folder / name;
         struct stat info{};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
         if (::unlink(path.c_str()) != 0) {
-            if (errno == ENOENT) continue;  // another start cleared it first
-            return IoResult<int>::Fail(Describe("delete", path, errno));
+            if (errno == ENOENT) return true;  // another start cleared it first
+            failure = Describe("delete", path, errno);
+            return false;
         }
         ++removed;
-    }
+        return true;
+    });
+    if (failure) return IoResult<int>::Fail(*failure);
     return removed;
 }
 

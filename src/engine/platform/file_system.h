@@ -39,6 +39,9 @@ public:
     /// nor any other running one, and only plain files. Such a file is never read; the write it belonged to left the
     /// old content in place. The number deleted, or the first failure to list or delete.
     static IoResult<int> RemoveStaleTemporaries(const Path& folder);
+    /// As above, for a folder already listed: `names` is its listing as List gives it, and the names deleted leave
+    /// it, so that a caller that goes on to read the folder lists it once.
+    static IoResult<int> RemoveStaleTemporaries(const Path& folder, std::vector<std::string>& names);
 
     // --- fault injection, for tests ---
 

@@ -71,26 +71,31 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path, cons
     return FindIn(Paths::ResourceRoots(), path, extensions);
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path, const Extensions& extensions) {
-    auto file = Find(path, extensions);
+namespace {
+
+/// The resource's content as `read` gives it; nothing when there is no such resource, and a warning besides when
+/// it cannot be read.
+template <class T>
+std::optional<T> Load(std::string_view path, const Resources::Extensions& extensions,
+                      IoResult<T> (*read)(const std::filesystem::path&)) {
+    auto file = Resources::Find(path, extensions);
     if (!file) return std::nullopt;
-    auto text = FileSystem::ReadText(*file);
-    if (!text) {
-        Log::Warning("cannot read the resource \"{}\": {}", path, text.Error());
+    auto content = read(*file);
+    if (!content) {
+        Log::Warning("cannot read the resource \"{}\": {}", path, content.Error());
         return std::nullopt;
     }
-    return std::move(*text);
+    return std::move(*content);
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view path, const Extensions& extensions) {
+    return Load<std::string>(path, extensions, FileSystem::ReadText);
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path, const Extensions& extensions) {
-    auto file = Find(path, extensions);
-    if (!file) return std::nullopt;
-    auto bytes = FileSystem::ReadBytes(*file);
-    if (!bytes) {
-        Log::Warning("cannot read the resource \"{}\": {}", path, bytes.Error());
-        return std::nullopt;
-    }
-    return std::move(*bytes);
+    return Load<std::vector<std::uint8_t>>(path, extensions, FileSystem::ReadBytes);
 }
 
 std::optional<std::filesystem::path> Resources::FindStreaming(std::string_view path) {

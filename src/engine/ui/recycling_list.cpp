@@ -9,6 +9,18 @@
 
 namespace Engine {
 
+namespace {
+
+/// Anchors `r` to the list's start edge and stretches it across the list, `size` long along the list's axis.
+void SizeAlong(RectData& r, bool horizontal, float size) {
+    r.anchorMin = {0, horizontal ? 0.f : 1.f};
+    r.anchorMax = {horizontal ? 0.f : 1.f, 1};
+    r.pivot = horizontal ? glm::vec2(0, 0.5f) : glm::vec2(0.5f, 1);
+    r.sizeDelta = horizontal ? glm::vec2(size, 0) : glm::vec2(0, size);
+}
+
+}  // namespace
+
 ScrollRect& RecyclingList::Scroller() {
     if (auto* s = GetGameObject().GetComponent<ScrollRect>()) return *s;
     auto& s = GetGameObject().AddComponent<ScrollRect>();
@@ -43,18 +55,7 @@ void RecyclingList::Measure() {
         at += size + (i + 1 < count ? spacing : 0);
     }
     _total = at + paddingBottom;
-    RectData& r = Content().GetTransform().EnsureRect();
-    if (horizontal) {
-        r.anchorMin = {0, 0};
-        r.anchorMax = {0, 1};
-        r.pivot = {0, 0.5f};
-        r.sizeDelta = {_total, 0};
-    } else {
-        r.anchorMin = {0, 1};
-        r.anchorMax = {1, 1};
-        r.pivot = {0.5f, 1};
-        r.sizeDelta = {0, _total};
-    }
+    SizeAlong(Content().GetTransform().EnsureRect(), horizontal, _total);
 }
 
 void RecyclingList::ReloadData() {
@@ -152,19 +153,8 @@ void RecyclingList::UpdateVisible() {
         cell->_row = row;
         RectData& r = o.GetTransform().EnsureRect();
         const float size = _sizes[static_cast<std::size_t>(row)], offset = _offsets[static_cast<std::size_t>(row)];
-        if (horizontal) {
-            r.anchorMin = {0, 0};
-            r.anchorMax = {0, 1};
-            r.pivot = {0, 0.5f};
-            r.sizeDelta = {size, 0};
-            r.anchoredPosition = {offset, 0};
-        } else {
-            r.anchorMin = {0, 1};
-            r.anchorMax = {1, 1};
-            r.pivot = {0.5f, 1};
-            r.sizeDelta = {0, size};
-            r.anchoredPosition = {0, -offset};
-        }
+        SizeAlong(r, horizontal, size);
+        r.anchoredPosition = horizontal ? glm::vec2(offset, 0) : glm::vec2(0, -offset);
         if (!o.ActiveSelf()) o.SetActive(true);
         _active[row] = Handle<GameObject>(o);
     }

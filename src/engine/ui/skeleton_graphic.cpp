@@ -4,27 +4,10 @@
 #include "engine/scene/time.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <limits>
 
 namespace Engine {
-
-namespace {
-
-/// An attachment's four corners in skeleton space, for a slot on a bone posed at `bone`.
-void Corners(const glm::mat3& bone, const Attachment& a, glm::vec2 out[4]) {
-    const float r = glm::radians(a.rotation), c = std::cos(r), s = std::sin(r);
-    const glm::mat3 local = bone * glm::mat3(c, s, 0, -s, c, 0, a.x, a.y, 1);
-    const glm::vec2 h(a.width / 2, a.height / 2);
-    const glm::vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-    for (int k = 0; k < 4; ++k) out[k] = glm::vec2(local * glm::vec3(corners[k], 1));
-}
-
-const glm::mat3& BoneOf(const Skeleton& skeleton, std::size_t slot) {
-    return skeleton.Bones()[std::size_t(skeleton.Data().slots[slot].bone)].world;
-}
-
-}  // namespace
 
 void SkeletonGraphic::SetData(std::shared_ptr<const SkeletonData> data) {
     SkeletonPlayer::SetData(std::move(data));
@@ -43,9 +26,7 @@ void SkeletonGraphic::SetData(std::shared_ptr<const SkeletonData> data) {
             if (slot == slots.end()) continue;
             const auto a = slot->second.find(name);
             if (a == slot->second.end()) continue;
-            glm::vec2 c[4];
-            Corners(BoneOf(*_skeleton, i), a->second, c);
-            for (const glm::vec2& p : c) {
+            for (const glm::vec2& p : _skeleton->AttachmentCorners(i, a->second)) {
                 lo = glm::min(lo, p);
                 hi = glm::max(hi, p);
             }
@@ -70,18 +51,17 @@ void SkeletonGraphic::BuildMesh(UiMesh& mesh, Color tint) const {
     // A mirrored figure mirrors its bounds about the skeleton's origin: keep it centred all the same.
     const glm::vec2 mid = (_boundsMin + size / 2.f) * glm::vec2(_skeleton->scaleX, _skeleton->scaleY);
     const glm::vec2 origin = centre - mid * scale;
-    const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const auto& slots = _skeleton->Slots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (slots[i].attachment.empty()) continue;
         const Attachment* a = _skeleton->FindAttachment(int(i), slots[i].attachment);
         if (!a || !a->texture) continue;
-        glm::vec2 c[4];
-        Corners(BoneOf(*_skeleton, i), *a, c);
+        const std::array<glm::vec2, 4> c = _skeleton->AttachmentCorners(i, *a);
         const glm::u8vec4 colour = (slots[i].color * tint).ToBytes();
         UiMesh::Part& part = mesh.For(a->texture.get());
         const auto base = static_cast<std::uint32_t>(part.vertices.size());
-        for (int k = 0; k < 4; ++k) part.vertices.push_back({glm::vec3(origin + c[k] * scale, 0), uvs[k], colour});
+        for (std::size_t k = 0; k < 4; ++k)
+            part.vertices.push_back({glm::vec3(origin + c[k] * scale, 0), Skeleton::kAttachmentUvs[k], colour});
         for (std::uint32_t v : {0u, 1u, 2u, 0u, 2u, 3u}) part.indices.push_back(base + v);
     }
 }

@@ -68,7 +68,13 @@ void RibbonMeshView::SetTopY(float y) {
     _topY = y;
     const glm::vec4 plane = TopPlane();
     const Side side = SideOf(plane);
-    if (side != _side || (side == Side::Crossing && plane != _plane)) Rebuild();
+    if (side != _side || (side == Side::Crossing && plane != _plane)) {
+        // Only the top has moved: what follows the ribbon itself stays as its last refresh left it.
+        if (_built)
+            LayAgainstTop();
+        else
+            Rebuild();
+    }
 }
 
 glm::vec4 RibbonMeshView::TopPlane() const {
@@ -94,26 +100,33 @@ Engine::Color RibbonMeshView::ColorAt(glm::vec3 p, glm::vec2 uv) const {
 
 void RibbonMeshView::Rebuild() {
     if (!_ribbon || !_filter) return;
-    const bool outline = _ribbon->enableOutline;
-    if (outline) SetUpOutline();
-    _plane = TopPlane();
+    _built = true;
+    _outlined = _ribbon->enableOutline;
+    if (_outlined) SetUpOutline();
     // What the top is tested against: the ribbon and, drawn with it, its outline.
     _lo = _hi =
         _ribbon->info.vertexCount > 0 && !_ribbon->info.vertices.empty() ? _ribbon->info.vertices[0] : glm::vec3(0);
     GrowBounds(_ribbon->info);
-    if (outline) GrowBounds(_ribbon->outlineInfo);
-    _side = SideOf(_plane);
-    _tint = Engine::Color::White();
-    Lay(_ribbon->info, _filter->GetMesh());
+    if (_outlined) GrowBounds(_ribbon->outlineInfo);
     ApplyTexture();
-    if (outline) {
+    if (_outlined) {
         FollowMainRenderer();
-        _tint = outlineTint;
-        Lay(_ribbon->outlineInfo, _outlineFilter->GetMesh());
-        _tint = Engine::Color::White();
     } else if (_outlineRenderer) {
         // Turned off: the outline stops drawing and keeps its last mesh.
         _outlineRenderer->SetEnabled(false);
+    }
+    LayAgainstTop();
+}
+
+void RibbonMeshView::LayAgainstTop() {
+    _plane = TopPlane();
+    _side = SideOf(_plane);
+    _tint = Engine::Color::White();
+    Lay(_ribbon->info, _filter->GetMesh());
+    if (_outlined) {
+        _tint = outlineTint;
+        Lay(_ribbon->outlineInfo, _outlineFilter->GetMesh());
+        _tint = Engine::Color::White();
     }
 }
 

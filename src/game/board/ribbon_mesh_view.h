@@ -66,6 +66,8 @@ private:
     /// The sprite's picture on the renderer in the sliced-sprite mode, its own otherwise.
     void ApplyTexture();
     void GrowBounds(const Braxel::CurveMesh::MeshInfo& info);
+    /// Lays the ribbon and, when it was on at the last refresh, its outline against the current top.
+    void LayAgainstTop();
     /// Copies `info` into `mesh`, cut below the top.
     void Lay(const Braxel::CurveMesh::MeshInfo& info, Engine::Mesh& mesh);
     /// Every ribbon point and, when `indices` is not 0, its triangles.
@@ -86,6 +88,8 @@ private:
     // What the mesh was last laid against.
     glm::vec4 _plane{0};
     Side _side = Side::Below;
+    /// Whether a refresh has been laid yet, and whether the outline was on for the last one.
+    bool _built = false, _outlined = false;
     glm::vec3 _lo{0}, _hi{0};
     // Per ribbon vertex: its height above the top, and where it went in the mesh (-1: not yet).
     std::vector<float> _above;

@@ -4,38 +4,34 @@
 
 namespace GameKit::TransformExtensions {
 
+namespace Detail {
+/// `p` with its coordinate `axis` (0 x, 1 y, 2 z) replaced by `value`.
+inline glm::vec3 With(glm::vec3 p, int axis, float value) {
+    p[axis] = value;
+    return p;
+}
+}  // namespace Detail
+
 /// World position with one coordinate replaced.
 inline void SetX(Engine::Transform& transform, float x) {
-    glm::vec3 p = transform.Position();
-    p.x = x;
-    transform.SetPosition(p);
+    transform.SetPosition(Detail::With(transform.Position(), 0, x));
 }
 inline void SetY(Engine::Transform& transform, float y) {
-    glm::vec3 p = transform.Position();
-    p.y = y;
-    transform.SetPosition(p);
+    transform.SetPosition(Detail::With(transform.Position(), 1, y));
 }
 inline void SetZ(Engine::Transform& transform, float z) {
-    glm::vec3 p = transform.Position();
-    p.z = z;
-    transform.SetPosition(p);
+    transform.SetPosition(Detail::With(transform.Position(), 2, z));
 }
 
 /// Position relative to the parent with one coordinate replaced.
 inline void SetLocalX(Engine::Transform& transform, float x) {
-    glm::vec3 p = transform.LocalPosition();
-    p.x = x;
-    transform.SetLocalPosition(p);
+    transform.SetLocalPosition(Detail::With(transform.LocalPosition(), 0, x));
 }
 inline void SetLocalY(Engine::Transform& transform, float y) {
-    glm::vec3 p = transform.LocalPosition();
-    p.y = y;
-    transform.SetLocalPosition(p);
+    transform.SetLocalPosition(Detail::With(transform.LocalPosition(), 1, y));
 }
 inline void SetLocalZ(Engine::Transform& transform, float z) {
-    glm::vec3 p = transform.LocalPosition();
-    p.z = z;
-    transform.SetLocalPosition(p);
+    transform.SetLocalPosition(Detail::With(transform.LocalPosition(), 2, z));
 }
 
 }  // namespace GameKit::TransformExtensions

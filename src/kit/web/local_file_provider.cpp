@@ -21,14 +21,14 @@ void LocalFileProvider::Reload() {
 }
 
 void LocalFileProvider::Scan(const std::string& folder, const std::string& relative) {
-    // A download cut short by a crash leaves its temporary file; the entry it was for is simply not cached yet.
-    if (const auto removed = FileSystem::RemoveStaleTemporaries(folder); !removed)
-        Engine::Log::Warning("[WebRequest] " + removed.Error());
-    const auto names = FileSystem::List(folder);
+    auto names = FileSystem::List(folder);
     if (!names) {
         Engine::Log::Warning("[WebRequest] " + names.Error());
         return;
     }
+    // A download cut short by a crash leaves its temporary file; the entry it was for is simply not cached yet.
+    if (const auto removed = FileSystem::RemoveStaleTemporaries(folder, *names); !removed)
+        Engine::Log::Warning("[WebRequest] " + removed.Error());
     for (const std::string& name : *names) {
         std::string path = folder + '/';
         path += name;

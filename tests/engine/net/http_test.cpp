@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/net/url.h"
+#include "engine/support/loopback_server.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -13,7 +14,9 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace Engine {
@@ -22,64 +25,9 @@ namespace {
 /// A real HTTP server on 127.0.0.1 and a free port, run by its own thread for the length of a test.
 class TestServer final {
 public:
-    TestServer() {
-        _server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_header("Last-Modified", "Sun, 06 Nov 1994 08:49:37 GMT");
-            res.set_header("X-Custom", "yes");
-            res.set_content("hello there", "text/plain");
-        });
-        _server.Get("/dated", [this](const httplib::Request& req, httplib::Response& res) {
-            {
-                std::lock_guard lock(_mutex);
-                _methods.push_back(req.method);
-                _ifModifiedSince.push_back(req.get_header_value("If-Modified-Since"));
-            }
-            res.set_header("Last-Modified", HttpDate(kModified));
-            if (req.get_header_value("If-Modified-Since") == HttpDate(kModified))
-                res.status = 304;
-            else
-                res.set_content("fresh", "text/plain");
-        });
-        _server.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 500;
-            res.set_content("broken", "text/plain");
-        });
-        _server.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(_mutex);
-            ++_hanging;
-            _released.wait_for(lock, std::chrono::seconds(10), [this] { return _release; });
-            res.set_content("too late", "text/plain");
-        });
-        _server.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                sink.write("0123456789", 10);
-                return false;  // closes the connection with 990 bytes still owed
-            });
-        });
-        _server.Get("/to-file", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("file://" + secretFile);
-        });
-        _server.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
-        _server.Get(R"(/echo/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content("echo " + req.matches[1].str(), "text/plain");
-        });
-        _server.Post("/post", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.get_header_value("Content-Type") + " " + req.body, "text/plain");
-        });
-        _server.Post("/post-moved",
-                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        // A stop that comes before the server listens is lost, and the join then waits for ever.
-        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~TestServer() {
-        Release();
-        _server.stop();
-        _thread.join();
-    }
+    ~TestServer() { Release(); }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string Url(const std::string& path) const { return _loop.Url(path); }
     void Release() {
         {
             std::lock_guard lock(_mutex);
@@ -104,14 +52,58 @@ public:
     std::string secretFile;
 
 private:
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
+    void Routes(httplib::Server& s) {
+        s.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Last-Modified", "Sun, 06 Nov 1994 08:49:37 GMT");
+            res.set_header("X-Custom", "yes");
+            res.set_content("hello there", "text/plain");
+        });
+        s.Get("/dated", [this](const httplib::Request& req, httplib::Response& res) {
+            {
+                std::lock_guard lock(_mutex);
+                _methods.push_back(req.method);
+                _ifModifiedSince.push_back(req.get_header_value("If-Modified-Since"));
+            }
+            res.set_header("Last-Modified", HttpDate(kModified));
+            if (req.get_header_value("If-Modified-Since") == HttpDate(kModified))
+                res.status = 304;
+            else
+                res.set_content("fresh", "text/plain");
+        });
+        s.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("broken", "text/plain");
+        });
+        s.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(_mutex);
+            ++_hanging;
+            _released.wait_for(lock, std::chrono::seconds(10), [this] { return _release; });
+            res.set_content("too late", "text/plain");
+        });
+        s.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write("0123456789", 10);
+                return false;  // closes the connection with 990 bytes still owed
+            });
+        });
+        s.Get("/to-file",
+              [this](const httplib::Request&, httplib::Response& res) { res.set_redirect("file://" + secretFile); });
+        s.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        s.Get(R"(/echo/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("echo " + req.matches[1].str(), "text/plain");
+        });
+        s.Post("/post", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + " " + req.body, "text/plain");
+        });
+        s.Post("/post-moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+    }
+
     std::mutex _mutex;
     std::condition_variable _released;
     bool _release = false;
     int _hanging = 0;
     std::vector<std::string> _methods, _ifModifiedSince;
+    Testing::LoopbackServer _loop{[this](httplib::Server& s) { Routes(s); }};
 };
 
 /// The frame loop as the game runs it, with a millisecond of real time per frame so transfers can progress.
@@ -392,14 +384,17 @@ TEST(HttpTls, AnUntrustedCertificateIsRefused) {
         std::filesystem::remove_all(folder);
         GTEST_SKIP() << "no openssl program to make a certificate";
     }
-    httplib::SSLServer server(cert.c_str(), key.c_str());
-    server.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { server.listen_after_bind(); });
+    std::optional<Testing::LoopbackServer> server;
+    server.emplace(
+        [](httplib::Server& s) {
+            s.Get("/",
+                  [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+        },
+        std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str()));
 
     Scheduler scheduler;
     scheduler.MakeCurrent();
-    Task<HttpResponse> request = Http::Get("https://127.0.0.1:" + std::to_string(port) + "/", 10);
+    Task<HttpResponse> request = Http::Get("https://127.0.0.1:" + std::to_string(server->Port()) + "/", 10);
     for (int i = 0; i < 8000 && !request.IsCompleted(); ++i) {
         Http::Pump();
         scheduler.BeginStep(1.0 / 60, 1.0 / 60);
@@ -407,8 +402,7 @@ TEST(HttpTls, AnUntrustedCertificateIsRefused) {
         scheduler.RunEndOfStep();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    server.stop();
-    thread.join();
+    server.reset();
     Http::Shutdown();
     std::filesystem::remove_all(folder);
 

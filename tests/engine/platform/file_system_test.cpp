@@ -141,6 +141,13 @@ TEST(FileSystem, RemovesOnlyTheTemporariesOfEndedWriters) {
     EXPECT_EQ("{}", TestFolder::Read(folder / "save.json"));
     EXPECT_EQ(0, FileSystem::RemoveStaleTemporaries(folder.Path()).Value());
     EXPECT_FALSE(FileSystem::RemoveStaleTemporaries(folder / "nowhere"));
+
+    // Over a listing already made, the deleted names leave it and the rest stay: it is the folder as it now is.
+    for (const auto& name : stale) folder.Write(name, "{\"gold\":");
+    std::vector<std::string> names = FileSystem::List(folder.Path()).Value();
+    ASSERT_EQ(2, FileSystem::RemoveStaleTemporaries(folder.Path(), names).Value());
+    EXPECT_EQ(FileSystem::List(folder.Path()).Value(), names);
+    EXPECT_EQ(kept.size() + 1, names.size());  // and the folder
 }
 
 }  // namespace

@@ -124,5 +124,27 @@ TEST_F(ScrollFixture, RecyclingListShowsOnlyVisibleRowsAndReusesCells) {
     EXPECT_EQ(list.VisibleRows(), (std::pair<int, int>{0, 5}));
 }
 
+// Left to right: the content and each cell are laid along x from the left edge, over the list's whole height.
+TEST_F(ScrollFixture, AHorizontalRecyclingListLaysItsRowsAlongX) {
+    Rows rows;
+    auto& list = view->AddComponent<RecyclingList>();
+    list.horizontal = true;
+    list.SetSource(&rows);
+    Step();
+    list.ReloadData();
+    EXPECT_EQ(list.VisibleRows(), (std::pair<int, int>{0, 5}));
+    const RectData& content = RectOf(list.Content());
+    EXPECT_EQ(content.sizeDelta, glm::vec2(20 * 300 + 80 * 100, 0));
+    EXPECT_EQ(content.anchorMin, glm::vec2(0, 0));
+    EXPECT_EQ(content.anchorMax, glm::vec2(0, 1));
+    ASSERT_EQ(list.ActiveCells().size(), 6u);
+    for (auto& [row, cell] : list.ActiveCells()) {
+        const RectData& r = RectOf(*cell);
+        EXPECT_EQ(r.anchoredPosition, glm::vec2(list.RowOffset(row), 0)) << row;
+        EXPECT_EQ(r.sizeDelta, glm::vec2(rows.RowSize(list, row), 0)) << row;
+        EXPECT_EQ(r.pivot, glm::vec2(0, 0.5f)) << row;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/net/http.h"
 #include "engine/scene/runtime.h"
+#include "engine/support/loopback_server.h"
 
 #include <httplib.h>
 
@@ -36,24 +37,15 @@ public:
         int gets = 0;
     };
 
-    FileServer() {
-        _server.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        // A stop that comes before the server listens is lost, and the join then waits for ever.
-        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
     ~FileServer() {
         {
             std::lock_guard lock(_mutex);
             _release = true;
         }
         _released.notify_all();
-        _server.stop();
-        _thread.join();
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string Url(const std::string& path) const { return _loop.Url(path); }
 
     void Set(const std::string& path, File file) {
         std::lock_guard lock(_mutex);
@@ -128,9 +120,6 @@ private:
         res.set_content(file.body, "application/octet-stream");
     }
 
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
     std::mutex _mutex;
     std::condition_variable _released;
     bool _release = false;
@@ -138,6 +127,9 @@ private:
     std::map<std::string, Counts> _counts;
     int _active = 0;
     int _maxActive = 0;
+    Engine::Testing::LoopbackServer _loop{[this](httplib::Server& s) {
+        s.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); });
+    }};
 };
 
 /// The game's frame loop for tests that talk to a server: the runtime's frames, with the HTTP results and the

@@ -5,17 +5,16 @@
 // values as the service does and checks the key and the access token of every request.
 
 #include "engine/core/json.h"
+#include "engine/support/loopback_server.h"
 
 #include <httplib.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -26,27 +25,7 @@ public:
     static constexpr const char* kKey = "key-5ecret-aaaa";
     static constexpr const char* kProject = "demo";
 
-    LoopbackDocumentServer() {
-        _server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            Handle(request, response, true);
-        });
-        _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            Handle(request, response, false);
-        });
-        // One request a connection: a stop would otherwise wait for idle kept-alive connections to time out.
-        _server.set_keep_alive_max_count(1);
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LoopbackDocumentServer() {
-        _server.stop();
-        _thread.join();
-    }
-    LoopbackDocumentServer(const LoopbackDocumentServer&) = delete;
-    LoopbackDocumentServer& operator=(const LoopbackDocumentServer&) = delete;
-
-    std::string Endpoint() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    std::string Endpoint() const { return _loop.Url(); }
     /// Every access token handed out so far stops working (the service's tokens have expired).
     void ExpireTokens() {
         std::lock_guard lock(_mutex);
@@ -296,14 +275,21 @@ private:
         Reply(response, 200, answer);
     }
 
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _thread;
     std::mutex _mutex;
     std::map<std::string, Json> _documents;
     std::map<std::string, std::string> _access, _refresh;
     std::vector<std::string> _received;
     int _serial = 0;
+    Engine::Testing::LoopbackServer _loop{[this](httplib::Server& s) {
+        s.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            Handle(request, response, true);
+        });
+        s.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            Handle(request, response, false);
+        });
+        // One request a connection: a stop would otherwise wait for idle kept-alive connections to time out.
+        s.set_keep_alive_max_count(1);
+    }};
 };
 
 }  // namespace SdkTest
