@@ -141,7 +141,7 @@ TEST_F(ScrollFixture, AHorizontalRecyclingListLaysItsRowsAlongX) {
     for (auto& [row, cell] : list.ActiveCells()) {
         const RectData& r = RectOf(*cell);
         EXPECT_EQ(r.anchoredPosition, glm::vec2(list.RowOffset(row), 0)) << row;
-        EXPECT_EQ(r.sizeDelta, glm::vec2(rows.RowSize(list, row), 0)) << row;
+        EXPECT_EQ(r.sizeDelta, glm::vec2(rows.GetCellViewSize(list, row), 0)) << row;
         EXPECT_EQ(r.pivot, glm::vec2(0, 0.5f)) << row;
     }
 }
