@@ -1,8 +1,8 @@
 // Remote tables are untrusted text: the keyed reader, the ad-break table and the sheet dates must never crash, and
 // the keyed reader must keep its promises about rows and cells.
 #include "game/ads/ad_break_data.h"
-#include "game/progression/daily_free_song_item_data.h"
 #include "kit/tables/keyed_table.h"
+#include "kit/tables/sheet_date.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)Cadenzo::AdBreakData::Parse(text);
     const std::string_view line = text.substr(0, std::min<std::size_t>(text.size(), 96));
-    (void)Cadenzo::DailyFreeSongItemData::ParseDate(line);
-    (void)Cadenzo::AdBreakData::TryParseDate(line);
+    (void)GameKit::ReadSheetDate(line);
     return 0;
 }

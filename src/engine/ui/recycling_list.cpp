@@ -46,10 +46,10 @@ float RecyclingList::ViewLength() { return horizontal ? Scroller().ViewSize().x 
 void RecyclingList::Measure() {
     _sizes.clear();
     _offsets.clear();
-    const int count = _source ? std::max(0, _source->RowCount(*this)) : 0;
+    const int count = _source ? std::max(0, _source->GetNumberOfCells(*this)) : 0;
     float at = paddingTop;
     for (int i = 0; i < count; ++i) {
-        const float size = std::max(0.f, _source->RowSize(*this, i));
+        const float size = std::max(0.f, _source->GetCellViewSize(*this, i));
         _offsets.push_back(at);
         _sizes.push_back(size);
         at += size + (i + 1 < count ? spacing : 0);
@@ -146,7 +146,7 @@ void RecyclingList::UpdateVisible() {
     }
     for (int row = first; row <= last; ++row) {
         if (auto it = _active.find(row); it != _active.end() && it->second) continue;
-        GameObject& o = _source->CellForRow(*this, row);
+        GameObject& o = _source->GetCellView(*this, row);
         if (o.Parent() != &Content()) o.SetParent(&Content());
         auto* cell = o.GetComponent<RecyclingListCell>();
         if (!cell) cell = &o.AddComponent<RecyclingListCell>();

@@ -33,12 +33,12 @@ private:
 class IRecyclingListSource {
 public:
     virtual ~IRecyclingListSource() = default;
-    virtual int RowCount(RecyclingList& list) = 0;
+    virtual int GetNumberOfCells(RecyclingList& list) = 0;
     /// Canvas units along the list's axis.
-    virtual float RowSize(RecyclingList& list, int row) = 0;
+    virtual float GetCellViewSize(RecyclingList& list, int row) = 0;
     /// The cell for a row: one taken from `list.DequeueCell(identifier)`, or a new child of `list.Content()`. A cell
     /// without a RecyclingListCell component gets a plain one.
-    virtual GameObject& CellForRow(RecyclingList& list, int row) = 0;
+    virtual GameObject& GetCellView(RecyclingList& list, int row) = 0;
 };
 
 /// A list over a scroll rect on the same object that creates cells only for the visible rows and reuses those that

@@ -20,10 +20,8 @@ struct AdBreakData {
 
     /// The campaigns of an ad-break table (tab-separated, quoted cells, a header naming "Start Date", "End Date"
     /// and "Ad Break Assets" in any case and spacing). Rows whose start date does not parse add their pieces to the
-    /// campaign before them.
+    /// campaign before them. Dates are read as the sheet writes them (GameKit::ReadSheetDate).
     static std::vector<AdBreakData> Parse(std::string_view text);
-    /// The date forms of the table, local; a spreadsheet's " GMT..." tail is dropped.
-    static std::optional<Engine::DateTime> TryParseDate(std::string_view text);
     /// Icons split at line breaks, ";", "," and spaces, trimmed of quotes.
     static std::vector<std::string> SplitAssets(std::string_view text);
 };

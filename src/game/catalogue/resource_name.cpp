@@ -4,10 +4,14 @@
 
 namespace Cadenzo {
 
+bool IsPlainResourceName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string_view::npos;
+}
+
 std::optional<std::string> ResourceInFolder(std::string_view folder, std::string_view name) {
-    if (name.empty() || name.find_first_of("\\:") != std::string_view::npos || name.front() == '/') return std::nullopt;
+    if (name.empty()) return std::nullopt;
     for (const std::string& segment : Engine::Split(name, '/'))
-        if (segment.empty() || segment == "." || segment == "..") return std::nullopt;
+        if (!IsPlainResourceName(segment)) return std::nullopt;
     return std::string(folder) + "/" + std::string(name);
 }
 

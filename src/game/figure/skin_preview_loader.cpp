@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/skeleton.h"
 #include "engine/platform/resources.h"
+#include "game/catalogue/resource_name.h"
 #include "kit/skeleton_viewer/spine_preview_asset.h"
 
 namespace Cadenzo {
@@ -28,15 +29,10 @@ struct PreviewFile {
     }
 };
 
-/// A file name of the skin's own folder: no folder part, nothing that climbs out of it.
-bool IsPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
-}
-
 }  // namespace
 
 std::shared_ptr<SpinePreviewAsset> LoadSkinPreviewAsset(const std::string& skinAsset) {
-    if (!IsPlainFileName(skinAsset)) return nullptr;
+    if (!IsPlainResourceName(skinAsset)) return nullptr;
     const std::string folder = "PlayerAssets/" + skinAsset + "/";
     const auto text = Engine::Resources::LoadText(folder + "preview.json");
     if (!text) return nullptr;
@@ -45,7 +41,7 @@ std::shared_ptr<SpinePreviewAsset> LoadSkinPreviewAsset(const std::string& skinA
         Engine::Log::Error("Skin preview unreadable: " + folder + "preview.json: " + read.ToString());
         return nullptr;
     }
-    if (!IsPlainFileName(file.skeletonDataAsset)) {
+    if (!IsPlainResourceName(file.skeletonDataAsset)) {
         Engine::Log::Error("Skin preview names no skeleton file of its folder: " + folder + "preview.json");
         return nullptr;
     }

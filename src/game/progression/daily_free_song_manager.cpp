@@ -1,6 +1,7 @@
 #include "game/progression/daily_free_song_manager.h"
 
 #include "game/config/firebase_config.h"
+#include "kit/tables/sheet_date.h"
 
 namespace Cadenzo {
 
@@ -32,7 +33,7 @@ const DailyFreeSongItemData* DailyFreeSongManager::GetSongById(std::string_view 
 std::vector<DailyFreeSongItemData> DailyFreeSongManager::ParseRows(const GameKit::KeyedTable& table) {
     std::vector<DailyFreeSongItemData> rows;
     for (const auto& line : table.Rows()) {
-        const auto date = DailyFreeSongItemData::ParseDate(line["dateactive"]);
+        const auto date = GameKit::ReadSheetDate(line["dateactive"]);
         const std::string_view songId = line["songid"];
         if (!date || songId.empty()) continue;
         rows.push_back({date->Date(), std::string(songId), std::string(line["thumbnail"])});

@@ -108,7 +108,9 @@ Node::Step States(std::vector<StatePart> states) {
         auto* switcher = o.GetComponent<Engine::VisualStateSwitcher>();
         if (!switcher) switcher = &o.AddComponent<Engine::VisualStateSwitcher>();
         std::vector<std::string> all;
-        for (const StatePart& s : states) all.insert(all.end(), s.show.begin(), s.show.end());
+        for (const StatePart& s : states)
+            for (const std::string& path : s.show)
+                if (std::find(all.begin(), all.end(), path) == all.end()) all.push_back(path);
         for (const StatePart& s : states) {
             auto& state = switcher->AddState(s.name);
             for (const std::string& path : all) {
@@ -158,25 +160,6 @@ Node PricePillButton(std::string name, std::string text, Accent accent, float wi
                 .Size(priceWidth - height * 0.6f, height)
                 .Offset(-height * 0.35f, 0),
         });
-}
-
-Node::Step VisualStates(std::vector<std::pair<std::string, std::vector<std::string>>> states) {
-    return [states = std::move(states)](Engine::GameObject& object, const GameKit::Layout::BuildContext&) {
-        auto& switcher = object.AddComponent<Engine::VisualStateSwitcher>();
-        std::vector<std::string> all;
-        for (const auto& [name, shown] : states)
-            for (const auto& path : shown)
-                if (std::find(all.begin(), all.end(), path) == all.end()) all.push_back(path);
-        for (const auto& [name, shown] : states) {
-            auto& state = switcher.AddState(name);
-            for (const auto& path : all) {
-                Engine::GameObject* part = object.Find(path);
-                if (!part) throw std::logic_error("layout: '" + object.Name() + "' has no part '" + path + "'");
-                const bool on = std::find(shown.begin(), shown.end(), path) != shown.end();
-                (on ? state.activate : state.deactivate).push_back(Engine::Handle<Engine::GameObject>(*part));
-            }
-        }
-    };
 }
 
 Node RoundButton(std::string name, const std::string& icon, float size, Engine::Color color) {

@@ -48,9 +48,10 @@ Node::Step ButtonLabel(Engine::Handle<Engine::Label> Owner::* member) {
             Engine::Handle<Engine::Label>(button.GetComponentInChildren<Engine::Label>(true));
     };
 }
-/// Named states over parts of a widget, for `AfterBuild`: adds a visual-state switcher to the object, whose state
-/// `name` shows the listed descendants (by path) and hides those that the other states list; the first state is
-/// shown. Stores the switcher in the owner's member when one is given.
+/// Named looks on an object ("On"/"Off", "Coin"/"Ad"...), for `AfterBuild`: gives the object a visual-state
+/// switcher (its own, when it has one already) whose state `name` shows the listed descendants (by path) and hides
+/// every other path that any state lists; the first state is shown. Stores the switcher in the owner's member when one
+/// is given.
 struct StatePart {
     std::string name;
     std::vector<std::string> show;
@@ -88,9 +89,6 @@ Node PillButton(std::string name, std::string text, Accent accent, float width =
 /// A gradient pill with its text on the left and a coin with a price ("Price") on the right; a Button that presses
 /// and clicks.
 Node PricePillButton(std::string name, std::string text, Accent accent, float width = 640, float height = 130);
-/// Named looks on an object ("On"/"Off", "Coin"/"Ad"...): each state lists the descendants, by path, that it shows;
-/// every other path named by any state is hidden in it.
-Node::Step VisualStates(std::vector<std::pair<std::string, std::vector<std::string>>> states);
 /// A raised disc with an icon; a Button that presses and clicks.
 Node RoundButton(std::string name, const std::string& icon, float size = 120, Engine::Color color = Raised);
 /// A text that acts as a button ("No, thanks").

@@ -9,6 +9,7 @@
 #include "game/style/particle_builder.h"
 #include "game/style/sprites.h"
 #include "game/theme/theme_ap_element_sprite_rdr.h"
+#include "game/theme/theme_ap_frame_light_fx.h"
 #include "game/theme/theme_ap_loader_module.h"
 #include "game/theme/theme_spectrum_custom.h"
 
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace Cadenzo {
 
@@ -78,7 +80,6 @@ struct Builder {
         element.currentStage = options.currentStage;
         element.stageChanged = options.stageChanged;
         element._spriteRenderer = &renderer;
-        board.elements.push_back(&element);
         object.AddComponent<BoardPicture>(size, sliced, options.viewSize.y);
         return renderer;
     }
@@ -295,7 +296,6 @@ void BuildFrame(Builder& b, glm::vec2 at, glm::vec2 size) {
     auto& lightDuet = b.Picture("FrameLightDuet", ThemeSlotType::FrameLight, kFrameLight, KitSprite("outline_r24", 50),
                                 Style::Pink, at, drawn * glm::vec2(1.02f, 1.01f), true);
     lightDuet.SetMaterial(&Engine::Material::Additive());
-    b.board.framePieces.push_back(&frame);
 
     // The lights that answer frame-light notes live on the frame, and show and hide the light pictures.
     auto& frameObject = frame.GetGameObject();
@@ -304,7 +304,6 @@ void BuildFrame(Builder& b, glm::vec2 at, glm::vec2 size) {
         resizer = &frameObject.AddComponent<SpriteSizeByResolution>();
         resizer->scaleX = true;
         resizer->SetResolution(options.resolution, ScaleType::Uniform);
-        b.board.frameResizers.push_back(resizer);
     }
     auto& lane6 = frameObject.AddComponent<ThemeAPFrameLightFX>();
     lane6._frameLightSprd = &light;
@@ -313,8 +312,6 @@ void BuildFrame(Builder& b, glm::vec2 at, glm::vec2 size) {
     lane7._frameLightSprd = &lightDuet;
     lane7._isFrameLightDuet = true;
     lane7._spResolution = resizer;
-    b.board.frameLights.push_back(&lane6);
-    b.board.frameLights.push_back(&lane7);
 }
 
 }  // namespace
@@ -369,8 +366,7 @@ ThemeBoard BuildThemeBoard(Engine::GameObject& parent, const ThemeBoardOptions& 
             BuildFrame(pieceBuilder, {sign * (pieceX - holderX), 0}, pieceSize);
             side[i] = &holder;
         }
-        board.frameDistance = &pieces.AddComponent<FrameDistance>();
-        board.frameDistance->SetFrames(side[0]->GetTransform(), side[1]->GetTransform());
+        pieces.AddComponent<FrameDistance>().SetFrames(side[0]->GetTransform(), side[1]->GetTransform());
     } else {
         BuildFrame(b, centre, frame);
     }

@@ -5,15 +5,12 @@
 #include "game/board/resolution_layout.h"
 #include "game/theme/camera_shake.h"
 #include "game/theme/still_board_layers.h"
-#include "game/theme/theme_ap_element_base.h"
-#include "game/theme/theme_ap_frame_light_fx.h"
 #include "game/theme/theme_fx_react.h"
 #include "game/theme/theme_visual_effect.h"
 
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
-#include <vector>
 
 namespace Cadenzo {
 
@@ -64,18 +61,9 @@ inline glm::vec2 PauseDiscCentre(const ThemeBoardOptions& options) {
 /// The objects of a themed board that the game's events reach.
 struct ThemeBoard {
     Engine::GameObject* root = nullptr;
-    std::vector<ThemeAPElementBase*> elements;
     /// Draws the background, the outer glow, the top band and the inner glow as one picture.
     StillBoardLayers* stillLayers = nullptr;
     ThemeVisualEffect* visualEffect = nullptr;
-    /// The frame's pieces: the one frame in single mode, the left and the right one in duet.
-    std::vector<Engine::SpriteRenderer*> framePieces;
-    /// Their resizers, when the board has a resolution module.
-    std::vector<SpriteSizeByResolution*> frameResizers;
-    /// What spreads the duet pieces (null in single mode).
-    FrameDistance* frameDistance = nullptr;
-    /// Every piece's lights: of lane 6, then of lane 7 (the duet one).
-    std::vector<ThemeAPFrameLightFX*> frameLights;
     ThemeFXReact* fxReact = nullptr;
 };
 

@@ -9,7 +9,6 @@
 #include "game/catalogue/avatar_data.h"
 #include "game/catalogue/player_skin_config.h"
 #include "game/catalogue/skin_data.h"
-#include "game/figure/skin_preview_loader.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/player/user_data_profile.h"
 #include "game/style/sprites.h"
@@ -72,19 +71,7 @@ void UICollectionItemSkinSprite::SetSkin(const PlayerSkinConfig& skin,
 void UICollectionItemSkinSpine::SetSkin(const PlayerSkinConfig& skin,
                                         std::function<void(const std::string&)> onSelected) {
     UICollectionItemSkin::SetSkin(skin, std::move(onSelected));
-    auto asset = LoadSkinPreviewAsset(skin.skinAsset);
-    if (!asset || !_skinSpineGraphic) {
-        ShowItem(false);
-        return;
-    }
-    Engine::RectOf(_skinSpineGraphic->GetGameObject()).anchoredPosition = skin.AnchorOffset();
-    _skinSpineGraphic->SetFormEntry(std::move(asset));
-    _skinSpineGraphic->BuildDefault();
-    if (!_idleLoopRunning) {
-        _idleLoopRunning = true;
-        SkinPreviewIdleLoop(_skinSpineGraphic).Forget();
-    }
-    ShowItem(true);
+    ShowItem(ShowSkinFigure(_skinSpineGraphic, skin, _idleLoopRunning));
 }
 
 const std::string& UICollectionItemSkin::SkinId() const {

@@ -83,11 +83,6 @@ public:
 /// long as the item lives.
 class UICollectionItemSkinSpine final : public UICollectionItemSkin {
 public:
-    static constexpr const char* ANIM_IDLE_1 = "idle1";
-    static constexpr const char* ANIM_IDLE_2 = "idle2";
-    static constexpr const char* ANIM_IDLE_3 = "idle3";
-    static constexpr const char* ANIM_IDLE_4 = "idle4";
-
     Engine::Handle<Toolkit::SpinePreviewer::SpineGraphicViewer> _skinSpineGraphic;
 
     void SetSkin(const PlayerSkinConfig& skin, std::function<void(const std::string&)> onSelected) override;

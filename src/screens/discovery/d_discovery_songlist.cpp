@@ -18,7 +18,7 @@ void D_DiscoverySonglist::OnDestroy() {
     if (auto* list = GetGameObject().GetComponent<Engine::RecyclingList>()) list->SetSource(nullptr);
 }
 
-float D_DiscoverySonglist::RowSize(Engine::RecyclingList& list, int) {
+float D_DiscoverySonglist::GetCellViewSize(Engine::RecyclingList& list, int) {
     if (_cellSize <= 0) {
         // The template's own height, read once.
         Engine::GameObject& probe = BuildSongItemView(list.Content());
@@ -28,7 +28,7 @@ float D_DiscoverySonglist::RowSize(Engine::RecyclingList& list, int) {
     return _cellSize;
 }
 
-Engine::GameObject& D_DiscoverySonglist::CellForRow(Engine::RecyclingList& list, int row) {
+Engine::GameObject& D_DiscoverySonglist::GetCellView(Engine::RecyclingList& list, int row) {
     Engine::GameObject* cell = list.DequeueCell(SongItemView::kIdentifier);
     if (cell)
         cell->SetActive(false);

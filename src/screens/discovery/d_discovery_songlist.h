@@ -14,9 +14,9 @@ public:
     void Init(std::vector<const SongConfig*> songs);
     const std::vector<const SongConfig*>& Songs() const { return _songs; }
 
-    int RowCount(Engine::RecyclingList& list) override { return static_cast<int>(_songs.size()); }
-    float RowSize(Engine::RecyclingList& list, int row) override;
-    Engine::GameObject& CellForRow(Engine::RecyclingList& list, int row) override;
+    int GetNumberOfCells(Engine::RecyclingList& list) override { return static_cast<int>(_songs.size()); }
+    float GetCellViewSize(Engine::RecyclingList& list, int row) override;
+    Engine::GameObject& GetCellView(Engine::RecyclingList& list, int row) override;
 
 protected:
     void OnDestroy() override;

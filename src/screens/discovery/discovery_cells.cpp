@@ -156,7 +156,7 @@ void D_Category::OnDestroy() {
     if (list) list->SetSource(nullptr);
 }
 
-Engine::GameObject& D_Category::CellForRow(Engine::RecyclingList& rows, int row) {
+Engine::GameObject& D_Category::GetCellView(Engine::RecyclingList& rows, int row) {
     Engine::GameObject* cell = rows.DequeueCell("cell");
     if (cell)
         cell->SetActive(false);

@@ -79,9 +79,9 @@ public:
     static bool TwoItemsPerCell(CategoryType type);
     int CellsShown() const { return _cells; }
 
-    int RowCount(Engine::RecyclingList&) override { return _cells; }
-    float RowSize(Engine::RecyclingList&, int) override { return cellSize; }
-    Engine::GameObject& CellForRow(Engine::RecyclingList& list, int row) override;
+    int GetNumberOfCells(Engine::RecyclingList&) override { return _cells; }
+    float GetCellViewSize(Engine::RecyclingList&, int) override { return cellSize; }
+    Engine::GameObject& GetCellView(Engine::RecyclingList& list, int row) override;
 
 protected:
     void OnDestroy() override;

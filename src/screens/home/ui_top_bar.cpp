@@ -7,12 +7,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
-#include "game/catalogue/avatar_data.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/ui_view_name.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/level_data.h"
-#include "game/style/sprites.h"
+#include "screens/social/ui_avatar.h"
 
 #include <algorithm>
 
@@ -29,7 +28,8 @@ int PlayerLevel() {
 Engine::Task<> UITopBar::BeforeShow(Toolkit::UIView::ViewArgs, Engine::CancellationToken) {
     if (topRectTransform) Engine::RectOf(*topRectTransform).anchoredPosition = {0, kHiddenOffset};
     SetUIState();
-    ShowAvatar();
+    // The disc follows the equipped avatar from when it wakes; the catalogue may have arrived after that.
+    if (avatar) avatar->OnAvatarEquippedChanged({});
     return Engine::Task<>::Completed();
 }
 
@@ -41,17 +41,11 @@ Engine::Task<> UITopBar::AfterShow(Toolkit::UIView::ViewArgs, Engine::Cancellati
 }
 
 void UITopBar::OnEnable() {
-    if (UserDataProfile* profile = Profile()) {
-        profile->OnFeatureChanged.Add(this, &UITopBar::OnFeatureChanged);
-        profile->OnAvatarEquippedChanged.Add(this, &UITopBar::OnAvatarChanged);
-    }
+    if (UserDataProfile* profile = Profile()) profile->OnFeatureChanged.Add(this, &UITopBar::OnFeatureChanged);
 }
 
 void UITopBar::OnDisable() {
-    if (UserDataProfile* profile = Profile()) {
-        profile->OnFeatureChanged.Remove(this, &UITopBar::OnFeatureChanged);
-        profile->OnAvatarEquippedChanged.Remove(this, &UITopBar::OnAvatarChanged);
-    }
+    if (UserDataProfile* profile = Profile()) profile->OnFeatureChanged.Remove(this, &UITopBar::OnFeatureChanged);
 }
 
 void UITopBar::OnFeatureChanged(FeatureLevel) { SetUIState(); }
@@ -65,14 +59,6 @@ void UITopBar::SetUIState() {
                                    : (skipit ? NonCoinAHasSkipIt : NonCoinANonSkipIt));
     const bool levels = !LevelData::IsInstanceNull() && LevelData::Instance().HasLevelUpgrade();
     if (levelVisualState) levelVisualState->SetState(levels ? HAS_LEVEL_UPGRADE : NON_LEVEL_UPGRADE);
-}
-
-void UITopBar::ShowAvatar() {
-    if (!avatar || AvatarData::IsInstanceNull()) return;
-    if (auto path = AvatarData::Instance().GetAvatarSpriteEquipped()) {
-        Style::Apply(*avatar, Style::Picture(*path));
-        avatar->SetColor(Engine::Color::White());
-    }
 }
 
 void UITopBar::ShowOwnerProfile() {

@@ -12,6 +12,8 @@ class VisualStateSwitcher;
 
 namespace Cadenzo {
 
+class UIAvatar;
+
 /// The top bar of the home shell ("UITopBar"): the player's avatar, level and star bar, the counters and the
 /// settings button. It slides down into place on every real show.
 class UITopBar final : public Toolkit::UIView::UIView {
@@ -28,7 +30,7 @@ public:
     // --- template data ---
     Engine::Handle<Engine::GameObject> topRectTransform;
     Engine::Handle<Engine::VisualStateSwitcher> visualState, levelVisualState;
-    Engine::Handle<Engine::Image> avatar;
+    Engine::Handle<UIAvatar> avatar;
     float duration = 0.3f;
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
@@ -44,8 +46,6 @@ protected:
 
 private:
     void OnFeatureChanged(FeatureLevel);
-    void OnAvatarChanged(const std::string&) { ShowAvatar(); }
-    void ShowAvatar();
 };
 
 /// The counters of the top bar: level, coins and skip-it items, and the settings button.

@@ -5,12 +5,28 @@
 #include "kit/guide/ftue_guiding_target.h"
 #include "kit/layout/node.h"
 #include "screens/home/ui_top_bar.h"
+#include "screens/social/ui_avatar.h"
 
 namespace Cadenzo {
 
 using GameKit::Layout::Anchor;
 using GameKit::Layout::Node;
 namespace Layout = GameKit::Layout;
+
+namespace {
+
+/// The equipped avatar over a plain disc a little smaller than it, which shows while there is no picture and never
+/// fringes the picture's edge.
+Node EquippedAvatar() {
+    return Style::Art("Avatar", "circle", Style::Raised)
+        .Size(114, 114)
+        .With<UIAvatar>([](UIAvatar& a) { a._isUseEquipped = true; })
+        .Bind(&UITopBar::avatar)
+        .AfterBuild(Style::BindPart("Picture", &UIAvatar::_avatarImage))
+        .Child(Style::Art("Picture", "circle", Style::Raised).Size(120, 120).Hidden());
+}
+
+}  // namespace
 
 Toolkit::UIView::UIView* BuildUITopBar(Engine::GameObject& root) {
     return &Layout::Screen<UITopBar>("UITopBar")
@@ -26,9 +42,7 @@ Toolkit::UIView::UIView* BuildUITopBar(Engine::GameObject& root) {
                                    .Offset(36, -6)
                                    .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
                                    .OnClick(&UITopBar::ShowOwnerProfile)
-                                   .Child(Style::Art("Avatar", "circle", Style::Raised)
-                                              .Size(120, 120)
-                                              .Bind(&UITopBar::avatar)),
+                                   .Child(EquippedAvatar()),
                                Style::Label("Level", "Level 0",
                                             Style::Heading().Sized(42).Aligned(Engine::Alignment::MiddleLeft))
                                    .At(Anchor::TopLeft)

@@ -8,7 +8,6 @@
 #include "engine/ui/label.h"
 #include "game/catalogue/player_skin_config.h"
 #include "game/catalogue/skin_data.h"
-#include "game/figure/skin_preview_loader.h"
 #include "game/progression/game_data.h"
 #include "game/progression/level_reward_data.h"
 #include "game/style/sprites.h"
@@ -120,20 +119,9 @@ bool RewardSkinFTUE::CanPerformByConfig(const std::any& config) {
     };
     if (config_->isSpine) {
         if (_skinSpineGraphic) showFigure(true);
-        auto asset = LoadSkinPreviewAsset(config_->skinAsset);
-        if (!asset || !_skinSpineGraphic) {
+        if (!ShowSkinFigure(_skinSpineGraphic, *config_, _idleLoopRunning)) {
             Engine::Log::Error("Skin asset not found: " + config_->skinAsset);
             return false;
-        }
-        Toolkit::SpinePreviewer::SpineGraphicViewer& viewer = *_skinSpineGraphic;
-        viewer.SetFormEntry(std::move(asset));
-        viewer.BuildDefault();
-        const glm::vec3 scale = viewer.GetTransform().LocalScale();
-        const glm::vec2 offset = config_->AnchorOffset();
-        Engine::RectOf(viewer.GetGameObject()).anchoredPosition = {offset.x * scale.x, offset.y * scale.y};
-        if (!_idleLoopRunning) {
-            _idleLoopRunning = true;
-            SkinPreviewIdleLoop(_skinSpineGraphic).Forget();
         }
     } else {
         const Style::UiSprite* sprite = SkinPreview(*config_);

@@ -188,15 +188,15 @@ void UIGameResult::FillRows() {
     }
 }
 
-int UIGameResult::RowCount(Engine::RecyclingList&) { return static_cast<int>(_recommended.size()); }
+int UIGameResult::GetNumberOfCells(Engine::RecyclingList&) { return static_cast<int>(_recommended.size()); }
 
-float UIGameResult::RowSize(Engine::RecyclingList&, int row) {
+float UIGameResult::GetCellViewSize(Engine::RecyclingList&, int row) {
     // As on the home list: today's free song has the taller row with its count-down, in Single mode.
     const SongListRow songRow{_recommended.at(static_cast<std::size_t>(row)), _gameMode};
     return SongListRules::RowSize(songRow, _gameMode, GameSongListFacts());
 }
 
-Engine::GameObject& UIGameResult::CellForRow(Engine::RecyclingList& list, int row) {
+Engine::GameObject& UIGameResult::GetCellView(Engine::RecyclingList& list, int row) {
     return SongCellFor(list, *_recommended.at(static_cast<std::size_t>(row)), _gameMode, "result", _forceGiftSong);
 }
 

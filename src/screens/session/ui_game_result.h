@@ -123,9 +123,9 @@ public:
     /// Cancels what waits on this screen: an unlock that answers after the screen is gone starts nothing.
     void OnDestroy() override;
 
-    int RowCount(Engine::RecyclingList& list) override;
-    float RowSize(Engine::RecyclingList& list, int row) override;
-    Engine::GameObject& CellForRow(Engine::RecyclingList& list, int row) override;
+    int GetNumberOfCells(Engine::RecyclingList& list) override;
+    float GetCellViewSize(Engine::RecyclingList& list, int row) override;
+    Engine::GameObject& GetCellView(Engine::RecyclingList& list, int row) override;
 
 private:
     Engine::Task<> Reveal();

@@ -52,7 +52,7 @@ Node NextButton() {
             Style::Icon("Video", "icon_video", 64, Style::Ink).At(Anchor::Left).Offset(52, 0).Hidden(),
             Style::Icon("Coin", "coin", 64, Engine::Color::White()).At(Anchor::Left).Offset(52, 0).Hidden(),
         })
-        .AfterBuild(Style::VisualStates({{"Free", {}}, {"Ad", {"Video"}}, {"Coin", {"Coin"}}}))
+        .AfterBuild(Style::States({{"Free", {}}, {"Ad", {"Video"}}, {"Coin", {"Coin"}}}))
         .AfterBuild([](Engine::GameObject& o, const BuildContext&) {
             // The group sits on the parent and shows the next song's price on this button.
             o.Parent()->GetComponent<UIResultButtonGroupController>()->_vsControlNextSongUnlockType.emplace_back(
@@ -173,8 +173,7 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                                 .Hidden(),
                         })
                         .With<UIResultButtonGroupController>()
-                        .AfterBuild(
-                            Style::VisualStates({{"On", {"TutorialNext"}}, {"Off", {"Home", "Next", "Replay"}}}))
+                        .AfterBuild(Style::States({{"On", {"TutorialNext"}}, {"Off", {"Home", "Next", "Replay"}}}))
                         .AfterBuild([](Engine::GameObject& o, const BuildContext& ctx) {
                             auto* group = o.GetComponent<UIResultButtonGroupController>();
                             group->_vsControlGroupTutorial = Engine::Handle<Engine::VisualStateSwitcher>(

@@ -34,7 +34,7 @@ Toolkit::UIView::UIView* BuildUIPause(Engine::GameObject& root) {
                                 .Width(500)
                                 .OnClick(&UIPause::GotoHome),
                         })
-                        .AfterBuild(Style::VisualStates({{"Sencitive", {"Sensitivity"}}, {"NonSencitive", {}}}))
+                        .AfterBuild(Style::States({{"Sencitive", {"Sensitivity"}}, {"NonSencitive", {}}}))
                         .Bind(&UIPause::_vs),
                 })
                 .BuildViewInto<UIPause>(root);

@@ -24,10 +24,10 @@ Node AdButton() {
                    .At(Anchor::Left)
                    .Offset(height * 0.35f, 0)
                    .Hidden())
-        .AfterBuild(Style::VisualStates({{UIRevive::STAGE_NONSKIPIT, {"Icon"}},
-                                         {UIRevive::STAGE_SKIPIT, {"Ticket"}},
-                                         {UIRevive::STAGE_NONABAD, {"Icon"}},
-                                         {UIRevive::STAGE_ABAD, {"Ticket"}}}))
+        .AfterBuild(Style::States({{UIRevive::STAGE_NONSKIPIT, {"Icon"}},
+                                   {UIRevive::STAGE_SKIPIT, {"Ticket"}},
+                                   {UIRevive::STAGE_NONABAD, {"Icon"}},
+                                   {UIRevive::STAGE_ABAD, {"Ticket"}}}))
         .Bind(&UIRevive::_skipItReplacerOnRivive);
 }
 }  // namespace
@@ -67,7 +67,7 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                                         .Size(960, 60)
                                         .Hidden(),
                                 })
-                                .AfterBuild(Style::VisualStates({{"AB_Ad", {"AdLine"}}, {"Normal", {}}}))
+                                .AfterBuild(Style::States({{"AB_Ad", {"AdLine"}}, {"Normal", {}}}))
                                 .Bind(&UIRevive::_vsABAd),
                             CountDownRing("CountDown", 380).Top(470).Bind(&UIRevive::_countDown),
                             Style::Tag("CtaHint", "", Style::Pink, 600, 70)
@@ -90,9 +90,9 @@ Toolkit::UIView::UIView* BuildUIRevive(Engine::GameObject& root) {
                                         }),
                                     AdButton(),
                                 })
-                                .AfterBuild(Style::VisualStates({{UIRevive::COIN, {"Coin"}},
-                                                                 {UIRevive::COIN_AD, {"Coin", "Ad"}},
-                                                                 {UIRevive::AD, {"Ad"}}}))
+                                .AfterBuild(Style::States({{UIRevive::COIN, {"Coin"}},
+                                                           {UIRevive::COIN_AD, {"Coin", "Ad"}},
+                                                           {UIRevive::AD, {"Ad"}}}))
                                 .Bind(&UIRevive::_btnState),
                             Style::TextButton("NoThanks", "No, thanks", Style::Caption().Sized(46))
                                 .Top(1262)

@@ -157,9 +157,9 @@ void UILeaderboardScroller::SetData(std::vector<LeaderboardCellData> data, bool 
     _scroller->ReloadData();
 }
 
-int UILeaderboardScroller::GetNumberOfCells(Engine::RecyclingList&) const { return int(_data.size()); }
+int UILeaderboardScroller::GetNumberOfCells(Engine::RecyclingList&) { return int(_data.size()); }
 
-float UILeaderboardScroller::GetCellViewSize(Engine::RecyclingList&, int) const { return CELL_SIZE; }
+float UILeaderboardScroller::GetCellViewSize(Engine::RecyclingList&, int) { return CELL_SIZE; }
 
 Engine::GameObject& UILeaderboardScroller::GetCellView(Engine::RecyclingList& scroller, int dataIndex) {
     Engine::GameObject* cell = scroller.DequeueCell("cell");

@@ -83,18 +83,14 @@ public:
     void SetData(std::vector<LeaderboardCellData> data, bool isGlobal);
     const std::vector<LeaderboardCellData>& Data() const { return _data; }
 
-    int GetNumberOfCells(Engine::RecyclingList& scroller) const;
-    float GetCellViewSize(Engine::RecyclingList& scroller, int dataIndex) const;
-    Engine::GameObject& GetCellView(Engine::RecyclingList& scroller, int dataIndex);
+    int GetNumberOfCells(Engine::RecyclingList& scroller) override;
+    float GetCellViewSize(Engine::RecyclingList& scroller, int dataIndex) override;
+    Engine::GameObject& GetCellView(Engine::RecyclingList& scroller, int dataIndex) override;
 
 protected:
     void OnDestroy() override;
 
 private:
-    int RowCount(Engine::RecyclingList& list) override { return GetNumberOfCells(list); }
-    float RowSize(Engine::RecyclingList& list, int row) override { return GetCellViewSize(list, row); }
-    Engine::GameObject& CellForRow(Engine::RecyclingList& list, int row) override { return GetCellView(list, row); }
-
     Engine::Handle<Engine::RecyclingList> _scroller;
     std::vector<LeaderboardCellData> _data;
     bool _isGlobal = false;

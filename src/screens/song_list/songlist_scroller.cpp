@@ -116,13 +116,13 @@ bool SonglistScroller::TryScrollToSongId(const std::string& songId, bool animate
     return false;
 }
 
-int SonglistScroller::RowCount(Engine::RecyclingList&) { return static_cast<int>(_dataScrollList.size()); }
+int SonglistScroller::GetNumberOfCells(Engine::RecyclingList&) { return static_cast<int>(_dataScrollList.size()); }
 
-float SonglistScroller::RowSize(Engine::RecyclingList&, int row) {
+float SonglistScroller::GetCellViewSize(Engine::RecyclingList&, int row) {
     return SongListRules::RowSize(_dataScrollList.at(static_cast<std::size_t>(row)), mode, Facts());
 }
 
-Engine::GameObject& SonglistScroller::CellForRow(Engine::RecyclingList& list, int row) {
+Engine::GameObject& SonglistScroller::GetCellView(Engine::RecyclingList& list, int row) {
     const SongListRow& data = _dataScrollList.at(static_cast<std::size_t>(row));
     if (data.songConfig) return SongCellFor(list, *data.songConfig, mode, placement, false);
     // Filled while switched off, so that its hooks never see the last row's data.

@@ -46,9 +46,9 @@ public:
     void SetCatalogue(SongDataConfigAsset* catalogue) { _catalogue = catalogue; }
     void SetFacts(const ISongListFacts* facts) { _facts = facts; }
 
-    int RowCount(Engine::RecyclingList& list) override;
-    float RowSize(Engine::RecyclingList& list, int row) override;
-    Engine::GameObject& CellForRow(Engine::RecyclingList& list, int row) override;
+    int GetNumberOfCells(Engine::RecyclingList& list) override;
+    float GetCellViewSize(Engine::RecyclingList& list, int row) override;
+    Engine::GameObject& GetCellView(Engine::RecyclingList& list, int row) override;
 
 protected:
     void OnDestroy() override;

@@ -82,9 +82,9 @@ TEST_F(ScrollFixture, OverstretchedContentSpringsBackAndCrossDragsGoToTheParent)
 struct Rows final : IRecyclingListSource {
     int count = 100;
     int created = 0;
-    int RowCount(RecyclingList&) override { return count; }
-    float RowSize(RecyclingList&, int row) override { return row % 5 == 0 ? 300.f : 100.f; }
-    GameObject& CellForRow(RecyclingList& list, int row) override {
+    int GetNumberOfCells(RecyclingList&) override { return count; }
+    float GetCellViewSize(RecyclingList&, int row) override { return row % 5 == 0 ? 300.f : 100.f; }
+    GameObject& GetCellView(RecyclingList& list, int row) override {
         if (GameObject* reused = list.DequeueCell("cell")) return *reused;
         ++created;
         return list.Content().CreateChild("row");
@@ -141,7 +141,7 @@ TEST_F(ScrollFixture, AHorizontalRecyclingListLaysItsRowsAlongX) {
     for (auto& [row, cell] : list.ActiveCells()) {
         const RectData& r = RectOf(*cell);
         EXPECT_EQ(r.anchoredPosition, glm::vec2(list.RowOffset(row), 0)) << row;
-        EXPECT_EQ(r.sizeDelta, glm::vec2(rows.RowSize(list, row), 0)) << row;
+        EXPECT_EQ(r.sizeDelta, glm::vec2(rows.GetCellViewSize(list, row), 0)) << row;
         EXPECT_EQ(r.pivot, glm::vec2(0, 0.5f)) << row;
     }
 }

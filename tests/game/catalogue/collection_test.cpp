@@ -108,19 +108,27 @@ TEST(CollectionTest, AnchorOffsetsAndResourceNamesFromTheTable) {
         EXPECT_EQ(c.x, skin.AnchorOffset().x) << c.text;
         EXPECT_EQ(c.y, skin.AnchorOffset().y) << c.text;
     }
+    // A path may hold subfolders; a plain name (a skin's own folder, a file beside its preview) may not.
     struct Name {
         std::string_view name;
         std::optional<std::string> path;
+        bool plain;
     };
-    const Name names[] = {{"Skin_Beat", "Players/Skin_Beat"},
-                          {"sub/skin", "Players/sub/skin"},
-                          {"../../etc/passwd", std::nullopt},
-                          {"a/../../b", std::nullopt},
-                          {"/abs", std::nullopt},
-                          {"C:\\x", std::nullopt},
-                          {"a//b", std::nullopt},
-                          {"", std::nullopt}};
-    for (const Name& c : names) EXPECT_EQ(c.path, ResourceInFolder("Players", c.name)) << c.name;
+    const Name names[] = {{"Skin_Beat", "Players/Skin_Beat", true},
+                          {"sub/skin", "Players/sub/skin", false},
+                          {"../../etc/passwd", std::nullopt, false},
+                          {"a/../../b", std::nullopt, false},
+                          {"..", std::nullopt, false},
+                          {".", std::nullopt, false},
+                          {"/abs", std::nullopt, false},
+                          {"C:\\x", std::nullopt, false},
+                          {"a:b", std::nullopt, false},
+                          {"a//b", std::nullopt, false},
+                          {"", std::nullopt, false}};
+    for (const Name& c : names) {
+        EXPECT_EQ(c.path, ResourceInFolder("Players", c.name)) << c.name;
+        EXPECT_EQ(c.plain, IsPlainResourceName(c.name)) << c.name;
+    }
 }
 
 TEST(CollectionTest, FigureAndAvatarFallBackToTheDefault) {

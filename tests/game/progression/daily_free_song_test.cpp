@@ -37,33 +37,6 @@ struct ReplacedTime {
     }
 };
 
-TEST(DailyFreeSongDateTest, SheetDatesReadAsTheirLocalDay) {
-    struct Case {
-        std::string_view text;
-        std::optional<DateTime> day;
-    };
-    const auto Day = [](int y, int m, int d) { return std::optional<DateTime>(DateTime(y, m, d)); };
-    const Case cases[] = {
-        {"Mon Jun 02 2025 00:00:00 GMT+0700 (Indochina Time)", Day(2025, 6, 2)},
-        {"  Tue Jun 3 2025 18:30:00 gmt-0500 (EST)", Day(2025, 6, 3)},
-        {"Tue Jun 02 2025 00:00:00 GMT+0700", std::nullopt},  // the weekday is not that date's
-        {"6/4/2025", Day(2025, 6, 4)},
-        {"06/05/2025 13:45", Day(2025, 6, 5)},
-        {"2025-06-06", Day(2025, 6, 6)},
-        {"2025-06-07 23:30", Day(2025, 6, 7)},
-        {"2025-06-08T10:00:00", Day(2025, 6, 8)},
-        {"2025-13-01", std::nullopt},
-        {"2025-6-9", Day(2025, 6, 9)},
-        {"tomorrow", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        const auto parsed = DailyFreeSongItemData::ParseDate(c.text);
-        ASSERT_EQ(c.day.has_value(), parsed.has_value()) << c.text;
-        if (parsed) EXPECT_EQ(c.day->Ticks(), parsed->Date().Ticks()) << c.text;
-    }
-}
-
 TEST(DailyFreeSongDateTest, RowsNeedADateAndASongAndTheFirstOfADayWins) {
     const auto rows =
         DailyFreeSongManager::ParseRows(GameKit::KeyedTable::Parse("Date Active\tSong Id\tThumbnail\n"

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "game/catalogue/player_skin_config.h"
+#include "game/figure/player_view_spine.h"
 #include "kit/skeleton_viewer/spine_graphic_viewer.h"
 #include "kit/support/log_capture.h"
 #include "screens/collection/ui_collection_item.h"
@@ -85,12 +86,18 @@ TEST_F(CollectionSkinItem, ASkeletalSkinWearsItsDefaultLookAndPlaysTheIdleLoop) 
     EXPECT_NE(Shown(viewer, "accessory")->texture, nullptr);
     ASSERT_NE(Shown(viewer, "body"), nullptr);
     EXPECT_EQ(Engine::RectOf(viewer.GetGameObject()).anchoredPosition, glm::vec2(0, -40));
+    // The offset is in the figure's own units: a viewer drawn twice as large moves the figure twice as far.
+    viewer.GetTransform().SetLocalScale({2, 2, 1});
+    item.SetSkin(beat, {});
+    EXPECT_EQ(Engine::RectOf(viewer.GetGameObject()).anchoredPosition, glm::vec2(0, -80));
+    viewer.GetTransform().SetLocalScale({1, 1, 1});
+    item.SetSkin(beat, {});
 
     Frames(1);
     Engine::AnimationState& state = *viewer.currentAnimationState();
     ASSERT_NE(state.Current(0), nullptr);
     // The look's own idle plays at once; the loop's short idle follows it and hands back to the looping one.
-    EXPECT_EQ(state.Current(0)->name, UICollectionItemSkinSpine::ANIM_IDLE_1);
+    EXPECT_EQ(state.Current(0)->name, PlayerViewSpine::ANIM_IDLE_1);
     const std::vector<Engine::Vertex> before = Mesh(viewer);
     ASSERT_FALSE(before.empty());
     std::set<std::string> played;
@@ -98,9 +105,8 @@ TEST_F(CollectionSkinItem, ASkeletalSkinWearsItsDefaultLookAndPlaysTheIdleLoop) 
         Frames(1);
         if (state.Current(0)) played.insert(state.Current(0)->name);
     }
-    EXPECT_TRUE(played.contains(UICollectionItemSkinSpine::ANIM_IDLE_3) ||
-                played.contains(UICollectionItemSkinSpine::ANIM_IDLE_4));
-    EXPECT_TRUE(played.contains(UICollectionItemSkinSpine::ANIM_IDLE_1));
+    EXPECT_TRUE(played.contains(PlayerViewSpine::ANIM_IDLE_3) || played.contains(PlayerViewSpine::ANIM_IDLE_4));
+    EXPECT_TRUE(played.contains(PlayerViewSpine::ANIM_IDLE_1));
     Seconds(0.5);
     const std::vector<Engine::Vertex> after = Mesh(viewer);
     ASSERT_EQ(after.size(), before.size());
