@@ -225,7 +225,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         const auto alignment = RhythmTile::Core::InterfaceReference<IResolutionScale>::Weak(assets->alignment);
         // Both figures stand in one group, which the mode puts on the track's figure line once installed; it shows
         // the second figure in duet only and sets their corners.
-        Engine::GameObject& players = BoardTemplates::PlayerGroup(board);
+        Engine::GameObject& players = BoardTemplates::PlayerGroup(board, geometry);
         PlayerController& player1 = BoardTemplates::Figure(players, geometry, 1, 0.f, logic, alignment);
         PlayerController& player2 = BoardTemplates::Figure(players, geometry, 2, 0.f, logic, alignment);
         BottomGameCheckDeath& missSensor = BoardTemplates::MissSensor(board, geometry, logic, alignment);

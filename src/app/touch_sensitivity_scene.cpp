@@ -94,7 +94,7 @@ void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, const std::shar
         const BoardGeometry& geometry = BoardGeometry::Shared();
         const auto logic = RhythmTile::Core::InterfaceReference<IBoardGameLogic>::Strong(controller);
         const auto scale = RhythmTile::Core::InterfaceReference<IResolutionScale>::Strong(alignment);
-        Engine::GameObject& players = BoardTemplates::PlayerGroup(board);
+        Engine::GameObject& players = BoardTemplates::PlayerGroup(board, geometry);
         PlayerController& player1 = BoardTemplates::Figure(players, geometry, 1, 0.f, logic, scale);
         PlayerController& player2 = BoardTemplates::Figure(players, geometry, 2, 0.f, logic, scale);
         BoardTemplates::MissSensor(board, geometry, logic, scale);

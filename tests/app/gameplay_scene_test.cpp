@@ -19,6 +19,7 @@
 #include "game/flow/ui_camera_stack.h"
 #include "game/gameplay/content_loader_module.h"
 #include "game/gameplay/game_mode_config.h"
+#include "game/gameplay/game_mode_control_module.h"
 #include "game/gameplay/score_mode_config.h"
 #include "game/player/player_settings.h"
 #include "rhythm/core/rhythm_core.h"
@@ -352,8 +353,12 @@ TEST_F(FigureLine, AChangedFigureLineMovesTheFiguresAndTheTracksCentroidOntoIt) 
     std::vector<PlayerController*> figures;
     scene.Find("Board")->GetComponentsInChildren<PlayerController>(figures, true);
     ASSERT_EQ(figures.size(), 2u);
-    for (const PlayerController* figure : figures)
+    const auto* mode = scene.FindObjectOfType<GameModeControlModule>();
+    ASSERT_NE(mode, nullptr);
+    for (const PlayerController* figure : figures) {
         EXPECT_NEAR(figure->GetTransform().Position().y, kLine, 1e-4) << figure->GetGameObject().Name();
+        EXPECT_EQ(figure->GetTransform().Parent(), &mode->_playerGroup->GetTransform()) << "the group the mode moves";
+    }
 }
 
 }  // namespace

@@ -22,7 +22,11 @@ void BoardTemplates::DefineLayers() {
     Engine::Physics2D::DefineLayer(TOUCH_LAYER);
 }
 
-Engine::GameObject& BoardTemplates::PlayerGroup(Engine::GameObject& board) { return board.CreateChild("Players"); }
+Engine::GameObject& BoardTemplates::PlayerGroup(Engine::GameObject& board, const BoardGeometry& geometry) {
+    Engine::GameObject& group = board.CreateChild("Players");
+    group.GetTransform().SetLocalPosition({0, geometry.figureLineY, 0});
+    return group;
+}
 
 PlayerController& BoardTemplates::Figure(Engine::GameObject& parent, const BoardGeometry& g, int playerId, float x,
                                          const RhythmTile::Core::InterfaceReference<IBoardGameLogic>& logic,

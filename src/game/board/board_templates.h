@@ -24,9 +24,9 @@ public:
     /// Names the board's physics layers (idempotent).
     static void DefineLayers();
 
-    /// The group "Players" that carries the figures, at the board's origin until the game mode puts it on the
-    /// track's figure line.
-    static Engine::GameObject& PlayerGroup(Engine::GameObject& board);
+    /// The group "Players" that carries the figures, on the geometry's figure line; once the track is installed the
+    /// game mode puts it on the track's centroid, where tiles are met.
+    static Engine::GameObject& PlayerGroup(Engine::GameObject& board, const BoardGeometry& geometry);
     /// A figure at x `x` on its parent's line (the figures' group): its box hangs below the line, the three
     /// judgement columns are centred on it, the reach sensor rises above it and its view hangs under the child
     /// "View".

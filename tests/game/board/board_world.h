@@ -222,8 +222,7 @@ public:
         logic->state->ChangeGameState(RhythmTile::Module::GameState::Inited);
 
         Engine::GameObject& board = scene->CreateObject("Board");
-        Engine::GameObject& players = BoardTemplates::PlayerGroup(board);
-        players.GetTransform().SetLocalPosition({0, geometry.figureLineY, 0});
+        Engine::GameObject& players = BoardTemplates::PlayerGroup(board, geometry);
         player = &BoardTemplates::Figure(players, geometry, 1, 0.f, InterfaceReference<IBoardGameLogic>::Weak(logic),
                                          InterfaceReference<IResolutionScale>::Weak(alignment));
         player->GetPlayerMovement()->SetUpConer(-1.9f, 1.9f);
