@@ -55,6 +55,7 @@ public:
     static GameKit::SimpleHardwareInfo::Facts OffscreenDeviceFacts();
     /// The shared modules of the gameplay scene.
     const GameplayAssets* Gameplay() const { return _gameplay.get(); }
+    GameplayAssets* Gameplay() { return _gameplay.get(); }
 
 private:
     void BuildScreenLayer();

@@ -28,8 +28,8 @@ int GameMain(int argc, char** argv) {
         std::fprintf(stderr, "cadenzo: %s\n", error.c_str());
         return 1;
     }
-    // Vertical sync alone does not hold every display to its rate (a virtual one returns at once), so the loop
-    // also sleeps to the target frame rate.
+    // The loop sleeps to the target frame rate: start-up turns vertical sync off, and with it on a virtual display
+    // still returns at once.
     Engine::FrameLimiter limiter(Engine::Time::TargetFrameRate());
     double last = Engine::Platform::MonotonicSeconds();
     for (;;) {

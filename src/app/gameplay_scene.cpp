@@ -75,7 +75,7 @@ constexpr float kCanvasUnitsPerWorldUnit = 192;
 constexpr float kFrameReferenceWidth = 4.4f;
 }  // namespace
 
-std::shared_ptr<RhythmTile::Core::RhythmConfig> GameplayTrack() {
+std::shared_ptr<RhythmTile::Core::RhythmConfig> GameplayTrack(float figureLineY) {
     auto config = std::make_shared<RhythmTile::Core::RhythmConfig>();
     config->plane = RhythmTile::Core::Plane::XY_Vert;
     config->useCustomLanePos = true;
@@ -83,15 +83,15 @@ std::shared_ptr<RhythmTile::Core::RhythmConfig> GameplayTrack() {
     config->coner.right = 1.6f;
     config->coner.top = 5.5f;
     config->coner.bottom = -6.5f;
-    config->coner.rhythmCentroid = (-2.5f - -6.5f) / (5.5f - -6.5f);
+    config->coner.rhythmCentroid = (figureLineY - config->coner.bottom) / (config->coner.top - config->coner.bottom);
     return config;
 }
 
-RhythmInstaller& AddRhythmInstaller(Engine::Scene& scene, Engine::GameObject& track) {
+RhythmInstaller& AddRhythmInstaller(Engine::Scene& scene, Engine::GameObject& track, float figureLineY) {
     auto& installerObject = scene.CreateObject("RhythmInstaller");
     installerObject.SetActive(false);
     auto core = std::make_shared<RhythmTile::Core::RhythmCore>(
-        GameplayTrack(), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
+        GameplayTrack(figureLineY), std::make_shared<RhythmTile::ExternalModule::NoteDataCollection>());
     auto& installer = installerObject.AddComponent<RhythmInstaller>(core, true);
     installer.SetRoot(&track);
     return installer;
@@ -183,7 +183,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
 
         auto& track = scene.CreateObject("Track");
         auto& board = scene.CreateObject("Board");
-        const BoardGeometry& geometry = BoardGeometry::Shared();
+        const BoardGeometry& geometry = assets->geometry;
         const auto playedMode = [flow = assets->flow.get()] {
             const SongSessionContext* session = flow->SongSessionContext();
             return session ? session->GetGameMode() : GameMode::Single;
@@ -197,7 +197,7 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
         themeOptions.loader = assets->themeLoader;
         themeOptions.currentStage = [stageCount] { return *stageCount; };
         themeOptions.stageChanged = &GameStats::OnStageStatsChanged;
-        themeOptions.figureLineY = -2.5f;
+        themeOptions.figureLineY = geometry.figureLineY;
         // Behind the tiles, whatever order the tiles have counted down to; the score row and the celebration over.
         themeOptions.sortingLayer = BoardSorting::Background;
         themeOptions.overSortingLayer = BoardSorting::BoardOver;
@@ -223,9 +223,11 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
             TileState::Ended, &shake);
         const auto logic = RhythmTile::Core::InterfaceReference<IBoardGameLogic>::Weak(assets->coreLogic);
         const auto alignment = RhythmTile::Core::InterfaceReference<IResolutionScale>::Weak(assets->alignment);
-        // Both figures stand on the line; the mode shows the second one in duet only and sets their corners.
-        PlayerController& player1 = BoardTemplates::Figure(board, geometry, 1, 0.f, logic, alignment);
-        PlayerController& player2 = BoardTemplates::Figure(board, geometry, 2, 0.f, logic, alignment);
+        // Both figures stand in one group, which the mode puts on the track's figure line once installed; it shows
+        // the second figure in duet only and sets their corners.
+        Engine::GameObject& players = BoardTemplates::PlayerGroup(board, geometry);
+        PlayerController& player1 = BoardTemplates::Figure(players, geometry, 1, 0.f, logic, alignment);
+        PlayerController& player2 = BoardTemplates::Figure(players, geometry, 2, 0.f, logic, alignment);
         BottomGameCheckDeath& missSensor = BoardTemplates::MissSensor(board, geometry, logic, alignment);
         // The judgement of every scored hit, right of centre and above the figures' line; it narrows with the
         // frame, and even at its swell it keeps clear of the frame's right edge.
@@ -239,13 +241,14 @@ void RegisterGameplayScene(Engine::SceneManager& scenes, std::shared_ptr<Gamepla
             ConnectPlayerAnimation(*figure, assets->coreLogic, assets->themeView, playedMode,
                                    UIRevive::OnCountDownChanged());
 
-        RhythmInstaller& installer = AddRhythmInstaller(scene, track);
+        RhythmInstaller& installer = AddRhythmInstaller(scene, track, geometry.figureLineY);
         Engine::GameObject& installerObject = installer.GetGameObject();
 
         auto& mode = installerObject.AddComponent<GameModeControlModule>();
         mode._gameModeConfig = assets->modeConfig;
         mode._coreLoopContextFlow = assets->flow.get();
         mode._alignResolutionModule = assets->alignment;
+        mode._playerGroup = &players;
         mode.player1 = &player1;
         mode.player2 = &player2;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/board/board_geometry.h"
+
 #include <memory>
 
 namespace Engine {
@@ -40,6 +42,8 @@ struct GameplayAssets {
     std::shared_ptr<ThemeViewModule> themeView;
     std::shared_ptr<ThemeAPLoaderModule> themeLoader;
     std::shared_ptr<ScoreCaculatorModule> scoring;
+    /// The play field's measures, the figure line among them, read from the tuning once.
+    BoardGeometry geometry = BoardGeometry::Shared();
 
     /// Loads the tables, makes the modules and registers the flow.
     static std::shared_ptr<GameplayAssets> Create();
@@ -50,12 +54,13 @@ inline constexpr const char* kGameplaySceneName = "GamePlay";
 inline constexpr const char* kHomeSceneName = "Home";
 
 /// The track as drawn: vertical, origin at the centre, 12 units from the bottom edge of the window to its top,
-/// with the figures' line at -2.5.
-std::shared_ptr<RhythmTile::Core::RhythmConfig> GameplayTrack();
+/// with its centroid (where a tile meets the figures) on the board's figure line `figureLineY`.
+std::shared_ptr<RhythmTile::Core::RhythmConfig> GameplayTrack(float figureLineY);
 
 /// A scene's rhythm installer over the gameplay track, on an object "RhythmInstaller" that stays switched off until
 /// its modules are in; the tiles go under `track`.
-RhythmTile::Core::RhythmInstaller& AddRhythmInstaller(Engine::Scene& scene, Engine::GameObject& track);
+RhythmTile::Core::RhythmInstaller& AddRhythmInstaller(Engine::Scene& scene, Engine::GameObject& track,
+                                                      float figureLineY);
 
 /// The figures' touch pads over `area`: all of it for the first figure, or in duet its left half for the first and
 /// its right half for the second.

@@ -94,14 +94,15 @@ void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, const std::shar
         const BoardGeometry& geometry = BoardGeometry::Shared();
         const auto logic = RhythmTile::Core::InterfaceReference<IBoardGameLogic>::Strong(controller);
         const auto scale = RhythmTile::Core::InterfaceReference<IResolutionScale>::Strong(alignment);
-        PlayerController& player1 = BoardTemplates::Figure(board, geometry, 1, 0.f, logic, scale);
-        PlayerController& player2 = BoardTemplates::Figure(board, geometry, 2, 0.f, logic, scale);
+        Engine::GameObject& players = BoardTemplates::PlayerGroup(board, geometry);
+        PlayerController& player1 = BoardTemplates::Figure(players, geometry, 1, 0.f, logic, scale);
+        PlayerController& player2 = BoardTemplates::Figure(players, geometry, 2, 0.f, logic, scale);
         BoardTemplates::MissSensor(board, geometry, logic, scale);
         auto& dress = board.AddComponent<FigureSkin>();
         dress.skins = skins;
         dress.figures = {&player1, &player2};
 
-        RhythmInstaller& installer = AddRhythmInstaller(scene, track);
+        RhythmInstaller& installer = AddRhythmInstaller(scene, track, geometry.figureLineY);
         Engine::GameObject& installerObject = installer.GetGameObject();
 
         auto& content = installerObject.AddComponent<ContentTouchSensitivityLoader>();
@@ -112,6 +113,7 @@ void RegisterTouchSensitivityScene(Engine::SceneManager& scenes, const std::shar
         auto& mode = installerObject.AddComponent<TouchSensitivitySceneMode>();
         mode._gameModeConfig = modeConfig;
         mode._alignResolutionModule = alignment;
+        mode._playerGroup = &players;
         mode.player1 = &player1;
         mode.player2 = &player2;
         mode._touchSensitivityFlow = flow;

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "game/board/board_geometry.h"
 #include "game/board/board_sorting.h"
+#include "game/board/player_controller.h"
 #include "game/board/resolution_layout.h"
 #include "game/config/firebase_config.h"
 #include "game/figure/player_view.h"
@@ -18,14 +19,17 @@
 #include "game/flow/ui_camera_stack.h"
 #include "game/gameplay/content_loader_module.h"
 #include "game/gameplay/game_mode_config.h"
+#include "game/gameplay/game_mode_control_module.h"
 #include "game/gameplay/score_mode_config.h"
 #include "game/player/player_settings.h"
+#include "rhythm/core/rhythm_core.h"
 #include "rhythm/core/rhythm_installer.h"
 #include "rhythm/module/audio_rhythm_module.h"
 
 #include <gtest/gtest.h>
 
 #include "game/gameplay/gameplay_fixture.h"
+#include "host_fixture.h"
 
 #include <limits>
 #include <utility>
@@ -328,6 +332,33 @@ TEST(GameplayScene, TheFinishedSongsMusicGoesWhenItsResultIsShown) {
     EXPECT_TRUE(held.expired()) << "the clip is still held";
     EXPECT_EQ(installer->GetComponent<Engine::AudioSource>()->Clip(), nullptr);
     EXPECT_FLOAT_EQ(music->ClipLength(), 4);
+}
+
+using FigureLine = Testing::HostTest;
+
+// The figures and the track's centroid both follow the one figure line of the board's tuning: moved off the
+// shipped value, the installed song meets its tiles where the figures stand.
+TEST_F(FigureLine, AChangedFigureLineMovesTheFiguresAndTheTracksCentroidOntoIt) {
+    GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
+    std::string error;
+    ASSERT_TRUE(host.Start(error)) << error;
+    constexpr float kLine = -1.5f;
+    ASSERT_NE(host.Gameplay()->geometry.figureLineY, kLine);
+    host.Gameplay()->geometry.figureLineY = kLine;
+    ASSERT_TRUE(RunUntil(host, [&] { return SongReady(host, 1); }, 60));
+    Engine::Scene& scene = *host.Runtime().Scenes().ActiveScene();
+    const auto* installer = scene.FindObjectOfType<RhythmTile::Core::RhythmInstaller>();
+    ASSERT_TRUE(installer && installer->GetRhythmCore());
+    EXPECT_NEAR(installer->GetRhythmCore()->Config().coner.RhythmCentroidPoint(), kLine, 1e-4);
+    std::vector<PlayerController*> figures;
+    scene.Find("Board")->GetComponentsInChildren<PlayerController>(figures, true);
+    ASSERT_EQ(figures.size(), 2u);
+    const auto* mode = scene.FindObjectOfType<GameModeControlModule>();
+    ASSERT_NE(mode, nullptr);
+    for (const PlayerController* figure : figures) {
+        EXPECT_NEAR(figure->GetTransform().Position().y, kLine, 1e-4) << figure->GetGameObject().Name();
+        EXPECT_EQ(figure->GetTransform().Parent(), &mode->_playerGroup->GetTransform()) << "the group the mode moves";
+    }
 }
 
 }  // namespace

@@ -184,16 +184,20 @@ TEST_F(StartUpTest, HomeOpensSixSecondsAfterStartUpWhenNoAppOpenAdComes) {
     ExpectHomeAfterTheAdWait(R"({"ads": {"fill": 0}})", false, 5.9, 6.5);
 }
 
-// A fast display sets the loop's target to its own rate (a 60 Hz or unknown one leaves it at 60).
-TEST_F(StartUpTest, AFastDisplaySetsTheTargetFrameRate) {
+// Start-up turns vertical sync off and paces the loop by the target alone; a fast display sets that target to its
+// own rate (a 60 Hz or unknown one leaves it at 60).
+TEST_F(StartUpTest, StartUpTurnsVerticalSyncOffAndAFastDisplaySetsTheTargetFrameRate) {
     Engine::Device::SetDisplayRefreshHz(120);
+    Engine::Time::SetVSyncCount(1);
     GameHost host(DriverOptions(), GameHost::Mode::Offscreen);
     std::string error;
     ASSERT_TRUE(host.Start(error)) << error;
     ASSERT_TRUE(RunUntil(host, [&] { return LogIndexOf("refreshRate: ") >= 0; }, 10));
     EXPECT_EQ(120, Engine::Time::TargetFrameRate());
+    EXPECT_EQ(0, Engine::Time::VSyncCount());
     EXPECT_GE(LogIndexOf("refreshRate: 120"), 0);
     Engine::Time::SetTargetFrameRate(60);
+    Engine::Time::SetVSyncCount(1);
 }
 
 // The services finish in the order their waits give: the save files and the dependency check, then the remote

@@ -4,6 +4,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "game/board/board_geometry.h"
 #include "game/board/player_controller.h"
 #include "game/board/player_movement.h"
 #include "game/board/tile_base.h"
@@ -78,6 +79,8 @@ TEST_F(CalibrationScene, TheFirstDragStartsTheChartAndMovesByTheTriedValue) {
     EXPECT_EQ(State(), GameState::Paused);
     EXPECT_FLOAT_EQ(SongTime(), TouchSensitivityController::TIME_TO_START_GAME);
     EXPECT_FALSE(Figure(1).GetGameObject().ActiveSelf()) << "one figure in single mode";
+    EXPECT_NEAR(Figure(0).GetTransform().Position().y, BoardGeometry::Shared().figureLineY, 1e-4f)
+        << "the installed scene puts the figures on the track's centroid line";
     int started = 0;
     Controller()->OnStartGame.Add([&started] { ++started; });
 

@@ -354,7 +354,8 @@ def medals(root):
 def tags(root):
     for name, label, color in (("tag_normal", "NORMAL", GREEN), ("tag_hard", "HARD", GOLD), ("tag_extreme", "EXTREME", PINK)):
         w = 60 + 24 * len(label)
-        for prefix in ("", "disc_"):
+        # The discovery list tags only hard and extreme songs.
+        for prefix in ("", "disc_") if name != "tag_normal" else ("",):
             body = f'<rect x="2" y="2" width="{w-4}" height="56" rx="28" fill="{color}"/>' + text(w / 2, 40, label, 30, INK)
             if prefix:
                 body = (f'<rect x="2" y="2" width="{w-4}" height="56" rx="28" fill="{INK}" stroke="{color}" stroke-width="4"/>'

@@ -10,6 +10,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/platform/window.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -377,6 +378,7 @@ void Renderer::EndFrame() {
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         glBindVertexArray(0);
     }
+    _window.SetSyncCount(Time::VSyncCount());
     _window.Present();
 }
 

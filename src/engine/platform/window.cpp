@@ -104,6 +104,12 @@ bool Window::PumpEvents() {
     return !AppEvents::QuitRequested();
 }
 
+void Window::SetSyncCount(int count) {
+    if (count < 0) count = 0;
+    if (count == _syncCount) return;
+    if (SDL_GL_SetSwapInterval(count) == 0) _syncCount = count;
+}
+
 void Window::Present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(_window)); }
 
 }  // namespace Engine

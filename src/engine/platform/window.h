@@ -24,6 +24,9 @@ public:
     int Width() const;
     int Height() const;
     void Present();
+    /// Display refreshes a present waits for (0: none); a driver that cannot change it keeps what it had.
+    void SetSyncCount(int count);
+    int SyncCount() const { return _syncCount; }
     /// Reads the system's events (into the platform event pump when there is one); false once the user or the
     /// system asked the program to quit.
     bool PumpEvents();
@@ -33,6 +36,7 @@ private:
     Window() = default;
     void* _window = nullptr;
     void* _context = nullptr;
+    int _syncCount = 1;
 };
 
 }  // namespace Engine

@@ -25,6 +25,10 @@ public:
     /// The frame rate the loop aims for: 60 until start-up sets it from the display's refresh rate.
     static int TargetFrameRate() { return _targetFrameRate; }
     static void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    /// Display refreshes between two shown frames: 1 (the default) waits for every refresh, 0 shows a frame as soon
+    /// as it is drawn and leaves the pacing to the target frame rate.
+    static int VSyncCount() { return _vSyncCount; }
+    static void SetVSyncCount(int count) { _vSyncCount = count < 0 ? 0 : count; }
 
     /// Used by the frame loop only.
     static void AdvanceStep(double unscaled) {
@@ -46,6 +50,7 @@ private:
     static inline std::int64_t _frameCount = 0, _drawnFrames = 0;
     static inline float _timeScale = 1;
     static inline int _targetFrameRate = 60;
+    static inline int _vSyncCount = 1;
 };
 
 }  // namespace Engine

@@ -22,13 +22,19 @@ void BoardTemplates::DefineLayers() {
     Engine::Physics2D::DefineLayer(TOUCH_LAYER);
 }
 
+Engine::GameObject& BoardTemplates::PlayerGroup(Engine::GameObject& board, const BoardGeometry& geometry) {
+    Engine::GameObject& group = board.CreateChild("Players");
+    group.GetTransform().SetLocalPosition({0, geometry.figureLineY, 0});
+    return group;
+}
+
 PlayerController& BoardTemplates::Figure(Engine::GameObject& parent, const BoardGeometry& g, int playerId, float x,
                                          const RhythmTile::Core::InterfaceReference<IBoardGameLogic>& logic,
                                          const RhythmTile::Core::InterfaceReference<IResolutionScale>& alignment) {
     DefineLayers();
     Engine::GameObject& figure = parent.CreateChild("Player" + std::to_string(playerId));
     figure.SetTag("Player");
-    figure.GetTransform().SetLocalPosition({x, g.figureLineY, 0});
+    figure.GetTransform().SetLocalPosition({x, 0, 0});
     // The box's top edge lies on the line.
     auto& box = figure.AddComponent<Engine::BoxCollider2D>(glm::vec2(g.figureWidth, g.figureHeight));
     box.SetOffset({0, -g.figureHeight / 2});

@@ -24,8 +24,12 @@ public:
     /// Names the board's physics layers (idempotent).
     static void DefineLayers();
 
-    /// A figure at world x `x` on the figure line: its box hangs below the line, the three judgement columns are
-    /// centred on it, the reach sensor rises above it and its view hangs under the child "View".
+    /// The group "Players" that carries the figures, on the geometry's figure line; once the track is installed the
+    /// game mode puts it on the track's centroid, where tiles are met.
+    static Engine::GameObject& PlayerGroup(Engine::GameObject& board, const BoardGeometry& geometry);
+    /// A figure at x `x` on its parent's line (the figures' group): its box hangs below the line, the three
+    /// judgement columns are centred on it, the reach sensor rises above it and its view hangs under the child
+    /// "View".
     static PlayerController& Figure(Engine::GameObject& parent, const BoardGeometry& geometry, int playerId, float x,
                                     const RhythmTile::Core::InterfaceReference<IBoardGameLogic>& logic,
                                     const RhythmTile::Core::InterfaceReference<IResolutionScale>& alignment);

@@ -46,6 +46,8 @@ Engine::Task<> GameServiceInit::StartRoutine() {
     co_await Engine::EndOfFrame();
     DovetrailEvent::LogNuGuide(DovetrailEvent::NU_GUIDE_OPEN_AP);
     co_await Engine::Until([] { return AudioLatencyEstimator::Measured(); });
+    // The frame loop paces itself by the target frame rate, not by the display's refresh.
+    Engine::Time::SetVSyncCount(0);
     const int refreshRate = WholeRefreshRate(Engine::Device::DisplayRefreshHz());
     Engine::Time::SetTargetFrameRate(refreshRate > 60 ? refreshRate : 60);
     Engine::Log::Info("refreshRate: {}", refreshRate);

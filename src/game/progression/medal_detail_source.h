@@ -7,8 +7,7 @@
 
 namespace Cadenzo {
 
-/// What the medal popup shows of a song difficulty (0 normal, 1 hard, 2 extreme): the scores its medals need and
-/// the picture of its tag.
+/// What the medal popup shows of a song difficulty (0 normal, 1 hard, 2 extreme): the scores its medals need.
 class IMedalDetailSource {
 public:
     /// The scoring table's thresholds 3, 4 and 5; a threshold the table lacks reads 0.
@@ -21,8 +20,6 @@ public:
     virtual ~IMedalDetailSource() = default;
     /// None for a difficulty outside the scoring table.
     virtual std::optional<MedalScores> GetMedalScores(int difficulty) const = 0;
-    /// The resource path of the difficulty's tag picture; empty outside the table.
-    virtual std::string GetSongDifficultyTagPicture(int difficulty) const = 0;
 
     static const std::shared_ptr<IMedalDetailSource>& Current() { return _current; }
     static void SetCurrent(std::shared_ptr<IMedalDetailSource> source) { _current = std::move(source); }

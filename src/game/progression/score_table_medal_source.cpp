@@ -4,11 +4,6 @@
 
 namespace Cadenzo {
 
-namespace {
-constexpr const char* kTagNames[] = {"normal", "hard", "extreme"};
-constexpr int kDifficulties = 3;
-}  // namespace
-
 ScoreTableMedalSource::ScoreTableMedalSource(std::shared_ptr<const ScoreModeConfig> table) : _table(std::move(table)) {}
 
 ScoreTableMedalSource::ScoreTableMedalSource(std::string_view scoringTable)
@@ -22,11 +17,6 @@ std::optional<IMedalDetailSource::MedalScores> ScoreTableMedalSource::GetMedalSc
     if (!_table || difficulty < 0 || difficulty >= static_cast<int>(_table->scoreProfiles.size())) return std::nullopt;
     const ScoreProfile& profile = _table->scoreProfiles[static_cast<std::size_t>(difficulty)];
     return MedalScores{profile.GetScoreThreshold(3), profile.GetScoreThreshold(4), profile.GetScoreThreshold(5)};
-}
-
-std::string ScoreTableMedalSource::GetSongDifficultyTagPicture(int difficulty) const {
-    if (difficulty < 0 || difficulty >= kDifficulties) return {};
-    return std::string("Tags/tag_") + kTagNames[difficulty];
 }
 
 }  // namespace Cadenzo

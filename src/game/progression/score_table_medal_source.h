@@ -9,7 +9,7 @@ namespace Cadenzo {
 
 class ScoreModeConfig;
 
-/// Reads the score profiles of the scoring table (`ScoreModeConfig`) and the tags under `Tags/`.
+/// Reads the score profiles of the scoring table (`ScoreModeConfig`).
 class ScoreTableMedalSource final : public IMedalDetailSource {
 public:
     /// An absent table has no profiles.
@@ -20,7 +20,6 @@ public:
     static std::shared_ptr<ScoreTableMedalSource> FromResources();
 
     std::optional<MedalScores> GetMedalScores(int difficulty) const override;
-    std::string GetSongDifficultyTagPicture(int difficulty) const override;
 
 private:
     std::shared_ptr<const ScoreModeConfig> _table;

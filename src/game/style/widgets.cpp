@@ -216,6 +216,14 @@ void ShowMedal(const Engine::Handle<Engine::Image>& medal, int level) {
     if (auto path = MedalAssetLevel::Shipped().GetMedalSprite(level)) Apply(*image, Picture(*path));
 }
 
+void ShowPictureOrHide(const Engine::Handle<Engine::Image>& image, const std::optional<std::string>& resourcePath) {
+    Engine::Image* shown = image.Get();
+    if (!shown) return;
+    const UiSprite* sprite = resourcePath ? &Picture(*resourcePath) : nullptr;
+    if (sprite && sprite->found) Apply(*shown, *sprite);
+    shown->GetGameObject().SetActive(sprite && sprite->found);
+}
+
 Node CoinCounter(std::string name, const std::string& icon, float width, Engine::Color iconColor) {
     // The rim keeps the pill in sight on the ink backgrounds too, where the dark fill alone disappears.
     return Picture(std::move(name), "pill", Ink.WithAlpha(0.8f))

@@ -10,6 +10,7 @@
 #include "game/style/palette.h"
 #include "kit/layout/node.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -104,6 +105,9 @@ void LightStars(const Engine::Handle<Engine::GameObject> (&stars)[3], int count)
 /// Shows on `medal` (when there is one) the picture the shipped medal table gives medal level `level`; a level the
 /// table does not list leaves the picture as it is.
 void ShowMedal(const Engine::Handle<Engine::Image>& medal, int level);
+/// Shows the picture at `resourcePath` on `image` (when there is one), or hides the image when no path is given or
+/// the picture is missing: a difficulty without a tag leaves no empty box.
+void ShowPictureOrHide(const Engine::Handle<Engine::Image>& image, const std::optional<std::string>& resourcePath);
 /// A counter of the top bar: a dark, rimmed pill with an icon ("Icon", the coin by default) and the amount
 /// ("Amount").
 Node CoinCounter(std::string name, const std::string& icon = "coin", float width = 230,

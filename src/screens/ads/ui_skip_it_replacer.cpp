@@ -9,6 +9,8 @@
 #include "game/style/sprites.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace Cadenzo {
 
@@ -48,20 +50,37 @@ void UISkipItReplacerOnRivive::ShowStageABAd(bool isAbAd) {
         states->SetState(AdHelper::CanUseSkipit() ? STAGE_ABAD : STAGE_NONABAD);
 }
 
-GameKit::Layout::Node::Step SkipItLook(std::string iconPath) {
-    return [iconPath = std::move(iconPath)](Engine::GameObject& object, const GameKit::Layout::BuildContext&) {
+namespace {
+/// Adds the states to the button (each swaps its icon to a video or a ticket) and a replacer of type `Replacer`
+/// that drives them.
+template <class Replacer>
+GameKit::Layout::Node::Step Look(std::string iconPath, std::vector<std::pair<const char*, bool>> states) {
+    return [iconPath = std::move(iconPath), states = std::move(states)](Engine::GameObject& object,
+                                                                        const GameKit::Layout::BuildContext&) {
         Engine::GameObject* iconObject = iconPath.empty() ? &object : object.Find(iconPath);
         Engine::Image* icon = iconObject ? iconObject->GetComponent<Engine::Image>() : nullptr;
         if (!icon) throw std::logic_error("layout: '" + object.Name() + "' has no icon '" + iconPath + "'");
-        auto& states = object.AddComponent<Engine::VisualStateSwitcher>();
-        states.AddState(UISkipItReplacer::STAGE_NONSKIPIT)
-            .sprites.emplace_back(Engine::Handle<Engine::Image>(*icon), Style::Sprite("icon_video").frame);
-        states.AddState(UISkipItReplacer::STAGE_SKIPIT)
-            .sprites.emplace_back(Engine::Handle<Engine::Image>(*icon), Style::Sprite("icon_ticket").frame);
-        auto& replacer = object.AddComponent<UISkipItReplacer>();
-        replacer._visualState = Engine::Handle<Engine::VisualStateSwitcher>(states);
+        auto& switcher = object.AddComponent<Engine::VisualStateSwitcher>();
+        for (const auto& [name, ticket] : states)
+            switcher.AddState(name).sprites.emplace_back(Engine::Handle<Engine::Image>(*icon),
+                                                         Style::Sprite(ticket ? "icon_ticket" : "icon_video").frame);
+        auto& replacer = object.AddComponent<Replacer>();
+        replacer._visualState = Engine::Handle<Engine::VisualStateSwitcher>(switcher);
         replacer.UpdateUIState();
     };
+}
+}  // namespace
+
+GameKit::Layout::Node::Step SkipItLook(std::string iconPath) {
+    return Look<UISkipItReplacer>(std::move(iconPath),
+                                  {{UISkipItReplacer::STAGE_NONSKIPIT, false}, {UISkipItReplacer::STAGE_SKIPIT, true}});
+}
+
+GameKit::Layout::Node::Step ReviveSkipItLook(std::string iconPath) {
+    return Look<UISkipItReplacerOnRivive>(std::move(iconPath), {{UISkipItReplacer::STAGE_NONSKIPIT, false},
+                                                                {UISkipItReplacer::STAGE_SKIPIT, true},
+                                                                {UISkipItReplacerOnRivive::STAGE_NONABAD, false},
+                                                                {UISkipItReplacerOnRivive::STAGE_ABAD, true}});
 }
 
 }  // namespace Cadenzo

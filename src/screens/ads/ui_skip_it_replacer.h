@@ -46,5 +46,8 @@ public:
 /// empty) shows the video while a video would play and a skip-it ticket while an item would pay, switched by a
 /// replacer on the button.
 GameKit::Layout::Node::Step SkipItLook(std::string iconPath = "Icon");
+/// The same look for the revive popup's ad button, with the ad-only layout's two states beside the base ones and a
+/// `UISkipItReplacerOnRivive` that only the popup drives.
+GameKit::Layout::Node::Step ReviveSkipItLook(std::string iconPath = "Icon");
 
 }  // namespace Cadenzo

@@ -11,6 +11,7 @@
 #include "game/navigation/ui_view_name.h"
 #include "game/online/remote_image_extension.h"
 #include "game/player/user_data_profile.h"
+#include "game/progression/medal_asset_level.h"
 #include "game/progression/song_data.h"
 #include "game/style/widgets.h"
 
@@ -41,11 +42,12 @@ void D_Song1Item::SetData(const SongConfig* song, CategoryType type) {
     }
     if (gameObjectCoin) gameObjectCoin->SetActive(!bought && song->IsGoldLock(GameMode::Single));
     const bool recent = type == CategoryType::Recently_Played;
-    const SongDifficulty d = song->GetDifficultyEnumByMode(GameMode::Single);
-    // Only hard and extreme have a tag: normal shows none, and neither does the tutorial's own difficulty.
-    const bool tagged = d == SongDifficulty::hard || d == SongDifficulty::extreme;
-    if (difficultyTag) difficultyTag->SetActive(!recent && tagged);
-    if (difficulty) difficulty->SetText(d == SongDifficulty::extreme ? "EXTREME" : "HARD");
+    // A normal song shows no tag here, and the tutorial's own difficulty has none.
+    const int d = int(song->GetDifficultyEnumByMode(GameMode::Single));
+    const MedalAssetLevel& pictures = medalAssetLevel ? *medalAssetLevel : MedalAssetLevel::Shipped();
+    Style::ShowPictureOrHide(difficulty, recent || d == int(SongDifficulty::normal)
+                                             ? std::nullopt
+                                             : pictures.GetDiscoveryDifficultyTagSprite(d));
     const bool played = recent && profile && profile->IsSongPlayedYet(song->songId, GameMode::Single);
     if (vsPlayed) vsPlayed->SetState(played ? VS_PLAYED : VS_NOT_PLAYED);
     // Stars and medal belong to the recently played row; the other rows leave them as they are.

@@ -5,6 +5,7 @@
 #include "engine/ui/recycling_list.h"
 #include "game/catalogue/category_item.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class VisualStateSwitcher;
 namespace Cadenzo {
 
 class AnalyticBtnAdShow;
+class MedalAssetLevel;
 class SongConfig;
 
 /// A song in a discovery row: cover, name, artist, its lock mark, difficulty and (recently played) its stars.
@@ -26,9 +28,13 @@ public:
     static constexpr const char* VS_NOT_PLAYED = "NonPlayYet";
 
     Engine::Handle<Engine::Image> cover;
-    Engine::Handle<Engine::Label> songName, artist, difficulty;
+    Engine::Handle<Engine::Label> songName, artist;
+    /// The tag picture of a hard or extreme song.
+    Engine::Handle<Engine::Image> difficulty;
+    /// The medal and tag pictures; the shipped ones when not set.
+    std::shared_ptr<const MedalAssetLevel> medalAssetLevel;
     Engine::Handle<Engine::VisualStateSwitcher> vsPlayed;
-    Engine::Handle<Engine::GameObject> gameObjectAd, gameObjectCoin, difficultyTag;
+    Engine::Handle<Engine::GameObject> gameObjectAd, gameObjectCoin;
     Engine::Handle<Engine::GameObject> stars[3];
     /// The song's best medal (recently played); a tap opens the scores each medal needs.
     Engine::Handle<Engine::Image> medal;

@@ -76,7 +76,8 @@ Node SongHalf(std::string name, float width) {
                         .Preferred(34, 34)
                         .Configure<Engine::Image>([](Engine::Image& i) { i.raycastTarget = true; })
                         .With<Engine::Button>(),
-                    Style::Tag("Difficulty", "HARD", Style::Pink, 140, 40).Preferred(140, 40),
+                    // As wide as the widest tag ("EXTREME") at this height; a shorter one keeps left.
+                    Style::Artwork("Difficulty", "Tags/disc_tag_hard", 152, 40).Pivot(0, 0.5f).Preferred(152, 40),
                 }),
             Style::Icon("Ad", "icon_video", 56, Style::Violet)
                 .At(Anchor::Right)
@@ -91,9 +92,7 @@ Node SongHalf(std::string name, float width) {
             item.cover = Engine::Handle<Engine::Image>(o.Find("CoverBack/Cover")->GetComponent<Engine::Image>());
             item.songName = Engine::Handle<Engine::Label>(o.Find("Name")->GetComponent<Engine::Label>());
             item.artist = Engine::Handle<Engine::Label>(o.Find("Artist")->GetComponent<Engine::Label>());
-            item.difficulty =
-                Engine::Handle<Engine::Label>(o.Find("Badges/Difficulty/Label")->GetComponent<Engine::Label>());
-            item.difficultyTag = part("Badges/Difficulty");
+            item.difficulty = Engine::Handle<Engine::Image>(o.Find("Badges/Difficulty")->GetComponent<Engine::Image>());
             item.gameObjectAd = part("Ad");
             item.btnAdShow = Engine::Handle<AnalyticBtnAdShow>(o.Find("Ad")->GetComponent<AnalyticBtnAdShow>());
             item.gameObjectCoin = part("Coin");

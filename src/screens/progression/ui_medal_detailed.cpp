@@ -4,8 +4,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/progression/medal_asset_level.h"
 #include "game/progression/medal_detail_source.h"
-#include "game/style/sprites.h"
+#include "game/style/widgets.h"
 
 namespace Cadenzo {
 
@@ -13,12 +14,8 @@ Engine::Task<> UIMedalDetailed::BeforeShow(Toolkit::UIView::ViewArgs args, Engin
     const int* given = args.TryGet<int>(0);
     const int difficulty = given ? *given : -1;
     const IMedalDetailSource* source = _source ? _source.get() : IMedalDetailSource::Current().get();
-    if (_imageDifficultyTag) {
-        const std::string tag = source ? source->GetSongDifficultyTagPicture(difficulty) : std::string();
-        const Style::UiSprite* sprite = tag.empty() ? nullptr : &Style::Picture(tag);
-        if (sprite && sprite->found) Style::Apply(*_imageDifficultyTag, *sprite);
-        _imageDifficultyTag->GetGameObject().SetActive(sprite && sprite->found);
-    }
+    const MedalAssetLevel& pictures = _medalAssetLevel ? *_medalAssetLevel : MedalAssetLevel::Shipped();
+    Style::ShowPictureOrHide(_imageDifficultyTag, pictures.GetSongDifficultyTagSprite(difficulty));
     // Outside the scoring table the labels keep what they showed.
     if (auto scores = source ? source->GetMedalScores(difficulty) : std::nullopt) {
         if (_textGold) _textGold->SetText(Engine::FormatGrouped(scores->gold));

@@ -12,6 +12,7 @@ class Label;
 namespace Cadenzo {
 
 class IMedalDetailSource;
+class MedalAssetLevel;
 
 /// The medal popup ("UIMedalDetailed"): the scores a song difficulty needs for the gold, platinum and diamond
 /// medals. Element 0 of its data is the difficulty as an int (0 normal, 1 hard, 2 extreme).
@@ -21,8 +22,10 @@ public:
     Engine::Handle<Engine::Label> _textGold;
     Engine::Handle<Engine::Label> _textPlatinum;
     Engine::Handle<Engine::Label> _textDiamond;
-    /// The scoring table and the tag pictures; the current source when not set.
+    /// The scoring table; the current source when not set.
     std::shared_ptr<IMedalDetailSource> _source;
+    /// The tag pictures; the shipped ones when not set.
+    std::shared_ptr<const MedalAssetLevel> _medalAssetLevel;
 
     Engine::Task<> BeforeShow(Toolkit::UIView::ViewArgs args, Engine::CancellationToken token) override;
     void Close() { Hide(); }

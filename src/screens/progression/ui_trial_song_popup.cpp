@@ -17,10 +17,10 @@
 #include "game/online/remote_image_extension.h"
 #include "game/player/user_data_profile.h"
 #include "game/progression/game_data.h"
-#include "game/progression/medal_detail_source.h"
+#include "game/progression/medal_asset_level.h"
 #include "game/progression/song_click_event.h"
 #include "game/sound/game_sound.h"
-#include "game/style/sprites.h"
+#include "game/style/widgets.h"
 #include "screens/session/session_song_group.h"
 #include "screens/session/ui_game_result.h"
 
@@ -58,14 +58,8 @@ Engine::Task<> UITrialSongPopup::ShowGeneral(Engine::Handle<UITrialSongPopup> se
         self->_songIcon->SetColor(Engine::Color::White());
         ShowSprite(*self->_songIcon, std::move(cover));
     }
-    if (self->_songTag) {
-        const IMedalDetailSource* source = IMedalDetailSource::Current().get();
-        const int difficulty = int(song->GetDifficultyByMode(GameMode::Single));
-        const std::string tag = source ? source->GetSongDifficultyTagPicture(difficulty) : std::string();
-        const Style::UiSprite* sprite = tag.empty() ? nullptr : &Style::Picture(tag);
-        if (sprite && sprite->found) Style::Apply(*self->_songTag, *sprite);
-        self->_songTag->GetGameObject().SetActive(sprite && sprite->found);
-    }
+    Style::ShowPictureOrHide(self->_songTag, MedalAssetLevel::Shipped().GetSongDifficultyTagSprite(
+                                                 int(song->GetDifficultyByMode(GameMode::Single))));
     GameSound::PlayPreviewBGMById(song->songId, BGM_PLACEMENT::Trial, false).Forget();
 }
 

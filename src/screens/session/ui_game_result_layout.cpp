@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/visual_state_switcher.h"
+#include "game/progression/medal_asset_level.h"
 #include "game/style/marquee.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
@@ -94,7 +95,7 @@ Toolkit::UIView::UIView* BuildUIGameResult(Engine::GameObject& root) {
                                     i.raycastTarget = false;
                                 })
                                 .With<SongDifficultyTag>([](SongDifficultyTag& tag) {
-                                    tag.difficultySprites = {"Tags/tag_normal", "Tags/tag_hard", "Tags/tag_extreme"};
+                                    tag.difficultySprites = MedalAssetLevel::Shipped().songDifficultyTagSprites;
                                 })
                                 .AfterBuild([](Engine::GameObject& o, const BuildContext& ctx) {
                                     auto* tag = o.GetComponent<SongDifficultyTag>();

@@ -14,6 +14,7 @@
 #include "game/navigation/ui_view_name.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
+#include "screens/ads/ui_skip_it_replacer.h"
 #include "screens/session/ui_count_down.h"
 
 namespace Cadenzo {
@@ -110,16 +111,7 @@ void UIRevive::UpdatePriceAndStates() {
     SetActive(_abDimDim, isAbAd);
     SetState(_vsABAd, isAbAd ? "AB_Ad" : "Normal");
     Engine::Log::Info(std::string("useInGameRevive: ") + (isAbAd ? "True" : "False"));
-    ShowAdButtonStage(isAbAd);
-}
-
-void UIRevive::ShowAdButtonStage(bool isAbAd) {
-    const UserDataProfile* profile = Profile();
-    const bool skipIt = profile && profile->HasSkipitFeature() && profile->Skipit() > 0;
-    if (isAbAd)
-        SetState(_skipItReplacerOnRivive, skipIt ? STAGE_ABAD : STAGE_NONABAD);
-    else
-        SetState(_skipItReplacerOnRivive, skipIt ? STAGE_SKIPIT : STAGE_NONSKIPIT);
+    if (_skipItReplacerOnRivive) _skipItReplacerOnRivive->ShowStageABAd(isAbAd);
 }
 
 void UIRevive::ShowCtaHint() {

@@ -16,6 +16,7 @@ class VisualStateSwitcher;
 namespace Cadenzo {
 
 class UICountDown;
+class UISkipItReplacerOnRivive;
 
 /// "UIRevive": the offer after a miss with no heart left. One revive for coins or a rewarded video (a skip-it
 /// item when the ad rules spend one instead), five seconds to choose. Element 0 of its data is the `ReviveAnswer`
@@ -27,11 +28,6 @@ public:
     static constexpr const char* COIN = "Coin";
     static constexpr const char* COIN_AD = "CoinAd";
     static constexpr const char* AD = "Ad";
-    /// The states of the ad button: what pays (a skip-it item or a video), in the plain or the ad-only layout.
-    static constexpr const char* STAGE_SKIPIT = "SkipIt";
-    static constexpr const char* STAGE_NONSKIPIT = "NonSkipIt";
-    static constexpr const char* STAGE_ABAD = "SkipIt_AB_Ad";
-    static constexpr const char* STAGE_NONABAD = "NonSkipIt_AB_Ad";
     /// Seconds to choose.
     static constexpr int kCountDown = 5;
     /// Seconds before the decline button shows.
@@ -49,8 +45,8 @@ public:
     Engine::Color _goldTextNotEnoughMaterial;
     Engine::Handle<UICountDown> _countDown;
     Engine::Handle<Engine::VisualStateSwitcher> _btnState;
-    /// The ad button's skip-it look.
-    Engine::Handle<Engine::VisualStateSwitcher> _skipItReplacerOnRivive;
+    /// The ad button's skip-it look, set by the popup at each refresh.
+    Engine::Handle<UISkipItReplacerOnRivive> _skipItReplacerOnRivive;
     Engine::Handle<Engine::GameObject> _oldDim;
     Engine::Handle<Engine::GameObject> _abDimDim;
     Engine::Handle<Engine::VisualStateSwitcher> _vsABAd;
@@ -71,7 +67,6 @@ public:
 private:
     void UpdatePriceAndStates();
     void ShowCtaHint();
-    void ShowAdButtonStage(bool isAbAd);
     void Answer(const ReviveResult& result);
     Engine::Task<> ShowNoThanksLater(int show);
 

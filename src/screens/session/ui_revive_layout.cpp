@@ -3,6 +3,7 @@
 #include "engine/ui/visual_state_switcher.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
+#include "screens/ads/ui_skip_it_replacer.h"
 #include "screens/session/count_down_layout.h"
 #include "screens/session/ui_count_down.h"
 #include "screens/session/ui_revive.h"
@@ -17,17 +18,9 @@ namespace Layout = GameKit::Layout;
 namespace {
 /// The video button; its icon says whether a video or a skip-it item pays.
 Node AdButton() {
-    const float height = 130;
-    return Style::PillButton("Ad", "REVIVE", Style::Accent::Violet, 640, height, "icon_video")
+    return Style::PillButton("Ad", "REVIVE", Style::Accent::Violet, 640, 130, "icon_video")
         .OnClick(&UIRevive::OnAdButtonClick)
-        .Child(Style::Icon("Ticket", "icon_ticket", height * 0.45f, Style::Text)
-                   .At(Anchor::Left)
-                   .Offset(height * 0.35f, 0)
-                   .Hidden())
-        .AfterBuild(Style::States({{UIRevive::STAGE_NONSKIPIT, {"Icon"}},
-                                   {UIRevive::STAGE_SKIPIT, {"Ticket"}},
-                                   {UIRevive::STAGE_NONABAD, {"Icon"}},
-                                   {UIRevive::STAGE_ABAD, {"Ticket"}}}))
+        .AfterBuild(ReviveSkipItLook())
         .Bind(&UIRevive::_skipItReplacerOnRivive);
 }
 }  // namespace

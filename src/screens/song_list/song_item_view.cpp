@@ -19,6 +19,7 @@
 #include "game/progression/daily_free_song_manager.h"
 #include "game/progression/game_data.h"
 #include "game/progression/level_data.h"
+#include "game/progression/medal_asset_level.h"
 #include "game/progression/song_click_event.h"
 #include "game/progression/song_data.h"
 #include "game/sound/game_sound.h"
@@ -37,17 +38,6 @@ UserDataProfile* Profile() { return UserDataProfile::IsInstanceNull() ? nullptr 
 
 void ClickSound() {
     if (SoundFXGeneral* sfx = GameSound::GeneralSFX()) sfx->PlayOtherClickButton();
-}
-
-const char* DifficultyName(SongDifficulty d) {
-    switch (d) {
-        case SongDifficulty::hard:
-            return "HARD";
-        case SongDifficulty::extreme:
-            return "EXTREME";
-        default:
-            return "";
-    }
 }
 
 /// Rewarded unlocks waiting for their video, by song and mode: a second tap while one is open asks for nothing.
@@ -145,8 +135,7 @@ void SongItemView::DoUISetup() {
     Style::ShowMedal(medal, profile ? profile->GetSongMedal(song.songId, _gameMode) : 0);
     SongDifficulty difficulty = song.GetDifficultyByMode(_gameMode);
     if (difficulty == SongDifficulty::tutorial) difficulty = SongDifficulty::normal;
-    if (difficultyTag) difficultyTag->SetActive(difficulty != SongDifficulty::normal);
-    if (difficultyText) difficultyText->SetText(DifficultyName(difficulty));
+    Style::ShowPictureOrHide(difficultyTag, MedalAssetLevel::Shipped().GetSongDifficultyTagSprite(int(difficulty)));
     LoadSongCoverAsync(song.songId).Forget();
     if (dailyFreeTimerPanel) dailyFreeTimerPanel->SetUp(&song);
     if (analyticBtnAdShow) analyticBtnAdShow->adPosition = _placement;

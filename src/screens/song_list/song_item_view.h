@@ -33,8 +33,8 @@ public:
     /// The best medal of the song in the cell's mode; a tap opens the scores each medal needs.
     Engine::Handle<Engine::Image> medal;
     Engine::Handle<Engine::GameObject> stars[3];
-    Engine::Handle<Engine::GameObject> difficultyTag;
-    Engine::Handle<Engine::Label> difficultyText;
+    /// The tag picture of the song's difficulty in the cell's mode.
+    Engine::Handle<Engine::Image> difficultyTag;
     /// States "free", "ad", "coin" (and "locked", no button).
     Engine::Handle<Engine::VisualStateSwitcher> vsButton;
     /// States "Enough", "Not_Enough".

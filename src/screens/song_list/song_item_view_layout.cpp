@@ -129,13 +129,11 @@ Engine::GameObject& BuildSongItemView(Engine::GameObject& parent) {
                                 .Preferred(44, 44)
                                 .Bind(&SongItemView::medal)
                                 .OnClick(&SongItemView::ShowMedalDetailed),
-                            Style::Tag("Difficulty", "HARD", Style::Pink, 150, 44)
-                                .Preferred(150, 44)
-                                .Bind(&SongItemView::difficultyTag)
-                                .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext& ctx) {
-                                    ctx.OwnerAs<SongItemView>().difficultyText =
-                                        Engine::Handle<Engine::Label>(o.GetComponentInChildren<Engine::Label>(true));
-                                }),
+                            // As wide as the widest tag ("EXTREME") at this height; a shorter one keeps left.
+                            Style::Artwork("Difficulty", "Tags/tag_normal", 168, 44)
+                                .Pivot(0, 0.5f)
+                                .Preferred(168, 44)
+                                .Bind(&SongItemView::difficultyTag),
                             Style::Label("Score", "", Style::Caption().Sized(30).Aligned(Engine::Alignment::MiddleLeft))
                                 .Preferred(110, 44)
                                 .Bind(&SongItemView::score),

@@ -3,8 +3,10 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
 #include "gl_fixture.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -204,6 +206,21 @@ TEST(Renderer, ClearsToTheFirstCameraColourOrElseToBlack) {
         gl.runtime->RunFrame(1.0 / 60);
         EXPECT_EQ(Testing::GlScene::Pixel(gl.renderer->ReadPixels(), 20, 10, 10), glm::u8vec4(0, 0, 0, 255));
     }
+}
+
+// The window's present follows the engine's sync count from the next shown frame: 0 stops waiting for the display.
+TEST(Renderer, TheWindowPresentsWithTheEnginesSyncCount) {
+    Testing::GlScene gl({20, 20});
+    if (!gl.window) GTEST_SKIP() << gl.error;
+    gl.MainScene();
+    for (int count : {0, 1, 0}) {
+        Time::SetVSyncCount(count);
+        gl.runtime->RunFrame(1.0 / 60);
+        EXPECT_EQ(gl.window->SyncCount(), count);
+        EXPECT_EQ(SDL_GL_GetSwapInterval(), count);
+    }
+    Time::SetVSyncCount(1);
+    gl.runtime->RunFrame(1.0 / 60);
 }
 
 TEST(Renderer, AFrameWithDrawingOffSendsNothingButSizesItsCamerasAndRenderStillDraws) {

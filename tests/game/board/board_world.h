@@ -222,7 +222,8 @@ public:
         logic->state->ChangeGameState(RhythmTile::Module::GameState::Inited);
 
         Engine::GameObject& board = scene->CreateObject("Board");
-        player = &BoardTemplates::Figure(board, geometry, 1, 0.f, InterfaceReference<IBoardGameLogic>::Weak(logic),
+        Engine::GameObject& players = BoardTemplates::PlayerGroup(board, geometry);
+        player = &BoardTemplates::Figure(players, geometry, 1, 0.f, InterfaceReference<IBoardGameLogic>::Weak(logic),
                                          InterfaceReference<IResolutionScale>::Weak(alignment));
         player->GetPlayerMovement()->SetUpConer(-1.9f, 1.9f);
         BoardTemplates::MissSensor(board, geometry, InterfaceReference<IBoardGameLogic>::Weak(logic),

@@ -101,10 +101,15 @@ TEST(ShippedTables, EveryTableLoadsOfflineWithoutAWarningAndFeedsItsRules) {
     EXPECT_EQ(std::nullopt, medals->GetMedalSprite(4));
     EXPECT_EQ("Tags/tag_extreme", medals->GetSongDifficultyTagSprite(2));
     EXPECT_EQ(std::nullopt, medals->GetSongDifficultyTagSprite(20));
-    EXPECT_EQ("Tags/disc_tag_normal", medals->GetDiscoveryDifficultyTagSprite(1));
-    EXPECT_EQ(std::nullopt, medals->GetDiscoveryDifficultyTagSprite(0));
+    // The discovery list tags only hard and extreme songs, one below their difficulty's number.
+    EXPECT_EQ("Tags/disc_tag_hard", medals->GetDiscoveryDifficultyTagSprite(int(SongDifficulty::hard)));
+    EXPECT_EQ("Tags/disc_tag_extreme", medals->GetDiscoveryDifficultyTagSprite(int(SongDifficulty::extreme)));
+    EXPECT_EQ(std::nullopt, medals->GetDiscoveryDifficultyTagSprite(int(SongDifficulty::normal)));
+    EXPECT_EQ(std::nullopt, medals->GetDiscoveryDifficultyTagSprite(int(SongDifficulty::tutorial)));
     for (int level = 0; level <= 3; ++level)
         EXPECT_TRUE(Engine::Resources::Find(*medals->GetMedalSprite(level), {".png"}));
+    for (const auto* list : {&medals->songDifficultyTagSprites, &medals->discoveryDifficultyTagSprites})
+        for (const std::string& tag : *list) EXPECT_TRUE(Engine::Resources::Find(tag, {".png"})) << tag;
     EXPECT_EQ(std::vector<std::string>{}, log.Problems());
     SongDataConfigAsset::ResetInstance();
 }

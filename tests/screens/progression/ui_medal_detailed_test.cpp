@@ -1,7 +1,9 @@
 #include "screens/progression/ui_medal_detailed.h"
 
 #include "engine/ui/image.h"
+#include "game/progression/medal_asset_level.h"
 #include "game/progression/score_table_medal_source.h"
+#include "game/style/sprites.h"
 #include "screens/screen_fixture.h"
 
 namespace Cadenzo {
@@ -51,13 +53,32 @@ TEST_F(MedalFixture, ADifficultyShowsItsTagAndTheThresholdsOfItsMedals) {
     EXPECT_FALSE(TagShown());
 }
 
-TEST(ScoreTableMedalSource, TagsAreNamedByDifficulty) {
+TEST(ScoreTableMedalSource, ATableThatDoesNotParseHasNoScores) {
     ScoreTableMedalSource source("not json");
     EXPECT_FALSE(source.GetMedalScores(0).has_value());
-    EXPECT_EQ(source.GetSongDifficultyTagPicture(0), "Tags/tag_normal");
-    EXPECT_EQ(source.GetSongDifficultyTagPicture(2), "Tags/tag_extreme");
-    EXPECT_EQ(source.GetSongDifficultyTagPicture(3), "");
-    EXPECT_EQ(source.GetSongDifficultyTagPicture(-1), "");
+}
+
+// The tag comes from the popup's picture table, by difficulty; one the table lacks shows none.
+TEST_F(MedalFixture, TheTagIsThePictureTablesOfThatDifficulty) {
+    Show(0);
+    auto& popup = ViewOf<UIMedalDetailed>("UIMedalDetailed");
+    router->HideViewByName("UIMedalDetailed");
+    Frames(1);
+    auto pictures = std::make_shared<MedalAssetLevel>();
+    pictures->songDifficultyTagSprites = {"Tags/tag_extreme", "Tags/tag_normal"};
+    popup._medalAssetLevel = pictures;
+    const struct {
+        int difficulty;
+        const char* picture;
+    } cases[] = {{0, "Tags/tag_extreme"}, {1, "Tags/tag_normal"}, {2, nullptr}, {-1, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        Show(c.difficulty);
+        ASSERT_EQ(TagShown(), c.picture != nullptr);
+        if (c.picture) EXPECT_EQ(popup._imageDifficultyTag->Sprite()->texture, Style::Picture(c.picture).frame.texture);
+        router->HideViewByName("UIMedalDetailed");
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/paths.h"
 #include "engine/scene/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/ads/rewarded_video.h"
@@ -21,7 +22,9 @@
 #include "game/player/user_data_profile.h"
 #include "game/player/user_data_setting.h"
 #include "game/progression/song_data.h"
+#include "game/style/sprites.h"
 #include "kit/layout/node.h"
+#include "screens/ads/ui_skip_it_replacer.h"
 #include "screens/screen_fixture.h"
 #include "screens/session/result_recommendations.h"
 #include "screens/session/session_fixture.h"
@@ -100,6 +103,20 @@ struct SessionScreens : Testing::ScreenFixture {
         return ViewOf<UIRevive>("UIRevive");
     }
     std::string ButtonState(UIRevive& revive) { return revive._btnState->CurrentState(); }
+    Engine::GameObject* Part(const std::string& path) {
+        return AdapterOf("UIRevive").View()->GetGameObject().Find(path);
+    }
+    // The state of the ad button's skip-it replacer, which sits on the button itself.
+    std::string AdButtonState(UIRevive& revive) {
+        const UISkipItReplacerOnRivive* replacer = revive._skipItReplacerOnRivive.Get();
+        EXPECT_TRUE(replacer && &replacer->GetGameObject() == Part("Content/Buttons/Ad"));
+        return replacer && replacer->_visualState ? replacer->_visualState->CurrentState() : std::string();
+    }
+    bool AdButtonShows(const char* picture) {
+        const auto* icon = Part("Content/Buttons/Ad/Icon")->GetComponent<Engine::Image>();
+        return icon->Sprite()->texture == Style::Sprite(picture).frame.texture &&
+               icon->Sprite()->uv == Style::Sprite(picture).frame.uv;
+    }
 };
 
 TEST_F(SessionScreens, AnUntouchedReviveCountsDownAndDeclinesOnce) {
@@ -153,8 +170,9 @@ TEST_F(SessionScreens, ReviveAnswersOnceByTheWayItWasPaid) {
         }
         UIRevive& revive = ShowRevive();
         EXPECT_EQ(ButtonState(revive), c.state);
-        EXPECT_EQ(revive._skipItReplacerOnRivive->CurrentState(),
-                  c.skipits > 0 ? UIRevive::STAGE_SKIPIT : UIRevive::STAGE_NONSKIPIT);
+        EXPECT_EQ(AdButtonState(revive),
+                  c.skipits > 0 ? UISkipItReplacer::STAGE_SKIPIT : UISkipItReplacer::STAGE_NONSKIPIT);
+        EXPECT_TRUE(AdButtonShows(c.skipits > 0 ? "icon_ticket" : "icon_video"));
         if (c.viaVideo) {
             Tap("UIRevive", "Content/Buttons/Ad");
             ASSERT_TRUE(pendingVideo);
@@ -202,8 +220,9 @@ TEST_F(SessionScreens, TheAdOnlyVariantShowsOnlyWhenAVideoIsTheOneWayToPay) {
         EXPECT_EQ(revive._abDimDim->ActiveSelf(), c.adOnly);
         EXPECT_EQ(revive._oldDim->ActiveSelf(), !c.adOnly);
         EXPECT_EQ(revive._vsABAd->CurrentState(), c.adOnly ? "AB_Ad" : "Normal");
-        EXPECT_EQ(revive._skipItReplacerOnRivive->CurrentState(),
-                  c.adOnly ? UIRevive::STAGE_NONABAD : UIRevive::STAGE_NONSKIPIT);
+        EXPECT_EQ(AdButtonState(revive),
+                  c.adOnly ? UISkipItReplacerOnRivive::STAGE_NONABAD : UISkipItReplacer::STAGE_NONSKIPIT);
+        EXPECT_TRUE(AdButtonShows("icon_video"));
         EXPECT_EQ(revive._ctaHint->ActiveSelf(), c.remoteOn);
         if (c.remoteOn) EXPECT_EQ(revive._ctaHintText->Text(), "Keep the streak");
         revive.OnSkip();

@@ -75,6 +75,39 @@ TEST_F(CellFixture, ASongCellsVideoButtonCountsAsSeenOnlyWhileItOffersAVideo) {
     }
 }
 
+// Every song shows the tag picture of its difficulty in the cell's mode, normal included; the tutorial's own
+// difficulty counts as normal.
+TEST_F(CellFixture, ASongCellShowsTheTagPictureOfItsDifficultyInItsMode) {
+    UserDataAPI::Instance().Init();
+    SongConfig song = Song("");
+    song.difficulty = SongDifficulty::normal;
+    song.duetDifficulty = SongDifficulty::extreme;
+    Engine::GameObject& songCell = BuildSongItemView(canvas->GetGameObject());
+    songCell.SetActive(true);
+    auto& item = *songCell.GetComponent<SongItemView>();
+    const struct {
+        SongDifficulty single;
+        GameMode mode;
+        const char* picture;
+    } cases[] = {
+        {SongDifficulty::normal, GameMode::Single, "Tags/tag_normal"},
+        {SongDifficulty::hard, GameMode::Single, "Tags/tag_hard"},
+        {SongDifficulty::hard, GameMode::Duet, "Tags/tag_extreme"},
+        {SongDifficulty::tutorial, GameMode::Single, "Tags/tag_normal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        song.difficulty = c.single;
+        item.SetData(song, c.mode, "home", false);
+        ASSERT_TRUE(item.difficultyTag->GetGameObject().ActiveSelf());
+        const Style::UiSprite& expected = Style::Picture(c.picture);
+        ASSERT_TRUE(expected.found);
+        EXPECT_EQ(item.difficultyTag->Sprite()->texture, expected.frame.texture);
+    }
+    Engine::Destroy(&songCell);
+    Step();
+}
+
 // The video button shows a skip-it ticket in place of the video while an item would pay (the feature and at least
 // one item), and follows the player's items and features while it is on screen.
 TEST_F(CellFixture, TheVideoButtonShowsATicketWhileASkipItItemWouldPay) {
