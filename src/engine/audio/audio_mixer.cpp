@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-AudioMixer::AudioMixer(int sampleRate) : _sampleRate(sampleRate) {
+AudioMixer::AudioMixer(int sampleRate) : _sampleRate(sampleRate), _limiter(sampleRate) {
     _voices.reserve(64);
     _commands.reserve(64);
     _taking.reserve(64);
@@ -162,6 +162,7 @@ void AudioMixer::Render(float* out, int frames) {
         }
         std::erase_if(_voices, [](const Voice& v) { return v.oneShot && !v.settings.playing; });
         if (_outputFilter) _outputFilter(std::span<float>(out, static_cast<std::size_t>(n) * 2), 2);
+        _limiter.Process(std::span<float>(out, static_cast<std::size_t>(n) * 2));
         _output.Write(std::span<const float>(out, static_cast<std::size_t>(n) * 2));
         _played.store(played + n, std::memory_order_release);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_tap.h"
+#include "engine/audio/peak_limiter.h"
 
 #include <algorithm>
 #include <atomic>
@@ -85,7 +86,7 @@ public:
     bool MasterMute() const { return _masterMute.load(std::memory_order_relaxed); }
     /// Marks the start of a drawn frame: the mix holds once it has run `holdFrames` past the last mark.
     void MarkFrame(std::int64_t holdFrames);
-    /// The whole output, after the output filter.
+    /// The whole output, after the output filter and the limiter that keeps it under full scale.
     const AudioTap& Output() const { return _output; }
     int ActiveVoices() const { return _activeVoices.load(std::memory_order_relaxed); }
 
@@ -119,6 +120,7 @@ private:
     void MixVoice(Voice& voice, float* out, int frames, float master);
 
     const int _sampleRate;
+    PeakLimiter _limiter;  // audio thread
     std::mutex _commandMutex;
     std::vector<Command> _commands, _taking;
     std::uint64_t _nextCommand = 0;

@@ -213,6 +213,22 @@ TEST_F(AudioFixture, OneShotsMixUpToTheVoiceLimitAndFreeThemselves) {
     EXPECT_EQ(audio.Mixer().ActiveVoices(), 0);
 }
 
+// Music near full scale with an effect on top sums past it: the mix is held under the ceiling instead of clipping,
+// stays near it while both play, and comes back unchanged once the effect has ended.
+TEST_F(AudioFixture, LoudVoicesThatSumPastFullScaleAreLimitedAndAQuietMixIsUntouched) {
+    source->SetClip(Constant(std::int64_t{3} * kRate, 0.8f));
+    source->Play();
+    audio.PlayOneShot(Constant(kRate / 10, 0.6f), 1, &audio.Group("SFX_CHANNEL"));
+    const auto both = Mix(kRate / 10);
+    float loudest = 0;
+    for (float sample : both) loudest = std::max(loudest, std::fabs(sample));
+    EXPECT_LE(loudest, PeakLimiter::kCeiling);
+    EXPECT_GT(both.back(), 0.95f);
+    // The clip holds 16-bit samples: 0.8 comes back to within one step of them.
+    const auto after = Mix(kRate);
+    EXPECT_NEAR(after.back(), 0.8f, 1e-4f);
+}
+
 /// A mono 16-bit WAV file of `frames` frames at `rate`, a sine sweep so that neighbouring frames differ.
 std::vector<std::byte> SweepWav(int rate, int frames) {
     std::vector<std::byte> out;
