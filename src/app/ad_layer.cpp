@@ -1,6 +1,8 @@
 #include "app/ad_layer.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ads/ad_event_listener.h"
@@ -72,11 +74,18 @@ void BuildAdLayer(Engine::Scene& persistent, CoreLoopContextFlow& flow) {
     IResultRoadAds::SetCurrent(&resultRoad);
     flow.OnGameEndedEvt.Add(std::function<void()>([] { AppOpenAdManager::OnGameEndedEvt.Invoke(); }));
 
-    // The catalogue's purchases by video go through the game's ad rules.
+    // The catalogue's purchases by video go through the game's ad rules. Each request is answered once: a video
+    // left before its reward brings no outcome of its own, only its close, and that close is the answer "no
+    // reward" (a reward comes before the close that follows it).
     RewardedVideo::SetShow([](AdContext context, RewardedVideo::Handler onResult) {
-        AdHelper::ShowRewardedAd(std::move(context))->OnAdResult([onResult = std::move(onResult)](AdResult result) {
-            onResult({result.isSuccess, result.isUseSkipit});
-        });
+        auto answered = std::make_shared<bool>(false);
+        auto answer = [answered, onResult = std::move(onResult)](RewardedVideoResult result) {
+            if (std::exchange(*answered, true) || !onResult) return;
+            onResult(result);
+        };
+        const auto request = AdHelper::ShowRewardedAd(std::move(context));
+        request->OnAdResult([answer](AdResult result) { answer({result.isSuccess, result.isUseSkipit}); });
+        request->OnClosed([answer] { answer({}); });
     });
 }
 
