@@ -6,6 +6,22 @@ namespace Engine {
 
 void KeyboardFingers::Apply(Input::Frame& frame, float seconds) {
     if (_field.z <= 0 || _field.w <= 0) return;
+    if (Input::IsTextInputActive()) {
+        // The keys spell text into a field: a finger held down is lifted where it is, and none goes down, so that
+        // typing "a" or "d" taps nothing behind the field.
+        for (int i = 0; i < 2; ++i) {
+            Finger& f = _fingers[i];
+            if (!f.down) continue;
+            f.down = false;
+            f.flickPending = false;
+            Touch t;
+            t.fingerId = i == 0 ? kLeftFinger : kRightFinger;
+            t.position = f.position;
+            t.phase = TouchPhase::Ended;
+            frame.touches.push_back(t);
+        }
+        return;
+    }
     auto held = [&](Key k) { return frame.keys[static_cast<int>(k)]; };
     auto pressed = [&](Key k) { return frame.keysDown[static_cast<int>(k)]; };
     Drive(_fingers[0], kLeftFinger, 0, held(Key::A), held(Key::D), held(Key::W), pressed(Key::W), frame, seconds);

@@ -7,6 +7,7 @@ namespace Engine {
 /// Two synthetic fingers driven by keys, so that two hands can play a duet on one keyboard: A/D/W on the left half
 /// of the play field (finger 100), the arrow keys Left/Right/Up on the right half (finger 101). A held side key
 /// puts the finger down and slides it; the up key flicks it upward for one frame; releasing every key lifts it.
+/// While a text field takes the keys (Input::IsTextInputActive) the fingers stay up.
 class KeyboardFingers final {
 public:
     static constexpr int kLeftFinger = 100;

@@ -157,6 +157,30 @@ TEST(Input, KeyboardFingersSlideInTheirHalfAndFlickUp) {
     }
 }
 
+// Typing into a field uses the same keys: "d" must not put a finger down (it would tap whatever lies behind the
+// field), and a finger already down is lifted.
+TEST(Input, KeyboardFingersStayUpWhileTextIsTyped) {
+    KeyboardFingers fingers;
+    fingers.SetPlayField({0, 0, 400, 1000});
+    auto frame = [&](Key key) {
+        Input::Frame f;
+        f.keys[static_cast<int>(key)] = true;
+        f.keysDown[static_cast<int>(key)] = true;
+        fingers.Apply(f, 0.1f);
+        return f;
+    };
+    ASSERT_EQ(frame(Key::Right).touches.size(), 1u);
+    Input::StartTextInput();
+    auto f = frame(Key::D);
+    ASSERT_EQ(f.touches.size(), 1u);
+    EXPECT_EQ(f.touches[0].fingerId, KeyboardFingers::kRightFinger);
+    EXPECT_EQ(f.touches[0].phase, TouchPhase::Ended);
+    EXPECT_TRUE(frame(Key::W).touches.empty());
+    EXPECT_TRUE(frame(Key::Left).touches.empty());
+    Input::StopTextInput();
+    EXPECT_EQ(frame(Key::D).touches.at(0).phase, TouchPhase::Began);
+}
+
 TEST(AppEvents, QuitSendsThePauseNoticeFirstAndOnlyOnce) {
     AppEvents::Reset();
     std::vector<std::string> heard;
