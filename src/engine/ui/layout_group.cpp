@@ -101,7 +101,8 @@ void LinearLayoutGroup::Arrange(GameObject& self, glm::vec4 rect) const {
         flexible += o ? (_horizontal ? o->flexibleWidth : o->flexibleHeight) : 0;
     }
     const float extra = inner[axis] - used;
-    if (control[axis] && extra > 0) {
+    // Only a group that grows its children fills its length; one that keeps their sizes aligns them in it.
+    if (control[axis] && extra > 0 && (flexible > 0 || expand[axis])) {
         for (std::size_t i = 0; i < members.size(); ++i) {
             auto* o = members[i]->GetComponent<LayoutOverride>();
             const float f = o ? (_horizontal ? o->flexibleWidth : o->flexibleHeight) : 0;

@@ -11,14 +11,17 @@ Engine::Task<std::shared_ptr<const Engine::AudioClip>> LoadPreview(std::shared_p
     co_return co_await song->GetPreviewAudioClipAsync();
 }
 
-/// The preview keeps its own copy of the song: the catalogue may be refilled while the clip downloads.
 std::optional<PreviewSong> Preview(const SongConfig* song) {
     if (!song) return std::nullopt;
-    auto kept = std::make_shared<const SongConfig>(*song);
-    return PreviewSong{kept->songId, [kept] { return LoadPreview(kept); }};
+    return PreviewOf(*song);
 }
 
 }  // namespace
+
+PreviewSong PreviewOf(const SongConfig& song) {
+    auto kept = std::make_shared<const SongConfig>(song);
+    return PreviewSong{kept->songId, [kept] { return LoadPreview(kept); }};
+}
 
 std::optional<PreviewSong> SongPreviewCatalogue::FindSong(const std::string& songId) const {
     SongDataConfigAsset* catalogue = SongDataConfigAsset::Instance();

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/tap_sink.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/style/widgets.h"
 #include "kit/layout/node.h"
@@ -169,10 +170,14 @@ Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
     const float tallest = UIProfileUser::CardHeight(UIProfileUser::RECENT_SLOTS);
     return &Layout::Screen<UIProfileUser>("UIProfileUser")
                 .Children({
-                    Style::Backdrop().OnClick(&UIProfileUser::OnCloseButtonClick),
-                    // The card scrolls on a screen shorter than it; around it the backdrop still closes.
-                    Node("Scroll")
-                        .Fill()
+                    // The card scrolls on a screen shorter than it. The backdrop is the scroll view, so a drag
+                    // anywhere scrolls and a tap anywhere outside the card closes; the card keeps its own taps.
+                    Style::Backdrop()
+                        .With<Engine::Button>([](Engine::Button& b) {
+                            b.pressedScale = 1;
+                            b.pressedTint = Engine::Color::White();
+                        })
+                        .OnClick(&UIProfileUser::OnCloseButtonClick)
                         .With<Engine::ScrollRect>([](Engine::ScrollRect& s) {
                             s.horizontal = false;
                             s.vertical = true;
@@ -186,6 +191,7 @@ Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
                                 .Child(
                                     Style::Card("Card", Style::Panel, 40)
                                         .Size(960, tallest)
+                                        .With<Engine::TapSink>()
                                         .Bind(&UIProfileUser::card)
                                         .Children({
                                             Header(),

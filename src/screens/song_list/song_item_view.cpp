@@ -9,6 +9,7 @@
 #include "game/ads/rewarded_video.h"
 #include "game/analytics/analytic_btn_ad_show.h"
 #include "game/analytics/analytic_event_song.h"
+#include "game/catalogue/song_preview_catalogue.h"
 #include "game/gm/gm_switch.h"
 #include "game/navigation/game_ui_manager.h"
 #include "game/navigation/shop_minimal_popup_args.h"
@@ -75,10 +76,6 @@ void RunRewardedFlow(const UnlockRequest& request) {
         if (UserDataProfile* profile = Profile()) profile->BuySong(request.song->songId, request.mode);
         SongData::PlaySong(*request.song, request.mode, request.placement, request.row, !result.isUseSkipit);
     });
-}
-
-Engine::Task<std::shared_ptr<const Engine::AudioClip>> LoadPreview(const SongConfig* song) {
-    co_return co_await song->GetPreviewAudioClipAsync();
 }
 
 }  // namespace
@@ -256,11 +253,8 @@ void SongItemView::PlayPreview() {
         GameSound::StopBGM();
         return;
     }
-    const SongConfig* song = _songConfig;
-    GameSound::PlayPreviewBGMBySongConfig(PreviewSong{song->songId, [song] { return LoadPreview(song); }},
-                                          BGM_PLACEMENT::Home)
-        .Forget();
-    const SongGroup group = CatalogueSongGroup(*song, _gameMode, _placement, _placement, Row() + 1);
+    GameSound::PlayPreviewBGMBySongConfig(PreviewOf(*_songConfig), BGM_PLACEMENT::Home).Forget();
+    const SongGroup group = CatalogueSongGroup(*_songConfig, _gameMode, _placement, _placement, Row() + 1);
     AnalyticEventSong::LogSongPreview(group);
     LogPreviewClickLater(group).Forget();
 }

@@ -47,14 +47,15 @@ Node PlayButtons() {
 /// alone. The pill is the panel's background, replaced by the song's thumbnail when it has one.
 Node DailyFreeBadge() {
     const Style::TextStyle text = Style::Small().Colored(Style::Ink).Sized(30);
-    // Each label is measured as wide as its text, so that a shorter count-down stays centred with the word.
-    const auto fitted = [](Engine::ContentSizeFitter& f) { f.fitWidth = true; };
     return Style::Art("Badge", "pill", Style::Gold)
         .Size(330, 56)
         .Child(Layout::Row("Text", 10)
                    .Fill()
-                   .Children({Style::Label("Free", "FREE ·", text).With<Engine::ContentSizeFitter>(fitted),
-                              Style::Label("Timer", "", text).With<Engine::ContentSizeFitter>(fitted)}))
+                   .Configure<Engine::HorizontalLayoutGroup>([](Engine::HorizontalLayoutGroup& g) {
+                       // Each label as wide as its text, so that a shorter count-down stays centred with the word.
+                       g.controlChildWidth = true;
+                   })
+                   .Children({Style::Label("Free", "FREE ·", text), Style::Label("Timer", "", text)}))
         .AfterBuild([](Engine::GameObject& o, const Layout::BuildContext&) {
             auto* panel = o.Parent()->GetComponent<SongItemDailyFreeTimer>();
             panel->timer = Engine::Handle<Engine::Label>(o.Find("Text/Timer")->GetComponent<Engine::Label>());

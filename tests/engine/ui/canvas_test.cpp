@@ -70,6 +70,40 @@ TEST_F(UiFixture, ALayoutOverrideWinsOverThePictureSizeWhicheverComesFirst) {
     EXPECT_EQ(RectOf(card).rect.z, 192);  // no width asked for: the picture's own
 }
 
+// A row that sets its children's widths without growing them places them by its alignment, as one that leaves
+// the widths alone does; one that grows them fills the row whatever its alignment.
+TEST_F(UiFixture, ARowThatSizesButDoesNotGrowItsChildrenHonoursItsAlignment) {
+    const struct {
+        Alignment align;
+        bool expand;
+        float firstX, width;
+    } cases[] = {
+        {Alignment::MiddleLeft, false, 0, 100},
+        {Alignment::MiddleCenter, false, (600 - 210) / 2.f, 100},
+        {Alignment::MiddleRight, false, 600 - 210, 100},
+        {Alignment::MiddleCenter, true, 0, (600 - 10) / 2.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.align) * 2 + c.expand);
+        GameObject& row = Ui("row");
+        RectOf(row).sizeDelta = {600, 80};
+        auto& group = row.AddComponent<HorizontalLayoutGroup>();
+        group.spacing = 10;
+        group.childAlignment = c.align;
+        group.controlChildWidth = true;
+        group.childForceExpandWidth = c.expand;
+        for (int i = 0; i < 2; ++i)
+            Ui("cell" + std::to_string(i), &row).AddComponent<LayoutOverride>().preferredWidth = 100;
+        canvas->UpdateLayout();
+        const float left = PixelRect(*canvas, row).x;
+        EXPECT_EQ(PixelRect(*canvas, row.Child(0)).x - left, c.firstX);
+        EXPECT_EQ(PixelRect(*canvas, row.Child(1)).x - left, c.firstX + c.width + 10);
+        EXPECT_EQ(RectOf(row.Child(1)).rect.z, c.width);
+        Destroy(&row);
+        Step();
+    }
+}
+
 TEST_F(UiFixture, DrawingMultipliesGroupAlphasAndClipsToMasks) {
     Canvas::SetRenderSize({540, 960});
     canvas->SetSortingLayer(2);

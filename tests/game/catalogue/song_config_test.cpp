@@ -1,4 +1,5 @@
 #include "game/catalogue/song_config.h"
+#include "game/catalogue/song_preview_catalogue.h"
 
 #include "game/catalogue/case_insensitive_set.h"
 #include "game/catalogue/fake_player_profile.h"
@@ -124,6 +125,18 @@ TEST(SongConfigTest, EmptyUrlsLoadNothing) {
     EXPECT_EQ(nullptr, frames.Await(song.GetPreviewAudioClipAsync()));
     EXPECT_EQ(nullptr, frames.Await(song.GetSongCoverAsync()));
     EXPECT_EQ(nullptr, song.CachedSongCover());
+}
+
+// A preview made from a song can still be loaded once the song is gone, as when the catalogue is refilled while a
+// cell's preview waits for its clip.
+TEST(SongConfigTest, APreviewLoadsAfterItsSongIsGone) {
+    Testing::OfflineTables tables;
+    Testing::Frames frames;
+    auto song = std::make_unique<SongConfig>(Row("songId", "7"));
+    const PreviewSong preview = PreviewOf(*song);
+    song.reset();
+    EXPECT_EQ("7", preview.id);
+    EXPECT_EQ(nullptr, frames.Await(preview.loadPreview()));
 }
 
 }  // namespace

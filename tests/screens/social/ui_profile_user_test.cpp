@@ -2,9 +2,11 @@
 #include "engine/graphics/texture.h"
 #include "engine/net/http.h"
 #include "engine/platform/device.h"
+#include "engine/platform/input.h"
 #include "engine/platform/paths.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/catalogue/song_data_config_asset.h"
@@ -184,6 +186,87 @@ TEST_F(ProfileCard, RecentSlotsShowTheirSongsCovers) {
     EXPECT_EQ(coverWidth(0), 0);
     EXPECT_EQ(coverWidth(1), 5);
     EXPECT_EQ(coverWidth(2), 4);
+}
+
+// A tap anywhere outside the card closes the popup, beside the card as well as above or below it; a tap on the
+// card's empty space does not, and a drag, beside the card or on it, scrolls without closing.
+TEST_F(ProfileCard, ATapOutsideTheCardClosesItAndOneOnItDoesNot) {
+    runtime.Scenes().ActiveScene()->CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    const auto touch = [&](glm::vec2 at, Engine::TouchPhase phase) {
+        Engine::Input::Frame f;
+        f.touches.push_back({0, at, {0, 0}, phase, 1});
+        f.pointer = at;
+        Engine::Input::SetFrame(std::move(f));
+        Engine::Input::EnterStep(0);
+        Frames(1);
+        Engine::Input::SetFrame({});
+        Engine::Input::EnterStep(0);
+    };
+    const auto drag = [&](glm::vec2 from, glm::vec2 to) {
+        touch(from, Engine::TouchPhase::Began);
+        for (int i = 1; i <= 6; ++i) touch(from + (to - from) * (i / 6.0f), Engine::TouchPhase::Moved);
+        touch(to, Engine::TouchPhase::Ended);
+    };
+    GeneralStatisticsData data;
+    UserDataProfile& profile = UserDataAPI::Static()->Profile();
+    const auto show = [&]() -> UIProfileUser& {
+        router->PushView("UIProfileUser", {std::make_shared<const GeneralStatisticsData>(data), true});
+        Seconds(0.5);
+        return ViewOf<UIProfileUser>("UIProfileUser");
+    };
+    // A point of the card given as fractions of its width and height, in render pixels.
+    const auto onCard = [&](UIProfileUser& view, float x, float y) {
+        Engine::Canvas& canvas = *view.ViewCanvas();
+        canvas.UpdateLayout();
+        const glm::vec4 r = view.card->GetTransform().Rect()->rect;
+        return glm::vec2(canvas.ObjectToPixels(view.card->GetTransform()) *
+                         glm::vec4(r.x + x * r.z, r.y + y * r.w, 0, 1));
+    };
+
+    const struct {
+        const char* name;
+        float x, y;  // on the card, or in pixels when `pixels`
+        bool pixels, closes;
+    } taps[] = {
+        {"beside the card", -1, 0.5f, false, true},
+        {"under the card", 540, 8, true, true},
+        {"above the card", 540, 1912, true, true},
+        {"on the card's empty space", 0.02f, 0.5f, false, false},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.name);
+        UIProfileUser& view = show();
+        glm::vec2 at = t.pixels ? glm::vec2(t.x, t.y) : onCard(view, t.x, t.y);
+        if (t.x < 0) at.x = onCard(view, 0, t.y).x / 2;  // halfway between the screen's edge and the card's
+        Engine::Graphic* hit = Engine::EventSystem::Raycast(at);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(&hit->GetGameObject() == view.card, !t.closes) << "the tap lands where it is meant to";
+        touch(at, Engine::TouchPhase::Began);
+        touch(at, Engine::TouchPhase::Ended);
+        Seconds(1);
+        EXPECT_EQ(Showing("UIProfileUser"), !t.closes);
+        if (Showing("UIProfileUser")) {
+            view.OnCloseButtonClick();
+            Seconds(1);
+        }
+    }
+
+    // On a short screen a drag beside the card scrolls it, as one on the card does, and neither closes.
+    Engine::Canvas::SetRenderSize({540, 720});
+    for (int i = 0; i < 3; ++i) data.AddRecentlySongId(profile, "song" + std::to_string(i));
+    for (const float x : {-1.0f, 0.5f}) {
+        SCOPED_TRACE(x < 0 ? "beside the card" : "on the card");
+        UIProfileUser& view = show();
+        ASSERT_EQ(view._scrollRect->NormalizedPosition().y, 1);
+        const float px = x < 0 ? onCard(view, 0, 0.5f).x / 2 : 270;
+        drag({px, 150}, {px, 450});
+        Seconds(0.5);
+        EXPECT_LT(view._scrollRect->NormalizedPosition().y, 0.9f) << "scrolled";
+        EXPECT_TRUE(Showing("UIProfileUser"));
+        view.OnCloseButtonClick();
+        Seconds(1);
+    }
+    Engine::Canvas::SetRenderSize({1080, 1920});
 }
 
 }  // namespace
