@@ -18,7 +18,7 @@ constexpr int kCharacterLimit = 500;
 Toolkit::UIView::UIView* BuildUIFeedback(Engine::GameObject& root) {
     return &Layout::Screen<UIFeedback>("UIFeedback")
                 .Children({
-                    Style::Backdrop().OnClick(&UIFeedback::Hide),
+                    Style::ClosingBackdrop(&UIFeedback::Hide),
                     Style::Card("Card", Style::Panel, 40)
                         .Size(900, 900)
                         .Offset(0, 200)

@@ -38,7 +38,7 @@ Node GuidePanel(const std::string& icon, Engine::Color tint, std::string title, 
 template <class View>
 Toolkit::UIView::UIView* BuildGuide(Engine::GameObject& root, const char* name, std::string targetId, Node panel) {
     auto& view = Layout::Screen<View>(name)
-                     .Children({Style::Backdrop(0.7f).OnClick(&View::OnOkBtnClick), std::move(panel)})
+                     .Children({Style::ClosingBackdrop(&View::OnOkBtnClick, 0.7f), std::move(panel)})
                      .template BuildViewInto<View>(root);
     view._targetId = std::move(targetId);
     return &view;

@@ -200,7 +200,7 @@ float UIShopMinimalPopup::UIShopMinimalPopup::CardHeight(std::size_t packs) {
 Toolkit::UIView::UIView* BuildUIShopMinimalPopup(Engine::GameObject& root) {
     return &Layout::Screen<UIShopMinimalPopup::UIShopMinimalPopup>("UIShopMinimalPopup")
                 .Children({
-                    Style::Backdrop().OnClick(&UIShopMinimalPopup::UIShopMinimalPopup::Close),
+                    Style::ClosingBackdrop(&UIShopMinimalPopup::UIShopMinimalPopup::Close),
                     Style::Card("Card", Style::Panel, 40)
                         .Size(1000, UIShopMinimalPopup::UIShopMinimalPopup::CardHeight(0))
                         .Bind(&UIShopMinimalPopup::UIShopMinimalPopup::card)

@@ -172,12 +172,7 @@ Toolkit::UIView::UIView* BuildUIProfileUser(Engine::GameObject& root) {
                 .Children({
                     // The card scrolls on a screen shorter than it. The backdrop is the scroll view, so a drag
                     // anywhere scrolls and a tap anywhere outside the card closes; the card keeps its own taps.
-                    Style::Backdrop()
-                        .With<Engine::Button>([](Engine::Button& b) {
-                            b.pressedScale = 1;
-                            b.pressedTint = Engine::Color::White();
-                        })
-                        .OnClick(&UIProfileUser::OnCloseButtonClick)
+                    Style::ClosingBackdrop(&UIProfileUser::OnCloseButtonClick)
                         .With<Engine::ScrollRect>([](Engine::ScrollRect& s) {
                             s.horizontal = false;
                             s.vertical = true;
