@@ -54,7 +54,7 @@ Node Paragraph(std::string name, std::string text, const TextStyle& style, float
 Node CloseButton(std::string name = "Close");
 /// A step for `AfterBuild` that stores the label of a pill or text button in a member of the owner.
 template <class Owner>
-Node::Step ButtonLabel(Engine::Handle<Engine::Label> Owner::*member) {
+Node::Step ButtonLabel(Engine::Handle<Engine::Label> Owner::* member) {
     return [member](Engine::GameObject& button, const GameKit::Layout::BuildContext& ctx) {
         ctx.OwnerAs<Owner>().*member =
             Engine::Handle<Engine::Label>(button.GetComponentInChildren<Engine::Label>(true));
@@ -70,7 +70,7 @@ struct StatePart {
 };
 Node::Step States(std::vector<StatePart> states);
 template <class Owner>
-Node::Step States(std::vector<StatePart> states, Engine::Handle<Engine::VisualStateSwitcher> Owner::*member) {
+Node::Step States(std::vector<StatePart> states, Engine::Handle<Engine::VisualStateSwitcher> Owner::* member) {
     Node::Step build = States(std::move(states));
     return [build, member](Engine::GameObject& o, const GameKit::Layout::BuildContext& ctx) {
         build(o, ctx);
@@ -82,7 +82,7 @@ Node::Step States(std::vector<StatePart> states, Engine::Handle<Engine::VisualSt
 /// members the screen's own `Bind` cannot reach): stores the part at `path` below it (or its component C) in a
 /// member of that component. An empty path is the object itself.
 template <class Holder, class C>
-Node::Step BindPart(std::string path, Engine::Handle<C> Holder::*member) {
+Node::Step BindPart(std::string path, Engine::Handle<C> Holder::* member) {
     return [path = std::move(path), member](Engine::GameObject& o, const GameKit::Layout::BuildContext&) {
         Holder* holder = o.GetComponent<Holder>();
         Engine::GameObject* part = path.empty() ? &o : o.Find(path);

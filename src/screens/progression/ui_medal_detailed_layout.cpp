@@ -13,7 +13,7 @@ namespace Layout = GameKit::Layout;
 namespace {
 /// One medal: its picture, its name and the score it needs.
 Node MedalRow(std::string name, const std::string& picture, std::string text, Engine::Color color,
-              Engine::Handle<Engine::Label> UIMedalDetailed::*score) {
+              Engine::Handle<Engine::Label> UIMedalDetailed::* score) {
     return Style::Card(std::move(name), Style::Raised)
         .Size(780, 150)
         .Children({
