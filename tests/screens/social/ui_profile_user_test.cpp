@@ -1,8 +1,5 @@
 #include "screens/social/ui_profile_user.h"
 #include "engine/graphics/texture.h"
-#include "engine/net/http.h"
-#include "engine/platform/device.h"
-#include "engine/platform/paths.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -11,8 +8,6 @@
 #include "game/player/general_statistics_data.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
-#include "kit/support/fake_picture.h"
-#include "kit/web/web_media.h"
 #include "screens/catalogue_files.h"
 #include "screens/screen_fixture.h"
 #include "screens/social/ui_profile_recently.h"
@@ -20,10 +15,6 @@
 #include "screens/social/ui_profile_status.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
 
 namespace Cadenzo {
 namespace {
