@@ -1,8 +1,11 @@
 #include "game/style/widgets.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_override.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/visual_state_switcher.h"
 #include "game/progression/medal_asset_level.h"
@@ -220,7 +223,18 @@ void ShowPictureOrHide(const Engine::Handle<Engine::Image>& image, const std::op
     Engine::Image* shown = image.Get();
     if (!shown) return;
     const UiSprite* sprite = resourcePath ? &Picture(*resourcePath) : nullptr;
-    if (sprite && sprite->found) Apply(*shown, *sprite);
+    if (sprite && sprite->found) {
+        Apply(*shown, *sprite);
+        // In a row, the picture's box takes the picture's own width at the row's height, so that what follows it
+        // keeps to the picture rather than to the widest one the box could hold.
+        Engine::GameObject& object = shown->GetGameObject();
+        auto* layout = object.GetComponent<Engine::LayoutOverride>();
+        const glm::vec2 pixels = sprite->frame.size;
+        if (layout && layout->preferredHeight > 0 && pixels.y > 0) {
+            layout->preferredWidth = layout->preferredHeight * pixels.x / pixels.y;
+            object.GetTransform().EnsureRect().sizeDelta.x = layout->preferredWidth;
+        }
+    }
     shown->GetGameObject().SetActive(sprite && sprite->found);
 }
 

@@ -117,7 +117,8 @@ void LightStars(const Engine::Handle<Engine::GameObject> (&stars)[3], int count)
 /// table does not list leaves the picture as it is.
 void ShowMedal(const Engine::Handle<Engine::Image>& medal, int level);
 /// Shows the picture at `resourcePath` on `image` (when there is one), or hides the image when no path is given or
-/// the picture is missing: a difficulty without a tag leaves no empty box.
+/// the picture is missing: a difficulty without a tag leaves no empty box. An image with a preferred height in a
+/// layout group gets the picture's width at that height.
 void ShowPictureOrHide(const Engine::Handle<Engine::Image>& image, const std::optional<std::string>& resourcePath);
 /// A counter of the top bar: a dark, rimmed pill with an icon ("Icon", the coin by default) and the amount
 /// ("Amount").

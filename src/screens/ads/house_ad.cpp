@@ -11,17 +11,34 @@
 #include "screens/ads/mediation_debugger.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace Cadenzo {
 
 namespace {
-Engine::Task<> LoadCover(HouseAd* ad, const SongConfig* song) {
+void ShowCover(HouseAd& ad, std::shared_ptr<Engine::Sprite> sprite) {
+    if (!sprite || !sprite->texture || !ad.cover) return;
+    ShowSprite(*ad.cover, std::move(sprite));
+    ad.cover->SetColor(Engine::Color::White());
+    if (ad.placeholder) ad.placeholder->SetActive(false);
+}
+
+// The ad may be closed before the cover arrives: it is held weakly across the wait.
+Engine::Task<> LoadCover(Engine::Handle<HouseAd> ad, const SongConfig* song) {
     auto sprite = co_await song->GetSongCoverAsync();
-    if (!sprite || !sprite->texture || !ad->cover) co_return;
-    ShowSprite(*ad->cover, std::move(sprite));
-    ad->cover->SetColor(Engine::Color::White());
-    if (ad->placeholder) ad->placeholder->SetActive(false);
+    if (HouseAd* shown = ad.Get()) ShowCover(*shown, std::move(sprite));
+}
+
+// A song with a cover, so the ad shows a picture of what it offers; any song when none has one.
+const SongConfig* PickSong(const SongDataConfigAsset::SongList& songs) {
+    std::vector<const SongConfig*> withCover;
+    for (const SongConfig* song : songs)
+        if (song && !song->songCover.empty()) withCover.push_back(song);
+    if (withCover.empty()) withCover = songs;
+    if (withCover.empty()) return nullptr;
+    return withCover[static_cast<std::size_t>(Engine::Random::Shared().Range(0, static_cast<int>(withCover.size())))];
 }
 }  // namespace
 
@@ -43,15 +60,15 @@ HouseAd& HouseAd::Open(Engine::GameObject& parent, Sdk::HouseAdShow show) {
     Hold();
     ad._holding = true;
     const SongConfig* song = nullptr;
-    if (SongDataConfigAsset* catalogue = SongDataConfigAsset::Instance()) {
-        const auto& songs = catalogue->AllSongConfigs();
-        if (!songs.empty())
-            song = songs[static_cast<std::size_t>(Engine::Random::Shared().Range(0, static_cast<int>(songs.size())))];
-    }
+    if (SongDataConfigAsset* catalogue = SongDataConfigAsset::Instance()) song = PickSong(catalogue->AllSongConfigs());
     if (song) {
         ad.songName->SetText(song->songName);
         ad.author->SetText(song->author);
-        LoadCover(&ad, song).Forget();
+        // A cover already fetched shows at once instead of the placeholder.
+        if (auto cached = song->CachedSongCover())
+            ShowCover(ad, std::move(cached));
+        else
+            LoadCover(Engine::Handle<HouseAd>(&ad), song).Forget();
     }
     ad.Refresh();
     return ad;

@@ -27,6 +27,7 @@ using HomeLayout::kBottomBarHeight;
 using HomeLayout::kTopBarHeight;
 
 constexpr float kRowBannerAlpha = 0.5f;
+constexpr float kRowHeight = 180;
 constexpr float kScorePlateAlpha = 0.6f, kScorePlatePadding = 36;
 
 /// A medal picture with its count.
@@ -68,8 +69,9 @@ void BuildRankIconStates(Engine::GameObject& row, const Layout::BuildContext&) {
 Node RowNode(bool statusBar) {
     const auto left = Engine::Alignment::MiddleLeft;
     const auto right = Engine::Alignment::MiddleRight;
+    // The player's own bar is a list row in a lighter card, of the same height.
     return Style::Card(statusBar ? "ProfileStatusMe" : "Row", statusBar ? Style::Raised : Style::Panel, 24)
-        .Size(1000, statusBar ? 190 : 180)
+        .Size(1000, kRowHeight)
         .With<Row>()
         .OnClick(&Row::OnProfileButtonClick)
         .Children({
@@ -186,13 +188,13 @@ Toolkit::UIView::UIView* BuildUILeaderBoard(Engine::GameObject& root) {
                         .Bind(&UILeaderBoard::timeText),
                     Node("Me")
                         .Top(kTopBarHeight + 366)
-                        .Size(1000, 190)
+                        .Size(1000, kRowHeight)
                         .AfterBuild([](Engine::GameObject& me, const Layout::BuildContext& ctx) {
                             auto& bar = BuildLeaderboardRow(me, true);
                             ctx.OwnerAs<UILeaderBoard>().profileStatusMe = Engine::Handle<Row>(bar);
                         }),
                     Node("List")
-                        .Fill(40, kBottomBarHeight + 10, 40, kTopBarHeight + 586)
+                        .Fill(40, kBottomBarHeight + 10, 40, kTopBarHeight + 576)
                         .With<Engine::Image>([](Engine::Image& i) { i.SetColor(Engine::Color(0, 0, 0, 0)); })
                         .With<Engine::RectMask>()
                         .With<Engine::ScrollRect>()

@@ -28,6 +28,8 @@ namespace Layout = GameKit::Layout;
 
 // The lower part of the card, top down: the perfect-score line, then the recently played songs under their title.
 constexpr float kMedalsTop = 1060, kPerfectTop = 1230, kLineHeight = 60, kRecentTitleTop = 1320, kRecentTop = 1390;
+// The banner pictures are 1000 x 180.
+constexpr float kBannerWidth = 672, kBannerAspect = 180.0f / 1000;
 constexpr float kRecentHeight = 96, kRecentGap = 10, kCardFoot = 60, kRecentCover = 76;
 
 Node GeneralRow(std::size_t index, std::string label) {
@@ -104,10 +106,11 @@ Node Header() {
         .Size(960, 440)
         .With<UIProfileStatus>()
         .Children({
-            // Behind the avatar, which stands on its lower edge.
+            // Behind the avatar, which stands on its lower edge; it ends short of the close button in the card's
+            // corner, which would hide its right end.
             Node("Banner")
                 .Top(24)
-                .Size(900, 162)
+                .Size(kBannerWidth, kBannerWidth * kBannerAspect)
                 .With<Engine::Image>([](Engine::Image& i) { i.raycastTarget = false; })
                 .Hidden(),
             UIAvatar::Disc(180, Style::Display().Sized(96))

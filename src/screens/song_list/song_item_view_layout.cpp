@@ -130,7 +130,7 @@ Engine::GameObject& BuildSongItemView(Engine::GameObject& parent) {
                                 .Preferred(44, 44)
                                 .Bind(&SongItemView::medal)
                                 .OnClick(&SongItemView::ShowMedalDetailed),
-                            // As wide as the widest tag ("EXTREME") at this height; a shorter one keeps left.
+                            // Made as wide as the tag it shows when the cell is set up; the score follows it.
                             Style::Artwork("Difficulty", "Tags/tag_normal", 168, 44)
                                 .Pivot(0, 0.5f)
                                 .Preferred(168, 44)

@@ -1,6 +1,10 @@
 #include "screens/ads/house_ad.h"
 
+#include "engine/graphics/texture.h"
 #include "engine/scene/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "screens/catalogue_files.h"
 #include "screens/screen_fixture.h"
 
 namespace Cadenzo {
@@ -55,6 +59,45 @@ TEST_F(HouseAdFixture, TwoAdsAtOnceGiveTheClockBackOnlyWhenBothHaveClosed) {
     second.OnCloseClick();
     Frames(1);
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
+}
+
+// A catalogue of four songs read as downloads, where only "Lit" has a cover picture.
+struct HouseAdCover : HouseAdFixture {
+    Testing::CatalogueFiles files{"house_ad_cover"};
+    void SetUp() override {
+        files.Open();
+        files.Load({{"Bare1", ""}, {"Bare2", ""}, {"Lit", files.Cover("Lit", 6)}, {"Bare3", ""}},
+                   [this](const std::function<bool()>& done) { return RunUntil(done); });
+        HouseAdFixture::SetUp();
+    }
+    void TearDown() override {
+        HouseAdFixture::TearDown();
+        files.Close();
+    }
+    static int CoverWidth(const HouseAd& ad) {
+        const auto& frame = ad.cover->Sprite();
+        return frame && frame->texture ? frame->texture->Width() : 0;
+    }
+};
+
+// The ad offers a song whose cover it can show, shows the cover once it has come, and shows a cover already fetched
+// (held by something else on screen) at once.
+TEST_F(HouseAdCover, TheAdOffersASongWithACoverAndShowsIt) {
+    HouseAd& first = Open(Sdk::AdFormat::AppOpen, 0);
+    EXPECT_EQ(first.songName->Text(), "Lit");
+    ASSERT_TRUE(RunUntil([&] { return CoverWidth(first) > 0; }));
+    EXPECT_EQ(CoverWidth(first), 6);
+    EXPECT_FALSE(first.placeholder->ActiveSelf());
+
+    // While the first ad still holds the cover, another ad finds it fetched.
+    Sdk::HouseAdShow show;
+    show.format = Sdk::AdFormat::AppOpen;
+    HouseAd& again = HouseAd::Open(runtime.Scenes().ActiveScene()->CreateObject("Ads"), std::move(show));
+    EXPECT_EQ(CoverWidth(again), 6) << "the fetched cover, before any frame";
+    EXPECT_FALSE(again.placeholder->ActiveSelf());
+    first.OnCloseClick();
+    again.OnCloseClick();
+    Frames(1);
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #include "screens/social/ui_profile_user.h"
 #include "engine/graphics/texture.h"
-#include "engine/net/http.h"
-#include "engine/platform/device.h"
 #include "engine/platform/input.h"
-#include "engine/platform/paths.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -13,18 +10,13 @@
 #include "game/player/general_statistics_data.h"
 #include "game/player/user_data_api.h"
 #include "game/player/user_data_profile.h"
-#include "kit/support/fake_picture.h"
-#include "kit/web/web_media.h"
+#include "screens/catalogue_files.h"
 #include "screens/screen_fixture.h"
 #include "screens/social/ui_profile_recently.h"
 #include "screens/social/ui_profile_recently_elm.h"
 #include "screens/social/ui_profile_status.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
 
 namespace Cadenzo {
 namespace {
@@ -34,44 +26,19 @@ UIProfileRecentlyElm& Slot(UIProfileUser& view, std::size_t slot) {
 }
 
 struct ProfileCard : Testing::ScreenFixture {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("profile_card_" + std::to_string(::getpid()));
+    Testing::CatalogueFiles files{"profile_card"};
     void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Engine::Paths::Configure({.assetRoot = {}, .assetOverride = {}, .dataDir = folder});
+        files.Open();
         UserDataAPI::Instance().Init();
-        // The table and the covers are read from files, as downloads.
-        Engine::Device::SetInternetReachable(true);
-        CoreKit::Webloader2::MediaDecoders::SetImageDecoder(GameKit::Testing::DecodeFakePicture);
         // Three songs; the last has no cover picture.
-        std::string table = "songId\tsongName\tauthor\tmidiUrl\tmp3Url\tsongCover\n";
-        for (int i = 0; i < 3; ++i) {
-            const std::string id = "song" + std::to_string(i);
-            std::string cover;
-            if (i < 2) {
-                std::ofstream(folder / (id + ".img")) << "IMG " << 4 + i << " 4";
-                cover = "file://" + (folder / (id + ".img")).string();
-            }
-            table += id + "\t" + id + "\tKite Radio\tm.mid\tm.mp3\t" + cover + "\n";
-        }
-        std::ofstream(folder / "songs.tsv") << table;
-        auto catalogue = std::make_shared<SongDataConfigAsset>();
-        catalogue->cloudURL = "file://" + (folder / "songs.tsv").string();
-        auto loaded = catalogue->FetchItemByURL(false, "");
-        RunUntil([&] { return loaded.IsCompleted(); });
-        SongDataConfigAsset::SetInstance(catalogue);
+        files.Load({{"song0", files.Cover("song0", 4)}, {"song1", files.Cover("song1", 5)}, {"song2", ""}},
+                   [this](const std::function<bool()>& done) { return RunUntil(done); });
         Start({{"UIProfileUser", &BuildUIProfileUser}});
     }
     void TearDown() override {
         ScreenFixture::TearDown();
-        Engine::Http::Shutdown();
-        CoreKit::Webloader2::MediaDecoders::SetImageDecoder(nullptr);
-        Engine::Device::SetInternetReachable(false);
-        SongDataConfigAsset::ResetInstance();
         UserDataAPI::ResetForTests();
-        Engine::Paths::Configure({});
-        std::filesystem::remove_all(folder);
+        files.Close();
     }
 };
 

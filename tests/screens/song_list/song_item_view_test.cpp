@@ -2,6 +2,7 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/test_folder.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -103,6 +104,10 @@ TEST_F(CellFixture, ASongCellShowsTheTagPictureOfItsDifficultyInItsMode) {
         const Style::UiSprite& expected = Style::Picture(c.picture);
         ASSERT_TRUE(expected.found);
         EXPECT_EQ(item.difficultyTag->Sprite()->texture, expected.frame.texture);
+        // The tag's box has the picture's shape, so the score after it follows the tag with no gap.
+        const Engine::RectData* box = item.difficultyTag->GetGameObject().GetTransform().Rect();
+        ASSERT_NE(box, nullptr);
+        EXPECT_NEAR(box->sizeDelta.x / box->sizeDelta.y, expected.frame.size.x / expected.frame.size.y, 0.01);
     }
     Engine::Destroy(&songCell);
     Step();
