@@ -48,9 +48,7 @@ bool TimeTail(std::string_view text, std::size_t pos, int& hour, int& minute, in
 }
 
 std::optional<Engine::DateTime> Local(int y, int mo, int d, int h, int mi, int s) {
-    auto date = Engine::DateTime::TryFrom(y, mo, d, h, mi, s, 0, Engine::DateTimeKind::Local);
-    if (!date || h > 23 || mi > 59 || s > 59) return std::nullopt;
-    return date;
+    return Engine::DateTime::TryFrom(y, mo, d, h, mi, s, 0, Engine::DateTimeKind::Local);
 }
 
 /// A month named in full or by three letters or more ("Jun", "June"), from 1; else nothing.
