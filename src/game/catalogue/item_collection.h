@@ -102,9 +102,14 @@ public:
                     std::move(context), [itemId, price, onSuccess = std::move(onSuccess)](RewardedVideoResult result) {
                         IPlayerProfileAccess* owner = PlayerProfileAccess::Get();
                         if (!result.isSuccess || !owner) return;
-                        const int progress = Traits::IncrementAd(*owner, itemId);
-                        if (progress >= price) Traits::Unlock(*owner, itemId);
-                        owner->Save();
+                        int progress = 0;
+                        {
+                            // The watched ad and the item it completes reach the disk in one write.
+                            const SaveHold hold(owner);
+                            progress = Traits::IncrementAd(*owner, itemId);
+                            if (progress >= price) Traits::Unlock(*owner, itemId);
+                            owner->Save();
+                        }
                         Engine::Log::Info(
                             fmt::format("{0}: {1} {2} {3} {4}", Traits::BuyLog, itemId, "True", progress, price));
                         onSuccess(true);
