@@ -10,7 +10,6 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -39,18 +38,13 @@ struct CatalogueFiles {
         std::ofstream(folder / (id + ".img")) << "IMG " << width << " 4";
         return "file://" + (folder / (id + ".img")).string();
     }
-    /// The songs, each an id (also its name) and a cover address ("" for none), as the game's catalogue;
-    /// `runUntil` runs frames until the table is read.
-    void Load(const std::vector<std::pair<std::string, std::string>>& songs,
-              const std::function<bool(const std::function<bool()>&)>& runUntil) {
+    /// Writes the songs, each an id (also its name) and a cover address ("" for none), as a song table; its
+    /// address.
+    std::string Table(const std::vector<std::pair<std::string, std::string>>& songs) {
         std::string table = "songId\tsongName\tauthor\tmidiUrl\tmp3Url\tsongCover\n";
         for (const auto& [id, cover] : songs) table += id + "\t" + id + "\tKite Radio\tm.mid\tm.mp3\t" + cover + "\n";
         std::ofstream(folder / "songs.tsv") << table;
-        auto catalogue = std::make_shared<SongDataConfigAsset>();
-        catalogue->cloudURL = "file://" + (folder / "songs.tsv").string();
-        auto loaded = catalogue->FetchItemByURL(false, "");
-        runUntil([&] { return loaded.IsCompleted(); });
-        SongDataConfigAsset::SetInstance(catalogue);
+        return "file://" + (folder / "songs.tsv").string();
     }
     void Close() {
         Engine::Http::Shutdown();

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "game/catalogue/song_data_config_asset.h"
 #include "game/navigation/game_ui_manager.h"
 #include "kit/views/resource_asset_loader_object.h"
 #include "kit/views/ui_view_adapter.h"
@@ -76,6 +77,15 @@ struct ScreenFixture : ::testing::Test {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
+    }
+    /// A song table read from `url` as the game reads it; the read finishes off the main thread, so this waits in
+    /// real time.
+    std::shared_ptr<SongDataConfigAsset> FetchCatalogue(std::string url) {
+        auto catalogue = std::make_shared<SongDataConfigAsset>();
+        catalogue->cloudURL = std::move(url);
+        auto loaded = catalogue->FetchItemByURL(false, "");
+        RunUntil([&] { return loaded.IsCompleted(); });
+        return catalogue;
     }
     /// Lets every read the screens started land before they go. A load can ask for its next file a frame after
     /// the last one answered, so no request must be open for a run of frames, not just once.

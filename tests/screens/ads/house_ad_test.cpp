@@ -66,8 +66,8 @@ struct HouseAdCover : HouseAdFixture {
     Testing::CatalogueFiles files{"house_ad_cover"};
     void SetUp() override {
         files.Open();
-        files.Load({{"Bare1", ""}, {"Bare2", ""}, {"Lit", files.Cover("Lit", 6)}, {"Bare3", ""}},
-                   [this](const std::function<bool()>& done) { return RunUntil(done); });
+        SongDataConfigAsset::SetInstance(
+            FetchCatalogue(files.Table({{"Bare1", ""}, {"Bare2", ""}, {"Lit", files.Cover("Lit", 6)}, {"Bare3", ""}})));
         HouseAdFixture::SetUp();
     }
     void TearDown() override {

@@ -2,16 +2,12 @@
 
 // What the session screens' tests share: a song for a run record and the shipped song table.
 
-#include "engine/net/http.h"
 #include "game/catalogue/song_data_config_asset.h"
 #include "game/flow/playable_song.h"
 #include "game/flow/song_session_context.h"
 
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace Cadenzo::Testing {
 
@@ -43,18 +39,7 @@ inline void FillSampleRun(SongSessionContext& session) {
     for (int i = 0; i < 3; ++i) session.CollectStar();
 }
 
-/// The shipped song table, read as the game reads it offline; `frame` runs one frame.
-inline std::shared_ptr<SongDataConfigAsset> LoadShippedCatalogue(const std::function<void()>& frame) {
-    auto catalogue = std::make_shared<SongDataConfigAsset>();
-    catalogue->cloudURL = "/cadenzo/Configs/CZ_SongList.tsv";
-    auto loaded = catalogue->FetchItemByURL(false, "");
-    // The shipped copy is read off the main thread: wait in real time.
-    for (int i = 0; i < 5000 && !loaded.IsCompleted(); ++i) {
-        Engine::Http::Pump();
-        frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return catalogue;
-}
+/// Where the shipped song table is read from offline.
+inline constexpr const char* kShippedCatalogue = "/cadenzo/Configs/CZ_SongList.tsv";
 
 }  // namespace Cadenzo::Testing

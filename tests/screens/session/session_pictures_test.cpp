@@ -77,7 +77,7 @@ struct SessionPictures : Testing::ScreenFixture {
             return Engine::Texture::Decode(bytes, problem);
         });
         // The shipped song table, as the game reads it offline.
-        auto catalogue = Testing::LoadShippedCatalogue([this] { Frames(1); });
+        auto catalogue = FetchCatalogue(Testing::kShippedCatalogue);
         SongDataConfigAsset::SetInstance(catalogue);
         flow = std::make_shared<CoreLoopContextFlow>(std::make_shared<ContentLoaderModule>(), "GamePlay", "Home");
         CoreLoopContextFlow::SetInstance(flow);

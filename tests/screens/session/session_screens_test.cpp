@@ -631,7 +631,7 @@ struct Recommendations : SessionScreens {
     std::shared_ptr<SongDataConfigAsset> catalogue;
     void SetUp() override {
         SessionScreens::SetUp();
-        catalogue = Testing::LoadShippedCatalogue([this] { Frames(1); });
+        catalogue = FetchCatalogue(Testing::kShippedCatalogue);
         ASSERT_GE(catalogue->AllSongConfigs().size(), 4u) << "the shipped song table";
     }
     void TearDown() override {

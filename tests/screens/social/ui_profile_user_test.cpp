@@ -31,8 +31,8 @@ struct ProfileCard : Testing::ScreenFixture {
         files.Open();
         UserDataAPI::Instance().Init();
         // Three songs; the last has no cover picture.
-        files.Load({{"song0", files.Cover("song0", 4)}, {"song1", files.Cover("song1", 5)}, {"song2", ""}},
-                   [this](const std::function<bool()>& done) { return RunUntil(done); });
+        SongDataConfigAsset::SetInstance(FetchCatalogue(
+            files.Table({{"song0", files.Cover("song0", 4)}, {"song1", files.Cover("song1", 5)}, {"song2", ""}})));
         Start({{"UIProfileUser", &BuildUIProfileUser}});
     }
     void TearDown() override {
